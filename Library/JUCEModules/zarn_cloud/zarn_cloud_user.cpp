@@ -1,0 +1,2 @@
+#include "zarn_cloud.h"
+

@@ -1,0 +1,2 @@
+#include "zarn_data_structures.h"
+

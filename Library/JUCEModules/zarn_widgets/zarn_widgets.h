@@ -1,0 +1,24 @@
+/*******************************************************************************
+ BEGIN_JUCE_MODULE_DECLARATION
+
+  ID:                 zarn_widgets
+  vendor:             zarn
+  version:            1.0.0
+  name:               Zarn widgets
+  description:        Widget toolkit, themes, fonts and the application logger
+  license:            Proprietary
+  minimumCppStandard: 17
+  dependencies:       zarn_cloud juce_gui_extra
+
+ END_JUCE_MODULE_DECLARATION
+*******************************************************************************/
+
+#pragma once
+#define ZARN_WIDGETS_H_INCLUDED
+
+#include <juce_gui_extra/juce_gui_extra.h>
+#include <zarn_cloud/zarn_cloud.h>
+
+#include "logging/zarn_logging.h"
+#include "core/zarn_widgets_core.h"
+#include "lists/zarn_widgets_lists.h"

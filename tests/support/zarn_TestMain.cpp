@@ -1,0 +1,47 @@
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+// Outside a JUCE application Xlib's default handler ends the process on harmless errors.
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
+
+// Every test process gets a home and configuration folder of its own, so nothing a test
+// writes reaches the user's real files, and tests can run in parallel.
+std::string makeTestHome()
+{
+    char pattern[] = "/tmp/zarn-test-home-XXXXXX";
+    const char* folder = ::mkdtemp (pattern);
+
+    if (folder == nullptr)
+        std::abort();
+
+    const std::string home (folder);
+    const auto config = home + "/.config";
+    ::setenv ("HOME", home.c_str(), 1);
+    ::setenv ("XDG_CONFIG_HOME", config.c_str(), 1);
+    return home;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const auto home = makeTestHome();
+    XSetErrorHandler (ignoreXErrors);
+
+    ::testing::InitGoogleTest (&argc, argv);
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    juce::File (home).deleteRecursively();
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <functional>
+
+namespace zarn::test
+{
+/** A file below tests/data. */
+juce::File dataFile (const juce::String& relativePath);
+
+/** The folder that HOME and XDG_CONFIG_HOME point to for this test process. */
+juce::File testHome();
+
+/** Runs the message loop for the given time, so posted callbacks and timers run. */
+void pumpMessages (int milliseconds);
+
+/** Runs the message loop until the condition holds or the time is up; returns the condition. */
+bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+
+/** A folder that exists for the lifetime of this object and is deleted with everything in it. */
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+
+    const juce::File& getFolder() const noexcept { return folder; }
+    juce::File getChildFile (const juce::String& name) const { return folder.getChildFile (name); }
+
+private:
+    juce::File folder;
+
+    JUCE_DECLARE_NON_COPYABLE (TemporaryFolder)
+};
+
+/** Captures every line written to the current logger while it exists. */
+class ScopedLogCapture final : public juce::Logger
+{
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture() override;
+
+    juce::StringArray lines() const;
+    bool contains (const juce::String& text) const;
+
+    void logMessage (const juce::String& message) override;
+
+private:
+    juce::Logger* previous = nullptr;
+    mutable juce::CriticalSection lock;
+    juce::StringArray messages;
+};
+} // namespace zarn::test
