@@ -1,2 +1,3 @@
 #include "zarn_cloud.h"
 
+#include "projects/zarn_TimeCode.cpp"
