@@ -1,3 +1,4 @@
 #pragma once
 
+#include "zarn_CloudJsonValues.h"
 #include "zarn_TimeCode.h"
