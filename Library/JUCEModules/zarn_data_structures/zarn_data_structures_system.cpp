@@ -1,2 +1,3 @@
 #include "zarn_data_structures.h"
 
+#include "system/zarn_SystemInfo.cpp"

@@ -1,2 +1,5 @@
 #pragma once
 
+#include "zarn_OwnDdexPartyId.h"
+#include "zarn_RinText.h"
+#include "zarn_RinSchemaVersion.h"
