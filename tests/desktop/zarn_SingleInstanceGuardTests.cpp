@@ -1,0 +1,131 @@
+#include "Application/zarn_SingleInstanceGuard.h"
+
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using zarn::SingleInstanceGuard;
+
+namespace
+{
+struct Received
+{
+    std::vector<juce::StringArray> messages;
+
+    SingleInstanceGuard::ArgumentsHandler handler()
+    {
+        return [this] (const juce::StringArray& arguments) { messages.push_back (arguments); };
+    }
+};
+
+mode_t modeOf (const juce::File& file)
+{
+    struct stat info {};
+    ::lstat (file.getFullPathName().toRawUTF8(), &info);
+    return info.st_mode & 0777;
+}
+} // namespace
+
+TEST (SingleInstanceGuard, SecondStartHandsItsArgumentsToTheRunningInstance)
+{
+    zarn::test::TemporaryFolder temp;
+    const auto folder = temp.getChildFile ("instance");
+    Received received;
+
+    SingleInstanceGuard first (folder);
+    ASSERT_EQ (first.start ({ "--first" }, received.handler()), SingleInstanceGuard::Role::primary);
+
+    const juce::StringArray arguments { "/home/me/My Songs/song one.rin", "", "--enable-tests", "Ünïcode \"quoted\"" };
+    SingleInstanceGuard second (folder);
+    EXPECT_EQ (second.start (arguments, {}), SingleInstanceGuard::Role::handedOver);
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return received.messages.size() == 1; }));
+    EXPECT_EQ (received.messages[0], arguments);
+
+    // The lock and the socket live in a folder only the user can open.
+    EXPECT_EQ (modeOf (folder), 0700u);
+    EXPECT_EQ (modeOf (folder.getChildFile ("instance.lock")), 0600u);
+}
+
+TEST (SingleInstanceGuard, AfterTheRunningInstanceEndsTheNextStartRunsOnItsOwn)
+{
+    zarn::test::TemporaryFolder temp;
+    const auto folder = temp.getChildFile ("instance");
+
+    {
+        SingleInstanceGuard first (folder);
+        ASSERT_EQ (first.start ({}, {}), SingleInstanceGuard::Role::primary);
+    }
+
+    SingleInstanceGuard next (folder);
+    EXPECT_EQ (next.start ({}, {}), SingleInstanceGuard::Role::primary);
+}
+
+TEST (SingleInstanceGuard, AnotherUsersInstanceNeitherBlocksNorReachesThisOne)
+{
+    // Each user has a folder of their own: an instance in another folder is independent.
+    zarn::test::TemporaryFolder temp;
+    Received mine, theirs;
+
+    SingleInstanceGuard myInstance (temp.getChildFile ("mine"));
+    SingleInstanceGuard theirInstance (temp.getChildFile ("theirs"));
+    EXPECT_EQ (myInstance.start ({}, mine.handler()), SingleInstanceGuard::Role::primary);
+    EXPECT_EQ (theirInstance.start ({}, theirs.handler()), SingleInstanceGuard::Role::primary);
+
+    zarn::test::pumpMessages (100);
+    EXPECT_TRUE (mine.messages.empty());
+    EXPECT_TRUE (theirs.messages.empty());
+}
+
+TEST (SingleInstanceGuard, MessagesFromAProcessOfAnotherUserAreTurnedAway)
+{
+    // The running instance expects a different user than the one this test runs as, so the
+    // test process stands in for a process of another user.
+    zarn::test::TemporaryFolder temp;
+    const auto folder = temp.getChildFile ("instance");
+    Received received;
+
+    SingleInstanceGuard running (folder, ::geteuid() + 1);
+    ASSERT_EQ (running.start ({}, received.handler()), SingleInstanceGuard::Role::primary);
+
+    SingleInstanceGuard intruder (folder);
+    EXPECT_EQ (intruder.start ({ "/tmp/evil.rin" }, {}), SingleInstanceGuard::Role::handOverFailed);
+
+    zarn::test::pumpMessages (200);
+    EXPECT_TRUE (received.messages.empty());
+}
+
+TEST (SingleInstanceGuard, UnsafeFoldersAreTightenedOrRefused)
+{
+    zarn::test::TemporaryFolder temp;
+
+    const auto open = temp.getChildFile ("open");
+    ASSERT_TRUE (open.createDirectory());
+    ::chmod (open.getFullPathName().toRawUTF8(), 0777);
+    SingleInstanceGuard tightened (open);
+    EXPECT_EQ (tightened.start ({}, {}), SingleInstanceGuard::Role::primary);
+    EXPECT_EQ (modeOf (open), 0700u);
+
+    const auto target = temp.getChildFile ("target");
+    ASSERT_TRUE (target.createDirectory());
+    const auto link = temp.getChildFile ("link");
+    ASSERT_TRUE (target.createSymbolicLink (link, true));
+    SingleInstanceGuard throughLink (link);
+    EXPECT_EQ (throughLink.start ({}, {}), SingleInstanceGuard::Role::unguarded);
+
+    const auto plainFile = temp.getChildFile ("file");
+    ASSERT_TRUE (plainFile.replaceWithText ("x"));
+    SingleInstanceGuard onFile (plainFile);
+    EXPECT_EQ (onFile.start ({}, {}), SingleInstanceGuard::Role::unguarded);
+}
+
+TEST (SingleInstanceGuard, MalformedMessagesDecodeToNothing)
+{
+    EXPECT_TRUE (SingleInstanceGuard::decodeArguments (juce::MemoryBlock ("hello", 5)).isEmpty());
+
+    const juce::StringArray arguments { "a", "b c" };
+    EXPECT_EQ (SingleInstanceGuard::decodeArguments (SingleInstanceGuard::encodeArguments (arguments)), arguments);
+}
