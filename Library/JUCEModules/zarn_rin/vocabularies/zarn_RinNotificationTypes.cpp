@@ -1,0 +1,7 @@
+namespace zarn
+{
+juce::StringArray RinNotificationTypes::getAll()
+{
+    return { "Insert", "Update", "Addition", "Replace" };
+}
+} // namespace zarn
