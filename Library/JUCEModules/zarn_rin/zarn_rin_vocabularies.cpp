@@ -1,6 +1,7 @@
 #include "zarn_rin.h"
 
 #include "vocabularies/zarn_IdentifierPatterns.h"
+#include "vocabularies/zarn_VocabularySearch.h"
 
 #include "vocabularies/zarn_DdexValue.cpp"
 #include "data/entities/zarn_DdexValueTable.cpp"

@@ -31,16 +31,6 @@ namespace
         return map;
     }
 
-    template <typename Field>
-    DdexValue findFirst (const juce::Array<DdexValue>& values, const juce::String& text, Field field)
-    {
-        for (const auto& entry : values)
-            if (entry.*field == text)
-                return entry;
-
-        return {};
-    }
-
     const juce::Array<DdexValue>& searchList (const juce::String& category)
     {
         return category.isEmpty() ? DdexValues::getAll() : DdexValues::getValuesForCategory (category);
@@ -79,12 +69,12 @@ const juce::Array<DdexValue>& DdexValues::getValuesForCategory (const juce::Stri
 
 DdexValue DdexValues::findByValue (const juce::String& value, const juce::String& category)
 {
-    return findFirst (searchList (category), value, &DdexValue::value);
+    return detail::findFirst (searchList (category), value, &DdexValue::value);
 }
 
 DdexValue DdexValues::findByDisplayName (const juce::String& displayName, const juce::String& category)
 {
-    return findFirst (searchList (category), displayName, &DdexValue::displayName);
+    return detail::findFirst (searchList (category), displayName, &DdexValue::displayName);
 }
 
 DdexValue DdexValues::getPublisherValue()

@@ -33,16 +33,6 @@ namespace
         { "Wind Instrument", &LegacyRoles::getWindInstrumentValues },
     };
 
-    template <typename Field>
-    DdexValue findFirstLegacy (const juce::Array<DdexValue>& values, const juce::String& text, Field field)
-    {
-        for (const auto& entry : values)
-            if (entry.*field == text)
-                return entry;
-
-        return {};
-    }
-
     const juce::Array<DdexValue>& legacySearchList (const juce::String& category)
     {
         return category.isEmpty() ? LegacyRoles::getAll() : LegacyRoles::getValuesForCategory (category);
@@ -76,12 +66,12 @@ const juce::Array<DdexValue>& LegacyRoles::getValuesForCategory (const juce::Str
 
 DdexValue LegacyRoles::findByValue (const juce::String& value, const juce::String& category)
 {
-    return findFirstLegacy (legacySearchList (category), value, &DdexValue::value);
+    return detail::findFirst (legacySearchList (category), value, &DdexValue::value);
 }
 
 DdexValue LegacyRoles::findByDisplayName (const juce::String& displayName, const juce::String& category)
 {
-    return findFirstLegacy (legacySearchList (category), displayName, &DdexValue::displayName);
+    return detail::findFirst (legacySearchList (category), displayName, &DdexValue::displayName);
 }
 
 juce::StringArray LegacyRoles::getInstrumentCategories()
