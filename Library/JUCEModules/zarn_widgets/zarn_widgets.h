@@ -22,3 +22,6 @@
 #include "logging/zarn_logging.h"
 #include "core/zarn_widgets_core.h"
 #include "lists/zarn_widgets_lists.h"
+#include "pages/zarn_widgets_pages.h"
+#include "fields/zarn_widgets_fields.h"
+#include "tables/zarn_widgets_tables.h"

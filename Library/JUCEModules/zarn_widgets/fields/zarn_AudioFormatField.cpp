@@ -1,0 +1,91 @@
+namespace zarn
+{
+namespace
+{
+void refill (ResettableComboBox& box, const juce::StringArray& items)
+{
+    box.clear (juce::sendNotificationAsync);
+    box.addResetItem();
+
+    for (int i = 0; i < items.size(); ++i)
+        box.addItem (items[i], i + 1);
+}
+} // namespace
+
+AudioFormatField::AudioFormatField()
+{
+    formatBox.addItem ("PCM(WAV)", 1);
+    formatBox.addItem ("DSD", 2);
+    formatBox.addItem ("Analog", 3);
+
+    for (auto* box : { &formatBox, &sampleRateBox, &bitDepthBox })
+    {
+        addAndMakeVisible (box);
+        box->addListener (this);
+    }
+
+    for (auto* value : { &formatValue, &sampleRateValue, &bitDepthValue })
+        value->addListener (this);
+}
+
+AudioFormatField::~AudioFormatField()
+{
+    for (auto* value : { &formatValue, &sampleRateValue, &bitDepthValue })
+        value->removeListener (this);
+
+    for (auto* box : { &formatBox, &sampleRateBox, &bitDepthBox })
+        box->removeListener (this);
+}
+
+void AudioFormatField::updateChoicesForFormat (const juce::String& format)
+{
+    if (format == "PCM(WAV)")
+    {
+        refill (sampleRateBox, { "44.1k", "48k", "88.2k", "96k", "174.4k", "192k", "352.8k", "384k" });
+        refill (bitDepthBox, { "8-bit", "16-bit", "24-bit", "32-bit" });
+    }
+    else if (format == "DSD")
+    {
+        refill (sampleRateBox, { "2.8", "5.6", "11.2" });
+        refill (bitDepthBox, { "1-bit" });
+    }
+    else
+    {
+        refill (sampleRateBox, {});
+        refill (bitDepthBox, {});
+    }
+}
+
+void AudioFormatField::comboBoxChanged (juce::ComboBox* comboBox)
+{
+    if (comboBox == &formatBox)
+    {
+        updateChoicesForFormat (formatBox.getText());
+        formatValue = formatBox.getText();
+    }
+    else if (comboBox == &sampleRateBox)
+    {
+        sampleRateValue = sampleRateBox.getText();
+    }
+    else if (comboBox == &bitDepthBox)
+    {
+        bitDepthValue = bitDepthBox.getText();
+    }
+}
+
+// JUCE passes listeners a copy of the value, so compare sources, not addresses.
+void AudioFormatField::valueChanged (juce::Value& value)
+{
+    if (value.refersToSameSourceAs (formatValue))
+        formatBox.setText (value.toString(), juce::sendNotificationSync);
+    else if (value.refersToSameSourceAs (sampleRateValue))
+        sampleRateBox.setText (value.toString(), juce::sendNotificationSync);
+    else if (value.refersToSameSourceAs (bitDepthValue))
+        bitDepthBox.setText (value.toString(), juce::sendNotificationSync);
+}
+
+void AudioFormatField::resized()
+{
+    layOutThreeBoxes (getLocalBounds(), formatBox, sampleRateBox, bitDepthBox);
+}
+} // namespace zarn

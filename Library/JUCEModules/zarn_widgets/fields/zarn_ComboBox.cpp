@@ -1,0 +1,8 @@
+namespace zarn
+{
+ComboBox::ComboBox (const juce::String& textWhenNothingSelected)
+{
+    setTextWhenNothingSelected (textWhenNothingSelected);
+    setTextWhenNoChoicesAvailable ("(no choices)");
+}
+} // namespace zarn

@@ -1,0 +1,31 @@
+namespace zarn
+{
+DayBox::DayBox()
+{
+    setTextWhenNothingSelected ("DD");
+    setNumberOfDays (31);
+}
+
+void DayBox::setNumberOfDays (int n)
+{
+    clear (juce::dontSendNotification);
+    addResetItem();
+
+    for (int day = 1; day <= n; ++day)
+        addItem (juce::String (day).paddedLeft ('0', 2), day);
+}
+
+void DayBox::setDaysForMonth (int month)
+{
+    auto dayText = getText();
+
+    if (month == 2)
+        setNumberOfDays (29);
+    else if (month == 4 || month == 6 || month == 9 || month == 11)
+        setNumberOfDays (30);
+    else
+        setNumberOfDays (31);
+
+    setText (dayText, juce::sendNotificationAsync);
+}
+} // namespace zarn

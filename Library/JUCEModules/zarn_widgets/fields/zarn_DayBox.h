@@ -1,0 +1,20 @@
+#pragma once
+
+namespace zarn
+{
+/** Day of month: "None", then "01" to "31" (29 or 30 after setDaysForMonth); hint "DD". */
+class DayBox : public ResettableComboBox
+{
+public:
+    DayBox();
+
+    /** Refills the items with "01" to the two-digit n, after the reset item. */
+    void setNumberOfDays (int n);
+
+    /** Refills with the days of that month (February 29), keeping the shown day text. */
+    void setDaysForMonth (int month);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DayBox)
+};
+} // namespace zarn

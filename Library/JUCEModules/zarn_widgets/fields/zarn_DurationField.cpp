@@ -1,0 +1,77 @@
+namespace zarn
+{
+DurationField::DurationField()
+{
+    for (auto* box : { (juce::ComboBox*) &hourBox, (juce::ComboBox*) &minuteBox, (juce::ComboBox*) &secondBox })
+    {
+        addAndMakeVisible (box);
+        box->addListener (this);
+    }
+
+    durationValue.addListener (this);
+}
+
+DurationField::~DurationField()
+{
+    durationValue.removeListener (this);
+    hourBox.removeListener (this);
+    minuteBox.removeListener (this);
+    secondBox.removeListener (this);
+}
+
+void DurationField::setDurationText (const juce::String& text)
+{
+    if (text.isEmpty())
+    {
+        hourBox.setSelectedId (0, juce::sendNotificationAsync);
+        minuteBox.setSelectedId (0, juce::sendNotificationAsync);
+        secondBox.setSelectedId (0, juce::sendNotificationAsync);
+        return;
+    }
+
+    juce::StringArray parts;
+    parts.addTokens (text, ":", "\"");
+
+    auto withUnit = [&parts] (int index, const char* unit)
+    {
+        auto part = parts[index];
+        return part.isEmpty() ? juce::String() : part + unit;
+    };
+
+    hourBox.setText (withUnit (0, HourBox::unitSuffix), juce::dontSendNotification);
+    minuteBox.setText (withUnit (1, MinuteBox::unitSuffix), juce::dontSendNotification);
+    secondBox.setText (withUnit (2, SecondBox::unitSuffix), juce::dontSendNotification);
+}
+
+juce::String DurationField::getDurationText() const
+{
+    auto hours = hourBox.getNumberText();
+    auto minutes = minuteBox.getNumberText();
+    auto seconds = secondBox.getNumberText();
+
+    if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
+        return {};
+
+    return hours + ":" + minutes + ":" + seconds;
+}
+
+void DurationField::updateValue()
+{
+    durationValue = getDurationText();
+}
+
+void DurationField::comboBoxChanged (juce::ComboBox*)
+{
+    updateValue();
+}
+
+void DurationField::valueChanged (juce::Value& value)
+{
+    setDurationText (value.toString());
+}
+
+void DurationField::resized()
+{
+    layOutThreeBoxes (getLocalBounds(), hourBox, minuteBox, secondBox);
+}
+} // namespace zarn

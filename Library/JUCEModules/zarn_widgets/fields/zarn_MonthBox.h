@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zarn
+{
+/** Month: "None", then "01" to "12" with ids 1 to 12; hint "MM". */
+class MonthBox : public ResettableComboBox
+{
+public:
+    MonthBox();
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonthBox)
+};
+} // namespace zarn

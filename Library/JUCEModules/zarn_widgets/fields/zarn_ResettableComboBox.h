@@ -1,0 +1,36 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    A combo box whose first item (such as "None") clears the selection when chosen, so the value
+    becomes the empty text, never the reset text. An empty reset text means no reset item.
+*/
+class ResettableComboBox : public ComboBox
+{
+public:
+    /** Clears its box when the reset item is chosen. */
+    class ResetListener : public juce::ComboBox::Listener
+    {
+    public:
+        void comboBoxChanged (juce::ComboBox* comboBox) override;
+    };
+
+    explicit ResettableComboBox (const juce::String& resetText = "None");
+    ~ResettableComboBox() override;
+
+    static constexpr int resetItemId = 2147483647;
+
+    static int getResetItemId() noexcept { return resetItemId; }
+    const juce::String& getResetText() const noexcept { return resetText; }
+
+    /** Adds the reset item (again); boxes that clear and refill their items call it first. */
+    void addResetItem();
+
+private:
+    juce::String resetText;
+    ResetListener resetListener;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ResettableComboBox)
+};
+} // namespace zarn

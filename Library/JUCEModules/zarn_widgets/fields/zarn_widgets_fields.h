@@ -1,0 +1,15 @@
+#pragma once
+
+#include "zarn_ComboBoxValueBacker.h"
+#include "zarn_ValueBackedComboBox.h"
+#include "zarn_ComboBox.h"
+#include "zarn_ResettableComboBox.h"
+#include "zarn_DayBox.h"
+#include "zarn_MonthBox.h"
+#include "zarn_YearBox.h"
+#include "zarn_HourBox.h"
+#include "zarn_MinuteBox.h"
+#include "zarn_SecondBox.h"
+#include "zarn_FieldLayout.h"
+#include "zarn_DurationField.h"
+#include "zarn_AudioFormatField.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zarn
+{
+/** Parses SVG text; returns nullptr when the text is not XML with an "svg" root element. */
+std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText);
+
+/** The width, rounded up to a whole pixel, that the label's text needs in its label font. */
+int getTextWidth (juce::Label& label);
+} // namespace zarn

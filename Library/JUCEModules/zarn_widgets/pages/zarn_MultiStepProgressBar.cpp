@@ -1,0 +1,298 @@
+namespace zarn
+{
+namespace
+{
+const juce::Colour accent { 0xff8500d1 };
+const juce::Colour unreachedGrey { 0xff777777 };
+const juce::Colour trackGrey { 0xffa8a8a8 };
+} // namespace
+
+//==============================================================================
+MultiStepProgressBar::StepNumberComponent::StepNumberComponent (int number)
+    : numberText (juce::String (number))
+{
+}
+
+void MultiStepProgressBar::StepNumberComponent::setReached (bool shouldBeReached)
+{
+    reached = shouldBeReached;
+    repaint();
+}
+
+void MultiStepProgressBar::StepNumberComponent::paint (juce::Graphics& g)
+{
+    auto colour = reached ? accent : unreachedGrey;
+    auto ring = juce::Rectangle<float> (5.0f, 5.0f,
+                                        (float) juce::jmax (0, getWidth() - 10),
+                                        (float) juce::jmax (0, getHeight() - 10));
+
+    juce::Path path;
+    path.addEllipse (ring);
+
+    g.setColour (colour);
+    g.strokePath (path, juce::PathStrokeType (10.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+
+    g.setFont (Fonts::getRobotoBold().withHeight (24.0f));
+    g.drawText (numberText, getLocalBounds(), juce::Justification::centred, true);
+}
+
+//==============================================================================
+MultiStepProgressBar::StepProgressBar::FilledComponent::FilledComponent()
+{
+    setOpaque (true);
+}
+
+void MultiStepProgressBar::StepProgressBar::FilledComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (colour);
+}
+
+MultiStepProgressBar::StepProgressBar::StepProgressBar (juce::ComponentAnimator* a)
+    : animator (a)
+{
+    addAndMakeVisible (filled);
+    setOpaque (true);
+}
+
+MultiStepProgressBar::StepProgressBar::~StepProgressBar()
+{
+    getAnimator().cancelAnimation (&filled, false);
+    getAnimator().removeChangeListener (this);
+}
+
+juce::ComponentAnimator& MultiStepProgressBar::StepProgressBar::getAnimator() const
+{
+    return animator != nullptr ? *animator : juce::Desktop::getInstance().getAnimator();
+}
+
+juce::Rectangle<int> MultiStepProgressBar::StepProgressBar::getFilledBounds() const
+{
+    auto width = getWidth();
+    return { 0, 0, juce::jmin (width, (int) ((double) width * progress)), getHeight() };
+}
+
+void MultiStepProgressBar::StepProgressBar::setProgress (double newProgress, bool animate)
+{
+    progress = newProgress;
+    auto target = getFilledBounds();
+
+    if (animate)
+    {
+        auto& a = getAnimator();
+        a.animateComponent (&filled, target, 1.0f, 500, false, 1.0, 1.0);
+        a.addChangeListener (this);
+    }
+    else
+    {
+        filled.setBounds (target);
+    }
+}
+
+void MultiStepProgressBar::StepProgressBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    auto& a = getAnimator();
+
+    if (source == &a && ! a.isAnimating())
+    {
+        a.removeChangeListener (this);
+
+        if (onAnimationFinished != nullptr)
+            onAnimationFinished();
+    }
+}
+
+void MultiStepProgressBar::StepProgressBar::paint (juce::Graphics& g)
+{
+    g.fillAll (trackGrey);
+}
+
+void MultiStepProgressBar::StepProgressBar::resized()
+{
+    filled.setBounds (getFilledBounds());
+}
+
+//==============================================================================
+MultiStepProgressBar::MultiStepProgressBar (const juce::StringArray& names)
+    : stepNames (names)
+{
+    rebuildSteps();
+}
+
+MultiStepProgressBar::~MultiStepProgressBar()
+{
+    // The bars unregister from the animator before it goes.
+    bars.clear();
+    numbers.clear();
+}
+
+void MultiStepProgressBar::rebuildSteps()
+{
+    bars.clear();
+    numbers.clear();
+
+    currentStep = 0;
+    markCurrentWhenFilled = false;
+    hasPendingProgress = false;
+    pendingProgress = -1.0;
+
+    for (int i = 0; i < stepNames.size(); ++i)
+    {
+        auto* number = numbers.add (new StepNumberComponent (i + 1));
+        addAndMakeVisible (number);
+
+        if (i == 0)
+            number->setReached (true);
+
+        if (i < stepNames.size() - 1)
+        {
+            auto* bar = bars.add (new StepProgressBar (&animator));
+            bar->onAnimationFinished = [this] { barAnimationFinished(); };
+            addAndMakeVisible (bar);
+        }
+    }
+
+    resized();
+    repaint();
+}
+
+void MultiStepProgressBar::setCurrentStep (int step)
+{
+    if (step < 0 || step >= numbers.size())
+        return;
+
+    for (int i = 0; i < step; ++i)
+        numbers[i]->setReached (true);
+
+    auto previous = currentStep;
+    markCurrentWhenFilled = false;
+
+    if (previous < step)
+    {
+        bars[previous]->setProgress (1.0, true);
+        markCurrentWhenFilled = true;
+    }
+    else if (previous > step)
+    {
+        numbers[previous]->setReached (false);
+
+        if (previous > 0)
+            bars[previous - 1]->setProgress (0.0, true);
+    }
+    else
+    {
+        numbers[previous]->setReached (true);
+    }
+
+    currentStep = step;
+
+    if (! markCurrentWhenFilled)
+        repaint();
+}
+
+void MultiStepProgressBar::nextStep()
+{
+    if (currentStep < numbers.size() - 1)
+        setCurrentStep (currentStep + 1);
+}
+
+void MultiStepProgressBar::previousStep()
+{
+    if (currentStep > 0)
+        setCurrentStep (currentStep - 1);
+}
+
+void MultiStepProgressBar::setCurrentStepProgress (double progress)
+{
+    for (int i = 0; i < currentStep && i < bars.size(); ++i)
+        bars[i]->setProgress (1.0, false);
+
+    if (currentStep < bars.size())
+        bars[currentStep]->setProgress (progress, true);
+}
+
+void MultiStepProgressBar::setProgress (double progress)
+{
+    if (animator.isAnimating())
+    {
+        hasPendingProgress = true;
+        pendingProgress = progress;
+    }
+    else
+    {
+        setCurrentStepProgress (progress);
+    }
+}
+
+void MultiStepProgressBar::barAnimationFinished()
+{
+    if (markCurrentWhenFilled)
+    {
+        if (auto* number = numbers[currentStep])
+            number->setReached (true);
+
+        markCurrentWhenFilled = false;
+        repaint();
+    }
+
+    if (hasPendingProgress)
+    {
+        auto value = pendingProgress;
+        hasPendingProgress = false;
+        pendingProgress = -1.0;
+        setCurrentStepProgress (value);
+    }
+}
+
+void MultiStepProgressBar::paint (juce::Graphics& g)
+{
+    auto font = Fonts::getRobotoBold().withHeight (18.0f);
+    g.setFont (font);
+
+    for (int i = 0; i < numbers.size(); ++i)
+    {
+        auto circle = numbers[i]->getBounds();
+        auto name = stepNames[i];
+        auto reachedCaption = i < currentStep || (i == currentStep && ! markCurrentWhenFilled);
+
+        auto width = (int) std::ceil (font.getStringWidthFloat (name)) + 1;
+        auto x = circle.getX() + (circle.getWidth() - width) / 2;
+        auto y = circle.getBottom() + (juce::jmin (circle.getHeight(), 25) - 25) / 2;
+
+        g.setColour (reachedCaption ? accent : unreachedGrey);
+        g.drawText (name, juce::Rectangle<int> (x, y, width, 25), juce::Justification::centredBottom, false);
+    }
+}
+
+void MultiStepProgressBar::resized()
+{
+    auto n = numbers.size();
+
+    if (n == 0)
+        return;
+
+    auto width = getWidth();
+    auto fitted = (int) ((float) (width - 100) / ((float) (n - 1) * barWidthRatio + (float) n));
+    auto circle = juce::jmin (getHeight() - 25, fitted);
+    auto areaHeight = juce::jmax (0, circle);
+    auto slot = juce::roundToInt ((float) circle * barWidthRatio);
+
+    auto x = 50;
+    auto remaining = juce::jmax (0, width - 100);
+
+    for (int i = 0; i < n; ++i)
+    {
+        auto circleWidth = juce::jlimit (0, remaining, circle);
+        numbers[i]->setBounds (x, 0, circleWidth, areaHeight);
+        x += circleWidth;
+        remaining -= circleWidth;
+
+        if (auto* bar = bars[i])
+        {
+            auto slotWidth = juce::jlimit (0, remaining, slot);
+            bar->setBounds (x + (slotWidth - slot) / 2 + 10, (areaHeight - 10) / 2, juce::jmax (0, slot - 20), 10);
+            x += slotWidth;
+            remaining -= slotWidth;
+        }
+    }
+}
+} // namespace zarn

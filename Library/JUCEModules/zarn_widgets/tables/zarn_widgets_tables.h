@@ -1,0 +1,4 @@
+#pragma once
+
+#include "zarn_TableData.h"
+#include "zarn_TableComponent.h"
