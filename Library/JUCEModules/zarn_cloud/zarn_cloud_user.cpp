@@ -1,2 +1,3 @@
 #include "zarn_cloud.h"
 
+#include "user/zarn_SignedInUser.cpp"

@@ -1,2 +1,4 @@
 #pragma once
 
+#include "zarn_UserRecord.h"
+#include "zarn_SignedInUser.h"

@@ -1,2 +1,4 @@
 #pragma once
 
+#include "zarn_AppLogger.h"
+#include "zarn_TextAndFileUtilities.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+/**
+    The service's base addresses and the transfer limits of every request.
+
+    The addresses are settings of the build, each an https address ending in "/"; the API base
+    is always the site address followed by "api/". Tests point them at a local stand-in through
+    setTestOverride(), which accepts plain http only for loopback hosts.
+*/
+struct ApiEndpoints
+{
+    juce::String siteBaseUrl;
+    juce::String storageBaseUrl;
+    juce::String splitSheetGatewayUrl;
+
+    /** Seconds allowed for making a connection. */
+    int connectTimeoutSeconds = 30;
+
+    /** A transfer slower than this many bytes per second ... */
+    int lowSpeedLimitBytesPerSecond = 1;
+
+    /** ... for this many seconds is aborted. */
+    int lowSpeedTimeSeconds = 60;
+
+    /** siteBaseUrl + "api/". */
+    juce::String apiBaseUrl() const { return siteBaseUrl + "api/"; }
+
+    /** True when these are test addresses that may use plain http on a loopback host. */
+    bool allowsLoopbackHttp = false;
+
+    /** The addresses in force: the test override when one is set, else the build settings. */
+    static ApiEndpoints current();
+
+    /** The build settings. */
+    static ApiEndpoints fromBuildSettings();
+
+    /** Points every request at other addresses. Each address must be https, or http on
+        127.0.0.1, ::1 or localhost; returns false and changes nothing otherwise. */
+    static bool setTestOverride (ApiEndpoints endpoints);
+
+    /** Returns to the build settings. */
+    static void clearTestOverride();
+
+    /** True when the address is https, or http on a loopback host and loopback is allowed. */
+    static bool isAllowedAddress (const juce::String& address, bool allowLoopbackHttp);
+
+    /** True when both addresses have the same scheme, host and port. */
+    static bool haveSameOrigin (const juce::String& first, const juce::String& second);
+};

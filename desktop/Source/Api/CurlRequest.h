@@ -1,0 +1,48 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/**
+    One libcurl easy handle with the form, header list and response buffers of a multipart
+    request. A request thread creates one and passes it to every multipart call of ApiWrapper;
+    each call leaves it reset for the next. Never shared between threads.
+*/
+struct CurlRequest
+{
+    /** Creates the handle with the default options.
+        Throws std::runtime_error("Curl initialization failed.") when libcurl gives no handle. */
+    static std::unique_ptr<CurlRequest> create();
+
+    ~CurlRequest();
+
+    /** Response writing into body and headers, every encoding libcurl can decode offered, TLS
+        verification on, no signals, and the connection and low-speed limits of the endpoints
+        in force. */
+    void setDefaultOptions();
+
+    /** Frees the form and header list, wipes the secret field copies, empties the buffers and
+        resets the handle to the default options. */
+    void reset();
+
+    /** Keeps a copy of a secret form value that is wiped at the next reset; returns it. */
+    const char* keepSecret (const char* text, size_t numBytes);
+
+    CURL* handle = nullptr;
+    curl_httppost* formFirst = nullptr;
+    curl_httppost* formLast = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string body;
+    std::string headers;
+
+private:
+    CurlRequest() = default;
+
+    std::vector<std::vector<char>> secrets;
+
+    CurlRequest (const CurlRequest&) = delete;
+    CurlRequest& operator= (const CurlRequest&) = delete;
+};

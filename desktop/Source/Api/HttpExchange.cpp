@@ -1,0 +1,147 @@
+#include "HttpExchange.h"
+
+#include "ApiEndpoints.h"
+
+#include <zarn_widgets/zarn_widgets.h>
+
+juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& rawHeaders)
+{
+    juce::StringPairArray pairs;
+
+    for (const auto& line : juce::StringArray::fromLines (juce::String::fromUTF8 (rawHeaders.data(), (int) rawHeaders.size())))
+    {
+        if (line.startsWith ("HTTP/"))
+        {
+            pairs.clear();   // a new response (after 100 Continue or a redirect) starts
+            continue;
+        }
+
+        const auto colon = line.indexOfChar (':');
+
+        if (colon <= 0)
+            continue;
+
+        const auto key = line.substring (0, colon).trim();
+        const auto value = line.substring (colon + 1).trim();
+        const auto previous = pairs.getValue (key, {});
+
+        pairs.set (key, previous.isEmpty() ? value : previous + "," + value);
+    }
+
+    return pairs;
+}
+
+juce::String HttpExchange::resolveLocation (const juce::String& from, const juce::String& location)
+{
+    if (location.contains ("://"))
+        return location;
+
+    const auto schemeEnd = from.indexOf ("://");
+    const auto scheme = from.substring (0, schemeEnd);
+
+    if (location.startsWith ("//"))
+        return scheme + ":" + location;
+
+    const auto afterScheme = from.substring (schemeEnd + 3);
+    const auto authorityEnd = afterScheme.indexOfAnyOf ("/?#");
+    const auto origin = scheme + "://" + (authorityEnd < 0 ? afterScheme : afterScheme.substring (0, authorityEnd));
+
+    if (location.startsWithChar ('/'))
+        return origin + location;
+
+    auto path = authorityEnd < 0 ? juce::String ("/") : afterScheme.substring (authorityEnd);
+    path = path.upToFirstOccurrenceOf ("?", false, false).upToFirstOccurrenceOf ("#", false, false);
+
+    return origin + path.upToLastOccurrenceOf ("/", true, false) + location;
+}
+
+HttpExchange::Reply HttpExchange::perform() const
+{
+    const auto endpoints = ApiEndpoints::current();
+
+    std::unique_ptr<CurlRequest> curl;
+
+    try
+    {
+        curl = CurlRequest::create();
+    }
+    catch (const std::exception&)
+    {
+        return {};
+    }
+
+    auto currentAddress = address;
+    auto currentMethod = method;
+    auto currentBody = body;
+    auto currentHasBody = hasBody;
+
+    for (int redirects = 0;; ++redirects)
+    {
+        if (! ApiEndpoints::isAllowedAddress (currentAddress, endpoints.allowsLoopbackHttp))
+        {
+            zarn::AppLogger::write (zarn::AppLogger::warn, "Address refused: " + currentAddress, {});
+            return {};
+        }
+
+        curl->reset();
+        auto* handle = curl->handle;
+
+        for (const auto& line : juce::StringArray::fromTokens (headerText, "\n", {}))
+            if (line.isNotEmpty())
+                curl->headerList = curl_slist_append (curl->headerList, line.toRawUTF8());
+
+        bool ready = curl_easy_setopt (handle, CURLOPT_URL, currentAddress.toRawUTF8()) == CURLE_OK
+                  && curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl->headerList) == CURLE_OK;
+
+        if (currentHasBody)
+        {
+            ready = ready
+                 && curl_easy_setopt (handle, CURLOPT_POSTFIELDSIZE, (long) currentBody.getNumBytesAsUTF8()) == CURLE_OK
+                 && curl_easy_setopt (handle, CURLOPT_COPYPOSTFIELDS, currentBody.toRawUTF8()) == CURLE_OK;
+        }
+        else
+        {
+            ready = ready && curl_easy_setopt (handle, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        }
+
+        if (currentMethod != (currentHasBody ? "POST" : "GET"))
+            ready = ready && curl_easy_setopt (handle, CURLOPT_CUSTOMREQUEST, currentMethod.toRawUTF8()) == CURLE_OK;
+
+        if (! ready || curl_easy_perform (handle) != CURLE_OK)
+            return {};
+
+        long code = 0;
+        curl_easy_getinfo (handle, CURLINFO_RESPONSE_CODE, &code);
+
+        Reply reply;
+        reply.received = true;
+        reply.status = (int) code;
+        reply.body = juce::String::fromUTF8 (curl->body.data(), (int) curl->body.size());
+        reply.headers = parseResponseHeaders (curl->headers);
+
+        const bool isRedirect = code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+        const auto location = reply.headers.getValue ("Location", {});
+
+        if (! isRedirect || location.isEmpty() || redirects >= maxRedirects)
+            return reply;
+
+        const auto target = resolveLocation (currentAddress, location);
+
+        if (! ApiEndpoints::isAllowedAddress (target, endpoints.allowsLoopbackHttp)
+            || (carriesIdentity && ! ApiEndpoints::haveSameOrigin (currentAddress, target)))
+        {
+            zarn::AppLogger::write (zarn::AppLogger::warn, "Redirect not followed: " + currentAddress + " to " + target, {});
+            return reply;
+        }
+
+        // As browsers and libcurl do: 303 turns every method into GET, 301 and 302 turn POST into GET.
+        if (code == 303 || ((code == 301 || code == 302) && currentMethod == "POST"))
+        {
+            currentMethod = "GET";
+            currentHasBody = false;
+            currentBody = {};
+        }
+
+        currentAddress = target;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CurlRequest.h"
+
+#include <juce_core/juce_core.h>
+
+/**
+    One plain HTTP exchange over libcurl, as the stream requests of ApiWrapper make it: method,
+    address, header lines separated by LF and an optional body, with up to 5 redirects followed.
+
+    Redirects go only to addresses the endpoints in force allow (https, or loopback http in
+    tests); an exchange that carries the user's identity follows them only to the same scheme,
+    host and port, and otherwise hands back the redirect response itself.
+*/
+struct HttpExchange
+{
+    juce::String address;
+    juce::String method = "GET";
+    juce::String headerText;
+    juce::String body;
+    bool hasBody = false;
+    bool carriesIdentity = false;
+
+    struct Reply
+    {
+        bool received = false;           ///< false when no response could be read
+        int status = 0;
+        juce::String body;
+        juce::StringPairArray headers;
+    };
+
+    /** Performs the exchange; never throws. */
+    Reply perform() const;
+
+    /** The response header pairs of the last response in libcurl's raw header text. */
+    static juce::StringPairArray parseResponseHeaders (const std::string& rawHeaders);
+
+    /** The address a Location header points to, seen from the given address. */
+    static juce::String resolveLocation (const juce::String& from, const juce::String& location);
+
+    static constexpr int maxRedirects = 5;
+};
