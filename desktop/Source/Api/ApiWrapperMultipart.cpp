@@ -62,7 +62,7 @@ juce::String ApiWrapper::postMultipartFormData (std::unique_ptr<CurlRequest>& re
     }
 
     for (const auto& line : headerLines)
-        curl.headerList = curl_slist_append (curl.headerList, line.toRawUTF8());
+        curl.appendHeader (line.toRawUTF8());
 
     curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl.headerList);
 

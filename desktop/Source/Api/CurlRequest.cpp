@@ -70,6 +70,17 @@ void CurlRequest::setDefaultOptions()
     curl_easy_setopt (handle, CURLOPT_LOW_SPEED_TIME, (long) endpoints.lowSpeedTimeSeconds);
 }
 
+void CurlRequest::appendHeader (const char* line)
+{
+    std::string text (line);
+    const auto colon = text.find (':');
+
+    if (colon != std::string::npos && text.find_first_not_of (" \t", colon + 1) == std::string::npos)
+        text = text.substr (0, colon) + ";";
+
+    headerList = curl_slist_append (headerList, text.c_str());
+}
+
 const char* CurlRequest::keepSecret (const char* text, size_t numBytes)
 {
     secrets.emplace_back (text, text + numBytes);

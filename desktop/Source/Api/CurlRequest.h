@@ -28,6 +28,10 @@ struct CurlRequest
         resets the handle to the default options. */
     void reset();
 
+    /** Appends one header line. A line whose value is empty ("Name: ") is sent as a header with
+        an empty value (libcurl would otherwise drop it). */
+    void appendHeader (const char* line);
+
     /** Keeps a copy of a secret form value that is wiped at the next reset; returns it. */
     const char* keepSecret (const char* text, size_t numBytes);
 

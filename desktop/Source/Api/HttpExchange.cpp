@@ -88,7 +88,7 @@ HttpExchange::Reply HttpExchange::perform() const
 
         for (const auto& line : juce::StringArray::fromTokens (headerText, "\n", {}))
             if (line.isNotEmpty())
-                curl->headerList = curl_slist_append (curl->headerList, line.toRawUTF8());
+                curl->appendHeader (line.toRawUTF8());
 
         bool ready = curl_easy_setopt (handle, CURLOPT_URL, currentAddress.toRawUTF8()) == CURLE_OK
                   && curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl->headerList) == CURLE_OK;

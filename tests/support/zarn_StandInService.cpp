@@ -1,0 +1,413 @@
+#include "zarn_StandInService.h"
+
+#include "Api/ApiEndpoints.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace zarn::test
+{
+namespace
+{
+bool sameName (const std::string& a, const std::string& b)
+{
+    return juce::String (a).equalsIgnoreCase (juce::String (b));
+}
+
+StandInRequest describe (const httplib::Request& request)
+{
+    StandInRequest result;
+    result.method = request.method;
+    result.target = request.target;
+
+    const auto question = request.target.find ('?');
+    result.path = request.target.substr (0, question);
+    result.query = question == std::string::npos ? std::string() : request.target.substr (question + 1);
+
+    for (const auto& [name, value] : request.headers)
+        if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT")
+            result.headers.emplace_back (name, value);
+
+    return result;
+}
+} // namespace
+
+//==============================================================================
+std::string StandInRequest::header (const std::string& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (sameName (key, name))
+            return value;
+
+    return {};
+}
+
+bool StandInRequest::hasHeader (const std::string& name) const
+{
+    return headerCount (name) > 0;
+}
+
+size_t StandInRequest::headerCount (const std::string& name) const
+{
+    size_t count = 0;
+
+    for (const auto& entry : headers)
+        count += sameName (entry.first, name) ? 1 : 0;
+
+    return count;
+}
+
+const StandInRequest::Part* StandInRequest::part (const std::string& name) const
+{
+    for (const auto& p : parts)
+        if (p.name == name)
+            return &p;
+
+    return nullptr;
+}
+
+size_t StandInRequest::partCount (const std::string& name) const
+{
+    size_t count = 0;
+
+    for (const auto& p : parts)
+        count += p.name == name ? 1 : 0;
+
+    return count;
+}
+
+std::vector<std::string> StandInRequest::partNames() const
+{
+    std::vector<std::string> names;
+
+    for (const auto& p : parts)
+        names.push_back (p.name);
+
+    return names;
+}
+
+//==============================================================================
+StandInReply StandInReply::json (int status, std::string body)
+{
+    StandInReply reply;
+    reply.status = status;
+    reply.body = std::move (body);
+    return reply;
+}
+
+StandInReply StandInReply::text (int status, std::string body)
+{
+    auto reply = json (status, std::move (body));
+    reply.contentType = "text/plain";
+    return reply;
+}
+
+StandInReply StandInReply::redirect (int status, std::string location)
+{
+    auto reply = text (status, {});
+    reply.headers.emplace_back ("Location", std::move (location));
+    return reply;
+}
+
+StandInReply StandInReply::stall (int milliseconds)
+{
+    StandInReply reply;
+    reply.kind = Kind::stall;
+    reply.stallMilliseconds = milliseconds;
+    return reply;
+}
+
+StandInReply StandInReply::closeConnection()
+{
+    StandInReply reply;
+    reply.kind = Kind::closeConnection;
+    return reply;
+}
+
+StandInReply& StandInReply::withHeader (std::string name, std::string value)
+{
+    headers.emplace_back (std::move (name), std::move (value));
+    return *this;
+}
+
+//==============================================================================
+struct StandInService::Server
+{
+    httplib::Server http;
+};
+
+StandInService::StandInService()
+    : server (std::make_unique<Server>())
+{
+    defaultReply = StandInReply::json (404, "{}");
+
+    auto& http = server->http;
+    http.set_keep_alive_timeout (1);
+    http.set_read_timeout (5);
+
+    auto respond = [this] (const StandInRequest& request, httplib::Response& response)
+    {
+        record (request);
+        const auto answer = answerFor (request);
+
+        if (answer.kind == StandInReply::Kind::stall)
+        {
+            waitForStall (answer.stallMilliseconds);
+            response.status = 504;
+            return;
+        }
+
+        response.status = answer.status;
+
+        for (const auto& [name, value] : answer.headers)
+            response.set_header (name, value);
+
+        if (answer.kind == StandInReply::Kind::closeConnection)
+        {
+            // Promise a body, then fail to provide it: the connection is dropped.
+            response.set_content_provider (1024, answer.contentType,
+                                           [] (size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+
+        response.set_content (answer.body, answer.contentType.c_str());
+    };
+
+    auto withoutBody = [respond] (const httplib::Request& request, httplib::Response& response)
+    {
+        respond (describe (request), response);
+    };
+
+    auto withBody = [respond] (const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader)
+    {
+        auto described = describe (request);
+
+        if (request.is_multipart_form_data())
+        {
+            reader (
+                [&described] (const httplib::MultipartFormData& file)
+                {
+                    described.parts.push_back ({ file.name, {}, file.filename, file.content_type });
+                    return true;
+                },
+                [&described] (const char* data, size_t length)
+                {
+                    described.parts.back().content.append (data, length);
+                    return true;
+                });
+        }
+        else
+        {
+            reader ([&described] (const char* data, size_t length)
+                    {
+                        described.body.append (data, length);
+                        return true;
+                    });
+        }
+
+        respond (described, response);
+    };
+
+    http.Get (".*", withoutBody);
+    http.Options (".*", withoutBody);
+    http.Post (".*", httplib::Server::HandlerWithContentReader (withBody));
+    http.Put (".*", httplib::Server::HandlerWithContentReader (withBody));
+    http.Patch (".*", httplib::Server::HandlerWithContentReader (withBody));
+    http.Delete (".*", httplib::Server::HandlerWithContentReader (withBody));
+
+    http.set_expect_100_continue_handler ([this] (const httplib::Request& request, httplib::Response& response)
+    {
+        int status = 100;
+
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            status = expectContinueStatus;
+        }
+
+        if (status != 100)
+        {
+            auto described = describe (request);
+            described.answeredBeforeBody = true;
+            record (described);
+            response.status = status;
+            response.set_header ("Connection", "close");
+        }
+
+        return status;
+    });
+
+    listeningPort = http.bind_to_any_port ("127.0.0.1");
+
+    if (listeningPort <= 0)
+        throw std::runtime_error ("The stand-in service could not listen on 127.0.0.1");
+
+    listener = std::thread ([this] { server->http.listen_after_bind(); });
+    for (int i = 0; i < 5000 && ! server->http.is_running(); ++i)
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+}
+
+StandInService::~StandInService()
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        stopping = true;
+    }
+
+    stopped.notify_all();
+    server->http.stop();
+
+    if (listener.joinable())
+        listener.join();
+}
+
+std::string StandInService::baseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string (listeningPort) + "/";
+}
+
+void StandInService::reply (const std::string& method, const std::string& path, StandInReply answer)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+
+    for (auto& entry : scripted)
+    {
+        if (entry.first.first == method && entry.first.second == path)
+        {
+            entry.second = std::move (answer);
+            return;
+        }
+    }
+
+    scripted.push_back ({ { method, path }, std::move (answer) });
+}
+
+void StandInService::setHandler (std::function<std::optional<StandInReply> (const StandInRequest&)> newHandler)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    handler = std::move (newHandler);
+}
+
+void StandInService::setDefaultReply (StandInReply answer)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    defaultReply = std::move (answer);
+}
+
+void StandInService::setExpectContinueStatus (int status)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    expectContinueStatus = status;
+}
+
+StandInReply StandInService::answerFor (const StandInRequest& request)
+{
+    std::function<std::optional<StandInReply> (const StandInRequest&)> currentHandler;
+
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        currentHandler = handler;
+    }
+
+    if (currentHandler)
+        if (auto answer = currentHandler (request))
+            return *answer;
+
+    const std::lock_guard<std::mutex> guard (lock);
+
+    for (const auto& entry : scripted)
+        if ((entry.first.first == "*" || entry.first.first == request.method) && entry.first.second == request.path)
+            return entry.second;
+
+    return defaultReply;
+}
+
+void StandInService::record (const StandInRequest& request)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    recorded.push_back (request);
+}
+
+void StandInService::waitForStall (int milliseconds)
+{
+    std::unique_lock<std::mutex> guard (lock);
+    stopped.wait_for (guard, std::chrono::milliseconds (milliseconds), [this] { return stopping; });
+}
+
+std::vector<StandInRequest> StandInService::requests() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return recorded;
+}
+
+size_t StandInService::requestCount() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return recorded.size();
+}
+
+StandInRequest StandInService::lastRequest() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return recorded.empty() ? StandInRequest() : recorded.back();
+}
+
+void StandInService::clearRequests()
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    recorded.clear();
+}
+
+int StandInService::unusedPort()
+{
+    const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+    address.sin_port = 0;
+
+    socklen_t length = sizeof (address);
+    int port = 0;
+
+    if (::bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0
+        && ::getsockname (fd, reinterpret_cast<sockaddr*> (&address), &length) == 0)
+        port = ntohs (address.sin_port);
+
+    ::close (fd);   // bound but never listening: connections are refused
+    return port;
+}
+
+//==============================================================================
+ScopedStandInEndpoints::ScopedStandInEndpoints (const StandInService& service,
+                                                int connectTimeoutSeconds,
+                                                int lowSpeedTimeSeconds)
+    : ScopedStandInEndpoints (service.baseUrl(), connectTimeoutSeconds, lowSpeedTimeSeconds)
+{
+}
+
+ScopedStandInEndpoints::ScopedStandInEndpoints (const std::string& baseUrl,
+                                                int connectTimeoutSeconds,
+                                                int lowSpeedTimeSeconds)
+{
+    ApiEndpoints endpoints;
+    endpoints.siteBaseUrl = baseUrl;
+    endpoints.storageBaseUrl = baseUrl + "storage/";
+    endpoints.splitSheetGatewayUrl = baseUrl + "split-sheets/";
+    endpoints.connectTimeoutSeconds = connectTimeoutSeconds;
+    endpoints.lowSpeedTimeSeconds = lowSpeedTimeSeconds;
+
+    if (! ApiEndpoints::setTestOverride (endpoints))
+        throw std::runtime_error ("The stand-in's address was refused: " + baseUrl);
+}
+
+ScopedStandInEndpoints::~ScopedStandInEndpoints()
+{
+    ApiEndpoints::clearTestOverride();
+}
+} // namespace zarn::test

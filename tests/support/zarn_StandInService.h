@@ -1,0 +1,170 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace zarn::test
+{
+/** One request as it reached the stand-in service. */
+struct StandInRequest
+{
+    /** One part of a multipart/form-data body. */
+    struct Part
+    {
+        std::string name;
+        std::string content;      ///< the field's value or the file's bytes
+        std::string fileName;     ///< empty for a plain field
+        std::string contentType;
+
+        bool isFile() const { return ! fileName.empty(); }
+    };
+
+    std::string method;
+    std::string target;           ///< the raw request target: path and query as sent
+    std::string path;             ///< the raw path, without the query
+    std::string query;            ///< the raw query, without "?"
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;             ///< the raw body (empty for a multipart body, see parts)
+    std::vector<Part> parts;      ///< multipart fields and files, in the order they were sent
+    bool answeredBeforeBody = false; ///< refused at "Expect: 100-continue"; the body was never read
+
+    /** The first value of a header (name ignoring case), or the empty text. */
+    std::string header (const std::string& name) const;
+    bool hasHeader (const std::string& name) const;
+    size_t headerCount (const std::string& name) const;
+
+    /** The first part of that name, or nullptr. */
+    const Part* part (const std::string& name) const;
+    size_t partCount (const std::string& name) const;
+
+    /** The names of the parts in order. */
+    std::vector<std::string> partNames() const;
+};
+
+/** What the stand-in answers to a request. */
+struct StandInReply
+{
+    enum class Kind
+    {
+        answer,           ///< status, headers and body
+        stall,            ///< hold the request without answering
+        closeConnection   ///< send the status line and headers, then drop the connection
+    };
+
+    Kind kind = Kind::answer;
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+    int stallMilliseconds = 0;
+
+    static StandInReply json (int status, std::string body);
+    static StandInReply text (int status, std::string body);
+
+    /** A redirect with the given status and Location. */
+    static StandInReply redirect (int status, std::string location);
+
+    /** No answer for the given time (or until the service stops). */
+    static StandInReply stall (int milliseconds = 120000);
+
+    /** The connection is dropped before the body promised by the headers is sent. */
+    static StandInReply closeConnection();
+
+    StandInReply& withHeader (std::string name, std::string value);
+};
+
+/**
+    A stand-in of the Orvane service for tests: an HTTP server on 127.0.0.1 on a free port that
+    records every request and answers what the test scripted.
+
+    Scripted replies are looked up by method and exact raw path (without the query): first the
+    handler, then the replies set with reply(), then the default reply (404 with "{}").
+    The site, API, storage and split-sheet addresses all live under baseUrl(); see
+    ScopedStandInEndpoints for pointing the program at it.
+*/
+class StandInService
+{
+public:
+    StandInService();
+    ~StandInService();
+
+    int port() const noexcept { return listeningPort; }
+
+    /** "http://127.0.0.1:<port>/". */
+    std::string baseUrl() const;
+
+    /** Scripts the reply to every request with this method ("*" for any) and raw path. */
+    void reply (const std::string& method, const std::string& path, StandInReply answer);
+
+    /** Scripts a reply computed from each request; return nothing to fall through. */
+    void setHandler (std::function<std::optional<StandInReply> (const StandInRequest&)> handler);
+
+    void setDefaultReply (StandInReply answer);
+
+    /** The status answered to "Expect: 100-continue": 100 (go on) by default; any other status
+        is the final answer, sent without reading the body. */
+    void setExpectContinueStatus (int status);
+
+    std::vector<StandInRequest> requests() const;
+    size_t requestCount() const;
+
+    /** The latest request; an empty one when there is none. */
+    StandInRequest lastRequest() const;
+
+    void clearRequests();
+
+    /** A port on 127.0.0.1 on which nothing listens. */
+    static int unusedPort();
+
+private:
+    struct Server;
+
+    StandInReply answerFor (const StandInRequest& request);
+    void record (const StandInRequest& request);
+    void waitForStall (int milliseconds);
+
+    std::unique_ptr<Server> server;
+    std::thread listener;
+    int listeningPort = 0;
+
+    mutable std::mutex lock;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::vector<StandInRequest> recorded;
+    std::vector<std::pair<std::pair<std::string, std::string>, StandInReply>> scripted;
+    std::function<std::optional<StandInReply> (const StandInRequest&)> handler;
+    StandInReply defaultReply;
+    int expectContinueStatus = 100;
+};
+
+/**
+    Points the program's service addresses at a stand-in for its lifetime: site = baseUrl(),
+    API = baseUrl() + "api/", storage = baseUrl() + "storage/", split-sheet gateway =
+    baseUrl() + "split-sheets/". The transfer limits can be shortened for stall tests.
+*/
+class ScopedStandInEndpoints
+{
+public:
+    explicit ScopedStandInEndpoints (const StandInService& service,
+                                     int connectTimeoutSeconds = 30,
+                                     int lowSpeedTimeSeconds = 60);
+    ~ScopedStandInEndpoints();
+
+    /** Points at an arbitrary loopback base address instead (e.g. one where nothing listens). */
+    explicit ScopedStandInEndpoints (const std::string& baseUrl,
+                                     int connectTimeoutSeconds = 30,
+                                     int lowSpeedTimeSeconds = 60);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (ScopedStandInEndpoints)
+};
+} // namespace zarn::test
