@@ -1,2 +1,13 @@
 #include "zarn_rin.h"
 
+#include "entities/zarn_RinFile.cpp"
+#include "entities/zarn_UnionSession.cpp"
+#include "entities/zarn_StudioRef.cpp"
+#include "entities/zarn_PublisherRef.cpp"
+#include "entities/zarn_Role.cpp"
+#include "entities/zarn_Participant.cpp"
+#include "entities/zarn_Album.cpp"
+#include "entities/zarn_AlbumRef.cpp"
+#include "entities/zarn_Recording.cpp"
+#include "entities/zarn_Equipment.cpp"
+#include "entities/zarn_Rin.cpp"

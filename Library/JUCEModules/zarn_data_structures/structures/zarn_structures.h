@@ -1,2 +1,7 @@
 #pragma once
 
+#include "zarn_ValueTreeHelpers.h"
+#include "zarn_JsonHelpers.h"
+#include "zarn_JsonObject.h"
+#include "zarn_ValueTreeBackedObject.h"
+#include "zarn_ValueTreeHelperTests.h"

@@ -1,0 +1,26 @@
+namespace zarn
+{
+ValueTreeBackedObject::ValueTreeBackedObject (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
+    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+{
+}
+
+ValueTreeBackedObject::ValueTreeBackedObject (const ValueTreeBackedObject& other)
+    : tree (other.tree), undoManager (other.undoManager)
+{
+}
+
+ValueTreeBackedObject& ValueTreeBackedObject::operator= (const ValueTreeBackedObject& other)
+{
+    tree = other.tree;
+    undoManager = other.undoManager;
+    return *this;
+}
+
+ValueTreeBackedObject::~ValueTreeBackedObject() = default;
+
+juce::var ValueTreeBackedObject::toJson() const
+{
+    return ValueTreeHelpers::getPropertiesAsJSON (tree);
+}
+} // namespace zarn

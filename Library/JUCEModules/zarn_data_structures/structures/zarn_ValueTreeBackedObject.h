@@ -1,0 +1,32 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    Base of the data objects that view one ValueTree and need a virtual interface.
+
+    Copies share the tree (nothing is copied deeply) and the undo manager; every object has a
+    lock of its own, which none of the base's operations takes.
+*/
+class ValueTreeBackedObject
+{
+public:
+    /** Refers to the given tree; no property is read or written. */
+    ValueTreeBackedObject (juce::ValueTree tree, juce::UndoManager* undoManager);
+
+    /** Refers to the same tree and undo manager as the other object; the lock is a new one. */
+    ValueTreeBackedObject (const ValueTreeBackedObject& other);
+
+    /** Refers to the other's tree and undo manager; the lock stays this object's own. */
+    ValueTreeBackedObject& operator= (const ValueTreeBackedObject& other);
+
+    virtual ~ValueTreeBackedObject();
+
+    /** A new JSON object with one member per property of the tree, in property order. */
+    virtual juce::var toJson() const;
+
+    juce::ValueTree tree;
+    juce::UndoManager* undoManager = nullptr;
+    juce::CriticalSection lock;
+};
+} // namespace zarn
