@@ -1,5 +1,11 @@
 namespace zarn
 {
+RinFile::RinFile()
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
+{
+    bind();
+}
+
 RinFile::RinFile (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
     : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {

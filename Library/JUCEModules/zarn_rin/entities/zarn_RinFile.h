@@ -9,6 +9,10 @@ namespace zarn
 class RinFile : public ValueTreeBackedObject
 {
 public:
+    /** A new RIN_FILE tree with empty values, no undo manager (so that arrays of entries can
+        hand out empty entries). */
+    RinFile();
+
     /** Views the given tree (neither created nor checked) with the undo manager. */
     RinFile (juce::ValueTree tree, juce::UndoManager* undoManager);
 

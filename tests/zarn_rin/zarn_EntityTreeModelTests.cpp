@@ -1,0 +1,321 @@
+// Default trees, sharing, binding and copying of the credit entities.
+
+#include <gtest/gtest.h>
+
+#include <zarn_rin/zarn_rin.h>
+
+#include "zarn_TestSupport.h"
+
+using namespace zarn;
+
+namespace
+{
+juce::ValueTree fixtureTree (const juce::String& name)
+{
+    auto xml = juce::parseXML (test::dataFile ("model/" + name).loadFileAsString());
+    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+
+juce::StringArray propertyNames (const juce::ValueTree& tree)
+{
+    juce::StringArray names;
+
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        names.add (tree.getPropertyName (i).toString());
+
+    return names;
+}
+} // namespace
+
+TEST (EntityDefaultTreeModel, ParticipantTreesMatchFixtures)
+{
+    const auto expected = fixtureTree ("default_participant.xml");
+    ASSERT_TRUE (expected.isValid());
+
+    Participant plain;
+    EXPECT_EQ (plain.tree.getNumProperties(), 32);
+    EXPECT_EQ (plain.tree.toXmlString(), expected.toXmlString());
+
+    Participant withItems (true);
+    EXPECT_EQ (withItems.tree.toXmlString(), fixtureTree ("default_participant_with_items.xml").toXmlString());
+    EXPECT_EQ (Participant::createDefaultTree().toXmlString(), expected.toXmlString());
+}
+
+TEST (EntityDefaultTreeModel, ParticipantValueTypes)
+{
+    Participant participant;
+    const auto& tree = participant.tree;
+
+    EXPECT_TRUE (tree[IDs::id].isInt());
+    EXPECT_TRUE (tree[IDs::linked_to_cloud_profile].isBool());
+    EXPECT_TRUE (tree[IDs::is_union_member].isBool());
+    EXPECT_TRUE (tree[IDs::name].isString());
+
+    EXPECT_EQ (participant.id.get(), -1);
+    EXPECT_EQ (participant.is_credited.get(), "Yes");
+    EXPECT_EQ (participant.is_featured.get(), "No");
+    EXPECT_FALSE (participant.linked_to_cloud_profile.get());
+
+    EXPECT_TRUE (PublisherRef::createDefaultTree()[IDs::id].isInt());
+    EXPECT_TRUE (StudioRef::createDefaultTree()[IDs::id].isInt());
+}
+
+TEST (EntityDefaultTreeModel, RinRecordingAndAlbumTreesMatchFixture)
+{
+    const auto expected = fixtureTree ("default_rin.xml");
+    ASSERT_TRUE (expected.isValid());
+
+    Rin rin;
+    EXPECT_EQ (rin.tree.getNumProperties(), 0);
+    EXPECT_EQ (rin.tree.toXmlString(), expected.toXmlString());
+
+    const auto recording = rin.tree.getChildWithName (IDs::RECORDING);
+    EXPECT_EQ (recording.getNumProperties(), 41);
+    EXPECT_TRUE (recording[IDs::is_indie].isBool());
+    EXPECT_TRUE (recording[IDs::has_union_sessions].isBool());
+    EXPECT_EQ (recording.getNumChildren(), 1);
+
+    const auto album = recording.getChild (0).getChild (0);
+    EXPECT_EQ (album.getType(), IDs::ALBUM);
+    EXPECT_EQ (album.getNumProperties(), 19);
+    EXPECT_EQ (album.getNumChildren(), 0);
+
+    EXPECT_EQ (Recording().tree.toXmlString(), recording.toXmlString());
+    EXPECT_EQ (Album().tree.toXmlString(), album.toXmlString());
+}
+
+TEST (EntityDefaultTreeModel, SmallEntityTrees)
+{
+    struct Case
+    {
+        juce::ValueTree tree;
+        juce::String type;
+        juce::StringArray properties;
+        juce::StringArray children;
+    };
+
+    const Case cases[] = {
+        { Role().tree, "ROLE", { "category", "detail" }, { "STUDIO_REF" } },
+        { StudioRef().tree, "STUDIO_REF", { "id", "order_index", "name", "role" }, {} },
+        { PublisherRef().tree, "PUBLISHER_REF", { "id", "ref_id", "order_index", "name", "role", "split" }, {} },
+        { AlbumRef().tree, "ALBUMREF", { "track_number", "disc_number" }, { "ALBUM" } },
+        { Equipment().tree, "EQUIPMENT", { "name" }, {} },
+        { Equipment::createTree(), "EQUIPMENT", { "name" }, {} },
+        { RinFile ("a", "b", "c").tree, "RIN_FILE", { "path", "track_number", "album_title" }, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.type.toStdString());
+        EXPECT_EQ (c.tree.getType().toString(), c.type);
+        EXPECT_EQ (propertyNames (c.tree), c.properties);
+
+        juce::StringArray children;
+        for (const auto& child : c.tree)
+            children.add (child.getType().toString());
+        EXPECT_EQ (children, c.children);
+        EXPECT_FALSE (c.tree.getParent().isValid());
+    }
+}
+
+TEST (EntityDefaultTreeModel, ConstructorsFromTexts)
+{
+    Role role ("Brass", "Alpen Horn");
+    EXPECT_EQ (role.tree[IDs::category].toString(), "Brass");
+    EXPECT_EQ (role.tree[IDs::detail].toString(), "Alpen Horn");
+    EXPECT_EQ (role.studioRef.id.get(), -1);
+    EXPECT_EQ (role.studioRef.tree, role.tree.getChildWithName (IDs::STUDIO_REF));
+
+    StudioRef studio ("3", "Big Room", "Mixing");
+    EXPECT_EQ (studio.tree.toXmlString(), juce::ValueTree::fromXml (R"(<STUDIO_REF id="-1" order_index="3" name="Big Room" role="Mixing"/>)").toXmlString());
+
+    PublisherRef publisher ("4", "Pub Co", "50");
+    EXPECT_EQ (publisher.tree.toXmlString(), juce::ValueTree::fromXml (R"(<PUBLISHER_REF id="-1" ref_id="" order_index="4" name="Pub Co" role="" split="50"/>)").toXmlString());
+
+    RinFile file ("/music/a.xml", "7", "Album");
+    EXPECT_EQ (file.tree.toXmlString(), juce::ValueTree::fromXml (R"(<RIN_FILE path="/music/a.xml" track_number="7" album_title="Album"/>)").toXmlString());
+}
+
+//==============================================================================
+TEST (EntitySharingModel, CopiesShareTheTree)
+{
+    Participant source;
+    Participant copy (source);
+    copy.name = "Ann";
+    EXPECT_EQ (source.name.get(), "Ann");
+    EXPECT_EQ (copy.tree, source.tree);
+
+    Participant assigned;
+    assigned = source;
+    assigned.email = "ann@example.com";
+    EXPECT_EQ (source.email.get(), "ann@example.com");
+
+    RinFile file ("p", "1", "t");
+    RinFile fileCopy (file);
+    fileCopy.track_number = "2";
+    EXPECT_EQ (file.track_number.get(), "2");
+
+    Equipment equipment;
+    Equipment equipmentCopy (equipment);
+    equipmentCopy.name = "Console";
+    EXPECT_EQ (equipment.tree[IDs::name].toString(), "Console");
+
+    Rin rin;
+    Rin rinCopy (rin);
+    Participant added;
+    added.name = "Bob";
+    rin.addParticipant (added);
+    ASSERT_EQ (rinCopy.getParticipants().size(), 1);
+    EXPECT_EQ (rinCopy.getParticipants()[0].name.get(), "Bob");
+    EXPECT_EQ (rinCopy.recording.tree, rin.recording.tree);
+
+    // A child view obtained from a recording outlives the recording view.
+    AlbumRef albumRef;
+    {
+        Recording recording;
+        albumRef = recording.albumRef;
+    }
+    albumRef.album.album_title = "Kept";
+    EXPECT_EQ (albumRef.tree.getChildWithName (IDs::ALBUM)[IDs::album_title].toString(), "Kept");
+}
+
+TEST (EntitySharingModel, SelfAssignmentKeepsBindings)
+{
+    Participant participant;
+    auto& same = participant;
+    participant = same;
+    participant.name = "Same";
+    EXPECT_EQ (participant.tree[IDs::name].toString(), "Same");
+
+    Rin rin;
+    rin.recording.unionSessions.add ({ 1, "Tracking", {}, {} });
+    auto& sameRin = rin;
+    rin = sameRin;
+    EXPECT_EQ (rin.recording.unionSessions.size(), 1);
+}
+
+TEST (EntitySharingModel, MovedEntityKeepsTheTree)
+{
+    Participant source;
+    source.name = "Moved";
+    const auto tree = source.tree;
+
+    Participant moved (std::move (source));
+    EXPECT_EQ (moved.tree, tree);
+    EXPECT_FALSE (source.tree.isValid());
+    moved.city = "Oslo";
+    EXPECT_EQ (tree[IDs::city].toString(), "Oslo");
+}
+
+TEST (EntitySharingModel, WritesGoThroughTheUndoManager)
+{
+    juce::UndoManager undo;
+    Participant participant (Participant::createDefaultTree(), &undo);
+
+    participant.name = "First";
+    undo.beginNewTransaction();
+    participant.name = "Second";
+    undo.undo();
+    EXPECT_EQ (participant.name.get(), "First");
+
+    // Writing the value the member already reads records nothing.
+    undo.clearUndoHistory();
+    participant.name = "First";
+    EXPECT_FALSE (undo.canUndo());
+}
+
+TEST (EntitySharingModel, MissingPropertiesReadDefaultsAndAreAddedOnWrite)
+{
+    juce::ValueTree bare (IDs::PARTICIPANT);
+    Participant participant (bare, nullptr);
+    EXPECT_EQ (participant.is_credited.get(), "");
+    EXPECT_EQ (participant.is_featured.get(), "");
+    EXPECT_EQ (participant.id.get(), 0);
+
+    juce::ValueTree fileTree (IDs::RIN_FILE);
+    RinFile file (fileTree, nullptr);
+    EXPECT_EQ (file.track_number.get(), "");
+    file.track_number = "";
+    EXPECT_TRUE (fileTree.hasProperty (IDs::track_number));
+
+    // A text that is no number reads as 0 for the integer id.
+    bare.setProperty (IDs::id, "abc", nullptr);
+    EXPECT_EQ (participant.id.get(), 0);
+}
+
+//==============================================================================
+TEST (EntityBindModel, BindCreatesMissingChildrenUndoably)
+{
+    struct Case
+    {
+        juce::String name;
+        std::function<void (juce::ValueTree, juce::UndoManager*)> wrap;
+        juce::ValueTree bare;
+        juce::String expectedChildren;
+    };
+
+    const Case cases[] = {
+        { "participant", [] (juce::ValueTree t, juce::UndoManager* u) { Participant p (t, u); }, juce::ValueTree (IDs::PARTICIPANT), "ROLE_LIST PUBLISHER_REF_LIST" },
+        { "role", [] (juce::ValueTree t, juce::UndoManager* u) { Role r (t, u); }, juce::ValueTree (IDs::ROLE), "STUDIO_REF" },
+        { "recording", [] (juce::ValueTree t, juce::UndoManager* u) { Recording r (t, u); }, juce::ValueTree (IDs::RECORDING), "ALBUMREF" },
+        { "album ref", [] (juce::ValueTree t, juce::UndoManager* u) { AlbumRef a (t, u); }, juce::ValueTree (IDs::ALBUMREF), "ALBUM" },
+        { "rin", [] (juce::ValueTree t, juce::UndoManager* u) { Rin r (t, u); }, juce::ValueTree (IDs::RIN), "RECORDING PARTICIPANT_LIST EQUIPMENT_LIST" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name.toStdString());
+        juce::UndoManager undo;
+        c.wrap (c.bare, &undo);
+
+        juce::StringArray children;
+        for (const auto& child : c.bare)
+            children.add (child.getType().toString());
+        EXPECT_EQ (children.joinIntoString (" "), c.expectedChildren);
+        EXPECT_EQ (c.bare.getNumProperties(), 0) << "binding must not add properties";
+
+        undo.undo();
+        EXPECT_EQ (c.bare.getNumChildren(), 0);
+    }
+}
+
+TEST (EntityBindModel, BareRecordingGainsAlbumReferenceAndAlbum)
+{
+    juce::ValueTree bare (IDs::RECORDING);
+    Recording recording (bare, nullptr);
+
+    EXPECT_EQ (recording.albumRef.track_number.get(), "");
+    EXPECT_EQ (recording.albumRef.disc_number.get(), "");
+    EXPECT_EQ (bare.getChildWithName (IDs::ALBUMREF).getChildWithName (IDs::ALBUM), recording.albumRef.album.tree);
+
+    recording.primary_image = "cover.png";
+    EXPECT_EQ (bare[IDs::primary_image].toString(), "cover.png");
+
+    // user_id lives only in the recording's tree; the album has a member for it.
+    Recording fresh;
+    EXPECT_TRUE (fresh.tree.hasProperty (IDs::user_id));
+    fresh.albumRef.album.user_id = "u1";
+    EXPECT_EQ (fresh.albumRef.album.tree[IDs::user_id].toString(), "u1");
+}
+
+TEST (EntityBindModel, ExistingChildrenAreReused)
+{
+    auto tree = Participant::createDefaultTree (true);
+    const auto roles = tree.getChildWithName (IDs::ROLE_LIST);
+    Participant participant (tree, nullptr);
+
+    EXPECT_EQ (participant.roleList.tree, roles);
+    EXPECT_EQ (tree.getNumChildren(), 2);
+    EXPECT_EQ (participant.getRoles().size(), 1);
+}
+
+TEST (EntityBindModel, InvalidTreeIsHarmless)
+{
+    Participant participant (juce::ValueTree(), nullptr);
+    EXPECT_TRUE (participant.getRoles().isEmpty());
+    participant.name = "Ghost";
+    EXPECT_EQ (participant.name.get(), "Ghost");
+    participant.setRoles ({ Role ("Brass", "Tuba") });
+    participant.addDefaultRole();
+    EXPECT_FALSE (participant.hasRoleWithCategory ("Brass"));
+}
