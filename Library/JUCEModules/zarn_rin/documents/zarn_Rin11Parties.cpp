@@ -8,8 +8,6 @@ namespace
     const juce::String recordLabelReference = "P-00002";
     const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
 
-    juce::String orderIndexNamespace() { return juce::String (ownDdexPartyId) + "-OrderIndex"; }
-
     juce::XmlElement* addProprietaryId (juce::XmlElement& parent, const juce::String& idNamespace, const juce::String& text)
     {
         auto* element = addChildWithText (parent, "ProprietaryId", text);

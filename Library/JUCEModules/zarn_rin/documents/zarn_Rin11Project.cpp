@@ -6,8 +6,6 @@ namespace
 
     const juce::String originalSourceFormat = "OriginalSourceFormat";
     const juce::String finalMixFormat = "FinalMixFormat";
-
-    juce::String projectIdNamespace() { return juce::String (ownDdexPartyId) + "-ProjectID"; }
 } // namespace
 
 std::unique_ptr<juce::XmlElement> writeProjectList (const Recording& recording)

@@ -7,8 +7,6 @@ namespace
     const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
                                                       &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    juce::String orderIndexNamespace() { return juce::String (ownDdexPartyId) + "-OrderIndex"; }
-
     bool hasStudioRoleWithDetail (const Participant& studio, const juce::String& detail)
     {
         for (auto& role : studio.getRoles())
