@@ -42,7 +42,7 @@ void expectSameTree (const juce::ValueTree& expected, const juce::ValueTree& act
 
 TEST (Rin11RoundTrip, EveryPropertySurvivesSaveAndLoad)
 {
-    zarn::test::TemporaryFolder folder;
+    zarn::test::UniqueFolder folder;
     auto file = folder.getChildFile ("rich.rin");
     auto original = zarn::test::makeRichDocument();
 
@@ -63,7 +63,7 @@ TEST (Rin11RoundTrip, EveryPropertySurvivesSaveAndLoad)
 
 TEST (Rin11RoundTrip, SavingTwiceGivesTheSameDocument)
 {
-    zarn::test::TemporaryFolder folder;
+    zarn::test::UniqueFolder folder;
     auto first = folder.getChildFile ("first.rin");
     auto second = folder.getChildFile ("first copy.rin");
 
