@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <zarn_rin/zarn_rin.h>
-#include "zarn_Rin11TestDocuments.h"
 #include <zarn_TestSupport.h>
 
 namespace
@@ -48,7 +47,7 @@ TEST (RinSchemaVersion, DetectionTable)
         { "carriage returns", "<?xml version=\"1.0\"?>\r\n" + root11 + "\r\n", "1.1" },
     };
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     for (auto& c : cases)
     {
@@ -62,7 +61,7 @@ TEST (RinSchemaVersion, DetectionTable)
 
 TEST (RinSchemaVersion, MissingFileOrFolderGivesNoVersion)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getChildFile ("missing.rin")), juce::String());
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getFolder()), juce::String());
 }

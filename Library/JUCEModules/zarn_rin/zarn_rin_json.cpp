@@ -1,2 +1,3 @@
 #include "zarn_rin.h"
 
+#include "json/zarn_RinJson.cpp"

@@ -1,2 +1,3 @@
 #pragma once
 
+#include "zarn_RinJson.h"
