@@ -150,3 +150,20 @@ TEST (CloudProjectValues, CurrentTimeIsIso8601WithOffset)
     EXPECT_LT (std::abs ((juce::Time::fromISO8601 (text) - juce::Time::getCurrentTime()).inSeconds()), 5.0);
 }
 } // namespace
+
+namespace
+{
+TEST (CloudProjectValues, DatesOrNull)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "", R"({"k": null})" },
+        { "2021-3-7", R"({"k": "2021-03-07"})" },
+        { "2021-03-07", R"({"k": "2021-03-07"})" },
+        { "07/03/2021", R"({"k": ""})" },
+        { "21-3-7", R"({"k": ""})" },
+    };
+
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ (writtenWith ([&] (auto& o) { zarn::CloudJson::setDateOrNull (o, "k", text); }), expected) << text;
+}
+} // namespace

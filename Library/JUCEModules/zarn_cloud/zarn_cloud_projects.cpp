@@ -1,4 +1,10 @@
 #include "zarn_cloud.h"
 
+#include <map>
+
 #include "projects/zarn_CloudJsonValues.cpp"
+#include "projects/zarn_ParticipantAddress.cpp"
+#include "projects/zarn_CloudProjectWriter.cpp"
+#include "projects/zarn_CloudProjectReader.cpp"
+#include "projects/zarn_CloudProfileResult.cpp"
 #include "projects/zarn_TimeCode.cpp"

@@ -54,6 +54,11 @@ void setNumberOrNull (juce::DynamicObject& object, const juce::Identifier& key, 
         object.setProperty (key, (double) (float) text.getDoubleValue());
 }
 
+void setDateOrNull (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text)
+{
+    object.setProperty (key, text.isEmpty() ? juce::var() : juce::var (RinText::normaliseDate (text)));
+}
+
 void setYesFlag (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text)
 {
     object.setProperty (key, text == "Yes");

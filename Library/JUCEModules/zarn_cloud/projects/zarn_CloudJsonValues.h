@@ -23,6 +23,11 @@ void setIntOrNull (juce::DynamicObject& object, const juce::Identifier& key, con
 */
 void setNumberOrNull (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text);
 
+/** Sets key to null for an empty text, else to the normalised date (year-month-day with two-digit
+    month and day); a text that is no such date gives the empty string.
+*/
+void setDateOrNull (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text);
+
 /** Sets key to true when the text is exactly "Yes", else to false. */
 void setYesFlag (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text);
 
