@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <zarn_rin/zarn_rin.h>
+#include "zarn_Rin11TestDocuments.h"
 #include <zarn_TestSupport.h>
 
 namespace
@@ -47,7 +48,7 @@ TEST (RinSchemaVersion, DetectionTable)
         { "carriage returns", "<?xml version=\"1.0\"?>\r\n" + root11 + "\r\n", "1.1" },
     };
 
-    zarn::test::TemporaryFolder folder;
+    zarn::test::UniqueFolder folder;
 
     for (auto& c : cases)
     {
@@ -61,7 +62,7 @@ TEST (RinSchemaVersion, DetectionTable)
 
 TEST (RinSchemaVersion, MissingFileOrFolderGivesNoVersion)
 {
-    zarn::test::TemporaryFolder folder;
+    zarn::test::UniqueFolder folder;
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getChildFile ("missing.rin")), juce::String());
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getFolder()), juce::String());
 }

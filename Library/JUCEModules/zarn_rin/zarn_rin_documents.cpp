@@ -1,4 +1,21 @@
 #include "zarn_rin.h"
 
+#include <optional>
+
 #include "documents/zarn_RinText.cpp"
 #include "documents/zarn_RinSchemaVersion.cpp"
+#include "documents/zarn_RinLogText.cpp"
+#include "documents/zarn_RinXmlDecoderBase.cpp"
+#include "documents/zarn_RinXmlEncoderBase.cpp"
+#include "documents/zarn_RinMigrationOperations.cpp"
+#include "documents/zarn_Rin11Json.cpp"
+#include "documents/zarn_Rin11Roles.cpp"
+#include "documents/zarn_Rin11Parties.cpp"
+#include "documents/zarn_Rin11MusicalWork.cpp"
+#include "documents/zarn_Rin11SoundRecording.cpp"
+#include "documents/zarn_Rin11Project.cpp"
+#include "documents/zarn_Rin11Sessions.cpp"
+#include "documents/zarn_Rin11XmlEncoder.cpp"
+#include "documents/zarn_Rin11XmlDecoder.cpp"
+#include "documents/zarn_Rin10DecoderFactory.cpp"
+#include "documents/zarn_RinFileIO.cpp"

@@ -1,0 +1,97 @@
+namespace zarn::rin1p1
+{
+using namespace ValueTreeHelpers;
+
+std::unique_ptr<juce::XmlElement> writeMusicalWorkList (const Recording& recording, const juce::Array<Participant>& participants)
+{
+    auto list = std::make_unique<juce::XmlElement> ("MusicalWorkList");
+    auto* musicalWork = list->createNewChildElement ("MusicalWork");
+
+    if (recording.iswc.get().isNotEmpty())
+        addTextByPath (musicalWork, "MusicalWorkId/ISWC", recording.iswc.get());
+
+    const auto catalogId = recording.albumRef.album.catalog_id.get();
+
+    if (catalogId.isNotEmpty())
+        addTextByPath (musicalWork, "MusicalWorkId/ComposerCatalogNumber", catalogId);
+
+    addChildWithText (*musicalWork, "MusicalWorkReference", "W1");
+    addChildWithText (*musicalWork, "Lyrics", recording.lyrics.get());
+    writeMusicalWorkContributors (*musicalWork, participants);
+    return list;
+}
+
+void writeMusicalWorkContributors (juce::XmlElement& musicalWork, const juce::Array<Participant>& participants)
+{
+    int sequenceNumber = 1;
+
+    for (auto& participant : participants)
+    {
+        if (participant.isStudio())
+            continue;
+
+        if (auto contributor = writeContributor (participant, sequenceNumber))
+        {
+            musicalWork.addChildElement (contributor.release());
+            ++sequenceNumber;
+        }
+    }
+}
+
+std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participant, int sequenceNumber)
+{
+    auto contributor = std::make_unique<juce::XmlElement> ("Contributor");
+    contributor->setAttribute ("SequenceNumber", sequenceNumber);
+    addChildWithText (*contributor, "MusicalWorkContributorReference", participant.reference_id.get());
+    bool hasRole = false;
+
+    for (auto& role : participant.getRoles())
+    {
+        if (role.detail.get().isEmpty())
+            continue;
+
+        auto record = findRecordForRole (role);
+
+        if (isMusicalWorkRole (record))
+        {
+            addChildWithText (*contributor, "Role", record.value);
+            hasRole = true;
+        }
+    }
+
+    return hasRole ? std::move (contributor) : nullptr;
+}
+
+void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, juce::Array<Participant>& participants)
+{
+    auto* musicalWork = getChildByPath (&musicalWorkList, "MusicalWork");
+
+    if (musicalWork == nullptr)
+        return;
+
+    recording.iswc = getTextByPath (musicalWork, "MusicalWorkId/ISWC");
+    recording.albumRef.album.catalog_id = getTextByPath (musicalWork, "MusicalWorkId/ComposerCatalogNumber");
+    recording.lyrics = getChildText (musicalWork, "Lyrics");
+    readMusicalWorkContributors (*musicalWork, participants);
+}
+
+void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Array<Participant>& participants)
+{
+    for (auto* contributor : musicalWork.getChildIterator())
+    {
+        if (! contributor->hasTagName ("Contributor"))
+            continue;
+
+        auto* participant = findByReference (participants, getChildText (contributor, "MusicalWorkContributorReference"));
+
+        if (participant == nullptr)
+            continue;
+
+        int index = 0;
+
+        for (auto* role : contributor->getChildIterator())
+            if (role->hasTagName ("Role"))
+                placeRole (*participant, index++, roleForValue (role->getAllSubText()));
+    }
+}
+} // namespace zarn::rin1p1

@@ -1,0 +1,438 @@
+namespace zarn::rin1p1
+{
+namespace
+{
+    using namespace ValueTreeHelpers;
+
+    const juce::String mainArtistReference = "P-00001";
+    const juce::String recordLabelReference = "P-00002";
+    const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
+
+    juce::XmlElement* addProprietaryId (juce::XmlElement& parent, const juce::String& idNamespace, const juce::String& text)
+    {
+        auto* element = addChildWithText (parent, "ProprietaryId", text);
+        element->setAttribute ("Namespace", idNamespace);
+        return element;
+    }
+
+    juce::StringArray splitList (const juce::String& text, const char* quoteCharacters)
+    {
+        juce::StringArray tokens;
+        tokens.addTokens (text, ",", quoteCharacters);
+        tokens.trim();
+        return tokens;
+    }
+
+    juce::String lastFour (const juce::String& ssn)
+    {
+        return ssn.trim().getLastCharacters (4);
+    }
+
+    void appendToList (juce::CachedValue<juce::String>& list, const juce::String& item)
+    {
+        auto current = list.get();
+        list = current.isEmpty() ? item : current + ", " + item;
+    }
+
+    // The publisher a reference points to: the participant whose order index equals the
+    // reference's, or else the one at that position (counted from 1) of the sorted array.
+    Participant findPublisher (const PublisherRef& reference, const juce::Array<Participant>& participants)
+    {
+        const auto orderIndex = reference.order_index.get();
+
+        for (auto& participant : participants)
+            if (participant.order_index.get() == orderIndex)
+                return participant;
+
+        const auto position = orderIndex.getIntValue();
+
+        if (position >= 1 && position <= participants.size())
+            return participants.getReference (position - 1);
+
+        return Participant (false);
+    }
+} // namespace
+
+juce::String territoryOf (const Participant& participant)
+{
+    const auto country = participant.country.get();
+    return country.isEmpty() ? juce::String ("Worldwide") : Country::getCodeForCountry (country);
+}
+
+void assignPartyReferences (juce::Array<Participant>& participants)
+{
+    int counter = 2;
+
+    for (auto& participant : participants)
+        if (! participant.isStudio())
+            participant.reference_id = "P-" + juce::String (++counter).paddedLeft ('0', 5);
+}
+
+std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, juce::Array<Participant>& participants)
+{
+    auto partyList = std::make_unique<juce::XmlElement> ("PartyList");
+
+    sortParticipantsByOrderIndex (participants);
+    assignPartyReferences (participants);
+
+    partyList->addChildElement (writeFixedParty (mainArtistReference, recording.artist_name.get(), "MainArtist").release());
+    partyList->addChildElement (writeFixedParty (recordLabelReference, recording.record_label.get(), "RecordLabel").release());
+
+    for (auto& participant : participants)
+        if (! participant.isStudio())
+            partyList->addChildElement (writeParty (participant, participants).release());
+
+    return partyList;
+}
+
+std::unique_ptr<juce::XmlElement> writeFixedParty (const juce::String& reference, const juce::String& name,
+                                                   const juce::String& partyType)
+{
+    auto party = std::make_unique<juce::XmlElement> ("Party");
+    getOrCreateChildByPath (party.get(), "PartyId/ProprietaryId")->setAttribute ("Namespace", ownDdexPartyId);
+    party->getChildByName ("PartyId")->getFirstChildElement()->addTextElement (partyType);
+    addChildWithText (*party, "PartyReference", reference);
+    addTextByPath (party.get(), "PartyName/FullName", name);
+    addChildWithText (*party, "IsOrganization", partyType == "RecordLabel" ? "true" : "false");
+    return party;
+}
+
+std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, const juce::Array<Participant>& participants)
+{
+    auto party = std::make_unique<juce::XmlElement> ("Party");
+
+    writePartyId (*party, participant);
+    addChildWithText (*party, "PartyReference", participant.reference_id.get());
+    addTextByPath (party.get(), "PartyName/FullName", participant.name.get());
+
+    if (participant.legal_name.get().isNotEmpty())
+    {
+        auto* legalName = party->createNewChildElement ("PartyName");
+        legalName->setAttribute ("IsLegalName", "1");
+        addChildWithText (*legalName, "FullName", participant.legal_name.get());
+    }
+
+    if (participant.other_aliases.get().isNotEmpty())
+    {
+        for (auto& alias : splitList (participant.other_aliases.get(), "\"'"))
+        {
+            auto* stageName = party->createNewChildElement ("PartyName");
+            stageName->setAttribute ("IsStageName", "1");
+            addChildWithText (*stageName, "FullName", alias);
+        }
+    }
+
+    for (auto& reference : participant.getPublisherRefs())
+        if (reference.order_index.get().isNotEmpty())
+            writePublisherAffiliation (*party, findPublisher (reference, participants), reference.split.get());
+
+    if (participant.rights_organization.get().isNotEmpty())
+        for (auto& society : splitList (participant.rights_organization.get(), "\""))
+            writeRightsSocietyAffiliation (*party, society, participant);
+
+    addChildWithText (*party, "IsOrganization", participant.isOrganization() ? "true" : "false");
+    writePostalAddress (*party, participant);
+
+    if (participant.phone.get().isNotEmpty())
+        addChildWithText (*party, "PhoneNumber", participant.phone.get())->setAttribute ("SequenceNumber", 1);
+
+    if (participant.email.get().isNotEmpty())
+        addChildWithText (*party, "EmailAddress", participant.email.get())->setAttribute ("SequenceNumber", 1);
+
+    auto birthDate = RinText::normaliseDate (participant.birth_date.get());
+
+    if (birthDate.isNotEmpty())
+        addChildWithText (*party, "DateAndPlaceOfBirth", birthDate);
+
+    return party;
+}
+
+void writePartyId (juce::XmlElement& party, const Participant& participant)
+{
+    auto* partyId = party.createNewChildElement ("PartyId");
+
+    if (participant.isni.get().isNotEmpty())
+        addChildWithText (*partyId, "ISNI", participant.isni.get());
+
+    if (participant.ipi_cae.get().isNotEmpty())
+        addChildWithText (*partyId, "IpiNameNumber", participant.ipi_cae.get());
+
+    if (participant.ipn.get().isNotEmpty())
+        addChildWithText (*partyId, "IPN", participant.ipn.get());
+
+    addProprietaryId (*partyId, ownDdexPartyId, writePartyExtrasJson (participant));
+    addProprietaryId (*partyId, orderIndexNamespace(), participant.order_index.get());
+
+    if (participant.linked_to_cloud_profile.get())
+        addProprietaryId (*partyId, cloudProfileNamespace, participant.email.get());
+}
+
+juce::String writePartyExtrasJson (const Participant& participant)
+{
+    auto extras = EmbeddedJson::createObject();
+    EmbeddedJson::set (extras, "date", participant.participation_date.get());
+    EmbeddedJson::set (extras, "manager", participant.manager.get());
+    EmbeddedJson::set (extras, "attorney", participant.attorney.get());
+    EmbeddedJson::set (extras, "notes", participant.notes.get());
+    EmbeddedJson::set (extras, "participation_country", participant.country_of_performance.get());
+    EmbeddedJson::set (extras, "last4", lastFour (participant.ssn.get()));
+    EmbeddedJson::set (extras, "is_union_member", participant.is_union_member.get());
+
+    juce::var studios;
+    auto roles = participant.getRoles();
+
+    if (! roles.isEmpty())
+    {
+        juce::Array<juce::var> entries;
+
+        for (auto& role : roles)
+        {
+            auto studioName = role.studioRef.name.get();
+            entries.add (studioName.isEmpty() ? juce::var() : juce::var (studioName + " (" + role.studioRef.role.get() + ")"));
+        }
+
+        studios = entries;
+    }
+
+    EmbeddedJson::set (extras, "studios", studios);
+    return EmbeddedJson::toText (extras);
+}
+
+void writePostalAddress (juce::XmlElement& party, const Participant& participant)
+{
+    if (participant.city.get().isEmpty())
+        return;
+
+    auto* address = party.createNewChildElement ("PostalAddress");
+    address->setAttribute ("SequenceNumber", 1);
+    addChildWithText (*address, "PostalAddressLine", participant.address1.get());
+
+    if (participant.address2.get().isNotEmpty())
+        addChildWithText (*address, "PostalAddressLine", participant.address2.get());
+
+    addChildWithText (*address, "CityName", participant.city.get());
+
+    if (participant.state.get().isNotEmpty())
+        addChildWithText (*address, "DistrictName", participant.state.get());
+
+    if (participant.post_code.get().isNotEmpty())
+        addChildWithText (*address, "PostCode", participant.post_code.get());
+
+    if (participant.country.get().isNotEmpty())
+        addChildWithText (*address, "TerritoryCode", Country::getCodeForCountry (participant.country.get()));
+}
+
+void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split)
+{
+    auto* affiliation = party.createNewChildElement ("Affiliation");
+    addChildWithText (*affiliation, "PartyAffiliateReference", publisher.reference_id.get());
+    addChildWithText (*affiliation, "Type", "MusicPublisher");
+    addChildWithText (*affiliation, "TerritoryCode", territoryOf (publisher));
+
+    if (split.isNotEmpty())
+        addChildWithText (*affiliation, "PercentageOfRightsAssignment", split);
+}
+
+void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant)
+{
+    auto* affiliation = party.createNewChildElement ("Affiliation");
+    addChildWithText (*affiliation, "CompanyName", societyName);
+    addChildWithText (*affiliation, "Type", "MusicRightsSociety");
+    addChildWithText (*affiliation, "TerritoryCode", territoryOf (participant));
+}
+
+//==============================================================================
+juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording)
+{
+    juce::Array<Participant> result;
+    std::map<juce::String, juce::String> namesByReference;
+
+    for (auto* party : partyList.getChildIterator())
+    {
+        if (! party->hasTagName ("Party"))
+            continue;
+
+        const auto reference = getChildText (party, "PartyReference");
+
+        if (reference == mainArtistReference)
+        {
+            recording.artist_name = getTextByPath (party, "PartyName/FullName");
+            continue;
+        }
+
+        if (reference == recordLabelReference)
+        {
+            recording.record_label = getTextByPath (party, "PartyName/FullName");
+            continue;
+        }
+
+        Participant participant (false);
+        participant.reference_id = reference;
+        participant.isni = getTextByPath (party, "PartyId/ISNI");
+        participant.ipi_cae = getTextByPath (party, "PartyId/IpiNameNumber");
+        participant.ipn = getTextByPath (party, "PartyId/IPN");
+        participant.name = getTextByPath (party, "PartyName/FullName");
+        participant.phone = getChildText (party, "PhoneNumber");
+        participant.email = getChildText (party, "EmailAddress");
+        participant.birth_date = getChildText (party, "DateAndPlaceOfBirth");
+
+        if (auto* partyId = getChildByPath (party, "PartyId"))
+        {
+            for (auto* id : partyId->getChildIterator())
+            {
+                if (! id->hasTagName ("ProprietaryId"))
+                    continue;
+
+                const auto idNamespace = id->getStringAttribute ("Namespace");
+
+                if (idNamespace == orderIndexNamespace())
+                {
+                    participant.order_index = id->getAllSubText();
+                }
+                else if (idNamespace == cloudProfileNamespace)
+                {
+                    participant.linked_to_cloud_profile = true;
+                    participant.email = id->getAllSubText();
+                }
+                else if (idNamespace == juce::String (ownDdexPartyId))
+                {
+                    readPartyExtras (id->getAllSubText(), participant);
+                }
+            }
+        }
+
+        for (auto* partyName : party->getChildIterator())
+        {
+            if (! partyName->hasTagName ("PartyName"))
+                continue;
+
+            const auto text = getChildText (partyName, "FullName");
+
+            if (partyName->getBoolAttribute ("IsLegalName"))
+                participant.legal_name = text;
+            else if (partyName->getBoolAttribute ("IsStageName"))
+                appendToList (participant.other_aliases, text);
+            else
+                participant.name = text;
+        }
+
+        if (auto* address = getChildByPath (party, "PostalAddress"))
+            readPostalAddress (*address, participant);
+
+        for (auto* affiliation : party->getChildIterator())
+        {
+            if (! affiliation->hasTagName ("Affiliation"))
+                continue;
+
+            const auto type = getChildText (affiliation, "Type");
+
+            if (type == "MusicRightsSociety")
+                readRightsSocietyAffiliation (*affiliation, participant);
+            else if (type == "MusicPublisher")
+                readPublisherAffiliation (*affiliation, participant);
+        }
+
+        namesByReference.emplace (participant.reference_id.get(), participant.name.get());
+        result.add (participant);
+    }
+
+    for (auto& participant : result)
+    {
+        for (auto& reference : participant.getPublisherRefs())
+        {
+            auto found = namesByReference.find (reference.name.get());
+
+            if (found != namesByReference.end())
+                reference.name = found->second;
+        }
+    }
+
+    return result;
+}
+
+void readPartyExtras (const juce::String& json, Participant& participant)
+{
+    auto extras = EmbeddedJson::parseObject (json);
+    participant.participation_date = EmbeddedJson::getText (extras, "date");
+    participant.manager = EmbeddedJson::getText (extras, "manager");
+    participant.attorney = EmbeddedJson::getText (extras, "attorney");
+    participant.notes = EmbeddedJson::getText (extras, "notes");
+    participant.country_of_performance = EmbeddedJson::getText (extras, "participation_country");
+    participant.ssn = EmbeddedJson::getText (extras, "last4");
+    participant.is_union_member = EmbeddedJson::getFlag (extras, "is_union_member");
+
+    auto* studios = extras.getProperty ("studios", {}).getArray();
+
+    if (studios == nullptr)
+        return;
+
+    auto roles = participant.getRoles();
+
+    for (auto& entry : *studios)
+    {
+        Role role;
+
+        if (! entry.isVoid())
+        {
+            const auto text = entry.toString();
+            const auto split = text.lastIndexOf (" (");
+
+            if (split < 0)
+            {
+                role.studioRef.name = text;
+                role.studioRef.role = text;
+            }
+            else
+            {
+                role.studioRef.name = text.substring (0, split);
+                auto studioRole = text.substring (split + 2);
+                const auto close = studioRole.lastIndexOfChar (')');
+                role.studioRef.role = close < 0 ? studioRole : studioRole.substring (0, close);
+            }
+        }
+
+        roles.add (role);
+    }
+
+    participant.setRoles (roles);
+}
+
+void readPostalAddress (const juce::XmlElement& address, Participant& participant)
+{
+    int line = 0;
+
+    for (auto* child : address.getChildIterator())
+    {
+        if (! child->hasTagName ("PostalAddressLine"))
+            continue;
+
+        if (line == 0)
+            participant.address1 = child->getAllSubText();
+        else if (line == 1)
+            participant.address2 = child->getAllSubText();
+
+        ++line;
+    }
+
+    participant.city = getChildText (&address, "CityName");
+    participant.state = getChildText (&address, "DistrictName");
+    participant.post_code = getChildText (&address, "PostCode");
+
+    const auto territory = getChildText (&address, "TerritoryCode");
+
+    if (territory.isNotEmpty())
+        participant.country = countryForTerritoryCode (territory);
+}
+
+void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+{
+    appendToList (participant.rights_organization, getChildText (&affiliation, "CompanyName"));
+}
+
+void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+{
+    PublisherRef reference ({}, getChildText (&affiliation, "PartyAffiliateReference"),
+                            getChildText (&affiliation, "PercentageOfRightsAssignment"));
+    participant.publisherRefList.add (reference);
+}
+} // namespace zarn::rin1p1

@@ -1,0 +1,169 @@
+namespace zarn::rin1p1
+{
+namespace
+{
+    using namespace ValueTreeHelpers;
+
+    const juce::String originalSourceFormat = "OriginalSourceFormat";
+    const juce::String finalMixFormat = "FinalMixFormat";
+} // namespace
+
+std::unique_ptr<juce::XmlElement> writeProjectList (const Recording& recording)
+{
+    auto list = std::make_unique<juce::XmlElement> ("ProjectList");
+    auto* project = list->createNewChildElement ("Project");
+    auto& album = recording.albumRef.album;
+
+    if (album.project_id.get().isNotEmpty())
+    {
+        auto* id = getOrCreateChildByPath (project, "ProjectId/ProprietaryId");
+        id->setAttribute ("Namespace", projectIdNamespace());
+        id->addTextElement (album.project_id.get());
+    }
+
+    addChildWithText (*project, "ProjectReference", "J1");
+    const auto albumArtist = album.artist_name.get();
+    addChildWithText (*project, "ProjectArtist", albumArtist.isNotEmpty() ? albumArtist : recording.artist_name.get());
+    addChildWithText (*project, "ProjectName", album.album_title.get());
+    addTextByPath (project, "Genre/GenreText", album.genre.get());
+    addChildWithText (*project, "ProjectLabelReference", "P-00002");
+    addChildWithText (*project, "Comment", writeProjectComment (album));
+    return list;
+}
+
+juce::String writeProjectComment (const Album& album)
+{
+    auto comment = EmbeddedJson::createObject();
+    EmbeddedJson::set (comment, "upc", album.upc_ean.get());
+    EmbeddedJson::set (comment, "grid", album.grid.get());
+    EmbeddedJson::set (comment, "release_version", album.version.get());
+    EmbeddedJson::set (comment, "release_date", RinText::normaliseDate (album.release_date.get()));
+    return EmbeddedJson::toText (comment);
+}
+
+void readProject (const juce::XmlElement& projectList, Album& album)
+{
+    auto* project = getChildByPath (&projectList, "Project");
+
+    if (project == nullptr)
+        return;
+
+    if (auto* id = getChildByPath (project, "ProjectId/ProprietaryId"))
+        if (id->getStringAttribute ("Namespace") == projectIdNamespace())
+            album.project_id = id->getAllSubText();
+
+    album.artist_name = getChildText (project, "ProjectArtist");
+    album.album_title = getChildText (project, "ProjectName");
+    album.genre = getTextByPath (project, "Genre/GenreText");
+    readProjectComment (getChildText (project, "Comment"), album);
+}
+
+void readProjectComment (const juce::String& json, Album& album)
+{
+    auto comment = EmbeddedJson::parseObject (json);
+    album.upc_ean = EmbeddedJson::getText (comment, "upc");
+    album.grid = EmbeddedJson::getText (comment, "grid");
+    album.version = EmbeddedJson::getText (comment, "release_version");
+
+    const auto releaseDate = EmbeddedJson::getText (comment, "release_date");
+
+    if (releaseDate.isNotEmpty())
+        album.release_date = RinText::normaliseDate (releaseDate);
+}
+
+std::unique_ptr<juce::XmlElement> writeEquipmentList (const juce::Array<Equipment>& equipment)
+{
+    auto list = std::make_unique<juce::XmlElement> ("EquipmentList");
+
+    for (int i = 0; i < equipment.size(); ++i)
+    {
+        auto* item = list->createNewChildElement ("Equipment");
+        addChildWithText (*item, "EquipmentReference", "I" + juce::String (i));
+        addChildWithText (*item, "EquipmentType", "Software");
+        addChildWithText (*item, "EquipmentName", equipment.getReference (i).name.get());
+    }
+
+    return list;
+}
+
+juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
+{
+    juce::Array<Equipment> equipment;
+
+    for (auto* element : equipmentList.getChildIterator())
+    {
+        if (! element->hasTagName ("Equipment"))
+            continue;
+
+        Equipment item (Equipment::createTree(), nullptr);
+        item.name = getChildText (element, "EquipmentName");
+        equipment.add (item);
+    }
+
+    return equipment;
+}
+
+std::unique_ptr<juce::XmlElement> writeFileList (const Recording& recording)
+{
+    auto list = std::make_unique<juce::XmlElement> ("FileList");
+
+    if (auto source = writeFile ("F1", recording.source_format.get(), recording.source_bitdepth.get(),
+                                 recording.source_samplerate.get(), originalSourceFormat))
+        list->addChildElement (source.release());
+
+    if (auto mix = writeFile ("F2", recording.mix_format.get(), recording.mix_bitdepth.get(),
+                              recording.mix_samplerate.get(), finalMixFormat))
+        list->addChildElement (mix.release());
+
+    return list;
+}
+
+std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, const juce::String& format,
+                                             const juce::String& bitDepth, const juce::String& sampleRate,
+                                             const juce::String& comment)
+{
+    if (format.isEmpty() && bitDepth.isEmpty() && sampleRate.isEmpty())
+        return nullptr;
+
+    auto file = std::make_unique<juce::XmlElement> ("File");
+    addChildWithText (*file, "FileReference", reference);
+
+    if (format.isNotEmpty())
+        addChildWithText (*file, "FileType", SourceFormats::toRinFileType (format));
+
+    if (bitDepth.isNotEmpty())
+        addChildWithText (*file, "BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
+
+    if (sampleRate.isNotEmpty())
+        addChildWithText (*file, "SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
+
+    addChildWithText (*file, "Comment", comment);
+    return file;
+}
+
+void readFileList (const juce::XmlElement& fileList, Recording& recording)
+{
+    for (auto* file : fileList.getChildIterator())
+    {
+        if (! file->hasTagName ("File"))
+            continue;
+
+        const auto comment = getChildText (file, "Comment");
+        const bool isSource = comment == originalSourceFormat;
+
+        if (! isSource && comment != finalMixFormat)
+            continue;
+
+        const auto format = SourceFormats::fromRinFileType (getChildText (file, "FileType"));
+        const auto bitDepth = getChildText (file, "BitDepth");
+        const auto sampleRate = getChildText (file, "SamplingRate");
+        const auto bitDepthText = bitDepth.isEmpty() ? juce::String() : bitDepth + "-bit";
+        const auto sampleRateText = sampleRate.isEmpty() ? juce::String()
+                                                         : sampleRate + (format == SourceFormats::pcmWav ? "k" : "");
+
+        (isSource ? recording.source_format : recording.mix_format) = format;
+        (isSource ? recording.source_bitdepth : recording.mix_bitdepth) = bitDepthText;
+        (isSource ? recording.source_samplerate : recording.mix_samplerate) = sampleRateText;
+    }
+}
+} // namespace zarn::rin1p1

@@ -1,0 +1,162 @@
+namespace zarn::rin1p1
+{
+namespace
+{
+    using namespace ValueTreeHelpers;
+
+    const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
+                                                      &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
+
+    bool hasStudioRoleWithDetail (const Participant& studio, const juce::String& detail)
+    {
+        for (auto& role : studio.getRoles())
+            if (role.detail.get() == detail)
+                return true;
+
+        return false;
+    }
+
+    // The studio's order index from the first SessionId; null when there is none.
+    std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
+    {
+        if (auto* sessionId = getChildByPath (&session, "SessionId"))
+            for (auto* id : sessionId->getChildIterator())
+                if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
+                    return id->getAllSubText();
+
+        return std::nullopt;
+    }
+} // namespace
+
+std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participant>& participants)
+{
+    auto list = std::make_unique<juce::XmlElement> ("SessionList");
+    int sessionIndex = 0;
+
+    for (auto& participant : participants)
+    {
+        if (! participant.isStudio())
+            continue;
+
+        for (auto& role : participant.getRoles())
+            if (role.category.get() == "Studio")
+                list->addChildElement (writeSession (participant, role, sessionIndex++, participants).release());
+    }
+
+    return list;
+}
+
+std::unique_ptr<juce::XmlElement> writeSession (const Participant& studio, const Role& role, int sessionIndex,
+                                                const juce::Array<Participant>& participants)
+{
+    auto session = std::make_unique<juce::XmlElement> ("Session");
+    auto* id = getOrCreateChildByPath (session.get(), "SessionId/ProprietaryId");
+    id->setAttribute ("Namespace", orderIndexNamespace());
+    id->addTextElement (studio.order_index.get());
+
+    addChildWithText (*session, "SessionReference", "O" + juce::String (sessionIndex + 1));
+    addChildWithText (*session, "SessionType", DdexValues::findByDisplayName (role.detail.get(), role.category.get()).value);
+
+    auto* venue = session->createNewChildElement ("Venue");
+    addChildWithText (*venue, "VenueName", studio.name.get());
+
+    if (studio.address1.get().isNotEmpty())
+        addChildWithText (*venue, "VenueAddress", studio.address1.get());
+
+    if (studio.country.get().isNotEmpty())
+        addChildWithText (*venue, "TerritoryCode", Country::getCodeForCountry (studio.country.get()));
+
+    addChildWithText (*session, "Comment", writeSessionComment (studio));
+
+    int sequenceNumber = 1;
+    const auto studioName = studio.name.get();
+
+    for (auto& participant : participants)
+        for (auto& participantRole : participant.getRoles())
+            if (participantRole.studioRef.name.get() == studioName
+                && hasStudioRoleWithDetail (studio, participantRole.studioRef.role.get()))
+                session->addChildElement (writeSessionContributor (participant, sequenceNumber++).release());
+
+    return session;
+}
+
+juce::String writeSessionComment (const Participant& studio)
+{
+    auto comment = EmbeddedJson::createObject();
+
+    for (auto* field : commentFields)
+        EmbeddedJson::set (comment, field->toString(), studio.tree.getProperty (*field).toString());
+
+    return EmbeddedJson::toText (comment);
+}
+
+std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& participant, int sequenceNumber)
+{
+    auto contributor = std::make_unique<juce::XmlElement> ("Contributor");
+    contributor->setAttribute ("SequenceNumber", sequenceNumber);
+    addChildWithText (*contributor, "SessionContributorReference", participant.reference_id.get());
+    return contributor;
+}
+
+juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
+{
+    juce::Array<Participant> studios;
+
+    for (auto* session : sessionList.getChildIterator())
+    {
+        if (! session->hasTagName ("Session"))
+            continue;
+
+        const auto venueName = getTextByPath (session, "Venue/VenueName");
+        const auto record = DdexValues::findByValue (getChildText (session, "SessionType"), "Studio");
+        const auto orderIndex = readSessionOrderIndex (*session);
+
+        // Two studios that share a name but not their order index stay two.
+        Participant* existing = nullptr;
+
+        for (auto& studio : studios)
+        {
+            if (studio.name.get() == venueName && studio.order_index.get() == orderIndex.value_or (juce::String()))
+            {
+                existing = &studio;
+                break;
+            }
+        }
+
+        if (existing != nullptr)
+        {
+            auto roles = existing->getRoles();
+            roles.add (Role (record.category, record.displayName));
+            existing->setRoles (roles);
+            continue;
+        }
+
+        Participant studio (false);
+        studio.name = venueName;
+        studio.setRoles ({ Role (record.category, record.displayName) });
+
+        if (orderIndex.has_value())
+            studio.order_index = *orderIndex;
+
+        studio.address1 = getTextByPath (session, "Venue/VenueAddress");
+
+        const auto territory = getTextByPath (session, "Venue/TerritoryCode");
+
+        if (territory.isNotEmpty())
+            studio.country = countryForTerritoryCode (territory);
+
+        readSessionComment (getChildText (session, "Comment"), studio);
+        studios.add (studio);
+    }
+
+    return studios;
+}
+
+void readSessionComment (const juce::String& commentText, Participant& studio)
+{
+    auto comment = EmbeddedJson::parseObject (commentText);
+
+    for (auto* field : commentFields)
+        studio.tree.setProperty (*field, EmbeddedJson::getText (comment, field->toString()), studio.undoManager);
+}
+} // namespace zarn::rin1p1

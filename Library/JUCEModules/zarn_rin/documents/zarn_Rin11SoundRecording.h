@@ -1,0 +1,26 @@
+#pragma once
+
+namespace zarn::rin1p1
+{
+/** The ResourceList with the document's one SoundRecording. The participants are sorted and
+    carry their party references (see writePartyList). */
+std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording, const juce::Array<Participant>& participants);
+
+/** The SoundRecording's Comment: the recording's fields that DDEX has no element for, as JSON. */
+juce::String writeRecordingComment (const Recording& recording);
+
+/** Appends one Contributor per non-studio participant with its performer roles. */
+void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants);
+
+/** Appends O1, O2, ... one per Studio role of the studios, in participant and role order. */
+void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants);
+
+/** Reads the first SoundRecording of the ResourceList into the recording and the participants. */
+void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, juce::Array<Participant>& participants);
+
+/** Applies the SoundRecording's Comment to the recording. */
+void readRecordingComment (const juce::String& json, Recording& recording);
+
+/** Applies the Contributors to the participants they name, keeping the roles in document order. */
+void readContributors (const juce::XmlElement& soundRecording, juce::Array<Participant>& participants);
+} // namespace zarn::rin1p1

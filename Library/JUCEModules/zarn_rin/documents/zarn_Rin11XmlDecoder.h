@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zarn::rin1p1
+{
+/** Reads a RIN 1.1 file into a new document. */
+class XmlDecoder : public RinXmlDecoderBase
+{
+public:
+    /** Reads and parses the file (from its text). */
+    explicit XmlDecoder (const juce::File& file);
+
+    /** A new document from the parsed file: the sections in a fixed order, the studio and
+        publisher references linked, the participants sorted by order index. */
+    Rin decode() override;
+
+    /** Resolves the studio and publisher references of the participants against the participants
+        of the same file by name (and session type); a studio reference that points nowhere is
+        emptied, a publisher reference that points nowhere is removed. */
+    static void linkReferences (juce::Array<Participant>& participants);
+};
+} // namespace zarn::rin1p1

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    Base of the RIN readers: holds the parsed document of one file.
+
+    The file is read into memory and parsed from its text, so a DOCTYPE that names another file
+    is never followed.
+*/
+class RinXmlDecoderBase
+{
+public:
+    /** Reads and parses the file; the root stays null when the file can't be read or is no
+        well-formed XML. */
+    explicit RinXmlDecoderBase (const juce::File& file);
+
+    virtual ~RinXmlDecoderBase();
+
+    /** True when the first party's first PartyId has a child whose Namespace attribute is
+        exactly the system's own DDEX party ID, i.e. the file was written by this system. */
+    virtual bool isCreatedByUs() const;
+
+    /** Builds a new document from the parsed file. Only called when there is a root. */
+    virtual Rin decode() = 0;
+
+    /** The parsed root element, or nullptr. */
+    const juce::XmlElement* getRoot() const noexcept { return root.get(); }
+
+    /** Parses XML from its text without ever opening a file that the text names. */
+    static std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
+protected:
+    std::unique_ptr<juce::XmlElement> root;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (RinXmlDecoderBase)
+};
+} // namespace zarn

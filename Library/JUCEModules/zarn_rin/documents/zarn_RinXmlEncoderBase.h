@@ -1,0 +1,35 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    Base of the RIN writers: the root element "rin:RecordingInformationNotification" and the
+    document to write (a copy that shares the caller's trees).
+*/
+class RinXmlEncoderBase
+{
+public:
+    explicit RinXmlEncoderBase (const Rin& rinToWrite);
+    virtual ~RinXmlEncoderBase();
+
+    /** Writes the document to the file; true when the file was written. */
+    virtual bool encode (const juce::File& target) = 0;
+
+    /** DDEX's location of the full RIN schema of the version ("11"). */
+    static juce::String getSchemaLocation (const juce::String& version);
+
+    /** The root element built so far. */
+    const juce::XmlElement* getRoot() const noexcept { return root.get(); }
+
+protected:
+    /** Writes the root element to the target through a temporary file beside it, so a failed
+        write leaves the old file whole. */
+    bool writeRootTo (const juce::File& target) const;
+
+    std::unique_ptr<juce::XmlElement> root;
+    Rin rin;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (RinXmlEncoderBase)
+};
+} // namespace zarn
