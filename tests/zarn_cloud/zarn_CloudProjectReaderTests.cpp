@@ -348,3 +348,34 @@ TEST (CloudProjectReader, RoundTrip)
     EXPECT_EQ (describeRoles (participants[3]), "Organization/Publishing Company@-1:::");
 }
 } // namespace
+
+namespace
+{
+TEST (CloudProjectReader, StudioThatIsAlsoAPublisherStaysOneParticipant)
+{
+    Rin source;
+    Participant both;
+    both.order_index = "2";
+    both.name = "Room Songs";
+    test::addRole (both, "Studio", "Mixing");
+    test::addRole (both, "Organization", "Publishing Company");
+    Participant writer;
+    writer.order_index = "1";
+    writer.name = "Ada";
+    test::addRole (writer, "Contributor", "Songwriter", "2", "Room Songs", "Mixing");
+    test::addPublisherRef (writer, "2", "Room Songs", "100");
+    source.setParticipants ({ writer, both });
+
+    const auto project = CloudJson::projectToJson (source);
+    EXPECT_EQ (project["trelliskParticipants"].size(), 1);
+    EXPECT_EQ (project["studios"].size(), 1);
+    EXPECT_EQ (project["publishers"].size(), 1);
+
+    const auto participants = CloudJson::participantsFromJson (juce::JSON::parse (juce::JSON::toString (project)));
+    ASSERT_EQ (participants.size(), 2);
+    EXPECT_EQ (participants[1].name.get(), "Room Songs");
+    EXPECT_EQ (describeRoles (participants[1]), "Studio/Mixing@-1::: | Organization/Publishing Company@-1:::");
+    EXPECT_EQ (describeRoles (participants[0]), "Contributor/Songwriter@2:2:Room Songs:Mixing");
+    EXPECT_EQ (describePublisherRefs (participants[0]), "2:2:Room Songs:100.00");
+}
+} // namespace

@@ -1,6 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <zarn_cloud/zarn_cloud.h>
+#include <zarn_JsonTestSupport.h>
 
 namespace
 {
@@ -109,6 +107,9 @@ TEST (CloudProjectValues, PercentTexts)
 
 TEST (CloudProjectValues, DatesFromJson)
 {
+    // The date text is taken as it stands, never shifted into the local time zone.
+    const zarn::test::ScopedTimeZone zone ("Pacific/Kiritimati");
+
     struct Case
     {
         const char* json;

@@ -101,7 +101,7 @@ void appendPublisherRef (Participant& participant, const juce::var& element)
     PublisherRef ref;
     ref.id = integerOf (element, Keys::publisherId, -1);
     ref.split = percentText (valueOf (element, Keys::splitPercentage));
-    participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (ref.tree, nullptr);
+    participant.publisherRefList.add (ref);
 }
 
 // The fields that studio and publisher entries share.
@@ -290,7 +290,7 @@ void mergeStudios (const juce::Array<Participant>& participants, const juce::Arr
             const auto sessionType = ref.role.get();
 
             if (! studio.hasRoleWithDetail (sessionType))
-                studio.tree.getChildWithName (IDs::ROLE_LIST).appendChild (Role ("Studio", sessionType).tree, studio.undoManager);
+                studio.roleList.add (Role ("Studio", sessionType));
 
             ref.order_index = studio.order_index.get();
             ref.name = studio.name.get();

@@ -319,10 +319,8 @@ void addParticipantsFromEntryJson (Rin& rin, const juce::var& entry, const juce:
     if (elements == nullptr)
         return;
 
-    auto list = rin.tree.getChildWithName (IDs::PARTICIPANT_LIST);
-
     for (const auto& element : *elements)
-        list.appendChild (participantFromEntryJson (element).tree, rin.undoManager);
+        rin.addParticipant (participantFromEntryJson (element));
 }
 
 Participant participantFromEntryJson (const juce::var& object)
@@ -346,25 +344,21 @@ Participant participantFromEntryJson (const juce::var& object)
 
     if (const auto* publishers = object.getProperty (Keys::publishers, {}).getArray())
     {
-        auto list = tree.getChildWithName (IDs::PUBLISHER_REF_LIST);
-
         for (const auto& element : *publishers)
         {
             PublisherRef ref;
             ValueTreeHelpers::setPropertiesFromJSON (ref.tree, element);
-            list.appendChild (ref.tree, nullptr);
+            participant.publisherRefList.add (ref);
         }
     }
 
     if (const auto* studios = object.getProperty (Keys::studios, {}).getArray())
     {
-        auto list = tree.getChildWithName (IDs::ROLE_LIST);
-
         for (const auto& element : *studios)
         {
             Role role;
             ValueTreeHelpers::setPropertiesFromJSON (role.studioRef.tree, element);
-            list.appendChild (role.tree, nullptr);
+            participant.roleList.add (role);
         }
     }
 
