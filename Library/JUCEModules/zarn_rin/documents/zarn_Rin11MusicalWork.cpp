@@ -2,6 +2,33 @@ namespace zarn::rin1p1
 {
 using namespace ValueTreeHelpers;
 
+namespace
+{
+    // Writer roles rarely have a studio: they take the free slots without a studio reference
+    // first, so that the performer roles read later find the slots that carry their studios.
+    int slotForWriterRole (const Participant& participant)
+    {
+        auto roles = participant.getRoles();
+        int firstFree = -1;
+
+        for (int i = 0; i < roles.size(); ++i)
+        {
+            auto& role = roles.getReference (i);
+
+            if (role.detail.get().isEmpty() && role.category.get().isEmpty())
+            {
+                if (role.studioRef.name.get().isEmpty())
+                    return i;
+
+                if (firstFree < 0)
+                    firstFree = i;
+            }
+        }
+
+        return firstFree >= 0 ? firstFree : roles.size();
+    }
+} // namespace
+
 std::unique_ptr<juce::XmlElement> writeMusicalWorkList (const Recording& recording, const juce::Array<Participant>& participants)
 {
     auto list = std::make_unique<juce::XmlElement> ("MusicalWorkList");
@@ -87,11 +114,9 @@ void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Arr
         if (participant == nullptr)
             continue;
 
-        int index = 0;
-
         for (auto* role : contributor->getChildIterator())
             if (role->hasTagName ("Role"))
-                placeRole (*participant, index++, roleForValue (role->getAllSubText()));
+                placeRole (*participant, slotForWriterRole (*participant), roleForValue (role->getAllSubText()));
     }
 }
 } // namespace zarn::rin1p1

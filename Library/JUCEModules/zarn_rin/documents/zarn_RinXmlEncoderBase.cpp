@@ -15,7 +15,8 @@ juce::String RinXmlEncoderBase::getSchemaLocation (const juce::String& version)
 
 bool RinXmlEncoderBase::writeRootTo (const juce::File& target) const
 {
-    if (root == nullptr)
+    // Replacing a target goes through deleting it, which would remove an empty folder.
+    if (root == nullptr || target.isDirectory())
         return false;
 
     // XmlElement::writeTo goes through a TemporaryFile and replaces the target only on success.

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "zarn_Rin11TestDocuments.h"
+#include <zarn_TestSupport.h>
+
+#include <unistd.h>
+
+namespace
+{
+const juce::String ownRoot = "<rin:RecordingInformationNotification SchemaVersionId=\"rin/11\">";
+
+juce::String minimalBody (const juce::String& artist = "Artist")
+{
+    return "<PartyList><Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId>"
+           "<PartyReference>P-00001</PartyReference><PartyName><FullName>" + artist + "</FullName></PartyName></Party></PartyList>";
+}
+
+zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce::String& text)
+{
+    auto file = folder.getChildFile ("load.rin");
+    file.replaceWithText (text, false, false, "\n");
+    return zarn::loadRinFile (file);
+}
+} // namespace
+
+TEST (RinLoad, WhatIsNotLoaded)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        bool loaded;
+    };
+
+    juce::String sevenLines, eightLines;
+
+    for (int i = 0; i < 7; ++i)
+        sevenLines << "<!-- line -->\n";
+
+    eightLines = sevenLines + "<!-- line -->\n";
+
+    const Case cases[] = {
+        { "own file", ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
+        { "version on the eighth line", sevenLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
+        { "version on the ninth line", eightLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", false },
+        { "rin/12", "<rin:RecordingInformationNotification SchemaVersionId=\"rin/12\"></rin:RecordingInformationNotification>", false },
+        { "root without prefix", "<RecordingInformationNotification SchemaVersionId=\"rin/11\">" + minimalBody()
+                                     + "</RecordingInformationNotification>", false },
+        { "other prefix", "<ns2:RecordingInformationNotification SchemaVersionId=\"rin/11\"></ns2:RecordingInformationNotification>", false },
+        { "not XML", "SchemaVersionId=\"rin/11\" but no markup at all", false },
+        { "broken XML", ownRoot + "<PartyList>", false },
+        { "empty file", "", false },
+    };
+
+    zarn::test::UniqueFolder folder;
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto result = loadText (folder, c.text);
+        EXPECT_EQ (result.loaded, c.loaded);
+
+        if (c.loaded)
+        {
+            EXPECT_EQ (result.warnings, 0);
+            EXPECT_EQ (result.rin.recording.artist_name.get(), "Artist");
+        }
+        else
+        {
+            EXPECT_EQ (result.warnings, 0);
+            EXPECT_EQ (result.rin.recording.artist_name.get(), "");
+            EXPECT_EQ (result.rin.participantList.size(), 0);
+        }
+    }
+
+    EXPECT_FALSE (zarn::loadRinFile (folder.getChildFile ("missing.rin")).loaded);
+    EXPECT_FALSE (zarn::loadRinFile (folder.getFolder()).loaded);
+}
+
+TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
+{
+    zarn::test::UniqueFolder folder;
+    auto foreignFirst = ownRoot + "<PartyList><Party><PartyId><ProprietaryId Namespace=\"Other\">x</ProprietaryId></PartyId></Party>"
+                        "<Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>"
+                        "</PartyList></rin:RecordingInformationNotification>";
+    auto result = loadText (folder, foreignFirst);
+    ASSERT_TRUE (result.loaded);
+    EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown);
+}
+
+TEST (RinLoad, ADoctypeNamingALocalFileIsNotFollowed)
+{
+    zarn::test::UniqueFolder folder;
+    auto secret = folder.getChildFile ("secret.dtd");
+    secret.replaceWithText ("<!ENTITY leak \"SECRET-CONTENT\">");
+
+    auto text = "<?xml version=\"1.0\"?>\n<!DOCTYPE rin:RecordingInformationNotification SYSTEM \""
+                + secret.getFullPathName() + "\">\n" + ownRoot + minimalBody ("&leak;")
+                + "</rin:RecordingInformationNotification>\n";
+    auto file = folder.getChildFile ("doctype.rin");
+    file.replaceWithText (text);
+
+    // Parsing the file with JUCE's file reader would pull the entity in from the other file.
+    auto followed = juce::parseXML (file);
+    ASSERT_NE (followed, nullptr);
+    ASSERT_TRUE (followed->toString().contains ("SECRET-CONTENT"));
+
+    auto result = zarn::loadRinFile (file);
+    EXPECT_FALSE (result.rin.recording.artist_name.get().contains ("SECRET"));
+    EXPECT_FALSE (result.rin.tree.toXmlString().contains ("SECRET"));
+}
+
+TEST (RinLoad, ADoctypeNamingAFifoDoesNotHang)
+{
+    zarn::test::UniqueFolder folder;
+    auto fifo = folder.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+
+    auto file = folder.getChildFile ("fifo.rin");
+    file.replaceWithText ("<?xml version=\"1.0\"?>\n<!DOCTYPE x SYSTEM \"pipe\">\n" + ownRoot + minimalBody ("&leak;")
+                          + "</rin:RecordingInformationNotification>\n");
+
+    // Following the DOCTYPE would block here for ever, opening the pipe for reading.
+    auto result = zarn::loadRinFile (file);
+    EXPECT_FALSE (result.rin.recording.artist_name.get().contains ("SECRET"));
+}
+
+TEST (RinLoad, SavingWhereNothingCanBeWrittenFailsAndKeepsTheOldFile)
+{
+    zarn::test::UniqueFolder folder;
+    auto rin = zarn::test::makeRichDocument();
+
+    // A target below a file, and a target that is a folder.
+    auto plainFile = folder.getChildFile ("plain.txt");
+    plainFile.replaceWithText ("old");
+    EXPECT_FALSE (zarn::saveRinFile (rin, plainFile.getChildFile ("song.rin")));
+    EXPECT_EQ (plainFile.loadFileAsString(), "old");
+
+    auto folderTarget = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (folderTarget.createDirectory());
+    EXPECT_FALSE (zarn::saveRinFile (rin, folderTarget));
+    EXPECT_TRUE (folderTarget.isDirectory());
+
+    // A folder without write permission (not effective for root, who may write anyway).
+    auto locked = folder.getChildFile ("locked");
+    ASSERT_TRUE (locked.createDirectory());
+    auto target = locked.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("old content"));
+    ASSERT_TRUE (locked.setReadOnly (true));
+
+    if (::access (locked.getFullPathName().toRawUTF8(), W_OK) == 0)
+    {
+        locked.setReadOnly (false);
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    }
+
+    EXPECT_FALSE (zarn::saveRinFile (rin, target));
+    EXPECT_EQ (target.loadFileAsString(), "old content");
+    locked.setReadOnly (false);
+}
