@@ -17,4 +17,8 @@
 #include "zarn_Rin11Sessions.h"
 #include "zarn_Rin11XmlEncoder.h"
 #include "zarn_Rin11XmlDecoder.h"
+#include "zarn_Rin10XmlDecoder.h"
+#include "zarn_Rin10SoundRecording.h"
+#include "zarn_Rin10Sessions.h"
+#include "zarn_Rin10Parties.h"
 #include "zarn_RinFileIO.h"

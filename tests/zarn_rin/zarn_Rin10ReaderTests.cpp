@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <zarn_TestSupport.h>
+#include <zarn_rin/zarn_rin.h>
+
+namespace
+{
+using zarn::Participant;
+using zarn::Role;
+
+struct ExpectedRole
+{
+    const char* category;
+    const char* detail;
+    const char* studioOrderIndex = "";
+    const char* studioName = "";
+    const char* studioRole = "";
+};
+
+// A participant without default items; every property not given keeps its default.
+Participant makeParticipant (std::initializer_list<std::pair<const char*, juce::var>> properties,
+                             std::initializer_list<ExpectedRole> roles)
+{
+    Participant participant (false);
+
+    for (auto& [name, value] : properties)
+        participant.tree.setProperty (name, value, nullptr);
+
+    for (auto& r : roles)
+    {
+        Role role (r.category, r.detail);
+        role.studioRef.order_index = r.studioOrderIndex;
+        role.studioRef.name = r.studioName;
+        role.studioRef.role = r.studioRole;
+        participant.roleList.add (role);
+    }
+
+    return participant;
+}
+
+// The document tests/data/rin10/whole-reader.rin must give, after the role migration of loading.
+zarn::Rin makeExpectedWholeReaderDocument()
+{
+    zarn::Rin rin;
+    auto& recording = rin.recording;
+    auto& albumRef = recording.albumRef;
+    auto& album = albumRef.album;
+
+    recording.artist_name = "Harbour Lights";
+    recording.title = "Harbour Lights";
+    recording.version = "Radio Edit";
+    recording.isrc = "USABC1900001";
+    recording.iswc = "T-034.524.680-1";
+    albumRef.track_number = "7";
+    albumRef.disc_number = "2";
+    recording.moods = "Calm";
+    recording.lyrics = "Lights on the harbour";
+    recording.key_signature = "C minor";
+    recording.time_signature = "6/8";
+    recording.tempo = "96";
+    recording.duration = "00:04:05";
+    recording.date_mastered = "2019-05-20";
+    recording.original_artist = "The Originals";
+    recording.notes = ""; // an array in the comment is no text
+    recording.private_notes = "Keep for the label";
+    recording.is_explicit = "Yes";
+    recording.genre = "Folk";
+    album.genre = "Indie Folk";
+    album.version = "Deluxe";
+    recording.release_date = "2019-06-01";
+    album.release_date = "2019-06-01";
+    album.catalog_id = "QS-0042";
+    recording.record_label = "Tidewater Records";
+    album.artist_name = "Harbour Lights";
+    album.album_title = "Harbour, Vol. 1";
+    album.upc_ean = "012345678905";
+    album.grid = "A1-2425G-ABC1234002-M";
+    recording.source_format = "Analog";
+    recording.source_samplerate = "";
+    recording.source_bitdepth = "";
+    recording.mix_format = "PCM(WAV)";
+    recording.mix_samplerate = "96k";
+    recording.mix_bitdepth = "24-bit";
+    recording.contains_samples = "Yes";
+
+    const juce::String us = "United States of America";
+    juce::Array<Participant> participants;
+
+    // A contributor entry naming no party; its unknown role stays empty, and its empty studio
+    // reference is not linked to the studio without a name.
+    participants.add (makeParticipant ({}, { { "", "" } }));
+
+    auto ada = makeParticipant ({ { "isni", "0000000121032683" }, { "ipi_cae", "00052210040" }, { "ipn", "10293847" },
+                                  { "legal_name", "Ada M. Quill" }, { "other_aliases", "AQ, Quill" },
+                                  { "notes", "Lead: vocals" }, { "order_index", "2" },
+                                  { "cloud_profile_type", "Professional" }, { "linked_to_cloud_profile", true },
+                                  { "name", "Ada Quill" }, { "rights_organization", "ASCAP,PRS" },
+                                  { "address1", "1 Quay Street" }, { "address2", "Flat 2" }, { "city", "Nashville" },
+                                  { "state", "TN" }, { "post_code", "37203" }, { "country", us },
+                                  { "phone", "+1 615 555 0100" }, { "email", "ada@example.com" },
+                                  { "birth_date", "1990-04-01" } },
+                                { { "Contributor", "Songwriter", "7", "Blackbird", "Recording" },
+                                  { "Voice", "Vocals", "8", "Studio A (B)", "Mixing" },
+                                  { "Production", "Producer" } });
+    ada.publisherRefList.add (zarn::PublisherRef ("5", "Quill Songs, Inc.", "50"));
+    ada.publisherRefList.add (zarn::PublisherRef ("", "Harbour Music", ""));
+    participants.add (ada);
+
+    // "Quinet" is renamed on loading; "Synth Lead" is withdrawn and emptied.
+    participants.add (makeParticipant ({ { "order_index", "3" }, { "name", "The Quay Five" } }, { { "Music Group", "Quintet" } }));
+    participants.add (makeParticipant ({ { "order_index", "4" }, { "participation_date", "2019-03-04" }, { "name", "Sam Keys" } },
+                                  { { "Synthesizer / Sequencer", "" }, { "Brass", "Trumpet" } }));
+    participants.add (makeParticipant ({ { "order_index", "5" }, { "name", "Quill Songs, Inc." } },
+                                  { { "Organization", "Publishing Company" } }));
+
+    // The third session at Blackbird carries no identifier: it joins the first Blackbird only.
+    participants.add (makeParticipant ({ { "participation_date", "2019-03-04" }, { "name", "Blackbird" },
+                                { "address1", "2806 Azalea Place" }, { "country", us }, { "isni", "000000012345678X" },
+                                { "manager", "Mo Lane" }, { "city", "Nashville" }, { "state", "TN" }, { "order_index", "6" } },
+                              { { "Studio", "Tracking" }, { "Studio", "Overdub" } }));
+    participants.add (makeParticipant ({ { "participation_date", "2019-03-10" }, { "name", "Blackbird" },
+                                { "isni", "0000000199999999" }, { "order_index", "7" } },
+                              { { "Studio", "Mixing" } }));
+    participants.add (makeParticipant ({ { "name", "Studio A (B)" }, { "country", "United Kingdom" },
+                                { "email", "book@studio-a.example" }, { "order_index", "8" } },
+                              { { "Studio", "Pre-Production" } }));
+    participants.add (makeParticipant ({ { "order_index", "9" } }, { { "Studio", "Mastering" } }));
+    rin.setParticipants (participants);
+
+    juce::Array<zarn::Equipment> equipment;
+
+    for (auto* name : { "Neve 1073", "", "Studer A800" })
+    {
+        zarn::Equipment item;
+        item.name = name;
+        equipment.add (item);
+    }
+
+    rin.setEquipment (equipment);
+    return rin;
+}
+
+juce::String describe (const juce::ValueTree& tree)
+{
+    return tree.toXmlString (juce::XmlElement::TextFormat().withoutHeader());
+}
+
+void expectSameDocument (const zarn::Rin& expected, const zarn::Rin& actual)
+{
+    ASSERT_EQ (expected.getParticipants().size(), actual.getParticipants().size());
+
+    for (int i = 0; i < expected.getParticipants().size(); ++i)
+    {
+        SCOPED_TRACE ("participant " + std::to_string (i));
+        EXPECT_EQ (describe (expected.getParticipants()[i].tree), describe (actual.getParticipants()[i].tree));
+    }
+
+    EXPECT_EQ (describe (expected.recording.tree), describe (actual.recording.tree));
+    EXPECT_EQ (describe (expected.tree), describe (actual.tree));
+}
+} // namespace
+
+TEST (Rin10Reader, WholeFileGivesTheExpectedDocumentAndWarnings)
+{
+    zarn::test::ScopedLogCapture log;
+    const auto result = zarn::loadRinFile (zarn::test::dataFile ("rin10/whole-reader.rin"));
+
+    ASSERT_TRUE (result.loaded);
+    // Written by this system (its first party carries our namespace); "Quinet" and "Publisher"
+    // were renamed, "Synth Lead" withdrawn.
+    EXPECT_EQ (result.warnings, zarn::RinLoadResult::rolesRenamed | zarn::RinLoadResult::rolesWithdrawn);
+    expectSameDocument (makeExpectedWholeReaderDocument(), result.rin);
+}
