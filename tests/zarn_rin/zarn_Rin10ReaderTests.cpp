@@ -171,3 +171,20 @@ TEST (Rin10Reader, WholeFileGivesTheExpectedDocumentAndWarnings)
     EXPECT_EQ (result.warnings, zarn::RinLoadResult::rolesRenamed | zarn::RinLoadResult::rolesWithdrawn);
     expectSameDocument (makeExpectedWholeReaderDocument(), result.rin);
 }
+
+TEST (Rin10Reader, SavedAsRin11LoadsBackToTheSameDocument)
+{
+    zarn::test::ScopedLogCapture log;
+    zarn::test::TemporaryFolder folder;
+    const auto saved = folder.getChildFile ("round-trip.rin");
+
+    // Everything in this file has a place in RIN 1.1.
+    auto first = zarn::loadRinFile (zarn::test::dataFile ("rin10/round-trip.rin"));
+    ASSERT_TRUE (first.loaded);
+    ASSERT_TRUE (zarn::saveRinFile (first.rin, saved));
+    ASSERT_EQ (zarn::detectRinSchemaVersion (saved), "1.1");
+
+    const auto second = zarn::loadRinFile (saved);
+    ASSERT_TRUE (second.loaded);
+    expectSameDocument (first.rin, second.rin);
+}
