@@ -188,3 +188,153 @@ TEST (Rin10Reader, SavedAsRin11LoadsBackToTheSameDocument)
     ASSERT_TRUE (second.loaded);
     expectSameDocument (first.rin, second.rin);
 }
+
+namespace
+{
+zarn::RinLoadResult loadRin10 (const zarn::test::TemporaryFolder& folder, const juce::String& body)
+{
+    const auto file = folder.getChildFile ("small.rin");
+    file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/rin/10\" "
+                          "SchemaVersionId=\"rin/10\">\n"
+                          + body + "\n</rin:RecordingInformationNotification>\n");
+    return zarn::loadRinFile (file);
+}
+
+juce::String participantSummary (const zarn::Rin& rin)
+{
+    juce::StringArray lines;
+
+    for (auto& participant : rin.getParticipants())
+    {
+        juce::StringArray roles;
+
+        for (auto& role : participant.getRoles())
+            roles.add (role.category.get() + "/" + role.detail.get() + "@" + role.studioRef.name.get() + "/"
+                       + role.studioRef.role.get() + "#" + role.studioRef.order_index.get());
+
+        lines.add (participant.name.get() + " [" + roles.joinIntoString (", ") + "]");
+    }
+
+    return lines.joinIntoString ("; ");
+}
+} // namespace
+
+TEST (Rin10Reader, RecordingFieldsOfSmallDocuments)
+{
+    struct Case
+    {
+        const char* name;
+        const char* body;
+        std::vector<std::pair<const char*, const char*>> recording;
+    };
+
+    const Case cases[] = {
+        { "no children", "",
+          { { "is_explicit", "No" }, { "contains_samples", "No" }, { "duration", "" }, { "source_format", "" },
+            { "mix_format", "" }, { "artist_name", "" } } },
+        { "texts compared exactly",
+          "<ResourceList><SoundRecording><ParentalWarningType>explicit</ParentalWarningType>"
+          "<ContainsSamples>True</ContainsSamples></SoundRecording></ResourceList>"
+          "<FileList><File><FileType>WAVFILE</FileType><SamplingRate>44.1</SamplingRate></File></FileList>",
+          { { "is_explicit", "No" }, { "contains_samples", "No" }, { "source_format", "" }, { "source_samplerate", "44.1" } } },
+        { "one file: DSD source, no mix",
+          "<FileList><File><FileType>DsdFile</FileType><SamplingRate>2.8</SamplingRate><BitDepth>1</BitDepth></File></FileList>",
+          { { "source_format", "DSD" }, { "source_samplerate", "2.8" }, { "source_bitdepth", "1-bit" },
+            { "mix_format", "" }, { "mix_samplerate", "" }, { "mix_bitdepth", "" } } },
+        { "text between files is no file",
+          "<FileList>stray<File><FileType>WavFile</FileType><SamplingRate>44.1</SamplingRate></File>stray"
+          "<File><FileType>AnaFile</FileType></File></FileList>",
+          { { "source_format", "PCM(WAV)" }, { "source_samplerate", "44.1k" }, { "mix_format", "Analog" } } },
+        { "the last party of the main artist's reference wins; tags ignore case",
+          "<partylist><Party><PartyReference>P-00001</PartyReference><PartyName><FullName>First</FullName></PartyName></Party>"
+          "<Other><PartyReference>P-00001</PartyReference><PartyName><FullName>Second</FullName></PartyName></Other></partylist>"
+          "<resourcelist><soundrecording><MAINARTIST>P-00001</MAINARTIST></soundrecording></resourcelist>",
+          { { "artist_name", "Second" }, { "record_label", "" } } },
+        { "a comment that is no JSON object",
+          "<Comment>[\"release_date\", \"2019\"]</Comment>",
+          { { "release_date", "" }, { "moods", "" }, { "notes", "" } } },
+    };
+
+    zarn::test::TemporaryFolder folder;
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto result = loadRin10 (folder, c.body);
+        ASSERT_TRUE (result.loaded);
+
+        for (auto& [property, expected] : c.recording)
+            EXPECT_EQ (result.rin.recording.tree[property].toString(), juce::String (expected)) << property;
+    }
+}
+
+TEST (Rin10Reader, ParticipantsOfSmallDocuments)
+{
+    struct Case
+    {
+        const char* name;
+        const char* body;
+        const char* participants;
+        int warnings;
+    };
+
+    const juce::String ours = "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyId>"
+                              "<ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>";
+
+    const Case cases[] = {
+        { "not written by us", "", "", 1 },
+        { "main artist and label only; a contributor naming the main artist",
+          "<Party><PartyReference>P-00002</PartyReference></Party></PartyList>"
+          "<ResourceList><SoundRecording><ContributorReference><SoundRecordingContributorReference>P-00001"
+          "</SoundRecordingContributorReference><Role>Musician</Role><InstrumentType>Trumpet</InstrumentType>"
+          "</ContributorReference></SoundRecording></ResourceList>",
+          " [Brass/Trumpet@/#]", 0 },
+        { "a featuring role marks the participant, then is withdrawn",
+          "<Party><PartyReference>P-00003</PartyReference><PartyName><FullName>Guest</FullName></PartyName></Party></PartyList>"
+          "<ResourceList><SoundRecording><ContributorReference><SoundRecordingContributorReference>P-00003"
+          "</SoundRecordingContributorReference><InstrumentType>Featuring</InstrumentType></ContributorReference>"
+          "</SoundRecording></ResourceList>",
+          "Guest [Voice/@/#]", 4 },
+        { "studio roles beyond the contributor entries keep empty roles; more entries append",
+          "<Party><PartyReference>P-00003</PartyReference><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">"
+          "\"Studio\":\"Room1 (Recording);Room2 (Mixing);Room3\"</ProprietaryId></PartyId>"
+          "<PartyName><FullName>Eve</FullName></PartyName></Party></PartyList>"
+          "<ResourceList><SoundRecording><ContributorReference><SoundRecordingContributorReference>P-00003"
+          "</SoundRecordingContributorReference><Role>Engineer</Role></ContributorReference></SoundRecording></ResourceList>",
+          "Eve [Engineer/Engineer@Room1/Recording#, /@Room2/Mixing#, /@Room3/Room3#]", 0 },
+        { "a studio name that is the empty text links nothing; a named one links",
+          "<Party><PartyReference>P-00003</PartyReference><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">"
+          "\"Index\":\"1\",\"Studio\":\"Room1 (Mixing)\"</ProprietaryId></PartyId>"
+          "<PartyName><FullName>Eve</FullName></PartyName></Party></PartyList>"
+          "<ResourceList><SoundRecording>"
+          "<ContributorReference><SoundRecordingContributorReference>P-00003</SoundRecordingContributorReference>"
+          "<Role>Engineer</Role></ContributorReference>"
+          "<ContributorReference><SoundRecordingContributorReference>P-00003</SoundRecordingContributorReference>"
+          "<Role>StudioProducer</Role></ContributorReference></SoundRecording></ResourceList>"
+          "<SessionList><Session><SessionType>Mixing</SessionType><Comment>{\"index\": 2}</Comment></Session>"
+          "<Session><SessionType>Mixing</SessionType><VenueName>Room1</VenueName><Comment>{\"index\": 3}</Comment></Session>"
+          "</SessionList>",
+          "Eve [Engineer/Engineer@Room1/Mixing#3, Production/Producer@/#];  [Studio/Mixing@/#]; Room1 [Studio/Mixing@/#]", 0 },
+        { "sessions with conflicting identifiers stay apart; a later one joins the first that agrees",
+          "</PartyList><SessionList>"
+          "<Session><SessionType>Tracking</SessionType><VenueName>Room1</VenueName><Comment>{\"isni\": \"A\"}</Comment></Session>"
+          "<Session><SessionType>Mixing</SessionType><VenueName>Room1</VenueName><Comment>{\"isni\": \"B\"}</Comment></Session>"
+          "<Session><SessionType>Overdub</SessionType><VenueName>Room1</VenueName></Session>"
+          "<Session><SessionType>Mastering</SessionType><VenueName>Room1</VenueName><Comment>{\"isni\": \"B\"}</Comment></Session>"
+          "<Session><SessionType>Recording</SessionType><VenueName>Room2</VenueName></Session>"
+          "</SessionList>",
+          "Room1 [Studio/Tracking@/#, Studio/Overdub@/#]; Room1 [Studio/Mixing@/#, Studio/Mastering@/#]; Room2 [/@/#]", 0 },
+    };
+
+    zarn::test::TemporaryFolder folder;
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto result = loadRin10 (folder, c.warnings == 1 ? juce::String (c.body) : ours + c.body);
+        ASSERT_TRUE (result.loaded);
+        EXPECT_EQ (participantSummary (result.rin), juce::String (c.participants));
+        EXPECT_EQ (result.warnings, c.warnings);
+    }
+}
