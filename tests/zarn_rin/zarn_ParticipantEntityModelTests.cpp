@@ -295,3 +295,25 @@ TEST (ParticipantEntityModel, PublisherRefKeepsRefIdInTheTreeOnly)
     EXPECT_EQ (ref.tree[IDs::ref_id].toString(), "");
     EXPECT_EQ (ref.id.get(), -1);
 }
+
+TEST (ParticipantEntityModel, IsPublisher)
+{
+    struct Case
+    {
+        const char* detail;
+        bool expected;
+    };
+
+    const Case cases[] = { { "Publishing Company", true }, { "publishing company", false }, { "Distribution Company", false }, { "", false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.detail);
+        Participant participant;
+        participant.setRoles ({ Role ("Voice", "Vocals"), Role ("Organization", c.detail) });
+        EXPECT_EQ (participant.isPublisher(), c.expected);
+    }
+
+    EXPECT_FALSE (Participant().isPublisher());
+    EXPECT_EQ (getPublisherRoleNames(), juce::StringArray ("Publishing Company"));
+}

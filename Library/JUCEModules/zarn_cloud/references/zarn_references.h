@@ -1,2 +1,4 @@
 #pragma once
 
+#include "zarn_RoleReferenceItem.h"
+#include "zarn_RoleReferenceItemManager.h"

@@ -294,4 +294,30 @@ void sortParticipantsByOrderIndex (juce::Array<Participant>& participants)
                       { return a.compareOrderIndex (b) < 0; });
 }
 
+bool Participant::isPublisher() const
+{
+    const auto& publisherNames = getPublisherRoleNames();
+
+    for (const auto& role : roleList.tree)
+        if (publisherNames.contains (role.getProperty (IDs::detail).toString()))
+            return true;
+
+    return false;
+}
+
+const juce::StringArray& getPublisherRoleNames()
+{
+    static const juce::StringArray names = []
+    {
+        juce::StringArray result;
+
+        for (const auto& value : DdexValues::getValuesForWriterPublisherType ("Publisher"))
+            result.add (value.displayName);
+
+        return result;
+    }();
+
+    return names;
+}
+
 } // namespace zarn

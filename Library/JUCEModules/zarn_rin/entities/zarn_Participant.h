@@ -62,6 +62,9 @@ public:
     /** True when a role has the category "Organization", or the participant is a studio. */
     bool isOrganization() const;
 
+    /** True when the detail of a role is one of the publisher role names (exact text). */
+    bool isPublisher() const;
+
     /** -1, 0 or 1 comparing the integer values of the two order indexes (leading white space
         skipped, optional sign, digits up to the first other character; no digits counts as 0). */
     int compareOrderIndex (const Participant& other) const;
@@ -125,4 +128,8 @@ private:
 /** Sorts participants into ascending order-index order (compareOrderIndex). The sort is stable:
     participants with equal order indexes keep their relative order. */
 void sortParticipantsByOrderIndex (juce::Array<Participant>& participants);
+
+/** The display names of the records that the writer/publisher type "Publisher" maps to
+    ("Publishing Company"), in order. Built once on first use. */
+const juce::StringArray& getPublisherRoleNames();
 } // namespace zarn
