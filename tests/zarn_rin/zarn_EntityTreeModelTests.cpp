@@ -319,3 +319,42 @@ TEST (EntityBindModel, InvalidTreeIsHarmless)
     participant.addDefaultRole();
     EXPECT_FALSE (participant.hasRoleWithCategory ("Brass"));
 }
+
+TEST (EntityListModel, IndexAccessAndMovingItemsBetweenLists)
+{
+    Participant first;
+    Participant second;
+    first.setRoles ({ Role ("Brass", "Tuba"), Role ("Voice", "Vocals") });
+
+    EXPECT_EQ (first.roleList.size(), 2);
+    EXPECT_EQ (first.roleList[1].detail.get(), "Vocals");
+    EXPECT_FALSE (first.roleList[5].tree.isValid());
+
+    // A role tree appended to another participant leaves its former list.
+    second.roleList.add (first.roleList[0]);
+    EXPECT_EQ (first.roleList.size(), 1);
+    EXPECT_EQ (second.roleList[0].detail.get(), "Tuba");
+
+    // Appending a tree the list already holds adds nothing.
+    second.roleList.add (second.roleList[0]);
+    EXPECT_EQ (second.roleList.size(), 1);
+}
+
+TEST (EntityListModel, AlbumViewsFollowAssignment)
+{
+    Recording a;
+    Recording b;
+    a.albumRef.album.album_title = "A";
+    b.albumRef.album.album_title = "B";
+
+    AlbumRef ref = a.albumRef;
+    EXPECT_EQ (ref.album.album_title.get(), "A");
+    ref = b.albumRef;
+    EXPECT_EQ (ref.album.album_title.get(), "B");
+    EXPECT_EQ (ref.tree, b.albumRef.tree);
+
+    Album album;
+    album = a.albumRef.album;
+    album.genre = "Jazz";
+    EXPECT_EQ (a.albumRef.album.genre.get(), "Jazz");
+}
