@@ -227,3 +227,35 @@ TEST (ThreeBoxLayout, SharesWidthWithGaps)
     EXPECT_EQ (field.getMinuteBox().getX(), 15);
     EXPECT_EQ (field.getSecondBox().getBounds(), juce::Rectangle<int> (20, 0, 0, 30));
 }
+
+TEST (CountryBox, ItemsSeparatorAndNameValue)
+{
+    zarn::CountryBox box;
+    ASSERT_EQ (box.getNumItems(), 250);
+    EXPECT_EQ (box.getItemId (0), resetId);
+    EXPECT_EQ (box.getItemText (0), "None");
+    EXPECT_EQ (box.getItemText (1), zarn::Country::getCountries()[0].name);
+    EXPECT_EQ (box.getItemId (249), 249);
+
+    juce::StringArray beforeSeparator;
+    int separators = 0;
+
+    for (juce::PopupMenu::MenuItemIterator it (*box.getRootMenu()); it.next();)
+    {
+        auto& item = it.getItem();
+
+        if (item.isSeparator)
+            ++separators;
+        else if (separators == 0)
+            beforeSeparator.add (item.text);
+    }
+
+    EXPECT_EQ (separators, 1);
+    EXPECT_EQ (beforeSeparator.size(), 11);
+    EXPECT_EQ (beforeSeparator[10], "Spain");
+
+    juce::Value model;
+    box.getValueObject().referTo (model);
+    box.setSelectedId (10, juce::sendNotificationSync);
+    EXPECT_EQ (model.toString(), "Spain");
+}

@@ -25,3 +25,4 @@
 #include "pages/zarn_widgets_pages.h"
 #include "fields/zarn_widgets_fields.h"
 #include "tables/zarn_widgets_tables.h"
+#include "profiles/zarn_widgets_profiles.h"

@@ -4,6 +4,7 @@
 #include "fields/zarn_ValueBackedComboBox.cpp"
 #include "fields/zarn_ComboBox.cpp"
 #include "fields/zarn_ResettableComboBox.cpp"
+#include "fields/zarn_CountryBox.cpp"
 #include "fields/zarn_DayBox.cpp"
 #include "fields/zarn_MonthBox.cpp"
 #include "fields/zarn_YearBox.cpp"

@@ -4,6 +4,7 @@
 #include "pages/zarn_ScrollBar.cpp"
 #include "pages/zarn_Viewport.cpp"
 #include "pages/zarn_DrawingHelpers.cpp"
+#include "pages/zarn_EmbeddedDrawings.cpp"
 #include "pages/zarn_DraggableComponent.cpp"
 #include "pages/zarn_DragHandle.cpp"
 #include "pages/zarn_PopoverComponent.cpp"

@@ -4,6 +4,7 @@
 #include "zarn_ValueBackedComboBox.h"
 #include "zarn_ComboBox.h"
 #include "zarn_ResettableComboBox.h"
+#include "zarn_CountryBox.h"
 #include "zarn_DayBox.h"
 #include "zarn_MonthBox.h"
 #include "zarn_YearBox.h"

@@ -4,6 +4,7 @@
 #include "zarn_ScrollBar.h"
 #include "zarn_Viewport.h"
 #include "zarn_DrawingHelpers.h"
+#include "zarn_EmbeddedDrawings.h"
 #include "zarn_DraggableComponentContainer.h"
 #include "zarn_DraggableComponent.h"
 #include "zarn_DragHandle.h"

@@ -1,0 +1,136 @@
+namespace zarn
+{
+namespace
+{
+bool isDigits (const juce::String& text)
+{
+    return text.isNotEmpty() && text.containsOnly ("0123456789");
+}
+} // namespace
+
+DateField::DateField (const juce::String& captionText, int captionWidth_, bool withTodayLink)
+    : caption (captionText, false),
+      captionWidth (captionWidth_)
+{
+    addAndMakeVisible (caption);
+    caption.setExplicitFocusOrder (0);
+
+    int focusOrder = 1;
+
+    for (auto* box : { (juce::ComboBox*) &yearBox, (juce::ComboBox*) &monthBox, (juce::ComboBox*) &dayBox })
+    {
+        addAndMakeVisible (box);
+        box->setExplicitFocusOrder (focusOrder++);
+        box->addListener (this);
+    }
+
+    dateValue.addListener (this);
+
+    if (withTodayLink)
+    {
+        todayLink = std::make_unique<juce::HyperlinkButton> ("use today's date", juce::URL());
+        todayLink->onClick = [this]
+        {
+            auto today = juce::Time::getCurrentTime();
+            setDateText (juce::String (today.getYear()) + "-" + juce::String (today.getMonth() + 1) + "-"
+                         + juce::String (today.getDayOfMonth()));
+            updateValue();
+        };
+        addAndMakeVisible (*todayLink);
+    }
+}
+
+DateField::~DateField()
+{
+    dateValue.removeListener (this);
+    yearBox.removeListener (this);
+    monthBox.removeListener (this);
+    dayBox.removeListener (this);
+}
+
+void DateField::setDateText (const juce::String& text)
+{
+    auto clearBoxes = [this]
+    {
+        for (auto* box : { (juce::ComboBox*) &yearBox, (juce::ComboBox*) &monthBox, (juce::ComboBox*) &dayBox })
+            box->setSelectedId (0, juce::sendNotificationAsync);
+    };
+
+    if (text.isEmpty())
+    {
+        clearBoxes();
+        return;
+    }
+
+    juce::StringArray parts;
+    parts.addTokens (text, "-", "\"");
+
+    if (parts.size() != 3)
+    {
+        clearBoxes();
+
+        // Boxes that were already empty send nothing, so clear a malformed value here too.
+        if (dateValue.toString().isNotEmpty())
+            dateValue = juce::String();
+
+        return;
+    }
+
+    auto padded = [] (const juce::String& part) { return isDigits (part) ? part.paddedLeft ('0', 2) : juce::String(); };
+
+    yearBox.setText (isDigits (parts[0]) ? parts[0] : juce::String(), juce::dontSendNotification);
+    monthBox.setText (padded (parts[1]), juce::dontSendNotification);
+    dayBox.setText (padded (parts[2]), juce::dontSendNotification);
+}
+
+juce::String DateField::getDateText() const
+{
+    auto year = yearBox.getText();
+    auto month = monthBox.getText();
+    auto day = dayBox.getText();
+
+    if (year.isEmpty() && month.isEmpty() && day.isEmpty())
+        return {};
+
+    return year + "-" + month + "-" + day;
+}
+
+void DateField::updateValue()
+{
+    dateValue = getDateText();
+}
+
+void DateField::clear()
+{
+    setDateText ({});
+}
+
+void DateField::comboBoxChanged (juce::ComboBox* comboBox)
+{
+    if (comboBox == &monthBox)
+        dayBox.setDaysForMonth (monthBox.getSelectedId());
+
+    updateValue();
+}
+
+void DateField::valueChanged (juce::Value& value)
+{
+    setDateText (value.toString());
+}
+
+void DateField::resized()
+{
+    auto bounds = getLocalBounds();
+    auto captionArea = bounds.removeFromLeft (juce::jmin (bounds.getWidth(), captionWidth));
+    caption.setBounds (captionArea);
+
+    if (todayLink != nullptr)
+    {
+        auto linkArea = bounds.removeFromBottom (juce::jmin (20, bounds.getHeight() / 2));
+        todayLink->setBounds (linkArea);
+        todayLink->setJustificationType (juce::Justification::centredLeft);
+    }
+
+    layOutThreeBoxes (bounds, yearBox, monthBox, dayBox);
+}
+} // namespace zarn

@@ -1,0 +1,7 @@
+namespace zarn
+{
+YesNoField::YesNoField()
+    : ToggleButtonGroup ({ "Yes", "No" })
+{
+}
+} // namespace zarn

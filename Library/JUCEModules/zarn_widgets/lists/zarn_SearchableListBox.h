@@ -1,0 +1,291 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    A one-line text box that searches a fixed list of items while the user types and offers the
+    matching items in a drop-down list under it. Choosing an entry puts its text into the box
+    and hands a matching item to onItemSelected. Leaving the box after typing without choosing
+    empties it and calls onTextCleared.
+
+    The drop-down is a child of the box's top-level component. While it shows, the box watches
+    global mouse presses and wheel moves and, every 200 ms, the focus and whether this program
+    is in front, and hides the drop-down when the user went elsewhere.
+*/
+template <typename ItemType>
+class SearchableListBox : public juce::Component,
+                          public juce::KeyListener,
+                          public juce::TextEditor::Listener,
+                          private juce::Timer
+{
+public:
+    ~SearchableListBox() override
+    {
+        juce::Desktop::getInstance().removeGlobalMouseListener (this);
+        stopTimer();
+        popup.setLookAndFeel (nullptr);
+        editor.removeKeyListener (this);
+        editor.removeListener (this);
+        popup.removeKeyListener (this);
+    }
+
+    /** Called with the chosen item. */
+    std::function<void (const ItemType&)> onItemSelected;
+
+    /** Called after the box emptied itself because the focus left it without a choice. */
+    std::function<void()> onTextCleared;
+
+    /** Called when the close button is clicked. */
+    std::function<void()> onCloseClicked;
+
+    /** Searches the items and shows the matches; hides the drop-down when there are none. */
+    virtual void updateResults (const juce::String& query)
+    {
+        juce::StringArray texts;
+
+        for (auto& item : items)
+            if (item.matches (query))
+                texts.add (item.getDisplayText());
+
+        showResults (texts);
+    }
+
+    void setPopupVisible (bool visible)
+    {
+        popup.setVisible (visible);
+
+        if (visible)
+        {
+            juce::Desktop::getInstance().addGlobalMouseListener (this);
+            startTimer (200);
+            positionPopup();
+        }
+        else
+        {
+            juce::Desktop::getInstance().removeGlobalMouseListener (this);
+            stopTimer();
+        }
+    }
+
+    bool isPopupVisible() const noexcept { return popup.isVisible(); }
+
+    /** Places the drop-down directly below the box, as wide and (until filled) as tall as it. */
+    void positionPopup()
+    {
+        if (auto* parent = popup.getParentComponent(); parent != nullptr && parent != this)
+        {
+            auto area = parent->getLocalArea (this, getLocalBounds());
+            popup.setBounds (area.getX(), area.getBottom(), area.getWidth(), area.getHeight());
+        }
+        else
+        {
+            popup.setBounds (0, getHeight(), getWidth(), getHeight());
+        }
+    }
+
+    bool isItemChosen() const noexcept { return itemChosen; }
+
+    OrvaneTextEditor& getEditor() noexcept { return editor; }
+    PopupListBox& getPopup() noexcept { return popup; }
+    SvgButton* getCloseButton() const noexcept { return closeButton.get(); }
+    const juce::Array<ItemType>& getItems() const noexcept { return items; }
+
+    //==============================================================================
+    void mouseDown (const juce::MouseEvent& event) override
+    {
+        if (! isInside (event.eventComponent, this))
+            setPopupVisible (false);
+    }
+
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails&) override
+    {
+        if (event.eventComponent == nullptr
+            || (! isInside (event.eventComponent, this) && ! isInside (event.eventComponent, &popup)))
+            setPopupVisible (false);
+    }
+
+    void parentHierarchyChanged() override
+    {
+        auto* target = getParentComponent() != nullptr ? getTopLevelComponent() : static_cast<juce::Component*> (this);
+
+        if (popup.getParentComponent() != target)
+        {
+            popup.setVisible (false);
+            target->addChildComponent (popup);
+        }
+    }
+
+    void lookAndFeelChanged() override
+    {
+        popup.setLookAndFeel (&getLookAndFeel());
+    }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        return keyPressed (key, this);
+    }
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    {
+        auto plain = ! key.getModifiers().isAnyModifierKeyDown();
+
+        if (key.getKeyCode() == juce::KeyPress::escapeKey && plain)
+        {
+            setPopupVisible (false);
+            return true;
+        }
+
+        if (key.getKeyCode() == juce::KeyPress::downKey && plain && origin == &editor)
+        {
+            if (popup.isVisible())
+                popup.focusList();
+
+            return true;
+        }
+
+        if (isInside (origin, &popup))
+        {
+            editor.toFront (true);
+            return editor.keyPressed (key);
+        }
+
+        return false;
+    }
+
+    void focusGained (FocusChangeType) override
+    {
+        if (editor.getText().isNotEmpty())
+            updateResults (editor.getText());
+    }
+
+    void focusLost (FocusChangeType) override
+    {
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        auto inPopup = isInside (focused, &popup);
+
+        if (popup.isVisible() && ! inPopup)
+            setPopupVisible (false);
+
+        if (isInside (focused, this) || inPopup || itemChosen)
+            return;
+
+        editor.setText ({}, false);
+
+        if (onTextCleared != nullptr)
+            onTextCleared();
+    }
+
+    void resized() override
+    {
+        editor.setBounds (getLocalBounds());
+
+        if (closeButton != nullptr)
+        {
+            auto side = juce::jmin (getWidth(), getHeight());
+            closeButton->setBounds (getWidth() - side, 0, side, getHeight());
+        }
+
+        if (popup.isVisible())
+            positionPopup();
+    }
+
+    void parentSizeChanged() override
+    {
+        if (popup.isVisible())
+            positionPopup();
+    }
+
+    void textEditorTextChanged (juce::TextEditor&) override {}
+    void textEditorReturnKeyPressed (juce::TextEditor&) override {}
+    void textEditorEscapeKeyPressed (juce::TextEditor&) override { focusLost (focusChangedDirectly); }
+    void textEditorFocusLost (juce::TextEditor&) override { focusLost (focusChangedDirectly); }
+
+protected:
+    explicit SearchableListBox (bool withCloseButton)
+        : popup (this)
+    {
+        addAndMakeVisible (editor);
+
+        editor.onTextChange = [this]
+        {
+            itemChosen = false;
+            updateResults (editor.getText());
+        };
+
+        editor.addKeyListener (this);
+        editor.addListener (this);
+        popup.addKeyListener (this);
+        popup.setLookAndFeel (&getLookAndFeel());
+
+        popup.onRowSelected = [this] (const juce::String& text) { chooseEntry (text); };
+
+        if (withCloseButton)
+        {
+            closeButton = std::make_unique<SvgButton> (getEmbeddedSvgText ("XLight.svg"),
+                                                       getEmbeddedSvgText ("XLightOver.svg"),
+                                                       getEmbeddedSvgText ("XLightDown.svg"));
+            addAndMakeVisible (*closeButton);
+            closeButton->onClick = [this]
+            {
+                if (onCloseClicked != nullptr)
+                    onCloseClicked();
+            };
+        }
+    }
+
+    /** Shows the texts in the drop-down, or hides it when there are none. */
+    void showResults (const juce::StringArray& texts)
+    {
+        setPopupVisible (! texts.isEmpty());
+
+        if (! texts.isEmpty())
+            popup.setItems (texts);
+    }
+
+    /** Puts the text into the editor without searching again and marks a choice as made. */
+    void showChosenText (const juce::String& text)
+    {
+        editor.setText (text, false);
+        itemChosen = true;
+    }
+
+    juce::Array<ItemType> items;
+    bool itemChosen = false;
+
+private:
+    static bool isInside (const juce::Component* component, const juce::Component* container)
+    {
+        return component != nullptr && (component == container || container->isParentOf (component));
+    }
+
+    void chooseEntry (const juce::String& text)
+    {
+        showChosenText (text);
+        setPopupVisible (false);
+
+        if (onItemSelected != nullptr)
+        {
+            ItemType item;
+            item.setFromText (text);
+            onItemSelected (item);
+        }
+    }
+
+    void timerCallback() override
+    {
+        if (! juce::Process::isForegroundProcess())
+            setPopupVisible (false);
+
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+        if (! isInside (focused, this) && ! (popup.isVisible() && isInside (focused, &popup)))
+            setPopupVisible (false);
+    }
+
+    OrvaneTextEditor editor { false, 16.0f };
+    PopupListBox popup;
+    std::unique_ptr<SvgButton> closeButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SearchableListBox)
+};
+} // namespace zarn

@@ -1,0 +1,45 @@
+namespace zarn
+{
+DynamicField::DynamicField (const juce::String& captionText, bool removable, int captionWidth_)
+    : caption (captionText, false),
+      captionWidth (captionWidth_)
+{
+    addButton = std::make_unique<SvgButton> (getEmbeddedSvgText ("PlusButton.svg"),
+                                             getEmbeddedSvgText ("PlusButtonOver.svg"),
+                                             getEmbeddedSvgText ("PlusButtonDown.svg"));
+    removeButton = std::make_unique<SvgButton> (getEmbeddedSvgText ("TrashIconDark.svg"),
+                                                getEmbeddedSvgText ("TrashIconDarkOver.svg"),
+                                                getEmbeddedSvgText ("TrashIconDarkDown.svg"));
+
+    addButton->onClick = [this]
+    {
+        if (onAdd != nullptr)
+            onAdd();
+    };
+
+    removeButton->onClick = [this]
+    {
+        if (onRemove != nullptr)
+            onRemove();
+    };
+
+    currentButton = removable ? removeButton.get() : addButton.get();
+
+    addAndMakeVisible (caption);
+    addAndMakeVisible (*currentButton);
+}
+
+DynamicField::~DynamicField() = default;
+
+void DynamicField::resized()
+{
+    auto c = juce::jmin (getWidth(), captionWidth);
+    caption.setBounds (0, 0, c, getHeight());
+    currentButton->setBounds (c - 35, 0, getHeight(), getHeight());
+    layoutContent ({ c, 0, getWidth() - c, getHeight() });
+}
+
+void DynamicField::layoutContent (juce::Rectangle<int>)
+{
+}
+} // namespace zarn

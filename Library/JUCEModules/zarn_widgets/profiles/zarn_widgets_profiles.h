@@ -1,0 +1,5 @@
+#pragma once
+
+#include "zarn_ProfileIdentifiers.h"
+#include "zarn_LocalProfile.h"
+#include "zarn_LocalProfileBox.h"

@@ -1,0 +1,4 @@
+#include "zarn_widgets.h"
+
+#include "profiles/zarn_LocalProfile.cpp"
+#include "profiles/zarn_LocalProfileBox.cpp"

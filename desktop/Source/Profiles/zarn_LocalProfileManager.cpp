@@ -1,0 +1,350 @@
+#include "zarn_LocalProfileManager.h"
+
+#include "Config/DataFolder.h"
+
+namespace zarn
+{
+namespace
+{
+std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
+{
+    // Parsed from its text, so a DOCTYPE cannot pull in other files.
+    if (! file.existsAsFile())
+        return nullptr;
+
+    return juce::parseXML (file.loadFileAsString());
+}
+
+juce::String profileNameOf (const juce::ValueTree& profile)
+{
+    return profile.getProperty (IDs::profile_name).toString();
+}
+
+bool isProfileFile (const juce::XmlElement& root)
+{
+    return root.hasTagName (IDs::LOCAL_PROFILE_LIST.toString());
+}
+
+class NativeFileChooser : public LocalProfileManager::FileChooser
+{
+public:
+    void chooseFileToImport (std::function<void (const juce::File&)> onChosen) override
+    {
+        launch ("Select Profiles To Import...",
+                juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                std::move (onChosen));
+    }
+
+    void chooseFileToExport (std::function<void (const juce::File&)> onChosen) override
+    {
+        launch ("Select File To Save Profiles...",
+                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                    | juce::FileBrowserComponent::warnAboutOverwriting,
+                std::move (onChosen));
+    }
+
+private:
+    void launch (const juce::String& title, int flags, std::function<void (const juce::File&)> onChosen)
+    {
+        chooser = std::make_unique<juce::FileChooser> (title, juce::File(), "*.ovd", true);
+        chooser->launchAsync (flags, [onChosen = std::move (onChosen)] (const juce::FileChooser& fc)
+        {
+            onChosen (fc.getResult());
+        });
+    }
+
+    std::unique_ptr<juce::FileChooser> chooser;
+};
+} // namespace
+
+LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const juce::File& legacy)
+    : juce::FileBasedDocument (".ovd", "*.ovd", "Select Profiles", "Save Profiles"),
+      profiles (IDs::LOCAL_PROFILE_LIST),
+      legacyFile (legacy == juce::File() ? getLegacyProfilesFile() : legacy),
+      fileChooser (std::make_unique<NativeFileChooser>())
+{
+    auto file = profileFile == juce::File() ? getDefaultProfilesFile() : profileFile;
+    auto shouldImportLegacy = legacyFile.existsAsFile() && ! file.existsAsFile();
+
+    if (profileFile == juce::File())
+        file = getProfilesFile();
+
+    setFile (file);
+
+    if (loadDocument (file).failed() && file.getSize() > 0)
+    {
+        // Keep what could not be read: later saves replace the file with the list in memory.
+        file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling());
+    }
+
+    setChangedFlag (false);
+
+    if (shouldImportLegacy)
+        importLegacyProfiles();
+}
+
+LocalProfileManager::~LocalProfileManager() = default;
+
+juce::File LocalProfileManager::getDefaultProfilesFile()
+{
+    return DataFolder::getOrvaneFolder().getChildFile ("LocalProfiles.ovd");
+}
+
+juce::File LocalProfileManager::getLegacyProfilesFile()
+{
+    return DataFolder::getOrvaneFolder().getChildFile ("Profiles.ovd");
+}
+
+juce::File LocalProfileManager::getProfilesFile()
+{
+    auto file = getDefaultProfilesFile();
+
+    if (! file.existsAsFile())
+        DataFolder::replaceFilePrivately (file, juce::XmlElement (IDs::LOCAL_PROFILE_LIST.toString()).toString());
+
+    return file;
+}
+
+juce::Array<LocalProfile> LocalProfileManager::getProfiles (const juce::ValueTree& profileList)
+{
+    return LocalProfile::createListFromTree (profileList);
+}
+
+juce::Array<LocalProfile> LocalProfileManager::getProfiles() const
+{
+    return getProfiles (profiles);
+}
+
+juce::StringArray LocalProfileManager::getProfileNames() const
+{
+    juce::StringArray names;
+
+    for (auto& profile : getProfiles())
+        names.add (profile.profile_name.get());
+
+    return names;
+}
+
+juce::ValueTree LocalProfileManager::findProfile (const juce::String& name) const
+{
+    for (auto child : profiles)
+        if (profileNameOf (child) == name)
+            return child;
+
+    return {};
+}
+
+bool LocalProfileManager::containsProfile (const juce::String& name) const
+{
+    return findProfile (name).isValid();
+}
+
+void LocalProfileManager::appendProfileTree (const juce::ValueTree& profileTree)
+{
+    // A tree can only have one parent: one taken from another list is copied.
+    profiles.appendChild (profileTree.getParent().isValid() ? profileTree.createCopy() : profileTree, nullptr);
+}
+
+void LocalProfileManager::addProfile (const LocalProfile& profile, Completion completion)
+{
+    if (containsProfile (profile.profile_name.get()))
+        return;
+
+    appendProfileTree (profile.tree);
+    saveAsync (std::move (completion));
+}
+
+void LocalProfileManager::saveProfile (const LocalProfile& profile, bool overwrite, bool save, Completion completion)
+{
+    if (auto existing = findProfile (profile.profile_name.get()); existing.isValid())
+    {
+        if (! overwrite)
+            return;
+
+        auto storedParticipant = existing.getChildWithName (IDs::PARTICIPANT);
+        auto newParticipant = profile.tree.getChildWithName (IDs::PARTICIPANT);
+
+        if (storedParticipant.isValid() && newParticipant.isValid())
+            storedParticipant.copyPropertiesAndChildrenFrom (newParticipant.createCopy(), nullptr);
+    }
+    else
+    {
+        appendProfileTree (profile.tree);
+    }
+
+    if (save)
+        saveAsync (std::move (completion));
+}
+
+void LocalProfileManager::overwriteProfile (const LocalProfile& profile, Completion completion)
+{
+    saveProfile (profile, true, true, std::move (completion));
+}
+
+void LocalProfileManager::removeProfile (const juce::String& name, Completion completion)
+{
+    auto existing = findProfile (name);
+
+    if (! existing.isValid())
+        return;
+
+    profiles.removeChild (existing, nullptr);
+    saveAsync (std::move (completion));
+}
+
+void LocalProfileManager::removeAllProfiles (Completion completion)
+{
+    profiles.removeAllChildren (nullptr);
+    saveAsync (std::move (completion));
+}
+
+void LocalProfileManager::addProfiles (const juce::Array<LocalProfile>& newProfiles, Completion completion)
+{
+    for (auto& profile : newProfiles)
+        if (! containsProfile (profile.profile_name.get()))
+            appendProfileTree (profile.tree);
+
+    saveAsync (std::move (completion));
+}
+
+void LocalProfileManager::importProfiles (Completion completion)
+{
+    juce::WeakReference<LocalProfileManager> self (this);
+
+    fileChooser->chooseFileToImport ([self, completion = std::move (completion)] (const juce::File& file)
+    {
+        if (self != nullptr && file != juce::File())
+            self->importProfilesFromFile (file, completion);
+    });
+}
+
+void LocalProfileManager::importProfilesFromFile (const juce::File& file, Completion completion)
+{
+    auto root = readXml (file);
+
+    if (root == nullptr || ! isProfileFile (*root))
+    {
+        if (completion != nullptr)
+            completion (false);
+
+        return;
+    }
+
+    juce::Array<LocalProfile> imported;
+
+    for (auto* child : root->getChildIterator())
+    {
+        auto tree = juce::ValueTree::fromXml (*child);
+
+        if (tree.hasType (IDs::LOCAL_PROFILE))
+            imported.add (LocalProfile (tree));
+    }
+
+    addProfiles (imported, std::move (completion));
+}
+
+void LocalProfileManager::exportProfiles (Completion completion)
+{
+    juce::WeakReference<LocalProfileManager> self (this);
+
+    fileChooser->chooseFileToExport ([self, completion = std::move (completion)] (const juce::File& file)
+    {
+        if (self != nullptr && file != juce::File())
+            self->exportProfilesToFile (file, completion);
+    });
+}
+
+void LocalProfileManager::exportProfilesToFile (const juce::File& file, Completion completion)
+{
+    auto ok = saveDocument (file).wasOk();
+
+    if (completion != nullptr)
+        completion (ok);
+}
+
+void LocalProfileManager::importLegacyProfiles()
+{
+    auto root = readXml (legacyFile);
+
+    if (root == nullptr)
+        return;
+
+    for (auto* child : root->getChildIterator())
+        if (child->getTagName().equalsIgnoreCase ("Profile"))
+            appendProfileTree (LocalProfile::fromLegacyXml (child).tree);
+
+    saveAsync (nullptr);
+}
+
+void LocalProfileManager::saveAsync (Completion completion)
+{
+    juce::WeakReference<LocalProfileManager> self (this);
+
+    juce::MessageManager::callAsync ([self, completion = std::move (completion)]
+    {
+        if (self == nullptr)
+            return;
+
+        auto ok = self->saveDocument (self->getFile()).wasOk();
+
+        if (completion != nullptr)
+            completion (ok);
+    });
+}
+
+void LocalProfileManager::setFileChooser (std::unique_ptr<FileChooser> chooser)
+{
+    fileChooser = chooser != nullptr ? std::move (chooser) : std::make_unique<NativeFileChooser>();
+}
+
+juce::String LocalProfileManager::getDocumentTitle()
+{
+    return getFile().getFileName();
+}
+
+juce::Result LocalProfileManager::loadDocument (const juce::File& file)
+{
+    profiles.removeAllChildren (nullptr);
+
+    auto root = readXml (file);
+
+    if (root == nullptr)
+        return juce::Result::fail ("Could not parse XML file.");
+
+    if (! file.getFullPathName().equalsIgnoreCase (getFile().getFullPathName()))
+        setFile (file);
+
+    for (auto* child : root->getChildIterator())
+    {
+        auto tree = juce::ValueTree::fromXml (*child);
+
+        if (tree.isValid())
+            profiles.appendChild (tree, nullptr);
+    }
+
+    return juce::Result::ok();
+}
+
+juce::Result LocalProfileManager::saveDocument (const juce::File& file)
+{
+    juce::XmlElement root (IDs::LOCAL_PROFILE_LIST.toString());
+
+    for (auto child : profiles)
+        if (auto xml = child.createXml())
+            root.addChildElement (xml.release());
+
+    if (! DataFolder::replaceFilePrivately (file, root.toString()))
+        return juce::Result::fail ("Could not write profiles to file.");
+
+    return juce::Result::ok();
+}
+
+juce::File LocalProfileManager::getLastDocumentOpened()
+{
+    return {};
+}
+
+void LocalProfileManager::setLastDocumentOpened (const juce::File&)
+{
+}
+} // namespace zarn

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <zarn_widgets/zarn_widgets.h>
+
+#include <functional>
+#include <memory>
+
+namespace zarn
+{
+/**
+    The participant profiles saved on this computer: one LOCAL_PROFILE_LIST tree, loaded from
+    "LocalProfiles.ovd" in the user's "Orvane" data folder and written back (privately and
+    atomically) after every change by a save posted to the message thread.
+
+    On the first start without a profile file the profiles of the older "Profiles.ovd" are taken
+    over once. Users can import and export profile files ("*.ovd"). A profile file that cannot be
+    read at start is kept aside as a ".damaged" copy before anything is written over it.
+
+    Everything runs on the message thread; tree listeners (such as LocalProfileBox) hear of
+    every child added or removed synchronously.
+*/
+class LocalProfileManager : public juce::FileBasedDocument
+{
+public:
+    /** Called with whether the profile file was written. */
+    using Completion = std::function<void (bool)>;
+
+    /** Asks the user for a file to import from or export to; an empty file means cancelled. */
+    class FileChooser
+    {
+    public:
+        virtual ~FileChooser() = default;
+        virtual void chooseFileToImport (std::function<void (const juce::File&)> onChosen) = 0;
+        virtual void chooseFileToExport (std::function<void (const juce::File&)> onChosen) = 0;
+    };
+
+    /**
+        An empty profile file means the default one (created when missing); an empty older file
+        means the default "Profiles.ovd" beside it.
+    */
+    explicit LocalProfileManager (const juce::File& profileFile = {}, const juce::File& legacyFile = {});
+    ~LocalProfileManager() override;
+
+    /** The default profile file; creates it, holding an empty list, when it does not exist. */
+    static juce::File getProfilesFile();
+
+    /** Where the default profile file lives, without creating it. */
+    static juce::File getDefaultProfilesFile();
+
+    /** The older profile file, read once and never written. */
+    static juce::File getLegacyProfilesFile();
+
+    /** The LOCAL_PROFILE_LIST tree, shared. */
+    juce::ValueTree& getProfileList() noexcept { return profiles; }
+
+    /** One profile per child of the given list tree, in child order, sharing the children. */
+    static juce::Array<LocalProfile> getProfiles (const juce::ValueTree& profileList);
+
+    juce::Array<LocalProfile> getProfiles() const;
+    juce::StringArray getProfileNames() const;
+
+    /** True when a profile has exactly this name. */
+    bool containsProfile (const juce::String& name) const;
+
+    /** Appends the profile unless its name exists (then nothing happens), then saves. */
+    void addProfile (const LocalProfile& profile, Completion completion);
+
+    /**
+        Stores the profile: when its name exists and overwrite is false nothing happens; with
+        overwrite the existing profile keeps its place and gets the new participant. Otherwise the
+        profile is appended. Saves when save is true.
+    */
+    void saveProfile (const LocalProfile& profile, bool overwrite, bool save, Completion completion);
+    void overwriteProfile (const LocalProfile& profile, Completion completion);
+
+    /** Removes the first profile of that name, then saves; nothing when there is none. */
+    void removeProfile (const juce::String& name, Completion completion);
+    void removeAllProfiles (Completion completion);
+
+    /** Appends each profile whose name is not in the list yet, then saves. */
+    void addProfiles (const juce::Array<LocalProfile>& profiles, Completion completion);
+
+    /** Asks for a file and imports it; cancelling does nothing. */
+    void importProfiles (Completion completion);
+
+    /**
+        Adds the profiles of a profile file whose names are new, then saves. A file that is not a
+        profile file adds nothing and reports false.
+    */
+    void importProfilesFromFile (const juce::File& file, Completion completion);
+
+    /** Asks for a file and exports to it; cancelling does nothing. */
+    void exportProfiles (Completion completion);
+
+    /** Writes the list to the file at once; the manager's own file stays its file. */
+    void exportProfilesToFile (const juce::File& file, Completion completion);
+
+    /** Appends the profiles of the older profile file (no name check), then saves. */
+    void importLegacyProfiles();
+
+    /** Posts a save of the whole list to the message thread; the completion hears the result. */
+    void saveAsync (Completion completion);
+
+    /** Replaces how files are chosen (tests); null restores the native choosers. */
+    void setFileChooser (std::unique_ptr<FileChooser> chooser);
+
+    juce::String getDocumentTitle() override;
+    juce::Result loadDocument (const juce::File& file) override;
+    juce::Result saveDocument (const juce::File& file) override;
+    juce::File getLastDocumentOpened() override;
+    void setLastDocumentOpened (const juce::File& file) override;
+
+private:
+    void appendProfileTree (const juce::ValueTree& profileTree);
+    juce::ValueTree findProfile (const juce::String& name) const;
+
+    juce::ValueTree profiles;
+    juce::File legacyFile;
+    std::unique_ptr<FileChooser> fileChooser;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (LocalProfileManager)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalProfileManager)
+};
+} // namespace zarn
