@@ -1,7 +1,5 @@
 #include "zarn_StandInService.h"
 
-#include "Api/ApiEndpoints.h"
-
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -395,6 +393,9 @@ ScopedStandInEndpoints::ScopedStandInEndpoints (const std::string& baseUrl,
                                                 int connectTimeoutSeconds,
                                                 int lowSpeedTimeSeconds)
 {
+    if (const auto current = ApiEndpoints::current(); current.allowsLoopbackHttp)
+        previous = current;
+
     ApiEndpoints endpoints;
     endpoints.siteBaseUrl = baseUrl;
     endpoints.storageBaseUrl = baseUrl + "storage/";
@@ -408,6 +409,9 @@ ScopedStandInEndpoints::ScopedStandInEndpoints (const std::string& baseUrl,
 
 ScopedStandInEndpoints::~ScopedStandInEndpoints()
 {
-    ApiEndpoints::clearTestOverride();
+    if (previous.has_value())
+        ApiEndpoints::setTestOverride (*previous);
+    else
+        ApiEndpoints::clearTestOverride();
 }
 } // namespace zarn::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Api/ApiEndpoints.h"
+
 #include <juce_core/juce_core.h>
 
 #include <condition_variable>
@@ -150,6 +152,7 @@ private:
     Points the program's service addresses at a stand-in for its lifetime: site = baseUrl(),
     API = baseUrl() + "api/", storage = baseUrl() + "storage/", split-sheet gateway =
     baseUrl() + "split-sheets/". The transfer limits can be shortened for stall tests.
+    Nested scopes restore the addresses of the enclosing one.
 */
 class ScopedStandInEndpoints
 {
@@ -165,6 +168,8 @@ public:
                                      int lowSpeedTimeSeconds = 60);
 
 private:
+    std::optional<ApiEndpoints> previous;
+
     JUCE_DECLARE_NON_COPYABLE (ScopedStandInEndpoints)
 };
 } // namespace zarn::test

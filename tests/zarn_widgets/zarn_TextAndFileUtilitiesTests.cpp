@@ -79,7 +79,7 @@ TEST (TextAndFileUtilities, MakeUniqueFileNameStaysInsideTheFolder)
 {
     zarn::test::TemporaryFolder folder;
 
-    for (const juce::String name : { "../escape.pdf", "a/b.pdf", "..", ".", "", "..\\x.pdf" })
+    for (const auto& name : juce::StringArray { "../escape.pdf", "a/b.pdf", "..", ".", "", "..\\x.pdf" })
     {
         SCOPED_TRACE (name);
         const auto result = zarn::makeUniqueFileName (folder.getFolder(), name);

@@ -216,8 +216,22 @@ juce::String ApiWrapper::getFullCloudProjectJson (const juce::String& path, int*
         return {};
     }
 
+    // Blanks and other bytes that can't stand in an address are escaped; everything else,
+    // escapes included, goes as the service gave it.
+    juce::String escaped;
+
+    for (auto* p = path.toRawUTF8(); *p != 0; ++p)
+    {
+        const auto byte = (unsigned char) *p;
+
+        if (byte <= 0x20 || byte >= 0x7f || juce::String ("\"<>\\^`{|}").containsChar ((juce::juce_wchar) byte))
+            escaped << '%' << juce::String::toHexString ((int) byte).paddedLeft ('0', 2).toUpperCase();
+        else
+            escaped << (char) byte;
+    }
+
     HttpExchange exchange;
-    exchange.address = ApiEndpoints::current().storageBaseUrl + path;
+    exchange.address = ApiEndpoints::current().storageBaseUrl + escaped;
 
     return performAndLog (exchange, status, {}, {}, false);
 }
