@@ -21,7 +21,7 @@ TEST (TokenProtector, RoundTripsTokensAndKeepsThemOutOfTheProtectedText)
     zarn::test::TemporaryFolder folder;
     const TokenProtector protector (folder.getChildFile ("keys").getChildFile ("token.key"));
 
-    for (const auto& token : juce::StringArray { "a", "3f9c2a1b-secret-token", juce::String::fromUTF8 ("t\xc3\xb6ken \xe2\x82\xac"),
+    for (const auto& token : juce::StringArray { "k!", "3f9c2a1b-secret-token", juce::String::fromUTF8 ("t\xc3\xb6ken \xe2\x82\xac"),
                                       juce::String::repeatedString ("x", 5000) })
     {
         SCOPED_TRACE (token.substring (0, 20));
