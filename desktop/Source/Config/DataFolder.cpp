@@ -27,11 +27,13 @@ bool DataFolder::createPrivateFolder (const juce::File& folder)
         if (parent != folder && ! parent.isDirectory() && ! createPrivateFolder (parent))
             return false;
 
-        if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) != 0 && errno != EEXIST)
+        // mkdir applies the umask, which never widens 0700; chmod makes it exact.
+        if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) == 0)
+            ::chmod (folder.getFullPathName().toRawUTF8(), 0700);
+        else if (errno != EEXIST)
             return false;
     }
 
-    ::chmod (folder.getFullPathName().toRawUTF8(), 0700);
     return folder.isDirectory();
 }
 

@@ -18,8 +18,8 @@ struct DataFolder
     /** The program's data folder: the user's application-data folder + "Orvane/Trellisk". */
     static juce::File getProgramFolder();
 
-    /** Creates the folder and any missing parent folders, each new one with mode 0700, and
-        gives the folder itself mode 0700. Returns true when the folder exists afterwards. */
+    /** Creates the folder and any missing parent folders, each new one with mode 0700; folders
+        that exist already keep their mode. Returns true when the folder exists afterwards. */
     static bool createPrivateFolder (const juce::File& folder);
 
     /** Writes the data to a new 0600 file beside the target and moves it over the target.
