@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zarn
+{
+/** The dark theme of the navigation bar and of dark header strips. */
+class DarkTheme : public juce::LookAndFeel_V4
+{
+public:
+    DarkTheme();
+
+    /** The embedded typeface for Montserrat, Roboto, the DIN face and fonts naming none. */
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    juce::Font getPopupMenuFont() override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    juce::Font getLabelFont (juce::Label&) override;
+};
+} // namespace zarn

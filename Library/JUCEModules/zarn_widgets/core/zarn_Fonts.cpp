@@ -1,0 +1,106 @@
+#include <BinaryData.h>
+
+namespace zarn::Fonts
+{
+namespace
+{
+struct EmbeddedFont
+{
+    const char* data;
+    int size;
+};
+
+juce::Typeface::Ptr makeTypeface (EmbeddedFont font)
+{
+    return juce::Typeface::createSystemTypefaceFor (font.data, (size_t) font.size);
+}
+
+// Function-local statics give the thread-safe one-time creation; the typefaces live until exit.
+juce::Typeface::Ptr dinTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::OSPDIN_ttf, BinaryData::OSPDIN_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr montserratRegularTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_400Regular_ttf,
+                                                            BinaryData::Montserrat_400Regular_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr montserratItalicTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_400Regular_Italic_ttf,
+                                                            BinaryData::Montserrat_400Regular_Italic_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr montserratSemiBoldTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_600SemiBold_ttf,
+                                                            BinaryData::Montserrat_600SemiBold_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr montserratBoldTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_700Bold_ttf,
+                                                            BinaryData::Montserrat_700Bold_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr robotoRegularTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::RobotoRegular_ttf, BinaryData::RobotoRegular_ttfSize });
+    return face;
+}
+
+juce::Typeface::Ptr robotoBoldTypeface()
+{
+    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::RobotoBold_ttf, BinaryData::RobotoBold_ttfSize });
+    return face;
+}
+
+juce::Font fontOn (juce::Typeface::Ptr face)
+{
+    return juce::Font (face);
+}
+} // namespace
+
+juce::Font getAlteDin1451()        { return fontOn (dinTypeface()); }
+juce::Font getMontserratSemiBold() { return fontOn (montserratSemiBoldTypeface()); }
+juce::Font getMontserratItalic()   { return fontOn (montserratItalicTypeface()); }
+juce::Font getMontserratRegular()  { return fontOn (montserratRegularTypeface()); }
+juce::Font getMontserratBold()     { return fontOn (montserratBoldTypeface()); }
+juce::Font getRobotoBold()         { return fontOn (robotoBoldTypeface()); }
+juce::Font getRobotoRegular()      { return fontOn (robotoRegularTypeface()); }
+
+juce::Typeface::Ptr findEmbeddedTypeface (const juce::Font& font)
+{
+    const auto name = font.getTypefaceName();
+    const auto style = font.getTypefaceStyle();
+    const bool bold = font.isBold() || style.containsIgnoreCase ("Bold");
+    const bool semiBold = style.containsIgnoreCase ("SemiBold");
+    const bool italic = font.isItalic() || style.containsIgnoreCase ("Italic");
+
+    if (name == juce::Font::getDefaultSansSerifFontName() || name == "Montserrat")
+    {
+        if (semiBold)
+            return montserratSemiBoldTypeface();
+
+        if (bold)
+            return montserratBoldTypeface();
+
+        return italic ? montserratItalicTypeface() : montserratRegularTypeface();
+    }
+
+    if (name == "Roboto")
+        return bold ? robotoBoldTypeface() : robotoRegularTypeface();
+
+    if (name == dinTypeface()->getName() || name == "Alte DIN 1451 Mittelschrift gepraegt")
+        return dinTypeface();
+
+    return nullptr;
+}
+} // namespace zarn::Fonts

@@ -1,0 +1,16 @@
+namespace zarn
+{
+LightThemeNoOverlay::LightThemeNoOverlay()
+{
+    setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+}
+
+void LightThemeNoOverlay::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
+                                                bool over, bool down)
+{
+    const auto colour = button.getToggleState() ? juce::Colour (0x408500d1)
+                                                : ButtonBackground::baseColour (button, backgroundColour, over, down, false);
+    g.setColour (colour);
+    g.fillRect (ButtonBackground::area (button));
+}
+} // namespace zarn

@@ -1,0 +1,7 @@
+namespace zarn
+{
+OrvaneRequiredEditor::OrvaneRequiredEditor()
+{
+    setFont (Fonts::getMontserratRegular().withHeight (16.0f));
+}
+} // namespace zarn
