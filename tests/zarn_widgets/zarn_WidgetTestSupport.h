@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zarn_TestSupport.h"
+
+#include <zarn_widgets/zarn_widgets.h>
+
+#include <gtest/gtest.h>
+
+namespace zarn::test
+{
+/** Installs a light theme as the default look-and-feel for the lifetime of a test. */
+class LightThemeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { juce::LookAndFeel::setDefaultLookAndFeel (&theme); }
+    void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
+    LightTheme theme;
+};
+
+/** The component painted into an image of its own size. */
+inline juce::Image paintComponent (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+/** True when two colours differ by at most the tolerance in every channel. */
+inline bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2)
+{
+    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
+        && std::abs (a.getBlue() - b.getBlue()) <= tolerance && std::abs (a.getAlpha() - b.getAlpha()) <= tolerance;
+}
+
+/** A mouse event of the main mouse source at a position in the component. */
+inline juce::MouseEvent mouseEventFor (juce::Component& component, juce::Point<float> position = {})
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return { source, position, {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false };
+}
+} // namespace zarn::test
