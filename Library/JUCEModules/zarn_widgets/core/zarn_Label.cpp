@@ -49,7 +49,6 @@ juce::TextEditor* Label::createEditorComponent()
 
 int getLabelTextWidth (juce::Label& label)
 {
-    const auto font = label.getLookAndFeel().getLabelFont (label);
-    return (int) std::ceil (font.getStringWidthFloat (label.getText()));
+    return getTextWidth (label);
 }
 } // namespace zarn

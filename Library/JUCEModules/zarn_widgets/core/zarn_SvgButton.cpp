@@ -1,21 +1,12 @@
 namespace zarn
 {
-std::unique_ptr<juce::Drawable> parseSvgDrawable (const juce::String& svgText)
-{
-    if (auto xml = juce::parseXML (svgText))
-        if (xml->hasTagName ("svg"))
-            return juce::Drawable::createFromSVG (*xml);
-
-    return nullptr;
-}
-
 SvgButton::SvgButton (const juce::String& normalSvg, const juce::String& overSvg, const juce::String& downSvg,
                       bool forwardFocusToParent)
     : juce::DrawableButton ({}, juce::DrawableButton::ImageFitted), forwardsFocus (forwardFocusToParent)
 {
-    auto normal = parseSvgDrawable (normalSvg);
-    auto over = parseSvgDrawable (overSvg.isEmpty() ? normalSvg : overSvg);
-    auto down = parseSvgDrawable (downSvg.isEmpty() ? normalSvg : downSvg);
+    auto normal = createDrawableFromSvg (normalSvg);
+    auto over = createDrawableFromSvg (overSvg.isEmpty() ? normalSvg : overSvg);
+    auto down = createDrawableFromSvg (downSvg.isEmpty() ? normalSvg : downSvg);
 
     setImages (normal.get(), over.get(), down.get());
 }

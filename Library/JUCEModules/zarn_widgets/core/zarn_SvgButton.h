@@ -20,7 +20,4 @@ private:
 
     bool forwardsFocus = false;
 };
-
-/** Parses an SVG text; null when it is not an SVG document. */
-std::unique_ptr<juce::Drawable> parseSvgDrawable (const juce::String& svgText);
 } // namespace zarn

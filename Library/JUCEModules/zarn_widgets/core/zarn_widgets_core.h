@@ -30,6 +30,7 @@
 #include "zarn_ValidatedTextEditor.h"
 #include "zarn_ComponentWithLabel.h"
 #include "zarn_IdentifierField.h"
+#include "zarn_IdentifierFields.h"
 #include "zarn_EditableLabel.h"
 #include "zarn_EditableSSNLabel.h"
 #include "zarn_EditableAddressLabel.h"
