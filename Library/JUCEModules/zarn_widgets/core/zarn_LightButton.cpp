@@ -7,11 +7,7 @@ juce::Font LightButton::ButtonTheme::getLabelFont (juce::Label&)
 
 LightButton::LightButton (const juce::String& captionText) : caption (captionText, false)
 {
-    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
-    caption.setFont (Fonts::getMontserratBold().withHeight (14.0f));
-    caption.setJustificationType (juce::Justification::centredLeft);
-    caption.setInterceptsMouseClicks (false, false);
+    setUpWhiteCaption (caption);
     addAndMakeVisible (caption);
 
     setLookAndFeel (&theme);

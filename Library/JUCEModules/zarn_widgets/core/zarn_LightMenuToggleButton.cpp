@@ -1,5 +1,14 @@
 namespace zarn
 {
+void setUpWhiteCaption (Label& caption)
+{
+    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    caption.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    caption.setFont (Fonts::getMontserratBold().withHeight (14.0f));
+    caption.setJustificationType (juce::Justification::centredLeft);
+    caption.setInterceptsMouseClicks (false, false);
+}
+
 void layoutMenuButton (juce::Component& button, juce::Component& selectionBar, juce::Component& caption)
 {
     const auto width = button.getWidth();
@@ -16,11 +25,7 @@ LightMenuToggleButton::LightMenuToggleButton (const juce::String& captionText)
 {
     addChildComponent (selectionBar);
 
-    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
-    caption.setFont (Fonts::getMontserratBold().withHeight (14.0f));
-    caption.setJustificationType (juce::Justification::centredLeft);
-    caption.setInterceptsMouseClicks (false, false);
+    setUpWhiteCaption (caption);
     addAndMakeVisible (caption);
 
     theme.setNotificationColour (juce::Colour (0xff8500d1));

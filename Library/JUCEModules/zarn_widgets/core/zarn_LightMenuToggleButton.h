@@ -68,6 +68,10 @@ private:
     NotificationDotTheme<Theme> textTheme;
 };
 
+/** The caption of the light buttons: white on transparent, left-justified and vertically
+    centred, own font Montserrat Bold 14, letting clicks through to the button. */
+void setUpWhiteCaption (Label& caption);
+
 /** Layout shared by the menu and navigation buttons: the bounds less 1 px at top and bottom,
     the selection bar at the left, the caption from x = 25. */
 void layoutMenuButton (juce::Component& button, juce::Component& selectionBar, juce::Component& caption);
