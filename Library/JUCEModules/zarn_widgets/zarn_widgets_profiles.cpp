@@ -2,3 +2,4 @@
 
 #include "profiles/zarn_LocalProfile.cpp"
 #include "profiles/zarn_LocalProfileBox.cpp"
+#include "profiles/zarn_ProfilePopover.cpp"

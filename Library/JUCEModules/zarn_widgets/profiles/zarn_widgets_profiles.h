@@ -3,3 +3,4 @@
 #include "zarn_ProfileIdentifiers.h"
 #include "zarn_LocalProfile.h"
 #include "zarn_LocalProfileBox.h"
+#include "zarn_ProfilePopover.h"
