@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace
 {
 using zarn::LocalProfile;
@@ -337,4 +339,17 @@ TEST (ProfileManager, ExportWritesTheListAndChoosersCanBeCancelled)
     auto other = std::make_unique<LocalProfileManager> (fake->answer, files.legacyFile);
     EXPECT_EQ (namesOf (*other), juce::StringArray ({ "One", "Two", "Three" }));
     EXPECT_EQ (manager->getFile(), files.profileFile) << "exporting does not move the document";
+}
+
+TEST (ProfileManager, ProfileFileIsPrivate)
+{
+    ProfileFiles files;
+    auto manager = files.open();
+    SaveResults saved;
+    manager->addProfile (LocalProfile::createFromParticipant ("Private", Participant (true)), saved.record());
+    ASSERT_TRUE (saved.waitForOne());
+
+    struct stat info {};
+    ASSERT_EQ (::stat (files.profileFile.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_mode & 0777, 0600u);
 }
