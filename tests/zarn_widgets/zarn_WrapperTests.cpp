@@ -110,3 +110,46 @@ TEST (WebAddress, BaseAddressIsSettableAndEndsInASlash)
     setWebsiteBaseUrl (original);
 }
 } // namespace zarn::test
+
+namespace zarn::test
+{
+TEST_F (LightThemeTest, RinNotificationTypeFieldOffersTheFourTypesAndNone)
+{
+    auto field = RinNotificationTypeField::create();
+    ASSERT_NE (field, nullptr);
+    field->setSize (400, 30);
+    EXPECT_EQ (field->caption.getText(), "Update Type");
+    EXPECT_EQ (field->caption.getWidth(), 120);
+
+    auto& box = field->component;
+    const juce::StringArray expected { "Insert", "Update", "Addition", "Replace" };
+
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ (box.getItemText (box.indexOfItemId (id)), expected[id - 1]);
+
+    EXPECT_GE (box.indexOfItemId (ResettableComboBox::resetItemId), 0);
+}
+
+namespace
+{
+/** A stand-in for a toggle-group control: a value and the clear operation. */
+struct ChoiceStub : public juce::Component
+{
+    void clear() { value = juce::String(); }
+    juce::Value value { juce::var ("Yes") };
+};
+} // namespace
+
+TEST_F (LightThemeTest, ClearAndDisableEmptiesTheControlAndDisablesTheWrapper)
+{
+    ComponentWithLabel<ChoiceStub> field ("Is Credited", 150);
+    field.clearAndDisable();
+    EXPECT_EQ (field.component.value.toString(), "");
+    EXPECT_FALSE (field.isEnabled());
+    EXPECT_FALSE (field.caption.isEnabled());
+    EXPECT_FALSE (field.component.isEnabled());
+
+    field.setEnabled (true);
+    EXPECT_EQ (field.component.value.toString(), "");
+}
+} // namespace zarn::test

@@ -25,4 +25,5 @@
 #include "pages/zarn_widgets_pages.h"
 #include "fields/zarn_widgets_fields.h"
 #include "tables/zarn_widgets_tables.h"
+#include "forms/zarn_widgets_forms.h"
 #include "profiles/zarn_widgets_profiles.h"

@@ -34,6 +34,14 @@ public:
 
     ~ComponentWithLabel() override = default;
 
+    /** For a toggle-group control such as the yes/no field: empties its value, then disables
+        the whole wrapper, caption and buttons with it; the owner enables it again. */
+    void clearAndDisable()
+    {
+        component.clear();
+        setEnabled (false);
+    }
+
     int getCaptionSize() const noexcept { return captionSize; }
     int getCaptionPosition() const noexcept { return captionPosition; }
 

@@ -1,0 +1,3 @@
+#include "zarn_widgets.h"
+
+#include "forms/zarn_RinNotificationTypeField.cpp"
