@@ -30,7 +30,8 @@ public:
         integer.setText ("12", false);
         editor.setText ("Orvane Trellisk", false);
         labelledEditor.editor->setText ("Springfield", false);
-        identifier.getEditor().setText ("US-RC1-76-07839", false);
+        identifier.getEditor().insertTextAtCaret ("USRC1760783X");
+        identifier.getEditor().focusLost (focusChangedDirectly);
         editable.setText ("Jane Doe", juce::dontSendNotification);
         editable.setHovered (true);
 
@@ -89,7 +90,7 @@ public:
     Label caption { "Caption", false }, requiredCaption { "Required caption", true };
     EditorWithLabel<OrvaneTextEditor> labelledEditor { "City", 150, 1, false };
     Labeled<OrvaneTextEditor> labeled { "Record Company" };
-    IdentifierField<OrvaneTextEditor> identifier { "ISRC", 200 };
+    IsrcField identifier { "ISRC", 200 };
     EditableLabel editable { "Name" };
     EditableSSNLabel ssn { "123456789" };
     EditableAddressLabel address { "1 Main St", "Springfield", "IL", "62701" };
