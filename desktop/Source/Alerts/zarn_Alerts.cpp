@@ -1,0 +1,235 @@
+#include "zarn_Alerts.h"
+
+namespace Alerts
+{
+namespace
+{
+zarn::AlertWindow notice (const juce::String& title, const juce::String& message)
+{
+    return zarn::AlertWindow (title, message, "OK", {}, {});
+}
+
+zarn::AlertWindow question (const juce::String& title, const juce::String& message,
+                            const juce::String& first, const juce::String& second)
+{
+    return zarn::AlertWindow (title, message, first, second, {});
+}
+
+const juce::String checkConnection ("Make sure the Internet connection is active, and try again.");
+} // namespace
+
+juce::String contactAddress()
+{
+    auto site = juce::String (ZARN_WEBSITE_BASE_URL).fromFirstOccurrenceOf ("://", false, false);
+
+    while (site.endsWithChar ('/'))
+        site = site.dropLastCharacters (1);
+
+    return site + "/contact";
+}
+
+juce::String pastForm (const juce::String& action)
+{
+    return action + (action.endsWithChar ('e') ? "d" : "ed");
+}
+
+zarn::AlertWindow sendProblemReport()
+{
+    return question ("An unidentified problem occurred",
+                     "Would you like to send information about this problem to Orvane?", "Send", "Don't Send");
+}
+
+zarn::AlertWindow uploadComplete()  { return notice ("Upload complete", "The information was successfully uploaded"); }
+zarn::AlertWindow lockNotAllowed()  { return notice ("Editing cannot be locked", "Only authorized agents can lock an entry."); }
+
+zarn::AlertWindow conflictingReleaseDates (const juce::String& list)
+{
+    return notice ("Conflicting release dates found",
+                   "Conflicting release dates have been entered for: " + list
+                       + "\nReturn to Zedaruv Edivuro and make sure all release dates are correct.");
+}
+
+zarn::AlertWindow conflictingTrackNumbers (const juce::String& list)
+{
+    return notice ("Conflicting track numbers found",
+                   list + "\nReturn to Zedaruv Edivuro and make sure all track numbers are correct.");
+}
+
+zarn::AlertWindow multipleReleases()
+{
+    return question ("Multiple Releases Selected",
+                     "Selected RIN files do not list the same release. Do you want to continue?", "Continue", "Go Back");
+}
+
+zarn::AlertWindow addImageCredits()
+{
+    return question ("Add Image Credits",
+                     "If there are image credits (photography, graphic artist, etc.), add them now", "Add", "Skip");
+}
+
+zarn::AlertWindow profilesTransferFailed (const juce::String& verb)
+{
+    return notice ("Profiles could not be " + verb + "ed",
+                   "Make sure the file is not open in another program, and try again.");
+}
+
+zarn::AlertWindow profilesImported() { return notice ("Completed", "The profiles were successfully imported"); }
+
+zarn::AlertWindow trackNumbersMissing()
+{
+    return question ("Track Numbers Missing",
+                     "Add track numbers in Zedaruv Edivuro unless it is a release without track numbers.",
+                     "Go Back", "Continue Without Track Numbers");
+}
+
+zarn::AlertWindow singleFileSelected()
+{
+    return question ("Only one file selected", "Does this release only contain one track?", "Yes", "No");
+}
+
+zarn::AlertWindow codesNotWritten()
+{
+    return notice ("Could not add codes to selected files",
+                   "The codes were generated, but could not be added to the selected files.\n"
+                   "Add the codes manually from the View Codes tab.");
+}
+
+zarn::AlertWindow codesGenerated()
+{
+    return notice ("Codes have been generated", "The codes were generated and written to the selected RIN files.");
+}
+
+zarn::AlertWindow codesNotRetrieved()
+{
+    return notice ("Could not retrieve codes",
+                   "A problem occurred while retrieving your generated codes. Please try again later.");
+}
+
+zarn::AlertWindow saveChanges()
+{
+    return zarn::AlertWindow ("Save changes", "Save changes to this file?", "Save", "Don't Save", "Cancel");
+}
+
+zarn::AlertWindow removeParticipant (const juce::String& name)
+{
+    return question ("Remove Participant",
+                     "Are you sure you want to delete " + (name.isEmpty() ? juce::String ("the participant") : name) + "?",
+                     "Remove", "Cancel");
+}
+
+zarn::AlertWindow invalidUrl() { return notice ("Invalid URL", "A valid Orvane URL must be entered."); }
+
+zarn::AlertWindow participantNotAdded()
+{
+    return notice ("Participant could not be added", "Make sure the files are not open in another program and try again");
+}
+
+zarn::AlertWindow detailsNotWritten()
+{
+    return notice ("Details could not be written to loaded files",
+                   "Make sure none of the files are open in another program and try again.");
+}
+
+zarn::AlertWindow requiredInformationMissing()
+{
+    return notice ("Required information missing",
+                   "One or more required fields are empty.\nEnter all of the required information to continue.");
+}
+
+zarn::AlertWindow cancelAlbumCreation()
+{
+    return question ("Cancel album creation", "Closing this window will discard any information entered.", "Close", "Go Back");
+}
+
+zarn::AlertWindow albumNotCreated()
+{
+    return notice ("Album could not be created",
+                   "Please try again, or let us know you are experiencing this issue " + contactAddress());
+}
+
+zarn::AlertWindow participantMissingInfo()
+{
+    return question ("Participant is missing required info", "Return to editing or remove the participant?",
+                     "Return to Editing", "Remove");
+}
+
+zarn::AlertWindow mainArtistRequired()
+{
+    return notice ("Main Artist and Song Name required", "Enter Main Artist and Song Name in Recording Details.");
+}
+
+zarn::AlertWindow entryUpdateFailed (const juce::String& entry, const juce::String& action)
+{
+    return notice ("Could not update entry",
+                   "The " + entry + " could not be " + pastForm (action) + ".\nPlease try again later.");
+}
+
+zarn::AlertWindow entryUpdated (const juce::String& entry, const juce::String& action)
+{
+    return notice ("Completed", "The " + entry + " was successfully " + pastForm (action));
+}
+
+zarn::AlertWindow publishedCreditsFailed() { return notice ("Could not retrieve published credits", checkConnection); }
+
+zarn::AlertWindow loginFailed (const juce::String& serverMessage)
+{
+    return notice ("A problem occurred during login", serverMessage.isEmpty() ? checkConnection : serverMessage);
+}
+
+zarn::AlertWindow profilesNotDeleted() { return notice ("Could not delete profiles", "Please try again later."); }
+
+zarn::AlertWindow profilesDeleted()
+{
+    return notice ("Profiles have been deleted", "The profiles on this computer have been deleted.");
+}
+
+zarn::AlertWindow deleteAllProfiles()
+{
+    return question ("All profiles will be deleted", "Are you sure you want to continue?", "Delete", "Cancel");
+}
+
+zarn::AlertWindow downloadFailed()
+{
+    return notice ("Download failed", "Make sure you have an active internet connection, and try again.");
+}
+
+zarn::AlertWindow downloadComplete (const juce::String& folder)
+{
+    return notice ("Completed", "The selected file(s) have been downloaded to the following location:\n\n    " + folder);
+}
+
+zarn::AlertWindow maintenanceMode()
+{
+    return notice ("Service is temporarily unavailable",
+                   "The Orvane server is in maintenance mode. Some features are temporarily unavailable.");
+}
+
+zarn::AlertWindow profileSaved() { return notice ("Profile saved", "The profile saved and is ready to use"); }
+
+zarn::AlertWindow profileNotSaved()
+{
+    return notice ("Profile could not be saved",
+                   "Please try again, or contact us at " + contactAddress() + " to let us know you are experiencing this issue");
+}
+
+zarn::AlertWindow overwriteProfile (const juce::String& name)
+{
+    return question ("Proile exists",
+                     "A profile with the name \"" + name + "\" already exists. Do you want to overwrite it?",
+                     "Overwrite", "Cancel");
+}
+
+zarn::AlertWindow deleteProfile (const juce::String& name)
+{
+    return question ("Delete profile", "Delete the profile \"" + name + "\" from this machine?", "Delete", "Cancel");
+}
+
+zarn::AlertWindow sessionExpired()
+{
+    return zarn::AlertWindow ("You have been logged out.",
+                              "Your session has expired.\n\n"
+                              "This can happen if you log in on another machine while the Vellomar is still running.\n\n"
+                              "You must re-enter your login credentials to continue.",
+                              {}, {}, {});
+}
+} // namespace Alerts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <zarn_widgets/zarn_widgets.h>
+
+/**
+    The catalogue of the program's message boxes: one factory per message. Each returns a new
+    alert record and does nothing else; the caller shows it with zarn::AlertWindow::showAsync
+    (one button) or zarn::AlertWindow::showOkCancel (a question).
+*/
+namespace Alerts
+{
+/** The maker's contact page without a scheme: the web site's domain followed by "/contact". */
+juce::String contactAddress();
+
+/** The past form of an action: "delete" gives "deleted", "update" "updated", "lock" "locked". */
+juce::String pastForm (const juce::String& action);
+
+zarn::AlertWindow sendProblemReport();
+zarn::AlertWindow uploadComplete();
+zarn::AlertWindow lockNotAllowed();
+zarn::AlertWindow conflictingReleaseDates (const juce::String& list);
+zarn::AlertWindow conflictingTrackNumbers (const juce::String& list);
+zarn::AlertWindow multipleReleases();
+zarn::AlertWindow addImageCredits();
+/** verb is "import" or "export"; "ed" is appended to it as it stands. */
+zarn::AlertWindow profilesTransferFailed (const juce::String& verb);
+zarn::AlertWindow profilesImported();
+zarn::AlertWindow trackNumbersMissing();
+zarn::AlertWindow singleFileSelected();
+zarn::AlertWindow codesNotWritten();
+zarn::AlertWindow codesGenerated();
+zarn::AlertWindow codesNotRetrieved();
+zarn::AlertWindow saveChanges();
+/** An empty name asks about "the participant". */
+zarn::AlertWindow removeParticipant (const juce::String& name);
+zarn::AlertWindow invalidUrl();
+zarn::AlertWindow participantNotAdded();
+zarn::AlertWindow detailsNotWritten();
+zarn::AlertWindow requiredInformationMissing();
+zarn::AlertWindow cancelAlbumCreation();
+zarn::AlertWindow albumNotCreated();
+zarn::AlertWindow participantMissingInfo();
+zarn::AlertWindow mainArtistRequired();
+/** entry is "recording" or "release", action "delete" or "update". */
+zarn::AlertWindow entryUpdateFailed (const juce::String& entry, const juce::String& action);
+zarn::AlertWindow entryUpdated (const juce::String& entry, const juce::String& action);
+zarn::AlertWindow publishedCreditsFailed();
+/** An empty server message asks the user to check the Internet connection. */
+zarn::AlertWindow loginFailed (const juce::String& serverMessage);
+zarn::AlertWindow profilesNotDeleted();
+zarn::AlertWindow profilesDeleted();
+zarn::AlertWindow deleteAllProfiles();
+zarn::AlertWindow downloadFailed();
+zarn::AlertWindow downloadComplete (const juce::String& folder);
+zarn::AlertWindow maintenanceMode();
+zarn::AlertWindow profileSaved();
+zarn::AlertWindow profileNotSaved();
+zarn::AlertWindow overwriteProfile (const juce::String& name);
+zarn::AlertWindow deleteProfile (const juce::String& name);
+/** Shown when the service answers a request with 401: the session has ended. */
+zarn::AlertWindow sessionExpired();
+} // namespace Alerts

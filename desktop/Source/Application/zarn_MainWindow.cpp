@@ -1,0 +1,84 @@
+#include "zarn_MainWindow.h"
+
+#include "BinaryData.h"
+#include "Config/LocalConfigStore.h"
+#include "Main/zarn_MainComponent.h"
+#include "zarn_Application.h"
+
+MainWindow::MainWindow (const juce::String& title, juce::ApplicationCommandManager& manager)
+    : juce::DocumentWindow (title, juce::Colour (0xFFD3D3D3), juce::DocumentWindow::allButtons, true),
+      commandManager (manager)
+{
+    mainComponent = std::make_unique<MainComponent> (*this, commandManager);
+    setContentNonOwned (mainComponent.get(), true);
+
+    setIcon (createTitleBarIcon());
+    setDropShadowEnabled (true);
+    setUsingNativeTitleBar (true);
+    setResizable (true, false);
+    setResizeLimits (getWidth() / 2, getHeight() / 2, 10000, 10000);
+
+    // Ctrl+Q and the other shortcuts also work when no child has the keyboard focus.
+    addKeyListener (commandManager.getKeyMappings());
+
+    restoreWindowPosition();
+}
+
+MainWindow::~MainWindow()
+{
+    removeKeyListener (commandManager.getKeyMappings());
+    deleteMainComponent();
+}
+
+void MainWindow::deleteMainComponent()
+{
+    if (mainComponent == nullptr)
+        return;
+
+    clearContentComponent();
+    mainComponent.reset();
+}
+
+void MainWindow::restoreWindowPosition()
+{
+    LocalConfigStore config;
+
+    if (auto* session = config.getSessionElement())
+    {
+        const auto state = session->getStringAttribute (LocalConfigStore::lastWindowPositionAttribute);
+
+        if (state.isNotEmpty() && restoreWindowStateFromString (state))
+            return;
+    }
+
+    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+    {
+        const auto area = display->totalArea;
+        setTopLeftPosition (area.getX() + (area.getWidth() - getWidth()) / 2,
+                            area.getY() + (area.getHeight() - getHeight()) / 2);
+    }
+}
+
+void MainWindow::closeButtonPressed()
+{
+    if (auto* app = dynamic_cast<Application*> (juce::JUCEApplication::getInstance()))
+        app->requestQuit();
+}
+
+void MainWindow::userTriedToCloseWindow()
+{
+    closeButtonPressed();
+}
+
+juce::Image MainWindow::createTitleBarIcon()
+{
+    juce::Image icon (juce::Image::ARGB, 16, 16, true);
+
+    if (auto drawable = juce::Drawable::createFromImageData (BinaryData::trellisk_icon_svg, BinaryData::trellisk_icon_svgSize))
+    {
+        juce::Graphics g (icon);
+        drawable->drawWithin (g, { 0.0f, 0.0f, 16.0f, 16.0f }, juce::RectanglePlacement::centred, 1.0f);
+    }
+
+    return icon;
+}

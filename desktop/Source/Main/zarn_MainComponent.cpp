@@ -1,0 +1,335 @@
+#include "zarn_MainComponent.h"
+
+#include "Alerts/zarn_Alerts.h"
+#include "Api/ApiWrapper.h"
+#include "Application/zarn_MainWindow.h"
+#include "Config/LocalConfigStore.h"
+#include "SignIn/zarn_LoginEvents.h"
+#include "Threads/zarn_HttpRequestThread.h"
+
+namespace
+{
+constexpr int maximumWidth = 1700;
+constexpr int maximumHeight = 1200;
+constexpr int headerHeight = 65;
+constexpr juce::uint32 overlayColour = 0xCC000000;
+
+struct CommandText
+{
+    int id;
+    const char* shortName;
+    const char* category;
+    const char* description;
+};
+
+juce::String siteDomain()
+{
+    auto domain = zarn::getWebsiteBaseUrl().fromFirstOccurrenceOf ("://", false, false);
+    return domain.upToFirstOccurrenceOf ("/", false, false);
+}
+
+// Waits for a thread to end without ever killing it in the middle of a request.
+void stopWithoutKilling (juce::Thread& thread)
+{
+    thread.signalThreadShouldExit();
+    thread.waitForThreadToExit (-1);
+}
+} // namespace
+
+//==============================================================================
+/** Tells the service, once after each sign-in, that the program has been used; the reply is
+    not read. */
+class MainComponent::FirstTimeRequestThread final : public juce::Thread
+{
+public:
+    FirstTimeRequestThread() : juce::Thread ("anonymous") {}
+    ~FirstTimeRequestThread() override { stopWithoutKilling (*this); }
+
+    void run() override { ApiWrapper::getFromModel ("users", "first-time", false, {}, nullptr, true); }
+};
+
+//==============================================================================
+MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManager& manager)
+    : commandManager (manager), mainWindow (window)
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
+
+    loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
+    signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
+    signOutThread->completion = [this] { logoutComplete(); };
+
+    addKeyListener (commandManager.getKeyMappings());
+    commandManager.registerAllCommandsForTarget (this);
+
+    addAndMakeVisible (viewport);
+    addAndMakeVisible (*loginContainer);
+
+    HttpRequestThread::setSessionTarget (this);
+
+    setBufferedToImage (true);
+
+    juce::Rectangle<int> size;
+
+    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        size = sizeForUserArea (display->userArea);
+
+    setSize (size.getWidth(), size.getHeight());
+}
+
+MainComponent::~MainComponent()
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+
+    if (HttpRequestThread::getSessionTarget() == this)
+        HttpRequestThread::setSessionTarget (nullptr);
+
+    stopWithoutKilling (*signOutThread);
+    firstTimeRequest.reset();
+    zarn::SignedInUser::deleteInstance();
+    stopWithoutKilling (pollingThread);
+
+    removeKeyListener (commandManager.getKeyMappings());
+    viewport.setViewedComponent (nullptr, false);
+}
+
+//==============================================================================
+juce::Rectangle<int> MainComponent::sizeForUserArea (juce::Rectangle<int> userArea)
+{
+    const auto sideMargin = userArea.getWidth() >= 1441 ? 100 : 50;
+    const auto width = juce::jlimit (0, maximumWidth, userArea.getWidth() - 2 * sideMargin);
+    const auto height = juce::jlimit (0, maximumHeight, userArea.getHeight() - 2 * 50);
+    return { width, height };
+}
+
+int MainComponent::navigationWidthFor (int width)
+{
+    return width / 100 < 13 ? 180 : juce::jmin (240, (width / 100) * 15);
+}
+
+const MainComponent::Screen* MainComponent::findScreen (int showCommandId) const
+{
+    for (auto& screen : screens)
+        if (screen.showCommandId == showCommandId)
+            return &screen;
+
+    return nullptr;
+}
+
+juce::Component* MainComponent::getScreen (int showCommandId) const
+{
+    auto* screen = findScreen (showCommandId);
+    return screen != nullptr ? screen->component : nullptr;
+}
+
+bool MainComponent::confirmLeavingEditor()
+{
+    // The editor answers here once it exists; until then nothing can be unsaved.
+    return true;
+}
+
+bool MainComponent::showScreen (int showCommandId)
+{
+    auto* screen = findScreen (showCommandId);
+
+    if (screen == nullptr)
+        return false;
+
+    if (currentScreenCommand == showEditor && showCommandId != showEditor && ! confirmLeavingEditor())
+        return false;
+
+    viewport.setViewedComponent (screen->component, false);
+    currentScreen = screen->component;
+    currentScreenCommand = showCommandId;
+
+    layOutCurrentScreen();
+    resized();
+    return true;
+}
+
+void MainComponent::openRinFile (const juce::File& file)
+{
+    juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
+    commandManager.invokeDirectly (showEditor, true);
+}
+
+//==============================================================================
+void MainComponent::loginComplete()
+{
+    logLoginEvent ("Login process complete.");
+
+    firstTimeRequest = std::make_unique<FirstTimeRequestThread>();
+    firstTimeRequest->startThread();
+
+    loginContainer->setVisible (false);
+    commandManager.invokeDirectly (showEditor, false);
+
+    auto user = loginContainer->getUser();
+    zarn::SignedInUser::setUser (std::move (user));
+
+    pollingThread.startThread();
+}
+
+void MainComponent::logoutComplete()
+{
+    {
+        LocalConfigStore config;
+        config.setSessionId ({});
+        config.setSessionToken ({});
+        config.setShouldPersist (false);
+        config.save();
+    }
+
+    zarn::SignedInUser::setUser ({});
+
+    if (getScreen (showEditor) != nullptr)
+        commandManager.invokeDirectly (showEditor, true);
+
+    loginContainer->setVisible (true);
+    loginContainer->toFront (false);
+
+    stopWithoutKilling (pollingThread);
+}
+
+void MainComponent::startSignOut (juce::Thread::Priority priority)
+{
+    if (! signOutThread->isThreadRunning())
+        signOutThread->launchThread (priority);
+}
+
+//==============================================================================
+void MainComponent::showOverlay()
+{
+    overlayShown = true;
+    repaint();
+}
+
+void MainComponent::hideOverlay()
+{
+    overlayShown = false;
+    repaint();
+}
+
+//==============================================================================
+juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
+{
+    return dynamic_cast<juce::ApplicationCommandTarget*> (&mainWindow);
+}
+
+void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    commands.addArray ({ setProfileImage, logout, showLoginScreen, showEditor, showUpload, showCloudProjects,
+                         showGenerateCodes, showExports, showSettings, showHelp });
+}
+
+void MainComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    static const CommandText texts[] = {
+        { logout, "Logout", "General", "Logs the current user out, displaying the login screen" },
+        { showLoginScreen, "Show Login Screen", "View", "Displays the login window" },
+        { showEditor, "Show Editor", "View", "Create and edit RIN files to upload" },
+        { showUpload, "Show Upload", "View", "Upload your credits to " },
+        { showCloudProjects, "Show Cloud Projects", "View", "View and update your sent and received projects" },
+        { showGenerateCodes, "Show Generate Codes", "View", "Generate GRid and ISRC identifier codes" },
+        { showExports, "Show Exports", "View", "Create reports to display your credits" },
+        { showSettings, "Show Settings", "View", "Customize your Vellomar settings" },
+        { showHelp, "Show Help", "View", "Helpful information and resources" },
+        { setProfileImage, "Set Profile Image", "General", "Sets the profile image for the current user" },
+    };
+
+    for (auto& text : texts)
+    {
+        if (text.id != commandID)
+            continue;
+
+        juce::String description (text.description);
+
+        if (commandID == showUpload)
+            description << siteDomain();
+
+        result.setInfo (text.shortName, description, text.category, 0);
+
+        // A screen whose part of the program is not built yet can't be shown.
+        const auto isShowCommand = commandID >= showEditor && commandID <= showHelp;
+        result.setActive (! isShowCommand || findScreen (commandID) != nullptr);
+        return;
+    }
+}
+
+bool MainComponent::perform (const juce::ApplicationCommandTarget::InvocationInfo& info)
+{
+    switch (info.commandID)
+    {
+        case logout:
+            startSignOut (juce::Thread::Priority::low);
+            return true;
+
+        case showLoginScreen:
+            loginContainer->setVisible (true);
+            loginContainer->toFront (false);
+            return true;
+
+        case showEditor:
+        case showUpload:
+        case showCloudProjects:
+        case showGenerateCodes:
+        case showExports:
+        case showSettings:
+        case showHelp:
+            showScreen (info.commandID);
+            return true;
+
+        case setProfileImage:
+            // The header, built with the navigation, shows the picture at this path.
+            juce::Logger::writeToLog ("Profile picture: " + loginContainer->getUser().localImagePath);
+            return true;
+
+        default:
+            return false;
+    }
+}
+
+//==============================================================================
+void MainComponent::resized()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+    const auto navigation = juce::jmin (width, navigationWidthFor (width));
+    const auto top = juce::jmin (height, headerHeight);
+
+    viewport.setBounds (navigation, top, width - navigation, height - top);
+    layOutCurrentScreen();
+
+    loginContainer->setBounds (getLocalBounds());
+}
+
+void MainComponent::layOutCurrentScreen()
+{
+    if (currentScreen == nullptr)
+        return;
+
+    const auto viewWidth = viewport.getWidth();
+    const auto viewHeight = viewport.getHeight();
+    const auto scrollBar = viewport.getScrollBarThickness();
+
+    auto contentHeight = viewHeight;
+
+    if (auto* page = dynamic_cast<zarn::ViewportChild*> (currentScreen))
+        contentHeight = juce::jmax (page->getContentHeight(), viewHeight);
+
+    auto contentWidth = juce::jmax (viewWidth, 1000);
+
+    if (contentHeight > viewHeight)
+        contentWidth -= scrollBar;
+
+    if (contentWidth > viewWidth)
+        contentHeight -= scrollBar;
+
+    currentScreen->setSize (contentWidth, contentHeight);
+}
+
+void MainComponent::paintOverChildren (juce::Graphics& g)
+{
+    if (overlayShown)
+        g.fillAll (juce::Colour (overlayColour));
+}

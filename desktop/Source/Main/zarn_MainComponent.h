@@ -1,0 +1,121 @@
+#pragma once
+
+#include <juce_gui_extra/juce_gui_extra.h>
+#include <zarn_widgets/zarn_widgets.h>
+
+#include "SignIn/zarn_AccountActionThread.h"
+#include "SignIn/zarn_LoginContainer.h"
+
+class MainWindow;
+
+/**
+    The main window's content. It owns every screen for the whole run and shows one at a time in
+    a single viewport, under the sign-in screen until a user has signed in. It performs the
+    screen-switching, sign-out and profile-picture commands, dims itself while an alert is open
+    and runs the polling thread of the signed-in session.
+*/
+class MainComponent final : public juce::Component,
+                            public zarn::AlertWindow::OverlayTarget,
+                            public LoginContainer::Listener,
+                            public juce::ApplicationCommandTarget
+{
+public:
+    /** Command ids performed here. */
+    enum CommandIds
+    {
+        logout = 0x102,
+        showLoginScreen = 0x504,
+        showEditor = 0x505,
+        showUpload = 0x506,
+        showCloudProjects = 0x507,
+        showGenerateCodes = 0x508,
+        showExports = 0x509,
+        showSettings = 0x511,
+        showHelp = 0x512,
+        setProfileImage = 0x600
+    };
+
+    MainComponent (MainWindow& window, juce::ApplicationCommandManager& commandManager);
+    ~MainComponent() override;
+
+    //==============================================================================
+    /** Shows the screen of a show command (0x505 to 0x509, 0x511, 0x512) in the viewport.
+        Leaving the editor asks it first; a refusal keeps the current screen. Returns whether
+        the screen is now shown. */
+    bool showScreen (int showCommandId);
+
+    /** The screen of a show command, or nullptr while that screen does not exist. */
+    juce::Component* getScreen (int showCommandId) const;
+
+    /** The screen shown in the viewport, or nullptr before the first. */
+    juce::Component* getCurrentScreen() const noexcept { return currentScreen; }
+
+    /** Shows the editor and opens the file there. */
+    void openRinFile (const juce::File& file);
+
+    /** Whether the editor's open RIN file may be left (it asks about unsaved changes). */
+    bool confirmLeavingEditor();
+
+    //==============================================================================
+    void loginComplete() override;
+
+    /** Completion of the sign-out thread: forgets the session and shows the sign-in screen. */
+    void logoutComplete();
+
+    void showOverlay() override;
+    void hideOverlay() override;
+    bool isOverlayShown() const noexcept { return overlayShown; }
+
+    LoginContainer& getLoginContainer() noexcept { return *loginContainer; }
+    AccountActionThread& getSignOutThread() noexcept { return *signOutThread; }
+    juce::TimeSliceThread& getPollingThread() noexcept { return pollingThread; }
+
+    //==============================================================================
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform (const juce::ApplicationCommandTarget::InvocationInfo& info) override;
+
+    void resized() override;
+    void paintOverChildren (juce::Graphics& g) override;
+
+    /** The size the component takes for a display's user area: 100 px off each side (50 when
+        the area is narrower than 1441 px) and 50 px off the top and bottom, at most
+        1700 x 1200. */
+    static juce::Rectangle<int> sizeForUserArea (juce::Rectangle<int> userArea);
+
+    /** The width of the navigation column for a component width. */
+    static int navigationWidthFor (int width);
+
+private:
+    struct Screen
+    {
+        int showCommandId;
+        juce::String name;
+        juce::Component* component;
+    };
+
+    class FirstTimeRequestThread;
+
+    const Screen* findScreen (int showCommandId) const;
+    void layOutCurrentScreen();
+    void startSignOut (juce::Thread::Priority priority);
+
+    juce::ApplicationCommandManager& commandManager;
+    MainWindow& mainWindow;
+    bool overlayShown = false;
+
+    std::unique_ptr<LoginContainer> loginContainer;
+
+    std::vector<Screen> screens;
+    juce::Component* currentScreen = nullptr;
+    int currentScreenCommand = 0;
+
+    zarn::LightTheme theme;
+    std::unique_ptr<AccountActionThread> signOutThread;
+    juce::TimeSliceThread pollingThread { "VellomarPollingThread" };
+    std::unique_ptr<FirstTimeRequestThread> firstTimeRequest;
+    juce::Viewport viewport;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
+};

@@ -1,0 +1,104 @@
+#include "zarn_AccountActionThread.h"
+
+#include "Api/ApiWrapper.h"
+#include "Config/LocalConfigStore.h"
+#include "Threads/zarn_RequestCompletion.h"
+
+namespace
+{
+// -1: stopping the thread waits for the request to end instead of killing it.
+constexpr int waitWithoutTimeLimit = -1;
+
+juce::String text (const juce::var& value)
+{
+    return value.isVoid() || value.isUndefined() ? juce::String() : value.toString();
+}
+} // namespace
+
+AccountActionThread::AccountActionThread (juce::ApplicationCommandTarget* target, juce::Component* centreAround, int actionToPerform)
+    : juce::ThreadWithProgressWindow ("Loading...", true, false, waitWithoutTimeLimit, {}, centreAround),
+      action (actionToPerform),
+      commandTarget (target),
+      request (CurlRequest::create())
+{
+    self = this;
+}
+
+AccountActionThread::~AccountActionThread()
+{
+    stopThread (-1);
+}
+
+void AccountActionThread::readReply (const juce::String& body)
+{
+    const auto reply = juce::JSON::fromString (body);
+
+    responseMessage = text (reply["response_message"]);
+    responseCode = text (reply["response_code"]).getIntValue();
+
+    if (responseCode != 200)
+        return;
+
+    const auto& account = reply["user"];
+    user = {};
+    user.id = text (account["id"]);
+    user.email = text (account["email"]);
+    user.lastName = text (account["last_name"]);
+    user.imagePath = text (account["image_path"]);
+    user.thumbnailPath = text (account["thumbnail_path"]);
+    user.name = text (account["name"]);
+
+    if (user.name.isEmpty())
+        user.name = text (account["first_name"]);
+
+    const auto& token = reply["token"];
+    user.token = token.isObject() ? text (token["key"]) : text (token);
+}
+
+void AccountActionThread::run()
+{
+    if (action == none)
+        return;
+
+    setProgress (-1.0);
+
+    juce::String id, token;
+
+    {
+        LocalConfigStore config;
+        id = config.getSessionId();
+        token = config.getSessionToken();
+    }
+
+    juce::String body;
+
+    if (action == login)
+        body = ApiWrapper::login (request, email, password, &status);
+    else if (action == checkSession)
+        body = ApiWrapper::checkSession (request, id, token, &status);
+    else if (action == logout)
+        body = ApiWrapper::logout (request, id, token, &status);
+
+    // The password is not kept once it has been sent.
+    password = {};
+
+    readReply (body);
+
+    // A session check may confirm the stored session without sending its token again.
+    if (action == checkSession && responseCode == 200 && user.token.isEmpty())
+        user.token = token;
+
+    if (action == login || action == checkSession)
+    {
+        const auto target = commandTarget;
+
+        juce::MessageManager::callAsync ([target]
+        {
+            if (auto* t = target.get())
+                t->invokeDirectly (loginCommand, false);
+        });
+    }
+
+    if (completion)
+        postRequestCompletion (self);
+}

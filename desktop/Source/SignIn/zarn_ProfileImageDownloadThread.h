@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_cloud/zarn_cloud.h>
+
+/**
+    Fetches the signed-in user's profile thumbnail into the "profile" folder of the program's
+    data folder, then invokes "Set Profile Image" (0x600) on the command target. A thumbnail
+    already there is not fetched again. The file name comes from the service, so it is made a
+    legal name that stays inside the profile folder.
+*/
+class ProfileImageDownloadThread final : public juce::Thread,
+                                         private juce::URL::DownloadTaskListener
+{
+public:
+    static constexpr int setProfileImageCommand = 0x600;
+
+    ProfileImageDownloadThread();
+    ~ProfileImageDownloadThread() override;
+
+    /** Sets the user's local picture path and fetches the thumbnail, or, when it is already
+        there, invokes the command at once. Message thread only. */
+    void start (zarn::UserRecord& user, juce::ApplicationCommandTarget* commandTarget);
+
+    /** Where a thumbnail path of the service is kept on this machine; a default juce::File
+        when the path gives no usable file name. */
+    static juce::File localFileFor (const juce::String& thumbnailPath, const juce::File& profileFolder);
+
+    /** "profile" in the program's data folder. */
+    static juce::File getProfileFolder();
+
+    void run() override;
+
+private:
+    void finished (juce::URL::DownloadTask* task, bool success) override;
+
+    juce::WeakReference<juce::ApplicationCommandTarget> target;
+    juce::URL url;
+    juce::File targetFile;
+    std::unique_ptr<juce::URL::DownloadTask> task;
+    juce::CriticalSection taskLock;
+
+    JUCE_DECLARE_NON_COPYABLE (ProfileImageDownloadThread)
+};

@@ -1,0 +1,214 @@
+#include "Threads/zarn_HttpRequestThread.h"
+#include "Threads/zarn_HttpRequestThreadWithProgressWindow.h"
+
+#include "zarn_ShellTestHelpers.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+/** A window-level component that performs the sign-out command, as the main component does. */
+class SignOutTarget final : public juce::Component, public juce::ApplicationCommandTarget
+{
+public:
+    SignOutTarget() { setSize (800, 600); }
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (HttpRequestThread::logoutCommand); }
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
+
+    bool perform (const InvocationInfo& info) override
+    {
+        signOuts += info.commandID == HttpRequestThread::logoutCommand ? 1 : 0;
+        return true;
+    }
+
+    int signOuts = 0;
+};
+
+/** An owner that is itself a command target: the search for one starts at its parent. */
+class TargetOwner final : public juce::Component, public juce::ApplicationCommandTarget
+{
+public:
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (HttpRequestThread::logoutCommand); }
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
+    bool perform (const InvocationInfo&) override { ++signOuts; return true; }
+
+    int signOuts = 0;
+};
+
+class FixedStatusThread final : public HttpRequestThread
+{
+public:
+    FixedStatusThread (juce::Component* owner, int statusToReturn)
+        : HttpRequestThread ("Test Request", owner), status (statusToReturn) {}
+
+    int performRequest() override { return status; }
+
+private:
+    int status;
+};
+
+class WaitingWindowThread final : public HttpRequestThreadWithProgressWindow
+{
+public:
+    WaitingWindowThread (juce::Component* owner, int statusToReturn, bool runCompletion)
+        : HttpRequestThreadWithProgressWindow ("Working...", owner, runCompletion), status (statusToReturn) {}
+
+    int performRequest() override
+    {
+        setProgress (-1.0);
+        release.wait (10000);
+        return status;
+    }
+
+    juce::WaitableEvent release;
+
+private:
+    int status;
+};
+
+const juce::String expiredTitle ("You have been logged out.");
+
+struct SessionTargetScope
+{
+    explicit SessionTargetScope (juce::Component* target) { HttpRequestThread::setSessionTarget (target); }
+    ~SessionTargetScope() { HttpRequestThread::setSessionTarget (nullptr); }
+};
+} // namespace
+
+TEST (HttpRequestThread, CompletionRunsOnTheMessageThreadForAnyStatusButUnauthorised)
+{
+    for (auto status : { 0, 200, 404, 500 })
+    {
+        SCOPED_TRACE (status);
+        juce::Component owner;
+        FixedStatusThread thread (&owner, status);
+
+        std::atomic<int> runs { 0 };
+        bool onMessageThread = false;
+        thread.completion = [&] { ++runs; onMessageThread = juce::MessageManager::getInstance()->isThisTheMessageThread(); };
+
+        thread.startThread();
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return runs == 1; }));
+        EXPECT_TRUE (onMessageThread);
+        EXPECT_EQ (thread.getHttpStatus(), status);
+    }
+}
+
+TEST (HttpRequestThread, APostedCompletionDoesNothingOnceTheThreadHasGone)
+{
+    int runs = 0;
+
+    {
+        juce::Component owner;
+        FixedStatusThread thread (&owner, 200);
+        thread.completion = [&] { ++runs; };
+        thread.startThread();
+        thread.waitForThreadToExit (5000);
+    }
+
+    zarn::test::pumpMessages (100);
+    EXPECT_EQ (runs, 0);
+}
+
+TEST (HttpRequestThread, UnauthorisedSignsOutAfterTheDelayAndTellsTheUser)
+{
+    SignOutTarget window;
+    juce::Component owner;
+    window.addAndMakeVisible (owner);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    FixedStatusThread thread (&owner, 401);
+    int completions = 0;
+    thread.completion = [&] { ++completions; };
+
+    const auto started = juce::Time::getMillisecondCounter();
+    thread.startThread();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return window.signOuts == 1; }, 6000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - started, 1900u);
+    EXPECT_EQ (completions, 0);
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
+    EXPECT_TRUE (zarn::test::findAlert (expiredTitle)->getMessage().startsWith ("Your session has expired."));
+
+    zarn::test::dismissAllAlerts();
+    zarn::test::pumpMessages (50);
+}
+
+TEST (HttpRequestThread, UnauthorisedEndsTheSessionEvenWithoutATargetAboveTheOwnerOrAnOwner)
+{
+    SignOutTarget mainComponent;
+    mainComponent.addToDesktop (0);
+    mainComponent.setVisible (true);
+    SessionTargetScope scope (&mainComponent);
+
+    // The owner is a command target itself but nothing above it is: the session target signs out.
+    TargetOwner lonelyOwner;
+    FixedStatusThread first (&lonelyOwner, 401);
+    first.startThread();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return mainComponent.signOuts == 1; }, 6000));
+    EXPECT_EQ (lonelyOwner.signOuts, 0);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
+    zarn::test::dismissAllAlerts();
+
+    // The owner is gone before the delay ends.
+    auto owner = std::make_unique<juce::Component>();
+    FixedStatusThread second (owner.get(), 401);
+    second.startThread();
+    second.waitForThreadToExit (5000);
+    owner.reset();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return mainComponent.signOuts == 2; }, 6000));
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
+    zarn::test::dismissAllAlerts();
+    zarn::test::pumpMessages (50);
+}
+
+TEST (HttpRequestThreadWithProgressWindow, WindowHasNoButtonIgnoresEscapeAndRunsTheCompletion)
+{
+    juce::Component owner;
+    owner.setSize (400, 300);
+    owner.addToDesktop (0);
+    owner.setVisible (true);
+
+    WaitingWindowThread thread (&owner, 200, true);
+    int completions = 0;
+    thread.completion = [&] { ++completions; };
+
+    thread.launchThread();
+    zarn::test::pumpMessages (100);
+
+    auto* window = thread.getAlertWindow();
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getNumButtons(), 0);
+    EXPECT_TRUE (window->isCurrentlyModal());
+
+    window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    zarn::test::pumpMessages (200);
+    EXPECT_TRUE (window->isCurrentlyModal());
+    EXPECT_TRUE (thread.isThreadRunning());
+
+    thread.release.signal();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return completions == 1; }));
+    EXPECT_FALSE (window->isCurrentlyModal());
+}
+
+TEST (HttpRequestThreadWithProgressWindow, WithoutRunCompletionTheCompletionNeverRuns)
+{
+    juce::Component owner;
+    WaitingWindowThread thread (&owner, 200, false);
+    int completions = 0;
+    thread.completion = [&] { ++completions; };
+    thread.release.signal();
+
+    thread.launchThread();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
+    zarn::test::pumpMessages (200);
+    EXPECT_EQ (completions, 0);
+}
