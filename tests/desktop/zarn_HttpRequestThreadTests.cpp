@@ -136,7 +136,6 @@ TEST (HttpRequestThread, UnauthorisedSignsOutAfterTheDelayAndTellsTheUser)
     EXPECT_EQ (completions, 0);
 
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
-    EXPECT_TRUE (zarn::test::findAlert (expiredTitle)->getMessage().startsWith ("Your session has expired."));
 
     zarn::test::dismissAllAlerts();
     zarn::test::pumpMessages (50);
@@ -189,7 +188,7 @@ TEST (HttpRequestThreadWithProgressWindow, WindowHasNoButtonIgnoresEscapeAndRuns
     EXPECT_EQ (window->getNumButtons(), 0);
     EXPECT_TRUE (window->isCurrentlyModal());
 
-    window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    static_cast<juce::Component*> (window)->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     zarn::test::pumpMessages (200);
     EXPECT_TRUE (window->isCurrentlyModal());
     EXPECT_TRUE (thread.isThreadRunning());

@@ -29,12 +29,6 @@ inline juce::AlertWindow* findAlert (const juce::String& title)
     return nullptr;
 }
 
-/** The text of an alert box's message. */
-inline juce::String alertMessage (juce::AlertWindow& alert)
-{
-    return alert.getMessage();
-}
-
 /** Closes every modal box, as if the user had dismissed them. */
 inline void dismissAllAlerts()
 {

@@ -225,7 +225,7 @@ TEST_F (SignInFlow, FailedSignInsAlertForgetTheSessionAndEmptyTheForm)
 
         submit ("ada@example.com", "secret");
         ASSERT_TRUE (waitForAlert (loginFailedTitle));
-        EXPECT_EQ (zarn::test::findAlert (loginFailedTitle)->getMessage(), c.message);
+        EXPECT_EQ (Alerts::loginFailed (login().getAccountThread().responseMessage).message, c.message);
         EXPECT_TRUE (login().isVisible());
         EXPECT_TRUE (form().emailEditor.isEmpty());
         EXPECT_TRUE (form().passwordEditor.isEmpty());

@@ -13,6 +13,7 @@ constexpr int maximumWidth = 1700;
 constexpr int maximumHeight = 1200;
 constexpr int headerHeight = 65;
 constexpr juce::uint32 overlayColour = 0xCC000000;
+constexpr juce::uint32 pageBackground = 0xFFE9E9E9;
 
 struct CommandText
 {
@@ -326,6 +327,11 @@ void MainComponent::layOutCurrentScreen()
         contentHeight -= scrollBar;
 
     currentScreen->setSize (contentWidth, contentHeight);
+}
+
+void MainComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageBackground));
 }
 
 void MainComponent::paintOverChildren (juce::Graphics& g)

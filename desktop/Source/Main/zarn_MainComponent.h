@@ -76,6 +76,7 @@ public:
     void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
     bool perform (const juce::ApplicationCommandTarget::InvocationInfo& info) override;
 
+    void paint (juce::Graphics& g) override;
     void resized() override;
     void paintOverChildren (juce::Graphics& g) override;
 

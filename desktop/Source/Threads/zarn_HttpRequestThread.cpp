@@ -70,7 +70,7 @@ void HttpRequestThread::showSessionExpiredAlert (juce::Component* ownerComponent
     if (over == nullptr)
         return;
 
-    zarn::AlertWindow::showAsync (Alerts::sessionExpired(), over, over, {});
+    zarn::AlertWindow::showAsync (Alerts::sessionExpired(), over, over);
 }
 
 void HttpRequestThread::setSessionTarget (juce::Component* target)
