@@ -25,6 +25,15 @@ const std::string signedInReply = R"({"response_code": 200, "response_message": 
 
 const juce::String loginFailedTitle ("A problem occurred during login");
 
+bool storeSession (const juce::String& id, const juce::String& token, bool persist)
+{
+    LocalConfigStore config;
+    config.setSessionId (id);
+    config.setSessionToken (token);
+    config.setShouldPersist (persist);
+    return config.save();
+}
+
 /** A request of some screen that the service answers with 401. */
 class ScreenRequest final : public HttpRequestThread
 {
@@ -153,13 +162,7 @@ TEST_F (SignInFlow, WithKeepMeLoggedInClearedTheSessionDoesNotPersist)
 
 TEST_F (SignInFlow, AStoredPersistentSessionSkipsTheForm)
 {
-    {
-        LocalConfigStore config;
-        config.setSessionId ("42");
-        config.setSessionToken ("tok-123");
-        config.setShouldPersist (true);
-        ASSERT_TRUE (config.save());
-    }
+    ASSERT_TRUE (storeSession ("42", "tok-123", true));
 
     // The check confirms the session without sending the token again.
     service.reply ("POST", "/api/account/check", StandInReply::json (200, R"({"response_code": "200",
@@ -180,13 +183,7 @@ TEST_F (SignInFlow, AStoredPersistentSessionSkipsTheForm)
 
 TEST_F (SignInFlow, ASessionThatWasNotToPersistIsForgottenAtStart)
 {
-    {
-        LocalConfigStore config;
-        config.setSessionId ("42");
-        config.setSessionToken ("tok-123");
-        config.setShouldPersist (false);
-        ASSERT_TRUE (config.save());
-    }
+    ASSERT_TRUE (storeSession ("42", "tok-123", false));
 
     openWindow();
     zarn::test::pumpMessages (100);
@@ -242,13 +239,7 @@ TEST_F (SignInFlow, FailedSignInsAlertForgetTheSessionAndEmptyTheForm)
 
 TEST_F (SignInFlow, AfterAFailedStartUpCheckTheToggleDecidesWhetherTheSessionPersists)
 {
-    {
-        LocalConfigStore config;
-        config.setSessionId ("42");
-        config.setSessionToken ("expired");
-        config.setShouldPersist (true);
-        ASSERT_TRUE (config.save());
-    }
+    ASSERT_TRUE (storeSession ("42", "expired", true));
 
     service.reply ("POST", "/api/account/check", StandInReply::json (200, R"({"response_code": 401, "response_message": "Session expired"})"));
     openWindow();
