@@ -195,7 +195,7 @@ TEST (HttpRequestThreadWithProgressWindow, WindowHasNoButtonIgnoresEscapeAndRuns
 
     thread.release.signal();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return completions == 1; }));
-    EXPECT_FALSE (window->isCurrentlyModal());
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! window->isCurrentlyModal(); }));
 }
 
 TEST (HttpRequestThreadWithProgressWindow, WithoutRunCompletionTheCompletionNeverRuns)
