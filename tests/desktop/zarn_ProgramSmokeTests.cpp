@@ -33,7 +33,7 @@ juce::File findProgram()
 bool haveTools()
 {
     juce::ChildProcess which;
-    return which.start ("sh -c \"command -v xvfb-run && command -v xdotool && command -v import\"")
+    return which.start (juce::StringArray { "sh", "-c", "command -v xvfb-run && command -v xdotool && command -v import" })
         && which.waitForProcessToFinish (10000) && which.getExitCode() == 0;
 }
 
