@@ -3,6 +3,7 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <zarn_widgets/zarn_widgets.h>
 
+#include "Profiles/zarn_LocalProfileManager.h"
 #include "SignIn/zarn_AccountActionThread.h"
 #include "SignIn/zarn_LoginContainer.h"
 
@@ -67,6 +68,9 @@ public:
     bool isOverlayShown() const noexcept { return overlayShown; }
 
     LoginContainer& getLoginContainer() noexcept { return *loginContainer; }
+
+    /** The participant profiles saved on this computer, shared by the editor and settings. */
+    zarn::LocalProfileManager& getSavedProfiles() noexcept { return savedProfiles; }
     AccountActionThread& getSignOutThread() noexcept { return *signOutThread; }
     juce::TimeSliceThread& getPollingThread() noexcept { return pollingThread; }
 
@@ -104,6 +108,7 @@ private:
 
     juce::ApplicationCommandManager& commandManager;
     MainWindow& mainWindow;
+    zarn::LocalProfileManager savedProfiles;
     bool overlayShown = false;
 
     std::unique_ptr<LoginContainer> loginContainer;

@@ -1,0 +1,97 @@
+#include "SignIn/zarn_ProfileImageDownloadThread.h"
+
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using zarn::test::StandInReply;
+
+namespace
+{
+/** Counts "Set Profile Image" as the main component would receive it. */
+struct PictureTarget final : public juce::ApplicationCommandTarget
+{
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (ProfileImageDownloadThread::setProfileImageCommand); }
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Set Profile Image", {}, {}, 0); }
+    bool perform (const InvocationInfo&) override { ++invocations; return true; }
+
+    int invocations = 0;
+};
+} // namespace
+
+TEST (ProfileImageDownloadThread, TheServicesFileNameIsMadeLegalAndStaysInTheProfileFolder)
+{
+    const juce::File folder ("/home/me/.config/Orvane/Trellisk/profile");
+
+    const std::pair<const char*, const char*> cases[] = {
+        { "users/42/thumb.png", "thumb.png" },
+        { "thumb.png", "thumb.png" },
+        { "users/42/../../../../etc/passwd", "passwd" },
+        { "users/42/bad:na*me?.png", "badname.png" },
+        { "users/42/..", "" },
+        { "users/42/", "" },
+        { "", "" },
+    };
+
+    for (auto& [path, name] : cases)
+    {
+        SCOPED_TRACE (path);
+        const auto file = ProfileImageDownloadThread::localFileFor (path, folder);
+
+        if (juce::String (name).isEmpty())
+            EXPECT_EQ (file, juce::File());
+        else
+            EXPECT_EQ (file, folder.getChildFile (name));
+    }
+}
+
+TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
+{
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints (service);
+    service.reply ("GET", "/storage/users/42/thumb.png", StandInReply::text (200, "picture bytes"));
+    service.reply ("GET", "/storage/users/43/missing.png", StandInReply::text (404, "not found"));
+
+    const auto folder = ProfileImageDownloadThread::getProfileFolder();
+    folder.deleteRecursively();
+
+    PictureTarget target;
+
+    {
+        ProfileImageDownloadThread thread;
+        zarn::UserRecord user;
+        user.thumbnailPath = "users/42/thumb.png";
+        thread.start (user, &target);
+
+        EXPECT_EQ (user.localImagePath, folder.getChildFile ("thumb.png").getFullPathName());
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return target.invocations == 1; }));
+        EXPECT_EQ (folder.getChildFile ("thumb.png").loadFileAsString(), "picture bytes");
+    }
+
+    // Already there: no second request, the picture is set at once.
+    service.clearRequests();
+
+    {
+        ProfileImageDownloadThread thread;
+        zarn::UserRecord user;
+        user.thumbnailPath = "users/42/thumb.png";
+        thread.start (user, &target);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return target.invocations == 2; }));
+        EXPECT_EQ (service.requestCount(), 0u);
+    }
+
+    // An error page is not kept and sets nothing.
+    {
+        ProfileImageDownloadThread thread;
+        zarn::UserRecord user;
+        user.thumbnailPath = "users/43/missing.png";
+        thread.start (user, &target);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return service.requestCount() == 1; }));
+        zarn::test::pumpMessages (300);
+    }
+
+    EXPECT_EQ (target.invocations, 2);
+    EXPECT_FALSE (folder.getChildFile ("missing.png").exists());
+}
