@@ -1,5 +1,5 @@
 // Starts the real program on an X display of its own, pointed at the stand-in service: it signs
-// in through the form as a user would, a screenshot of its main window goes into the build
+// in through the form as a user would (with "Keep me logged in" cleared), a screenshot of its main window goes into the build
 // folder, a second start hands over and ends, and Ctrl+Q quits it cleanly.
 
 #include "Application/zarn_Application.h"
@@ -95,7 +95,11 @@ TEST (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits
     LocalConfigStore config;
     ASSERT_NE (config.getSessionElement(), nullptr);
     EXPECT_TRUE (config.getSessionElement()->getStringAttribute (LocalConfigStore::lastWindowPositionAttribute).isNotEmpty());
-    EXPECT_EQ (config.getSessionId(), "7");
+
+    // The session was not to persist: quitting forgot it.
+    EXPECT_FALSE (config.getShouldPersist());
+    EXPECT_TRUE (config.getSessionId().isEmpty());
+    EXPECT_TRUE (config.getSessionToken().isEmpty());
 
     ::unsetenv (Application::testServiceVariable);
     LocalConfigStore::getDefaultFile().deleteFile();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the desktop program on an X display of its own (run under xvfb-run) as a user would:
-# signs in through the form, waits until the test reports the sign-in, takes a screenshot of the
+# signs in through the form without "Keep me logged in", waits until the test reports the sign-in, takes a screenshot of the
 # main window, starts a second instance with a RIN file, and quits with Ctrl+Q.
 # Usage: drive_program.sh <program> <screenshot.png> <file.rin> <signed-in marker file>
 # Exit status: the program's own, or 10 and up when a step failed.
@@ -19,7 +19,8 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
 sleep 0.5
 
 # The form is centred: the e-mail field's middle lies 20 px above the window's middle, the
-# password field's 35 px below it.
+# password field's 35 px below it, "Keep me logged in" 123 px left of it and 100 px below.
+xdotool mousemove --window "$id" $((WIDTH / 2 - 123)) $((HEIGHT / 2 + 100)) click 1
 xdotool mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2 - 20)) click 1
 xdotool type --delay 20 grace@example.com
 xdotool mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2 + 35)) click 1
