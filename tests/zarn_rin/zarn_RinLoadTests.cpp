@@ -77,6 +77,26 @@ TEST (RinLoad, WhatIsNotLoaded)
     EXPECT_FALSE (zarn::loadRinFile (folder.getFolder()).loaded);
 }
 
+TEST (RinLoad, BytesThatAreNotUtf8AreNotParsed)
+{
+    // JUCE's parser spends minutes on this file (found by fuzzing); it is no UTF-8 text.
+    auto result = zarn::loadRinFile (zarn::test::dataFile ("rin/invalid-utf8.rin"));
+    EXPECT_FALSE (result.loaded);
+
+    // A byte-order mark is not in the way.
+    zarn::test::UniqueFolder folder;
+    auto withBom = folder.getChildFile ("bom.rin");
+    juce::MemoryOutputStream out;
+    out.writeByte ((char) 0xef);
+    out.writeByte ((char) 0xbb);
+    out.writeByte ((char) 0xbf);
+    out << ownRoot << minimalBody (juce::String::fromUTF8 ("Zo\xc3\xab")) << "</rin:RecordingInformationNotification>";
+    withBom.replaceWithData (out.getData(), out.getDataSize());
+    auto bomResult = zarn::loadRinFile (withBom);
+    EXPECT_TRUE (bomResult.loaded);
+    EXPECT_EQ (bomResult.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
+}
+
 TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
 {
     zarn::test::UniqueFolder folder;

@@ -8,16 +8,16 @@ namespace
     // first, so that the performer roles read later find the slots that carry their studios.
     int slotForWriterRole (const Participant& participant)
     {
-        auto roles = participant.getRoles();
+        const auto& roles = participant.roleList.tree;
         int firstFree = -1;
 
-        for (int i = 0; i < roles.size(); ++i)
+        for (int i = 0; i < roles.getNumChildren(); ++i)
         {
-            auto& role = roles.getReference (i);
+            const auto role = roles.getChild (i);
 
-            if (role.detail.get().isEmpty() && role.category.get().isEmpty())
+            if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
             {
-                if (role.studioRef.name.get().isEmpty())
+                if (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty())
                     return i;
 
                 if (firstFree < 0)
@@ -25,7 +25,7 @@ namespace
             }
         }
 
-        return firstFree >= 0 ? firstFree : roles.size();
+        return firstFree >= 0 ? firstFree : roles.getNumChildren();
     }
 } // namespace
 
@@ -72,12 +72,14 @@ std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participa
     addChildWithText (*contributor, "MusicalWorkContributorReference", participant.reference_id.get());
     bool hasRole = false;
 
-    for (auto& role : participant.getRoles())
+    for (const auto& role : participant.roleList.tree)
     {
-        if (role.detail.get().isEmpty())
+        const auto detail = role[IDs::detail].toString();
+
+        if (detail.isEmpty())
             continue;
 
-        auto record = findRecordForRole (role);
+        auto record = findRecordForRole (role[IDs::category].toString(), detail);
 
         if (isMusicalWorkRole (record))
         {
@@ -104,12 +106,14 @@ void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& record
 
 void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Array<Participant>& participants)
 {
+    ParticipantsByReference byReference (participants);
+
     for (auto* contributor : musicalWork.getChildIterator())
     {
         if (! contributor->hasTagName ("Contributor"))
             continue;
 
-        auto* participant = findByReference (participants, getChildText (contributor, "MusicalWorkContributorReference"));
+        auto* participant = byReference.find (getChildText (contributor, "MusicalWorkContributorReference"));
 
         if (participant == nullptr)
             continue;

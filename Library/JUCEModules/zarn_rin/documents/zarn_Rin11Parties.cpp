@@ -53,6 +53,25 @@ namespace
     }
 } // namespace
 
+void sortByOrderIndex (juce::Array<Participant>& participants)
+{
+    // Sorts positions rather than the views, which rebind all their values on every move.
+    std::vector<std::pair<juce::int64, int>> keys;
+
+    for (int i = 0; i < participants.size(); ++i)
+        keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
+
+    std::stable_sort (keys.begin(), keys.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+
+    juce::Array<Participant> sorted;
+    sorted.ensureStorageAllocated (participants.size());
+
+    for (auto& key : keys)
+        sorted.add (participants.getReference (key.second));
+
+    participants.swapWith (sorted);
+}
+
 juce::String territoryOf (const Participant& participant)
 {
     const auto country = participant.country.get();
@@ -72,7 +91,7 @@ std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, ju
 {
     auto partyList = std::make_unique<juce::XmlElement> ("PartyList");
 
-    sortParticipantsByOrderIndex (participants);
+    sortByOrderIndex (participants);
     assignPartyReferences (participants);
 
     partyList->addChildElement (writeFixedParty (mainArtistReference, recording.artist_name.get(), "MainArtist").release());
@@ -179,16 +198,17 @@ juce::String writePartyExtrasJson (const Participant& participant)
     EmbeddedJson::set (extras, "is_union_member", participant.is_union_member.get());
 
     juce::var studios;
-    auto roles = participant.getRoles();
+    const auto& roles = participant.roleList.tree;
 
-    if (! roles.isEmpty())
+    if (roles.getNumChildren() > 0)
     {
         juce::Array<juce::var> entries;
 
-        for (auto& role : roles)
+        for (const auto& role : roles)
         {
-            auto studioName = role.studioRef.name.get();
-            entries.add (studioName.isEmpty() ? juce::var() : juce::var (studioName + " (" + role.studioRef.role.get() + ")"));
+            const auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+            const auto studioName = studioRef[IDs::name].toString();
+            entries.add (studioName.isEmpty() ? juce::var() : juce::var (studioName + " (" + studioRef[IDs::role].toString() + ")"));
         }
 
         studios = entries;
@@ -366,8 +386,6 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     if (studios == nullptr)
         return;
 
-    auto roles = participant.getRoles();
-
     for (auto& entry : *studios)
     {
         Role role;
@@ -391,10 +409,8 @@ void readPartyExtras (const juce::String& json, Participant& participant)
             }
         }
 
-        roles.add (role);
+        participant.roleList.add (role);
     }
-
-    participant.setRoles (roles);
 }
 
 void readPostalAddress (const juce::XmlElement& address, Participant& participant)

@@ -7,6 +7,9 @@ namespace zarn::rin1p1
     the main artist, the record label, then one Party per non-studio participant. */
 std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, juce::Array<Participant>& participants);
 
+/** Sorts the participants by numeric order index, keeping the order of equal ones. */
+void sortByOrderIndex (juce::Array<Participant>& participants);
+
 /** Sets reference_id of each non-studio participant of the sorted array to P-00003, P-00004, ... */
 void assignPartyReferences (juce::Array<Participant>& participants);
 

@@ -1,9 +1,7 @@
 namespace zarn::rin1p1
 {
-DdexValue findRecordForRole (const Role& role)
+DdexValue findRecordForRole (const juce::String& category, const juce::String& detail)
 {
-    const auto detail = role.detail.get();
-    const auto category = role.category.get();
     auto record = DdexValues::findByDisplayName (detail, category);
 
     if (record.isEmpty() && category.isNotEmpty())
@@ -38,26 +36,28 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
 
 void placeRole (Participant& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail)
 {
-    auto roles = participant.getRoles();
+    auto& roleList = participant.roleList;
 
-    if (index < roles.size())
+    if (index < roleList.tree.getNumChildren())
     {
-        auto& role = roles.getReference (index);
-        role.category = categoryAndDetail.first;
-        role.detail = categoryAndDetail.second;
+        auto role = roleList.tree.getChild (index);
+        role.setProperty (IDs::category, categoryAndDetail.first, roleList.undoManager);
+        role.setProperty (IDs::detail, categoryAndDetail.second, roleList.undoManager);
         return;
     }
 
-    roles.add (Role (categoryAndDetail.first, categoryAndDetail.second));
-    participant.setRoles (roles);
+    roleList.add (Role (categoryAndDetail.first, categoryAndDetail.second));
 }
 
-Participant* findByReference (juce::Array<Participant>& participants, const juce::String& reference)
+ParticipantsByReference::ParticipantsByReference (juce::Array<Participant>& participants)
 {
     for (auto& participant : participants)
-        if (participant.reference_id.get() == reference)
-            return &participant;
+        byReference.emplace (participant.reference_id.get(), &participant);
+}
 
-    return nullptr;
+Participant* ParticipantsByReference::find (const juce::String& reference) const
+{
+    auto found = byReference.find (reference);
+    return found != byReference.end() ? found->second : nullptr;
 }
 } // namespace zarn::rin1p1

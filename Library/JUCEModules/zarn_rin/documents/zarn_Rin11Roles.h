@@ -6,7 +6,7 @@ namespace zarn::rin1p1
     category (of the whole table when the category is empty) whose display name is the role's
     detail; when the category has none, the first record of the whole table with that display
     name. The empty record when nothing matches. */
-DdexValue findRecordForRole (const Role& role);
+DdexValue findRecordForRole (const juce::String& category, const juce::String& detail);
 
 /** True for the allowed-value sets of the musical work's contributors. */
 bool isMusicalWorkRole (const DdexValue& record);
@@ -21,6 +21,16 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
     or appends a new role when the index is the number of roles. */
 void placeRole (Participant& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail);
 
-/** The first participant whose reference_id is the text, or nullptr. */
-Participant* findByReference (juce::Array<Participant>& participants, const juce::String& reference);
+/** The participants by their reference_id (the first of each), for the contributor readers. */
+class ParticipantsByReference
+{
+public:
+    explicit ParticipantsByReference (juce::Array<Participant>& participants);
+
+    /** The first participant whose reference_id is the text, or nullptr. */
+    Participant* find (const juce::String& reference) const;
+
+private:
+    std::map<juce::String, Participant*> byReference;
+};
 } // namespace zarn::rin1p1

@@ -7,14 +7,31 @@ namespace
     const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
                                                       &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    bool hasStudioRoleWithDetail (const Participant& studio, const juce::String& detail)
+    // One role of a participant worked at a studio: the studio's name and the session type.
+    struct StudioWork
     {
-        for (auto& role : studio.getRoles())
-            if (role.detail.get() == detail)
-                return true;
+        const Participant* participant;
+        juce::String studioName, sessionType;
+    };
 
-        return false;
+    std::vector<StudioWork> collectStudioWork (const juce::Array<Participant>& participants)
+    {
+        std::vector<StudioWork> work;
+
+        for (auto& participant : participants)
+        {
+            for (const auto& roleTree : participant.roleList.tree)
+            {
+                const auto studioRef = roleTree.getChildWithName (IDs::STUDIO_REF);
+                work.push_back ({ &participant, studioRef[IDs::name].toString(), studioRef[IDs::role].toString() });
+            }
+        }
+
+        return work;
     }
+
+    std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const Role& role, int sessionIndex,
+                                                    const std::vector<StudioWork>& work);
 
     // The studio's order index from the first SessionId; null when there is none.
     std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
@@ -31,6 +48,7 @@ namespace
 std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participant>& participants)
 {
     auto list = std::make_unique<juce::XmlElement> ("SessionList");
+    const auto work = collectStudioWork (participants);
     int sessionIndex = 0;
 
     for (auto& participant : participants)
@@ -40,7 +58,7 @@ std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participan
 
         for (auto& role : participant.getRoles())
             if (role.category.get() == "Studio")
-                list->addChildElement (writeSession (participant, role, sessionIndex++, participants).release());
+                list->addChildElement (buildSession (participant, role, sessionIndex++, work).release());
     }
 
     return list;
@@ -48,6 +66,14 @@ std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participan
 
 std::unique_ptr<juce::XmlElement> writeSession (const Participant& studio, const Role& role, int sessionIndex,
                                                 const juce::Array<Participant>& participants)
+{
+    return buildSession (studio, role, sessionIndex, collectStudioWork (participants));
+}
+
+namespace
+{
+std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const Role& role, int sessionIndex,
+                                                const std::vector<StudioWork>& work)
 {
     auto session = std::make_unique<juce::XmlElement> ("Session");
     auto* id = getOrCreateChildByPath (session.get(), "SessionId/ProprietaryId");
@@ -71,14 +97,13 @@ std::unique_ptr<juce::XmlElement> writeSession (const Participant& studio, const
     int sequenceNumber = 1;
     const auto studioName = studio.name.get();
 
-    for (auto& participant : participants)
-        for (auto& participantRole : participant.getRoles())
-            if (participantRole.studioRef.name.get() == studioName
-                && hasStudioRoleWithDetail (studio, participantRole.studioRef.role.get()))
-                session->addChildElement (writeSessionContributor (participant, sequenceNumber++).release());
+    for (auto& item : work)
+        if (item.studioName == studioName && studio.hasRoleWithDetail (item.sessionType))
+            session->addChildElement (writeSessionContributor (*item.participant, sequenceNumber++).release());
 
     return session;
 }
+} // namespace
 
 juce::String writeSessionComment (const Participant& studio)
 {

@@ -23,13 +23,13 @@ namespace
 
     int nextEmptySlot (const Participant& participant, int from)
     {
-        auto roles = participant.getRoles();
+        const auto& roles = participant.roleList.tree;
 
-        for (int i = juce::jmax (0, from); i < roles.size(); ++i)
-            if (roles.getReference (i).detail.get().isEmpty())
+        for (int i = juce::jmax (0, from); i < roles.getNumChildren(); ++i)
+            if (roles.getChild (i)[IDs::detail].toString().isEmpty())
                 return i;
 
-        return roles.size();
+        return roles.getNumChildren();
     }
 } // namespace
 
@@ -126,12 +126,14 @@ void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Part
         addChildWithText (*contributor, "ContributorPartyReference", participant.reference_id.get());
         bool hasMusicianMarker = false;
 
-        for (auto& role : participant.getRoles())
+        for (const auto& role : participant.roleList.tree)
         {
-            if (role.detail.get().isEmpty())
+            const auto detail = role[IDs::detail].toString();
+
+            if (detail.isEmpty())
                 continue;
 
-            auto record = findRecordForRole (role);
+            auto record = findRecordForRole (role[IDs::category].toString(), detail);
 
             if (isMusicalWorkRole (record))
                 continue;
@@ -139,7 +141,7 @@ void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Part
             const bool isInstrument = record.allowedValueSet == instrumentTypeSet;
 
             // A role that matches no DDEX value keeps its text, so the next load still finds it.
-            const auto value = record.isEmpty() ? role.detail.get() : record.value;
+            const auto value = record.isEmpty() ? detail : record.value;
 
             if ((isInstrument && ! hasMusicianMarker) || value == musician)
             {
@@ -166,8 +168,8 @@ void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array
         if (! participant.isStudio())
             continue;
 
-        for (auto& role : participant.getRoles())
-            if (role.category.get() == "Studio")
+        for (const auto& role : participant.roleList.tree)
+            if (role[IDs::category].toString() == "Studio")
                 addChildWithText (soundRecording, "SoundRecordingSessionReference", "O" + juce::String (counter++));
     }
 }
@@ -231,12 +233,14 @@ void readRecordingComment (const juce::String& json, Recording& recording)
 
 void readContributors (const juce::XmlElement& soundRecording, juce::Array<Participant>& participants)
 {
+    ParticipantsByReference byReference (participants);
+
     for (auto* contributor : soundRecording.getChildIterator())
     {
         if (! contributor->hasTagName ("Contributor"))
             continue;
 
-        auto* participant = findByReference (participants, getChildText (contributor, "ContributorPartyReference"));
+        auto* participant = byReference.find (getChildText (contributor, "ContributorPartyReference"));
 
         if (participant == nullptr)
             continue;

@@ -7,12 +7,18 @@ namespace
         return ValueTreeHelpers::getChildByPath (&root, tag);
     }
 
-    const Participant* findReferencedParticipant (const juce::Array<Participant>& participants,
-                                                  const juce::String& name, const juce::String& role)
+    // The participants by name, each list in array order.
+    using ParticipantsByName = std::map<juce::String, juce::Array<const Participant*>>;
+
+    const Participant* findReferencedParticipant (const ParticipantsByName& byName, const juce::String& name,
+                                                  const juce::String& role)
     {
-        for (auto& participant : participants)
-            if (participant.name.get() == name && (role.isEmpty() || participant.hasRoleWithDetail (role)))
-                return &participant;
+        auto found = byName.find (name);
+
+        if (found != byName.end())
+            for (auto* participant : found->second)
+                if (role.isEmpty() || participant->hasRoleWithDetail (role))
+                    return participant;
 
         return nullptr;
     }
@@ -55,33 +61,39 @@ Rin XmlDecoder::decode()
         readFileList (*fileList, recording);
 
     linkReferences (participants);
-    sortParticipantsByOrderIndex (participants);
+    sortByOrderIndex (participants);
     rin.setParticipants (participants);
     return rin;
 }
 
 void XmlDecoder::linkReferences (juce::Array<Participant>& participants)
 {
+    ParticipantsByName byName;
+
+    for (auto& participant : participants)
+        byName[participant.name.get()].add (&participant);
+
     for (auto& participant : participants)
     {
-        for (auto& role : participant.getRoles())
+        for (const auto& role : participant.roleList.tree)
         {
-            auto studioRef = role.studioRef;
+            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+            const auto studioName = studioRef[IDs::name].toString();
 
-            if (studioRef.name.get().isEmpty())
+            if (studioName.isEmpty())
                 continue;
 
-            auto* studio = findReferencedParticipant (participants, studioRef.name.get(), studioRef.role.get());
+            auto* studio = findReferencedParticipant (byName, studioName, studioRef[IDs::role].toString());
 
             if (studio != nullptr && studio->order_index.get().isNotEmpty())
-                studioRef.order_index = studio->order_index.get();
+                studioRef.setProperty (IDs::order_index, studio->order_index.get(), participant.undoManager);
             else
-                ValueTreeHelpers::clearPropertyValues (studioRef.tree);
+                ValueTreeHelpers::clearPropertyValues (studioRef);
         }
 
         for (auto& reference : participant.getPublisherRefs())
         {
-            auto* publisher = findReferencedParticipant (participants, reference.name.get(), reference.role.get());
+            auto* publisher = findReferencedParticipant (byName, reference.name.get(), reference.role.get());
 
             if (publisher != nullptr && publisher->order_index.get().isNotEmpty())
                 reference.order_index = publisher->order_index.get();

@@ -2,8 +2,24 @@ namespace zarn
 {
 RinXmlDecoderBase::RinXmlDecoderBase (const juce::File& file)
 {
-    if (file.existsAsFile())
-        root = parseText (file.loadFileAsString());
+    juce::MemoryBlock data;
+
+    if (! file.existsAsFile() || ! file.loadFileAsData (data))
+        return;
+
+    auto* bytes = static_cast<const char*> (data.getData());
+    auto size = (int) data.getSize();
+
+    // A RIN file is UTF-8. Other bytes make no well-formed document, and JUCE's parser can
+    // loop on them for a very long time, so such a file is not parsed at all.
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
+    {
+        bytes += 3;
+        size -= 3;
+    }
+
+    if (juce::CharPointer_UTF8::isValidString (bytes, size))
+        root = parseText (juce::String::fromUTF8 (bytes, size));
 }
 
 RinXmlDecoderBase::~RinXmlDecoderBase() = default;
