@@ -1,5 +1,7 @@
 #include "zarn_TestSupport.h"
 
+#include <cstdlib>
+
 namespace zarn::test
 {
 juce::File dataFile (const juce::String& relativePath)
@@ -32,11 +34,26 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilli
     return true;
 }
 
-TemporaryFolder::TemporaryFolder()
-    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getNonexistentChildFile ("zarn-test", {}, false))
+namespace
 {
-    folder.createDirectory();
+// mkdtemp picks and creates the name in one step, so test processes running side by side
+// never share a folder (a check for a free name followed by a create would race).
+juce::File makeUniqueTemporaryFolder()
+{
+    auto pattern = (juce::File::getSpecialLocation (juce::File::tempDirectory).getFullPathName()
+                    + "/zarn-test-XXXXXX").toStdString();
+
+    if (::mkdtemp (pattern.data()) == nullptr)
+        return {};
+
+    return juce::File (pattern);
+}
+} // namespace
+
+TemporaryFolder::TemporaryFolder()
+    : folder (makeUniqueTemporaryFolder())
+{
+    jassert (folder.isDirectory());
 }
 
 TemporaryFolder::~TemporaryFolder()
