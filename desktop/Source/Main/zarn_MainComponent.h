@@ -63,6 +63,10 @@ public:
     /** Completion of the sign-out thread: forgets the session and shows the sign-in screen. */
     void logoutComplete();
 
+    /** Starts the sign-out thread unless it is already running (command 0x102 uses the low
+        priority, the header's "Logout" button the normal one). */
+    void startSignOut (juce::Thread::Priority priority);
+
     void showOverlay() override;
     void hideOverlay() override;
     bool isOverlayShown() const noexcept { return overlayShown; }
@@ -104,7 +108,6 @@ private:
 
     const Screen* findScreen (int showCommandId) const;
     void layOutCurrentScreen();
-    void startSignOut (juce::Thread::Priority priority);
 
     juce::ApplicationCommandManager& commandManager;
     MainWindow& mainWindow;
