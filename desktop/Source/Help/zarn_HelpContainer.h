@@ -1,0 +1,58 @@
+#pragma once
+
+#include <zarn_widgets/zarn_widgets.h>
+
+/**
+    The "Help" screen: the service's help page in an embedded web browser. Where the browser
+    engine (WebKitGTK) is not installed, it shows the page's address and a button that opens it
+    in the user's web browser instead.
+
+    The browser is made, and the page asked for, when the screen is first shown: the framework's
+    browser can hang the program when it is deleted while a page is loading, so a program that
+    never shows help never runs one.
+*/
+class HelpContainer : public zarn::ViewportChild
+{
+public:
+    /** Uses the embedded browser when the engine is available and the browser is allowed. */
+    HelpContainer();
+
+    /** The same, with or without the embedded browser (tests). */
+    explicit HelpContainer (bool useEmbeddedBrowser);
+
+    ~HelpContainer() override;
+
+    /** The service's web-site base address followed by "help". */
+    static juce::URL getHelpPageAddress();
+
+    /** True when the libraries that the embedded browser loads at run time are present. */
+    static bool isEmbeddedBrowserAvailable();
+
+    /** Whether screens made from now on may use the embedded browser (tests of whole windows
+        turn it off); on by default. */
+    static void setEmbeddedBrowserAllowed (bool allowed);
+
+    /** The embedded browser, or nullptr before the screen was first shown or when the fallback
+        is shown. */
+    juce::WebBrowserComponent* getBrowser() noexcept { return browser.get(); }
+
+    /** The fallback's address text and open button; nullptr while the browser is shown. */
+    juce::Label* getFallbackAddress() noexcept { return fallbackAddress.get(); }
+    juce::TextButton* getFallbackButton() noexcept { return fallbackButton.get(); }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+
+private:
+    void showPageWhenShowing();
+
+    bool useBrowser = false;
+    std::unique_ptr<juce::WebBrowserComponent> browser;
+    std::unique_ptr<zarn::Label> fallbackMessage;
+    std::unique_ptr<zarn::Label> fallbackAddress;
+    std::unique_ptr<zarn::PrimaryActionButton> fallbackButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpContainer)
+};

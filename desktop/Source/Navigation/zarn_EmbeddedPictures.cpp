@@ -1,0 +1,45 @@
+#include "zarn_EmbeddedPictures.h"
+
+#include <BinaryData.h>
+#include <zarn_widgets/zarn_widgets.h>
+
+namespace EmbeddedPictures
+{
+juce::Image renderSvg (const char* data, int dataSize, int width, int height)
+{
+    auto drawable = zarn::createDrawableFromSvg (juce::String::fromUTF8 (data, dataSize));
+
+    if (drawable == nullptr || width <= 0 || height <= 0)
+        return {};
+
+    juce::Image image (juce::Image::ARGB, width, height, true);
+    juce::Graphics g (image);
+    drawable->drawWithin (g, juce::Rectangle<float> ((float) width, (float) height), juce::RectanglePlacement::stretchToFit, 1.0f);
+    return image;
+}
+
+juce::Image navigationLogo()
+{
+    return renderSvg (BinaryData::navigation_logo_svg, BinaryData::navigation_logo_svgSize, 98, 94);
+}
+
+juce::Image navigationShadow()
+{
+    return renderSvg (BinaryData::navigation_shadow_svg, BinaryData::navigation_shadow_svgSize, 30, 136);
+}
+
+juce::Image defaultProfilePicture()
+{
+    return renderSvg (BinaryData::default_profile_svg, BinaryData::default_profile_svgSize, 59, 59);
+}
+
+juce::Image defaultProfilePictureOver()
+{
+    return renderSvg (BinaryData::default_profile_over_svg, BinaryData::default_profile_over_svgSize, 59, 59);
+}
+
+juce::Image defaultProfilePictureDown()
+{
+    return renderSvg (BinaryData::default_profile_down_svg, BinaryData::default_profile_down_svgSize, 59, 59);
+}
+} // namespace EmbeddedPictures

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <zarn_widgets/zarn_widgets.h>
+
+#include <functional>
+
+/**
+    The settings screen's "Default Folder" box: where file selection boxes open, either the
+    user's home folder or a folder typed or chosen with "...". Clicking a choice stores it in the
+    configuration file at once; the screen never reads the stored folder back.
+*/
+class DefaultFolderComponent : public juce::Component,
+                               public juce::Button::Listener
+{
+public:
+    static constexpr int radioGroupId = 3567;
+
+    /** Asks the user for a folder and calls back with it; an empty file means cancelled. */
+    using FolderChooser = std::function<void (std::function<void (const juce::File&)>)>;
+
+    DefaultFolderComponent();
+    ~DefaultFolderComponent() override;
+
+    /** Replaces the native folder chooser (tests); an empty function restores it. */
+    void setFolderChooser (FolderChooser chooser);
+
+    juce::ToggleButton& getHomeFolderChoice() noexcept { return homeFolderChoice; }
+    juce::ToggleButton& getFolderChoice() noexcept { return folderChoice; }
+    zarn::ColouredButton& getBrowseButton() noexcept { return browseButton; }
+    juce::TextEditor& getFolderField() noexcept { return folderField; }
+
+    void buttonClicked (juce::Button*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void browse();
+    static void storeRinDirectory (const juce::String& path);
+
+    juce::ToggleButton homeFolderChoice { "Open File Selection Boxes at User's Home Folder" };
+    juce::ToggleButton folderChoice { "Open File Selection Boxes at this Folder: " };
+    zarn::ColouredButton browseButton { "...", juce::Colours::white, juce::Colour (0xff333434) };
+    juce::TextEditor folderField;
+
+    FolderChooser folderChooser;
+    std::unique_ptr<juce::FileChooser> nativeChooser;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DefaultFolderComponent)
+};

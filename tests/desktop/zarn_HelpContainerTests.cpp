@@ -1,0 +1,58 @@
+#include "Help/zarn_HelpContainer.h"
+
+#include "zarn_RecordingBrowser.h"
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST (HelpContainer, WithoutTheBrowserEngineItShowsTheAddressAndOpensItInTheBrowser)
+{
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints (service);
+    const auto address = juce::String (service.baseUrl()) + "help";
+
+    EXPECT_EQ (HelpContainer::getHelpPageAddress().toString (true), address);
+
+    HelpContainer help (false);
+    help.setSize (1000, 700);
+    EXPECT_EQ (help.getName(), "Help");
+    EXPECT_TRUE (help.isOpaque());
+    EXPECT_EQ (help.getBrowser(), nullptr);
+    ASSERT_NE (help.getFallbackAddress(), nullptr);
+    EXPECT_EQ (help.getFallbackAddress()->getText(), address);
+    EXPECT_TRUE (help.getFallbackButton()->isShowing() || help.getFallbackButton()->isVisible());
+
+    zarn::test::RecordingBrowser browser;
+    help.getFallbackButton()->triggerClick();
+    EXPECT_EQ (browser.waitForAddress(), address);
+}
+
+TEST (HelpContainer, WithTheBrowserEngineTheBrowserFillsTheScreen)
+{
+    if (! HelpContainer::isEmbeddedBrowserAvailable())
+        GTEST_SKIP() << "WebKitGTK is not installed";
+
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints (service);
+    service.reply ("GET", "/help", zarn::test::StandInReply::text (200, "<html><body>Help</body></html>").withHeader ("Content-Type", "text/html"));
+
+    HelpContainer help (true);
+    EXPECT_EQ (help.getBrowser(), nullptr);
+    EXPECT_EQ (help.getFallbackAddress(), nullptr);
+
+    // The browser is made when the screen is first shown.
+    help.setSize (800, 600);
+    help.addToDesktop (0);
+    help.setVisible (true);
+    ASSERT_NE (help.getBrowser(), nullptr);
+    EXPECT_EQ (help.getBrowser()->getBounds(), help.getLocalBounds());
+
+    // Let the page finish loading before the browser goes.
+    zarn::test::pumpMessagesUntil ([&] { return service.requestCount() > 0; }, 10000);
+    zarn::test::pumpMessages (1000);
+    help.removeFromDesktop();
+}
