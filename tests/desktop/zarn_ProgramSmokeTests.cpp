@@ -69,12 +69,15 @@ TEST (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits
     const auto signedIn = temp.getChildFile ("signed-in");
     const auto screenshot = buildFolder().getChildFile ("orvane-trellisk-main-window.png");
     screenshot.deleteFile();
+    const auto settingsShot = buildFolder().getChildFile ("orvane-trellisk-settings.png");
+    settingsShot.deleteFile();
 
     juce::ChildProcess driver;
     ASSERT_TRUE (driver.start (juce::StringArray { "xvfb-run", "-a", "-s", "-screen 0 1920x1200x24",
                                                    zarn::test::dataFile ("shell/drive_program.sh").getFullPathName(),
                                                    program.getFullPathName(), screenshot.getFullPathName(),
-                                                   song.getFullPathName(), signedIn.getFullPathName() },
+                                                   song.getFullPathName(), signedIn.getFullPathName(),
+                                                   settingsShot.getFullPathName() },
                                0));
 
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return hasRequest (service, "/api/users/first-time"); }, 30000))
@@ -84,13 +87,20 @@ TEST (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits
     ASSERT_TRUE (driver.waitForProcessToFinish (60000));
     EXPECT_EQ (driver.getExitCode(), 0u) << "10 and up: the step of drive_program.sh that failed";
 
-    const auto login = service.requests().front();
+    // The version and maintenance checks ask the service too: find the sign-in among them.
+    zarn::test::StandInRequest login;
+
+    for (auto& r : service.requests())
+        if (r.path == "/api/account/login")
+            login = r;
+
     EXPECT_EQ (login.path, "/api/account/login");
     ASSERT_NE (login.part ("email"), nullptr);
     EXPECT_EQ (login.part ("email")->content, "grace@example.com");
     EXPECT_EQ (login.part ("password")->content, "secret");
 
     EXPECT_TRUE (screenshot.existsAsFile());
+    EXPECT_TRUE (settingsShot.existsAsFile());
 
     LocalConfigStore config;
     ASSERT_NE (config.getSessionElement(), nullptr);

@@ -127,7 +127,12 @@ TEST_F (SignInFlow, TheFormSignsInStoresTheSessionAndShowsTheMainWindow)
     submit ("ada@example.com", "secret");
     ASSERT_TRUE (waitUntilSignedIn());
 
-    const auto request = service.lastRequest().path == "/api/account/login" ? service.lastRequest() : service.requests().front();
+    zarn::test::StandInRequest request;
+
+    for (auto& r : service.requests())
+        if (r.path == "/api/account/login")
+            request = r;
+
     ASSERT_NE (request.part ("email"), nullptr);
     EXPECT_EQ (request.part ("email")->content, "ada@example.com");
     EXPECT_EQ (request.part ("password")->content, "secret");
@@ -171,7 +176,12 @@ TEST_F (SignInFlow, AStoredPersistentSessionSkipsTheForm)
     openWindow();
     ASSERT_TRUE (waitUntilSignedIn());
 
-    const auto check = service.requests().front();
+    zarn::test::StandInRequest check;
+
+    for (auto& r : service.requests())
+        if (r.path == "/api/account/check")
+            check = r;
+
     EXPECT_EQ (check.path, "/api/account/check");
     EXPECT_EQ (check.part ("user_id")->content, "42");
     EXPECT_EQ (check.part ("token")->content, "tok-123");
@@ -189,7 +199,7 @@ TEST_F (SignInFlow, ASessionThatWasNotToPersistIsForgottenAtStart)
     zarn::test::pumpMessages (100);
 
     EXPECT_TRUE (login().isVisible());
-    EXPECT_EQ (service.requestCount(), 0u);
+    EXPECT_FALSE (hasRequest ("POST", "/api/account/check"));
 
     LocalConfigStore config;
     EXPECT_TRUE (config.getSessionId().isEmpty());

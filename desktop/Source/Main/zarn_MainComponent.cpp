@@ -56,6 +56,14 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     juce::LookAndFeel::setDefaultLookAndFeel (&theme);
 
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
+    header = std::make_unique<HeaderComponent> (commandManager);
+    navigationBar = std::make_unique<NavigationBar> (commandManager);
+    settingsScreen = std::make_unique<SettingsContainer> (savedProfiles);
+    helpScreen = std::make_unique<HelpContainer>();
+    screens.push_back ({ showSettings, "Settings", settingsScreen.get() });
+    screens.push_back ({ showHelp, "Help", helpScreen.get() });
+    serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
+    header->getLogoutButton().onClick = [this] { startSignOut (juce::Thread::Priority::normal); };
     signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
     signOutThread->completion = [this] { logoutComplete(); };
 
@@ -63,6 +71,8 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     commandManager.registerAllCommandsForTarget (this);
 
     addAndMakeVisible (viewport);
+    addAndMakeVisible (*header);
+    addAndMakeVisible (*navigationBar);
     addAndMakeVisible (*loginContainer);
 
     HttpRequestThread::setSessionTarget (this);
@@ -75,6 +85,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
         size = sizeForUserArea (display->userArea);
 
     setSize (size.getWidth(), size.getHeight());
+    serviceChecks->start();
 }
 
 MainComponent::~MainComponent()
@@ -86,6 +97,7 @@ MainComponent::~MainComponent()
         HttpRequestThread::setSessionTarget (nullptr);
 
     stopWithoutKilling (*signOutThread);
+    serviceChecks.reset();
     firstTimeRequest.reset();
     zarn::SignedInUser::deleteInstance();
     stopWithoutKilling (pollingThread);
@@ -142,6 +154,8 @@ bool MainComponent::showScreen (int showCommandId)
     viewport.setViewedComponent (screen->component, false);
     currentScreen = screen->component;
     currentScreenCommand = showCommandId;
+    header->setTitle (screen->name, showCommandId == showExports ? "Beta" : "");
+    navigationBar->setSelectedCommand (showCommandId);
 
     layOutCurrentScreen();
     resized();
@@ -166,6 +180,7 @@ void MainComponent::loginComplete()
     commandManager.invokeDirectly (showEditor, false);
 
     auto user = loginContainer->getUser();
+    header->setUserName (user.name + " " + user.lastName);
     zarn::SignedInUser::setUser (std::move (user));
 
     pollingThread.startThread();
@@ -182,6 +197,8 @@ void MainComponent::logoutComplete()
     }
 
     zarn::SignedInUser::setUser ({});
+    header->setProfileImage ({});
+    header->setUserName ({});
 
     if (getScreen (showEditor) != nullptr)
         commandManager.invokeDirectly (showEditor, true);
@@ -281,9 +298,11 @@ bool MainComponent::perform (const juce::ApplicationCommandTarget::InvocationInf
             return true;
 
         case setProfileImage:
-            // The header, built with the navigation, shows the picture at this path.
-            juce::Logger::writeToLog ("Profile picture: " + loginContainer->getUser().localImagePath);
+        {
+            const auto path = loginContainer->getUser().localImagePath;
+            header->setProfileImage (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
             return true;
+        }
 
         default:
             return false;
@@ -298,6 +317,8 @@ void MainComponent::resized()
     const auto navigation = juce::jmin (width, navigationWidthFor (width));
     const auto top = juce::jmin (height, headerHeight);
 
+    navigationBar->setBounds (0, 0, navigation, height);
+    header->setBounds (navigation, 0, width - navigation, top);
     viewport.setBounds (navigation, top, width - navigation, height - top);
     layOutCurrentScreen();
 

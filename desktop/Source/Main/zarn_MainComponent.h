@@ -3,7 +3,12 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <zarn_widgets/zarn_widgets.h>
 
+#include "Checks/zarn_ServiceChecks.h"
+#include "Help/zarn_HelpContainer.h"
+#include "Navigation/zarn_HeaderComponent.h"
+#include "Navigation/zarn_NavigationBar.h"
 #include "Profiles/zarn_LocalProfileManager.h"
+#include "Settings/zarn_SettingsContainer.h"
 #include "SignIn/zarn_AccountActionThread.h"
 #include "SignIn/zarn_LoginContainer.h"
 
@@ -75,6 +80,9 @@ public:
 
     /** The participant profiles saved on this computer, shared by the editor and settings. */
     zarn::LocalProfileManager& getSavedProfiles() noexcept { return savedProfiles; }
+    HeaderComponent& getHeader() noexcept { return *header; }
+    NavigationBar& getNavigationBar() noexcept { return *navigationBar; }
+    ServiceChecks& getServiceChecks() noexcept { return *serviceChecks; }
     AccountActionThread& getSignOutThread() noexcept { return *signOutThread; }
     juce::TimeSliceThread& getPollingThread() noexcept { return pollingThread; }
 
@@ -115,6 +123,10 @@ private:
     bool overlayShown = false;
 
     std::unique_ptr<LoginContainer> loginContainer;
+    std::unique_ptr<HeaderComponent> header;
+    std::unique_ptr<NavigationBar> navigationBar;
+    std::unique_ptr<SettingsContainer> settingsScreen;
+    std::unique_ptr<HelpContainer> helpScreen;
 
     std::vector<Screen> screens;
     juce::Component* currentScreen = nullptr;
@@ -124,6 +136,7 @@ private:
     std::unique_ptr<AccountActionThread> signOutThread;
     juce::TimeSliceThread pollingThread { "VellomarPollingThread" };
     std::unique_ptr<FirstTimeRequestThread> firstTimeRequest;
+    std::unique_ptr<ServiceChecks> serviceChecks;
     juce::Viewport viewport;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

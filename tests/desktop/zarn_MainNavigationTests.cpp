@@ -1,0 +1,118 @@
+// The navigation bar and header inside the main window: each button shows its screen, the
+// header's title follows and the button of the shown screen is the one marked.
+
+#include "Application/zarn_MainWindow.h"
+#include "Config/LocalConfigStore.h"
+#include "Main/zarn_MainComponent.h"
+
+#include "zarn_ShellTestHelpers.h"
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MainNavigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalConfigStore::getDefaultFile().deleteFile();
+        ServiceChecks::resetOncePerProcessFlags();
+        HelpContainer::setEmbeddedBrowserAllowed (false);
+        window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
+        window->setVisible (true);
+    }
+
+    void TearDown() override
+    {
+        zarn::test::dismissAllAlerts();
+        zarn::test::pumpMessages (50);
+        window.reset();
+        HelpContainer::setEmbeddedBrowserAllowed (true);
+        LocalConfigStore::getDefaultFile().deleteFile();
+    }
+
+    MainComponent& main() { return *window->getMainComponent(); }
+
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints { service };
+    juce::ApplicationCommandManager commandManager;
+    std::unique_ptr<MainWindow> window;
+};
+} // namespace
+
+TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMarked)
+{
+    auto& bar = main().getNavigationBar();
+    auto& header = main().getHeader();
+    int shownCommand = 0;
+    int built = 0;
+
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+    {
+        const auto& entry = NavigationBar::entries[(size_t) i];
+        SCOPED_TRACE (entry.caption);
+        auto* screen = main().getScreen (entry.commandId);
+
+        // A click is delivered through the message loop.
+        bar.getButton (i).triggerClick();
+
+        if (screen != nullptr)
+            zarn::test::pumpMessagesUntil ([&] { return main().getCurrentScreen() == screen; });
+        else
+            zarn::test::pumpMessages (200);
+
+        if (screen == nullptr)
+        {
+            // A screen not built yet can't be shown: the previous one stays.
+            EXPECT_EQ (bar.getSelectedButton(), shownCommand == 0 ? nullptr : bar.getButtonForCommand (shownCommand));
+            continue;
+        }
+
+        ++built;
+        shownCommand = entry.commandId;
+        EXPECT_EQ (screen->getName(), entry.caption);
+        EXPECT_EQ (main().getCurrentScreen(), screen);
+        EXPECT_TRUE (screen->isShowing() || main().getLoginContainer().isVisible());
+        EXPECT_EQ (header.getTitleLabel().getText(), entry.caption);
+        EXPECT_EQ (header.getBadge().isVisible(), entry.commandId == MainComponent::showExports);
+        EXPECT_EQ (bar.getSelectedButton(), &bar.getButton (i));
+
+        for (int j = 0; j < NavigationBar::numButtons; ++j)
+            EXPECT_EQ (bar.getButton (j).getToggleState(), i == j) << j;
+    }
+
+    EXPECT_GE (built, 2);
+
+    // The show commands do what the clicks do.
+    commandManager.invokeDirectly (MainComponent::showSettings, false);
+    EXPECT_EQ (header.getTitleLabel().getText(), "Settings");
+    EXPECT_EQ (bar.getSelectedButton(), bar.getButtonForCommand (MainComponent::showSettings));
+}
+
+TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
+{
+    main().setSize (1300, 800);
+    EXPECT_EQ (main().getNavigationBar().getBounds(), juce::Rectangle<int> (0, 0, 195, 800));
+    EXPECT_EQ (main().getHeader().getBounds(), juce::Rectangle<int> (195, 0, 1105, 65));
+
+    commandManager.invokeDirectly (MainComponent::showSettings, false);
+    auto* settings = main().getScreen (MainComponent::showSettings);
+    ASSERT_NE (settings, nullptr);
+    EXPECT_EQ (settings->getHeight(), 735);
+    EXPECT_EQ (settings->getWidth(), 1105);
+}
+
+TEST_F (MainNavigation, TheMainWindowStartsBothChecksAndOffersAnUpdate)
+{
+    service.reply ("GET", "/api/version/vellomar/linux/4.1.2",
+                   zarn::test::StandInReply::json (200, R"({"response": 426, "response_text": "Version 5", "link": "https://example.org/"})"));
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return main().getServiceChecks().getUpdateNotice() != nullptr; }));
+    auto& notice = *main().getServiceChecks().getUpdateNotice();
+    EXPECT_EQ (notice.getParentComponent(), &main());
+    EXPECT_EQ (notice.getBounds(), main().getLocalBounds());
+    EXPECT_EQ (main().getServiceChecks().getTimerInterval(), ServiceChecks::maintenancePeriodMilliseconds);
+}
