@@ -23,12 +23,17 @@ protected:
         HelpContainer::setEmbeddedBrowserAllowed (false);
         window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
         window->setVisible (true);
+
+        // Other test programs' windows may hold the focus: don't let the command manager look
+        // for its target through the focused window.
+        commandManager.setFirstCommandTarget (&main());
     }
 
     void TearDown() override
     {
         zarn::test::dismissAllAlerts();
         zarn::test::pumpMessages (50);
+        commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         HelpContainer::setEmbeddedBrowserAllowed (true);
         LocalConfigStore::getDefaultFile().deleteFile();
