@@ -51,8 +51,16 @@ TEST (HelpContainer, WithTheBrowserEngineTheBrowserFillsTheScreen)
     ASSERT_NE (help.getBrowser(), nullptr);
     EXPECT_EQ (help.getBrowser()->getBounds(), help.getLocalBounds());
 
-    // Let the page finish loading before the browser goes.
-    zarn::test::pumpMessagesUntil ([&] { return service.requestCount() > 0; }, 10000);
-    zarn::test::pumpMessages (1000);
+    // The help page is asked for and shown; the browser goes only after it finished loading.
+    const auto address = juce::String (service.baseUrl()) + "help";
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return help.getBrowser()->getLastLoadedPage() == address; }, 20000));
+
+    bool asked = false;
+
+    for (auto& r : service.requests())
+        asked = asked || r.path == "/help";
+
+    EXPECT_TRUE (asked);
+    zarn::test::pumpMessages (200);
     help.removeFromDesktop();
 }

@@ -65,7 +65,7 @@ void HelpContainer::showPageWhenShowing()
     if (! useBrowser || browser != nullptr || ! isShowing())
         return;
 
-    browser = std::make_unique<juce::WebBrowserComponent>();
+    browser = std::make_unique<Browser>();
     addAndMakeVisible (*browser);
     browser->setBounds (getLocalBounds());
     browser->goToURL (getHelpPageAddress().toString (true));

@@ -14,6 +14,19 @@
 class HelpContainer : public zarn::ViewportChild
 {
 public:
+    /** The embedded browser; it remembers the last page that finished loading. */
+    class Browser : public juce::WebBrowserComponent
+    {
+    public:
+        void pageFinishedLoading (const juce::String& url) override { lastLoadedPage = url; }
+
+        /** The address of the last page that finished loading; empty before the first. */
+        const juce::String& getLastLoadedPage() const noexcept { return lastLoadedPage; }
+
+    private:
+        juce::String lastLoadedPage;
+    };
+
     /** Uses the embedded browser when the engine is available and the browser is allowed. */
     HelpContainer();
 
@@ -34,7 +47,7 @@ public:
 
     /** The embedded browser, or nullptr before the screen was first shown or when the fallback
         is shown. */
-    juce::WebBrowserComponent* getBrowser() noexcept { return browser.get(); }
+    Browser* getBrowser() noexcept { return browser.get(); }
 
     /** The fallback's address text and open button; nullptr while the browser is shown. */
     juce::Label* getFallbackAddress() noexcept { return fallbackAddress.get(); }
@@ -49,7 +62,7 @@ private:
     void showPageWhenShowing();
 
     bool useBrowser = false;
-    std::unique_ptr<juce::WebBrowserComponent> browser;
+    std::unique_ptr<Browser> browser;
     std::unique_ptr<zarn::Label> fallbackMessage;
     std::unique_ptr<zarn::Label> fallbackAddress;
     std::unique_ptr<zarn::PrimaryActionButton> fallbackButton;
