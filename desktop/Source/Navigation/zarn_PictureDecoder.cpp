@@ -40,9 +40,7 @@ juce::Image decodePng (const void* data, size_t size)
 
         for (int x = 0; x < width; ++x, source += 4)
         {
-            juce::PixelARGB pixel (source[3], source[2], source[1], source[0]);
-            pixel.premultiply();
-            bitmap.setPixelColour (x, y, juce::Colour (pixel));
+            bitmap.setPixelColour (x, y, juce::Colour (source[2], source[1], source[0], source[3]));
         }
     }
 
