@@ -49,6 +49,8 @@ TEST (RinLoad, WhatIsNotLoaded)
         { "other prefix", "<ns2:RecordingInformationNotification SchemaVersionId=\"rin/11\"></ns2:RecordingInformationNotification>", false },
         { "not XML", "SchemaVersionId=\"rin/11\" but no markup at all", false },
         { "broken XML", ownRoot + "<PartyList>", false },
+        // JUCE's parser never returns from a processing instruction followed by text (found by fuzzing).
+        { "processing instruction before text", ownRoot + "<?x?>text" + minimalBody() + "</rin:RecordingInformationNotification>", true },
         { "empty file", "", false },
     };
 

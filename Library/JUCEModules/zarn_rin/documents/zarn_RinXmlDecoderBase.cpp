@@ -24,11 +24,42 @@ RinXmlDecoderBase::RinXmlDecoderBase (const juce::File& file)
 
 RinXmlDecoderBase::~RinXmlDecoderBase() = default;
 
+namespace
+{
+    // Processing instructions (the XML declaration among them) carry nothing a RIN document
+    // needs, and JUCE's parser loops for ever on one that is followed by text inside an element.
+    juce::String withoutProcessingInstructions (const juce::String& text)
+    {
+        if (! text.contains ("<?"))
+            return text;
+
+        juce::String result;
+        result.preallocateBytes (text.getNumBytesAsUTF8());
+        int position = 0;
+
+        for (;;)
+        {
+            const auto start = text.indexOf (position, "<?");
+
+            if (start < 0)
+                return result + text.substring (position);
+
+            result += text.substring (position, start);
+            const auto end = text.indexOf (start + 2, "?>");
+
+            if (end < 0)
+                return result;
+
+            position = end + 2;
+        }
+    }
+} // namespace
+
 std::unique_ptr<juce::XmlElement> RinXmlDecoderBase::parseText (const juce::String& text)
 {
     // An XmlDocument made from a text has no input source, so it cannot open an external DTD
     // or entity; the text of the file alone is parsed.
-    juce::XmlDocument document (text);
+    juce::XmlDocument document (withoutProcessingInstructions (text));
     return document.getDocumentElement();
 }
 
