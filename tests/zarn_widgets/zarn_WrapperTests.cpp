@@ -99,6 +99,19 @@ TEST (WebAddress, OpensOnlyWebAddressesThroughXdgOpen)
     ::setenv ("PATH", oldPath.toRawUTF8(), 1);
 }
 
+TEST (WebAddress, FailsWhenNoOpenerCanBeRun)
+{
+    TemporaryFolder folder;
+    folder.getChildFile ("xdg-open").replaceWithText ("#!/bin/sh\n"); // present but not executable
+
+    const auto oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+    ::setenv ("PATH", folder.getFolder().getFullPathName().toRawUTF8(), 1);
+    const auto opened = openWebAddress (juce::URL ("https://example.com/"));
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+
+    EXPECT_FALSE (opened);
+}
+
 TEST (WebAddress, BaseAddressIsSettableAndEndsInASlash)
 {
     const auto original = getWebsiteBaseUrl();

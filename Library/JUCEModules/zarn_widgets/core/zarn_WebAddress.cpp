@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 namespace zarn
 {
 namespace
@@ -22,6 +24,26 @@ juce::String& websiteBaseUrl()
     static juce::String address = defaultWebsiteBaseUrl();
     return address;
 }
+
+// A started child process reports success as soon as it forks, even when the program can't be
+// run, so the opener is looked up first: without it, opening fails and the caller can say so.
+juce::File findOnPath (const juce::String& programName)
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+
+    for (auto& folder : juce::StringArray::fromTokens (path, ":", {}))
+    {
+        if (! juce::File::isAbsolutePath (folder))
+            continue;
+
+        const auto candidate = juce::File (folder).getChildFile (programName);
+
+        if (candidate.existsAsFile() && candidate.hasReadAccess() && ::access (candidate.getFullPathName().toRawUTF8(), X_OK) == 0)
+            return candidate;
+    }
+
+    return {};
+}
 } // namespace
 
 juce::String getWebsiteBaseUrl()
@@ -44,9 +66,14 @@ bool openWebAddress (const juce::URL& address)
     if ((scheme != "http" && scheme != "https") || ! text.contains ("://") || address.getDomain().isEmpty())
         return false;
 
+    const auto opener = findOnPath ("xdg-open");
+
+    if (opener == juce::File())
+        return false;
+
     auto process = std::make_shared<juce::ChildProcess>();
 
-    if (! process->start (juce::StringArray { "xdg-open", text }, 0))
+    if (! process->start (juce::StringArray { opener.getFullPathName(), text }, 0))
         return false;
 
     // Wait for xdg-open on a thread of its own, so it does not linger as a zombie.
