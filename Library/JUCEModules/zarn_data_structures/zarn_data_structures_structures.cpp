@@ -4,4 +4,5 @@
 #include "structures/zarn_JsonHelpers.cpp"
 #include "structures/zarn_JsonObject.cpp"
 #include "structures/zarn_ValueTreeBackedObject.cpp"
+#include "structures/zarn_XmlText.cpp"
 #include "structures/zarn_ValueTreeHelperTests.cpp"

@@ -12,7 +12,7 @@ std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
     if (! file.existsAsFile())
         return nullptr;
 
-    return juce::parseXML (file.loadFileAsString());
+    return XmlText::parse (file.loadFileAsString());
 }
 
 juce::String profileNameOf (const juce::ValueTree& profile)

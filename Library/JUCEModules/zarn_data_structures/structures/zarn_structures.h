@@ -4,4 +4,5 @@
 #include "zarn_JsonHelpers.h"
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"
+#include "zarn_XmlText.h"
 #include "zarn_ValueTreeHelperTests.h"

@@ -57,10 +57,7 @@ namespace
 
 std::unique_ptr<juce::XmlElement> RinXmlDecoderBase::parseText (const juce::String& text)
 {
-    // An XmlDocument made from a text has no input source, so it cannot open an external DTD
-    // or entity; the text of the file alone is parsed.
-    juce::XmlDocument document (withoutProcessingInstructions (text));
-    return document.getDocumentElement();
+    return XmlText::parse (withoutProcessingInstructions (text));
 }
 
 bool RinXmlDecoderBase::isCreatedByUs() const

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace zarn
+{
+/** Parsing XML that comes from outside the program.
+
+    JUCE's parser follows a DOCTYPE's SYSTEM file when it reads from a file, and it recurses once
+    per nesting level, so a deeply nested text would run it out of stack. These functions parse
+    from the text alone and refuse texts nested deeper than any document of ours.
+*/
+struct XmlText
+{
+    /** Deeper element nesting than this is refused. */
+    static constexpr int maxNestingDepth = 256;
+
+    /** The deepest element nesting of the text, counted without parsing it; comments, CDATA
+        sections, declarations and processing instructions do not count. Stops counting once
+        the given limit is passed.
+    */
+    static int getNestingDepth (const juce::String& text, int stopAfter = maxNestingDepth);
+
+    /** Parses the text as an XML document; null when it is not well formed or nested too deeply. */
+    static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
+};
+} // namespace zarn

@@ -1,0 +1,72 @@
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <zarn_data_structures/zarn_data_structures.h>
+
+using zarn::XmlText;
+
+namespace
+{
+juce::String nested (int depth)
+{
+    juce::MemoryOutputStream text;
+
+    for (int i = 0; i < depth; ++i)
+        text << "<a>";
+
+    for (int i = 0; i < depth; ++i)
+        text << "</a>";
+
+    return text.toString();
+}
+} // namespace
+
+TEST (XmlText, NestingDepthCountsElementsOnly)
+{
+    const struct
+    {
+        const char* text;
+        int depth;
+    } cases[] = {
+        { "", 0 },
+        { "plain text", 0 },
+        { "<a/>", 1 },
+        { "<a></a>", 1 },
+        { "<a><b/><b><c/></b></a>", 3 },
+        { "<?xml version=\"1.0\"?><a><!-- <b><c> --><b/></a>", 2 },
+        { "<a><![CDATA[<b><c><d>]]></a>", 1 },
+        { "<!DOCTYPE a><a x=\"1 > 0\" y='/>'><b/></a>", 2 },
+        { "<a><b></b><b></b><b></b></a>", 2 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        EXPECT_EQ (XmlText::getNestingDepth (c.text), c.depth);
+    }
+}
+
+TEST (XmlText, ParsesOrdinaryDocumentsAndRefusesDeepOnes)
+{
+    auto shallow = XmlText::parse ("<root><child name=\"x\">text</child></root>");
+    ASSERT_NE (shallow, nullptr);
+    EXPECT_EQ (shallow->getChildByName ("child")->getAllSubText(), "text");
+
+    EXPECT_NE (XmlText::parse (nested (XmlText::maxNestingDepth)), nullptr);
+    EXPECT_EQ (XmlText::parse (nested (XmlText::maxNestingDepth + 1)), nullptr);
+
+    // Deep enough to run a recursive parser out of stack.
+    EXPECT_EQ (XmlText::parse (nested (300000)), nullptr);
+}
+
+TEST (XmlText, NeverOpensAnExternalDocumentType)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto outside = folder.getChildFile ("outside.xml");
+    ASSERT_TRUE (outside.replaceWithText ("<secret>leaked</secret>"));
+
+    auto xml = XmlText::parse ("<!DOCTYPE root SYSTEM \"" + outside.getFullPathName() + "\"><root/>");
+    ASSERT_NE (xml, nullptr);
+    EXPECT_FALSE (xml->toString().contains ("leaked"));
+}
