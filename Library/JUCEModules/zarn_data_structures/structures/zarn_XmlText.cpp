@@ -18,7 +18,7 @@ namespace
 int XmlText::getNestingDepth (const juce::String& xmlText, int stopAfter)
 {
     // Markup is ASCII, so the UTF-8 bytes can be scanned directly.
-    const std::string_view text (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+    const std::string_view text (xmlText.toRawUTF8(), xmlText.getCharPointer().sizeInBytes() - 1);
     int depth = 0, deepest = 0;
     auto position = text.find ('<');
 

@@ -265,6 +265,7 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording)
 {
     juce::Array<Participant> result;
+    result.ensureStorageAllocated (partyList.getNumChildElements());
     std::map<juce::String, juce::String> namesByReference;
 
     for (auto* party : partyList.getChildIterator())
@@ -353,7 +354,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
 
         namesByReference.emplace (participant.reference_id.get(), participant.name.get());
-        result.add (participant);
+        result.add (std::move (participant));
     }
 
     for (auto& participant : result)
@@ -386,30 +387,37 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     if (studios == nullptr)
         return;
 
+    auto& roles = participant.roleList;
+
+    if (! roles.tree.isValid())
+        return;
+
+    // The role trees are built before they join the participant, which notifies its views once each.
     for (auto& entry : *studios)
     {
-        Role role;
+        auto role = Role::createDefaultTree();
 
         if (! entry.isVoid())
         {
+            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
             const auto text = entry.toString();
             const auto split = text.lastIndexOf (" (");
 
             if (split < 0)
             {
-                role.studioRef.name = text;
-                role.studioRef.role = text;
+                studioRef.setProperty (IDs::name, text, nullptr);
+                studioRef.setProperty (IDs::role, text, nullptr);
             }
             else
             {
-                role.studioRef.name = text.substring (0, split);
+                studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
                 auto studioRole = text.substring (split + 2);
                 const auto close = studioRole.lastIndexOfChar (')');
-                role.studioRef.role = close < 0 ? studioRole : studioRole.substring (0, close);
+                studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
             }
         }
 
-        participant.roleList.add (role);
+        roles.tree.appendChild (role, roles.undoManager);
     }
 }
 

@@ -46,7 +46,13 @@ void placeRole (Participant& participant, int index, const std::pair<juce::Strin
         return;
     }
 
-    roleList.add (Role (categoryAndDetail.first, categoryAndDetail.second));
+    if (! roleList.tree.isValid())
+        return;
+
+    auto role = Role::createDefaultTree();
+    role.setProperty (IDs::category, categoryAndDetail.first, nullptr);
+    role.setProperty (IDs::detail, categoryAndDetail.second, nullptr);
+    roleList.tree.appendChild (role, roleList.undoManager);
 }
 
 ParticipantsByReference::ParticipantsByReference (juce::Array<Participant>& participants)

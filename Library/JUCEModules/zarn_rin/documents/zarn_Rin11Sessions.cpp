@@ -48,7 +48,14 @@ namespace
 std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participant>& participants)
 {
     auto list = std::make_unique<juce::XmlElement> ("SessionList");
-    const auto work = collectStudioWork (participants);
+
+    // Each session looks only at the work done at a studio of its name, in the same order.
+    std::map<juce::String, std::vector<StudioWork>> workByStudioName;
+
+    for (auto& item : collectStudioWork (participants))
+        workByStudioName[item.studioName].push_back (item);
+
+    const std::vector<StudioWork> noWork;
     int sessionIndex = 0;
 
     for (auto& participant : participants)
@@ -57,8 +64,14 @@ std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participan
             continue;
 
         for (auto& role : participant.getRoles())
-            if (role.category.get() == "Studio")
-                list->addChildElement (buildSession (participant, role, sessionIndex++, work).release());
+        {
+            if (role.category.get() != "Studio")
+                continue;
+
+            const auto found = workByStudioName.find (participant.name.get());
+            const auto& work = found != workByStudioName.end() ? found->second : noWork;
+            list->addChildElement (buildSession (participant, role, sessionIndex++, work).release());
+        }
     }
 
     return list;

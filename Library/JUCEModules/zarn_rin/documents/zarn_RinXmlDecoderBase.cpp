@@ -30,28 +30,30 @@ namespace
     // needs, and JUCE's parser loops for ever on one that is followed by text inside an element.
     juce::String withoutProcessingInstructions (const juce::String& text)
     {
-        if (! text.contains ("<?"))
+        // The markers are ASCII, so the UTF-8 bytes can be searched directly.
+        const std::string_view bytes (text.toRawUTF8(), text.getCharPointer().sizeInBytes() - 1);
+        auto start = bytes.find ("<?");
+
+        if (start == std::string_view::npos)
             return text;
 
-        juce::String result;
-        result.preallocateBytes (text.getNumBytesAsUTF8());
-        int position = 0;
+        std::string result;
+        result.reserve (bytes.size());
+        size_t position = 0;
 
-        for (;;)
+        for (; start != std::string_view::npos; start = bytes.find ("<?", position))
         {
-            const auto start = text.indexOf (position, "<?");
+            result.append (bytes.substr (position, start - position));
+            const auto end = bytes.find ("?>", start + 2);
 
-            if (start < 0)
-                return result + text.substring (position);
-
-            result += text.substring (position, start);
-            const auto end = text.indexOf (start + 2, "?>");
-
-            if (end < 0)
-                return result;
+            if (end == std::string_view::npos)
+                return juce::String::fromUTF8 (result.data(), (int) result.size());
 
             position = end + 2;
         }
+
+        result.append (bytes.substr (position));
+        return juce::String::fromUTF8 (result.data(), (int) result.size());
     }
 } // namespace
 

@@ -36,6 +36,7 @@ public:
     juce::Array<ItemType> getItems() const
     {
         juce::Array<ItemType> items;
+        items.ensureStorageAllocated (tree.getNumChildren());
 
         for (auto child : tree)
             items.add (ItemType (child, undoManager));
