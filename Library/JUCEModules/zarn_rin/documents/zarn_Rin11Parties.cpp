@@ -61,7 +61,12 @@ void sortByOrderIndex (juce::Array<Participant>& participants)
     for (int i = 0; i < participants.size(); ++i)
         keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
 
-    std::stable_sort (keys.begin(), keys.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+
+    if (std::is_sorted (keys.begin(), keys.end(), byKey))
+        return;
+
+    std::stable_sort (keys.begin(), keys.end(), byKey);
 
     juce::Array<Participant> sorted;
     sorted.ensureStorageAllocated (participants.size());

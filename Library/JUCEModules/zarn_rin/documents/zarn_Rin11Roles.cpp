@@ -22,9 +22,23 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
         return {};
 
     if (preferredSet.isNotEmpty())
-        for (auto& record : DdexValues::getAll())
-            if (record.value == value && record.allowedValueSet == preferredSet)
-                return { record.category, record.displayName };
+    {
+        // The first record of the table for each value and allowed-value set.
+        static const auto firstByValueAndSet = []
+        {
+            std::map<std::pair<juce::String, juce::String>, const DdexValue*> map;
+
+            for (auto& record : DdexValues::getAll())
+                map.emplace (std::make_pair (record.value, record.allowedValueSet), &record);
+
+            return map;
+        }();
+
+        const auto found = firstByValueAndSet.find ({ value, preferredSet });
+
+        if (found != firstByValueAndSet.end())
+            return { found->second->category, found->second->displayName };
+    }
 
     auto record = DdexValues::findByValue (value, {});
 
