@@ -63,6 +63,7 @@ protected:
     {
         zarn::test::dismissAllAlerts();
         zarn::test::pumpMessages (50);
+        commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         endpoints.reset();
         LocalConfigStore::getDefaultFile().deleteFile();
@@ -72,6 +73,10 @@ protected:
     {
         window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
         window->setVisible (true);
+
+        // Tests running side by side share the display, so another program's window may hold
+        // the keyboard focus; commands must still reach this main component.
+        commandManager.setFirstCommandTarget (&main());
     }
 
     MainComponent& main() { return *window->getMainComponent(); }
