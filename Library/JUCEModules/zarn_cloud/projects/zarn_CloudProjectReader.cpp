@@ -406,8 +406,7 @@ Recording recordingFromJson (const juce::var& project)
     setDateFromJson (r.release_date, project, Keys::releaseDate);
 
     const auto albumRef = albumFromJson (project);
-    r.albumRef.tree.copyPropertiesFrom (albumRef.tree, nullptr);
-    r.albumRef.album.tree.copyPropertiesFrom (albumRef.album.tree, nullptr);
+    r.albumRef.copyPropertiesFrom (albumRef);
 
     r.recording_date = textOf (project, Keys::recordingDate);
     r.is_indie = isTrue (valueOf (project, Keys::isIndie));
@@ -425,9 +424,7 @@ Rin projectFromJson (const juce::var& project)
     Rin rin;
 
     const auto recording = recordingFromJson (project);
-    rin.recording.tree.copyPropertiesFrom (recording.tree, nullptr);
-    rin.recording.albumRef.tree.copyPropertiesFrom (recording.albumRef.tree, nullptr);
-    rin.recording.albumRef.album.tree.copyPropertiesFrom (recording.albumRef.album.tree, nullptr);
+    rin.recording.copyPropertiesFrom (recording);
     rin.recording.unionSessions = recording.unionSessions;
 
     rin.setParticipants (participantsFromJson (project));

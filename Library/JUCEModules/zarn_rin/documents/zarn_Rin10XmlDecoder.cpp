@@ -118,9 +118,7 @@ Rin XmlDecoder::decode()
         return rin;
 
     const auto recording = readSoundRecording (*this);
-    rin.recording.tree.copyPropertiesFrom (recording.tree, nullptr);
-    rin.recording.albumRef.tree.copyPropertiesFrom (recording.albumRef.tree, nullptr);
-    rin.recording.albumRef.album.tree.copyPropertiesFrom (recording.albumRef.album.tree, nullptr);
+    rin.recording.copyPropertiesFrom (recording);
 
     rin.setParticipants (readParties (*this));
     rin.setEquipment (readEquipment (*this));

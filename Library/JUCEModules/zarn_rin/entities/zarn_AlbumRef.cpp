@@ -37,6 +37,12 @@ AlbumRef& AlbumRef::operator= (const AlbumRef& other)
     return *this;
 }
 
+void AlbumRef::copyPropertiesFrom (const AlbumRef& source)
+{
+    tree.copyPropertiesFrom (source.tree, undoManager);
+    album.tree.copyPropertiesFrom (source.album.tree, undoManager);
+}
+
 AlbumRef& AlbumRef::operator= (AlbumRef&& other)
 {
     if (this != &other)

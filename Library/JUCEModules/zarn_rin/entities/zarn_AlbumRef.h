@@ -25,6 +25,11 @@ public:
     /** Takes the other's tree over. */
     AlbumRef& operator= (AlbumRef&& other);
 
+    /** Copies the values of the other's album reference and album into this one's trees, which
+        stay the trees this object and its views refer to.
+    */
+    void copyPropertiesFrom (const AlbumRef& source);
+
     ~AlbumRef();
 
     /** A new ALBUMREF tree holding every property at its default, in the fixed order, and the default children. */

@@ -25,6 +25,12 @@ Recording::Recording (Recording&& other)
     bind();
 }
 
+void Recording::copyPropertiesFrom (const Recording& source)
+{
+    tree.copyPropertiesFrom (source.tree, undoManager);
+    albumRef.copyPropertiesFrom (source.albumRef);
+}
+
 Recording& Recording::operator= (const Recording& other)
 {
     if (this != &other)

@@ -32,6 +32,11 @@ public:
     /** Takes the other's tree over. */
     Recording& operator= (Recording&& other);
 
+    /** Copies the values of the other's recording, album reference and album into this one's
+        trees, which stay the trees this object and its views refer to. Union sessions are not copied.
+    */
+    void copyPropertiesFrom (const Recording& source);
+
     ~Recording();
 
     /** A new RECORDING tree holding every property at its default, in the fixed order, and the default children. */

@@ -284,8 +284,7 @@ Recording recordingFromEntryJson (const juce::var& entry)
     if (albums.isArray() && albums.size() > 0)
     {
         const auto albumRef = albumRefFromEntryJson (albums);
-        recording.albumRef.album.tree.copyPropertiesFrom (albumRef.album.tree, nullptr);
-        recording.albumRef.tree.copyPropertiesFrom (albumRef.tree, nullptr);
+        recording.albumRef.copyPropertiesFrom (albumRef);
     }
 
     return recording;
@@ -387,9 +386,7 @@ Rin rinFromEntryJson (const juce::var& entry)
     Rin rin;
 
     const auto recording = recordingFromEntryJson (entry);
-    rin.recording.tree.copyPropertiesFrom (recording.tree, nullptr);
-    rin.recording.albumRef.tree.copyPropertiesFrom (recording.albumRef.tree, nullptr);
-    rin.recording.albumRef.album.tree.copyPropertiesFrom (recording.albumRef.album.tree, nullptr);
+    rin.recording.copyPropertiesFrom (recording);
 
     addParticipantsFromEntryJson (rin, entry, Keys::professionals);
     addParticipantsFromEntryJson (rin, entry, Keys::organizations);
