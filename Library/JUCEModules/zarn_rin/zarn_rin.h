@@ -20,5 +20,9 @@
 
 #include "vocabularies/zarn_vocabularies.h"
 #include "entities/zarn_entities.h"
-#include "documents/zarn_documents.h"
+#include "text/zarn_rin_text.h"
+#include "xml/zarn_rin_xml.h"
+#include "rin11/zarn_rin_rin11.h"
+#include "rin10/zarn_rin_rin10.h"
+#include "files/zarn_rin_files.h"
 #include "json/zarn_json.h"

@@ -20,7 +20,12 @@
 #include <zarn_cloud/zarn_cloud.h>
 
 #include "logging/zarn_logging.h"
-#include "core/zarn_widgets_core.h"
+#include "platform/zarn_widgets_platform.h"
+#include "themes/zarn_widgets_themes.h"
+#include "alerts/zarn_widgets_alerts.h"
+#include "labels/zarn_widgets_labels.h"
+#include "buttons/zarn_widgets_buttons.h"
+#include "editors/zarn_widgets_editors.h"
 #include "lists/zarn_widgets_lists.h"
 #include "pages/zarn_widgets_pages.h"
 #include "fields/zarn_widgets_fields.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "zarn_Rin11Json.h"
+#include "zarn_Rin11Roles.h"
+#include "zarn_Rin11Parties.h"
+#include "zarn_Rin11MusicalWork.h"
+#include "zarn_Rin11SoundRecording.h"
+#include "zarn_Rin11Project.h"
+#include "zarn_Rin11Sessions.h"
+#include "zarn_Rin11XmlEncoder.h"
+#include "zarn_Rin11XmlDecoder.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "zarn_RinXmlDecoderBase.h"
+#include "zarn_RinXmlEncoderBase.h"
+#include "zarn_RinMigrationOperations.h"

@@ -1,0 +1,5 @@
+#include "zarn_rin.h"
+
+#include <optional>
+
+#include "files/zarn_RinFileIO.cpp"

@@ -1,0 +1,13 @@
+#include "zarn_rin.h"
+
+#include <optional>
+
+#include "rin11/zarn_Rin11Json.cpp"
+#include "rin11/zarn_Rin11Roles.cpp"
+#include "rin11/zarn_Rin11Parties.cpp"
+#include "rin11/zarn_Rin11MusicalWork.cpp"
+#include "rin11/zarn_Rin11SoundRecording.cpp"
+#include "rin11/zarn_Rin11Project.cpp"
+#include "rin11/zarn_Rin11Sessions.cpp"
+#include "rin11/zarn_Rin11XmlEncoder.cpp"
+#include "rin11/zarn_Rin11XmlDecoder.cpp"

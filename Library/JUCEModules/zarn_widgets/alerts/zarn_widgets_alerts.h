@@ -1,0 +1,4 @@
+#pragma once
+
+#include "zarn_ActionAlertWindow.h"
+#include "zarn_AlertWindow.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "zarn_TextEditor.h"
+#include "zarn_OrvaneTextEditor.h"
+#include "zarn_RequiredTextEditor.h"
+#include "zarn_IntegerEditor.h"
+#include "zarn_AlphanumericInputFilter.h"
+#include "zarn_AutoFormattingInputFilter.h"
+#include "zarn_ValidatedTextEditor.h"
+#include "zarn_ComponentWithLabel.h"
+#include "zarn_IdentifierField.h"
+#include "zarn_IdentifierFields.h"
+#include "zarn_EditableLabel.h"
+#include "zarn_EditableSSNLabel.h"
+#include "zarn_EditableAddressLabel.h"

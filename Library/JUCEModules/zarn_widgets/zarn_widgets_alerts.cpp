@@ -1,0 +1,4 @@
+#include "zarn_widgets.h"
+
+#include "alerts/zarn_ActionAlertWindow.cpp"
+#include "alerts/zarn_AlertWindow.cpp"

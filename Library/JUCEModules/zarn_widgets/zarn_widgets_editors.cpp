@@ -1,0 +1,10 @@
+#include "zarn_widgets.h"
+
+#include "editors/zarn_TextEditor.cpp"
+#include "editors/zarn_OrvaneTextEditor.cpp"
+#include "editors/zarn_RequiredTextEditor.cpp"
+#include "editors/zarn_IntegerEditor.cpp"
+#include "editors/zarn_AlphanumericInputFilter.cpp"
+#include "editors/zarn_EditableLabel.cpp"
+#include "editors/zarn_EditableSSNLabel.cpp"
+#include "editors/zarn_EditableAddressLabel.cpp"

@@ -1,0 +1,3 @@
+#include "zarn_widgets.h"
+
+#include "labels/zarn_Label.cpp"

@@ -1,0 +1,3 @@
+#include "zarn_widgets.h"
+
+#include "platform/zarn_WebAddress.cpp"

@@ -1,0 +1,10 @@
+#include "zarn_widgets.h"
+
+#include "themes/zarn_Fonts.cpp"
+#include "themes/zarn_WidgetIcons.cpp"
+#include "themes/zarn_ButtonBackground.cpp"
+#include "themes/zarn_AlertWindowLookAndFeel.cpp"
+#include "themes/zarn_LightTheme.cpp"
+#include "themes/zarn_LightThemeNoOverlay.cpp"
+#include "themes/zarn_DarkTheme.cpp"
+#include "themes/zarn_NotificationDotTheme.cpp"
