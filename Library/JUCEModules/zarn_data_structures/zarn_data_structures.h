@@ -5,7 +5,7 @@
   vendor:             zarn
   version:            1.0.0
   name:               Zarn data structures
-  description:        JSON objects, ValueTree helpers and system information
+  description:        JSON objects, ValueTree helpers, atomic file writes and system information
   license:            Proprietary
   minimumCppStandard: 17
   dependencies:       juce_core juce_data_structures
@@ -20,4 +20,5 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include "system/zarn_system.h"
+#include "files/zarn_files.h"
 #include "structures/zarn_structures.h"
