@@ -2,3 +2,4 @@
 
 #include "zarn_ActionAlertWindow.h"
 #include "zarn_AlertWindow.h"
+#include "zarn_Prompts.h"

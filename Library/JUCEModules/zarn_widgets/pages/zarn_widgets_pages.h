@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_ViewportChild.h"
+#include "zarn_Screen.h"
 #include "zarn_ScrollBar.h"
 #include "zarn_Viewport.h"
 #include "zarn_DrawingHelpers.h"
