@@ -1,6 +1,6 @@
 #include "zarn_MainWindow.h"
 
-#include "BinaryData.h"
+#include <TrelliskData.h>
 #include "Config/LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 #include "zarn_Application.h"
@@ -74,7 +74,7 @@ juce::Image MainWindow::createTitleBarIcon()
 {
     juce::Image icon (juce::Image::ARGB, 16, 16, true);
 
-    if (auto drawable = juce::Drawable::createFromImageData (BinaryData::trellisk_icon_svg, BinaryData::trellisk_icon_svgSize))
+    if (auto drawable = juce::Drawable::createFromImageData (TrelliskData::trellisk_icon_svg, TrelliskData::trellisk_icon_svgSize))
     {
         juce::Graphics g (icon);
         drawable->drawWithin (g, { 0.0f, 0.0f, 16.0f, 16.0f }, juce::RectanglePlacement::centred, 1.0f);

@@ -1,6 +1,6 @@
 #include "zarn_EmbeddedPictures.h"
 
-#include <BinaryData.h>
+#include <TrelliskData.h>
 #include <zarn_widgets/zarn_widgets.h>
 
 namespace EmbeddedPictures
@@ -20,26 +20,26 @@ juce::Image renderSvg (const char* data, int dataSize, int width, int height)
 
 juce::Image navigationLogo()
 {
-    return renderSvg (BinaryData::navigation_logo_svg, BinaryData::navigation_logo_svgSize, 98, 94);
+    return renderSvg (TrelliskData::navigation_logo_svg, TrelliskData::navigation_logo_svgSize, 98, 94);
 }
 
 juce::Image navigationShadow()
 {
-    return renderSvg (BinaryData::navigation_shadow_svg, BinaryData::navigation_shadow_svgSize, 30, 136);
+    return renderSvg (TrelliskData::navigation_shadow_svg, TrelliskData::navigation_shadow_svgSize, 30, 136);
 }
 
 juce::Image defaultProfilePicture()
 {
-    return renderSvg (BinaryData::default_profile_svg, BinaryData::default_profile_svgSize, 59, 59);
+    return renderSvg (TrelliskData::default_profile_svg, TrelliskData::default_profile_svgSize, 59, 59);
 }
 
 juce::Image defaultProfilePictureOver()
 {
-    return renderSvg (BinaryData::default_profile_over_svg, BinaryData::default_profile_over_svgSize, 59, 59);
+    return renderSvg (TrelliskData::default_profile_over_svg, TrelliskData::default_profile_over_svgSize, 59, 59);
 }
 
 juce::Image defaultProfilePictureDown()
 {
-    return renderSvg (BinaryData::default_profile_down_svg, BinaryData::default_profile_down_svgSize, 59, 59);
+    return renderSvg (TrelliskData::default_profile_down_svg, TrelliskData::default_profile_down_svgSize, 59, 59);
 }
 } // namespace EmbeddedPictures

@@ -1,9 +1,9 @@
 #include "zarn_LoginFormBase.h"
 
-#include "BinaryData.h"
+#include <TrelliskData.h>
 
 LoginFormBase::LoginFormBase()
-    : logo (juce::Drawable::createFromImageData (BinaryData::login_logo_svg, BinaryData::login_logo_svgSize))
+    : logo (juce::Drawable::createFromImageData (TrelliskData::login_logo_svg, TrelliskData::login_logo_svgSize))
 {
 }
 

@@ -1,9 +1,9 @@
-#include <BinaryData.h>
+#include <ZarnWidgetsData.h>
 
 namespace zarn
 {
 EditableLabel::EditIcon::EditIcon()
-    : pencil (juce::ImageCache::getFromMemory (BinaryData::edit_pencil_png, BinaryData::edit_pencil_pngSize))
+    : pencil (juce::ImageCache::getFromMemory (ZarnWidgetsData::edit_pencil_png, ZarnWidgetsData::edit_pencil_pngSize))
 {
     setInterceptsMouseClicks (false, false);
 }

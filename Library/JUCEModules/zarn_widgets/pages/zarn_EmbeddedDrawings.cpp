@@ -1,4 +1,4 @@
-#include <BinaryData.h>
+#include <ZarnWidgetsData.h>
 
 namespace zarn
 {
@@ -12,7 +12,7 @@ juce::String getEmbeddedSvgText (const juce::String& fileName)
 
     int size = 0;
 
-    if (auto* data = BinaryData::getNamedResource (resourceName.toRawUTF8(), size))
+    if (auto* data = ZarnWidgetsData::getNamedResource (resourceName.toRawUTF8(), size))
         return juce::String::fromUTF8 (data, size);
 
     return {};

@@ -1,4 +1,4 @@
-#include <BinaryData.h>
+#include <ZarnWidgetsData.h>
 
 namespace zarn::Fonts
 {
@@ -18,47 +18,47 @@ juce::Typeface::Ptr makeTypeface (EmbeddedFont font)
 // Function-local statics give the thread-safe one-time creation; the typefaces live until exit.
 juce::Typeface::Ptr dinTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::OSPDIN_ttf, BinaryData::OSPDIN_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::OSPDIN_ttf, ZarnWidgetsData::OSPDIN_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr montserratRegularTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_400Regular_ttf,
-                                                            BinaryData::Montserrat_400Regular_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_400Regular_ttf,
+                                                            ZarnWidgetsData::Montserrat_400Regular_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr montserratItalicTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_400Regular_Italic_ttf,
-                                                            BinaryData::Montserrat_400Regular_Italic_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_400Regular_Italic_ttf,
+                                                            ZarnWidgetsData::Montserrat_400Regular_Italic_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr montserratSemiBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_600SemiBold_ttf,
-                                                            BinaryData::Montserrat_600SemiBold_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_600SemiBold_ttf,
+                                                            ZarnWidgetsData::Montserrat_600SemiBold_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr montserratBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::Montserrat_700Bold_ttf,
-                                                            BinaryData::Montserrat_700Bold_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_700Bold_ttf,
+                                                            ZarnWidgetsData::Montserrat_700Bold_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr robotoRegularTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::RobotoRegular_ttf, BinaryData::RobotoRegular_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::RobotoRegular_ttf, ZarnWidgetsData::RobotoRegular_ttfSize });
     return face;
 }
 
 juce::Typeface::Ptr robotoBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ BinaryData::RobotoBold_ttf, BinaryData::RobotoBold_ttfSize });
+    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::RobotoBold_ttf, ZarnWidgetsData::RobotoBold_ttfSize });
     return face;
 }
 

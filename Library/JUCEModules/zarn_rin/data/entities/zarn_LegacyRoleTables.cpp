@@ -1,4 +1,4 @@
-// Generated file: do not edit.
+// Kept by hand. tests/zarn_rin/zarn_VocabularyMigrationTests.cpp guards its counts and entries.
 
 namespace zarn
 {
