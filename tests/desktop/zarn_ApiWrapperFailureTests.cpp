@@ -1,7 +1,5 @@
 #include "zarn_ApiWrapperTestFixture.h"
 
-#include "Api/ApiEndpoints.h"
-
 namespace
 {
 std::string unusedBase()
@@ -12,7 +10,7 @@ std::string unusedBase()
 
 TEST_F (ApiWrapperTest, ErrorStatusesReturnTheirBodyAndAreLoggedAsErrors)
 {
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
 
     for (const int code : { 401, 500 })
     {
@@ -50,7 +48,7 @@ TEST_F (ApiWrapperTest, ARefusedConnectionIsAnEmptyBodyWithStatusZero)
     EXPECT_TRUE (sessionLog().contains (" - Input stream could not be opened for http://127.0.0.1:"));
     EXPECT_TRUE (sessionLog().endsWith ("/api/recordings/users/1\r\n\t"));
 
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
     status = 304;
     EXPECT_EQ (ApiWrapper::checkSession (request, "1", "t", &status), "");
     EXPECT_EQ (status, 304);
@@ -67,7 +65,7 @@ TEST_F (ApiWrapperTest, AnExchangeThatIsNotLoggedLeavesNoRecord)
 TEST_F (ApiWrapperTest, StalledAndDroppedAnswersAreFailures)
 {
     const zarn::test::ScopedStandInEndpoints shortLimits (service, 2, 1);
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
 
     for (const auto& reply : { zarn::test::StandInReply::stall (30000), zarn::test::StandInReply::closeConnection() })
     {
@@ -112,7 +110,7 @@ TEST_F (ApiWrapperTest, IdentityIsNeverSentToAnotherHostByARedirect)
     EXPECT_TRUE (sessionLog().contains ("Redirect not followed: "));
 
     // Multipart requests follow no redirect at all.
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
     ApiWrapper::lookupProfile (request, "x", &status);
     EXPECT_EQ (status, 302);
     EXPECT_EQ (elsewhere.requestCount(), 0u);
@@ -188,7 +186,7 @@ TEST_F (ApiWrapperTest, UnsafeIdsAndStoragePathsAreNeverRequested)
                                                 "a#b", "a\\b", "a\nb" })
     {
         SCOPED_TRACE (path);
-        EXPECT_FALSE (ApiWrapper::isSafeStoragePath (path));
+        EXPECT_FALSE (zarn::AddressText::isSafeStoragePath (path));
         int status = -1;
         EXPECT_EQ (ApiWrapper::getFullCloudProjectJson (path, &status), "");
         EXPECT_EQ (status, 0);
@@ -199,16 +197,16 @@ TEST_F (ApiWrapperTest, UnsafeIdsAndStoragePathsAreNeverRequested)
     for (const auto& path : juce::StringArray { "projects/1/file.json", "a.b/c..json.x", "x:y/../z" })
     {
         SCOPED_TRACE (path);
-        EXPECT_EQ (ApiWrapper::isSafeStoragePath (path), ! path.contains (".."));
+        EXPECT_EQ (zarn::AddressText::isSafeStoragePath (path), ! path.contains (".."));
     }
 
-    EXPECT_TRUE (ApiWrapper::isSafeStoragePath ("projects/1/file.json"));
-    EXPECT_TRUE (ApiWrapper::isSafeStoragePath ("dir/x:y.json"));
+    EXPECT_TRUE (zarn::AddressText::isSafeStoragePath ("projects/1/file.json"));
+    EXPECT_TRUE (zarn::AddressText::isSafeStoragePath ("dir/x:y.json"));
 }
 
 TEST (ApiEndpoints, TestAddressesArePlainHttpOnlyOnLoopbackHosts)
 {
-    const auto built = ApiEndpoints::fromBuildSettings();
+    const auto built = zarn::ApiEndpoints::serviceDefaults();
     EXPECT_TRUE (built.siteBaseUrl.startsWith ("https://"));
     EXPECT_TRUE (built.storageBaseUrl.startsWith ("https://"));
     EXPECT_TRUE (built.splitSheetGatewayUrl.startsWith ("https://"));
@@ -230,15 +228,15 @@ TEST (ApiEndpoints, TestAddressesArePlainHttpOnlyOnLoopbackHosts)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.address);
-        ApiEndpoints endpoints;
+        zarn::ApiEndpoints endpoints;
         endpoints.siteBaseUrl = endpoints.storageBaseUrl = endpoints.splitSheetGatewayUrl = c.address;
-        EXPECT_EQ (ApiEndpoints::setTestOverride (endpoints), c.accepted);
-        EXPECT_EQ (ApiEndpoints::current().siteBaseUrl, c.accepted ? juce::String (c.address) : built.siteBaseUrl);
-        ApiEndpoints::clearTestOverride();
+        EXPECT_EQ (zarn::ApiEndpoints::setTestOverride (endpoints), c.accepted);
+        EXPECT_EQ (zarn::ApiEndpoints::current().siteBaseUrl, c.accepted ? juce::String (c.address) : built.siteBaseUrl);
+        zarn::ApiEndpoints::clearTestOverride();
     }
 
-    EXPECT_FALSE (ApiEndpoints::isAllowedAddress ("http://127.0.0.1/", false));
-    EXPECT_TRUE (ApiEndpoints::haveSameOrigin ("https://a.example/x", "https://A.example:443/y"));
-    EXPECT_FALSE (ApiEndpoints::haveSameOrigin ("https://a.example/x", "http://a.example/x"));
-    EXPECT_FALSE (ApiEndpoints::haveSameOrigin ("http://127.0.0.1:1/", "http://127.0.0.1:2/"));
+    EXPECT_FALSE (zarn::ApiEndpoints::isAllowedAddress ("http://127.0.0.1/", false));
+    EXPECT_TRUE (zarn::ApiEndpoints::haveSameOrigin ("https://a.example/x", "https://A.example:443/y"));
+    EXPECT_FALSE (zarn::ApiEndpoints::haveSameOrigin ("https://a.example/x", "http://a.example/x"));
+    EXPECT_FALSE (zarn::ApiEndpoints::haveSameOrigin ("http://127.0.0.1:1/", "http://127.0.0.1:2/"));
 }

@@ -5,12 +5,12 @@
 TEST (ApiWrapperText, FormatPairs)
 {
     juce::StringPairArray pairs;
-    EXPECT_EQ (ApiWrapper::formatPairs (pairs, ", "), "{  }");
+    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ", "), "{  }");
 
     pairs.set ("Date", "X");
     pairs.set ("Server", "Y");
-    EXPECT_EQ (ApiWrapper::formatPairs (pairs, ", "), "{ Date: X, Server: Y,  }");
-    EXPECT_EQ (ApiWrapper::formatPairs (pairs, ";"), "{ Date: X;Server: Y; }");
+    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ", "), "{ Date: X, Server: Y,  }");
+    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ";"), "{ Date: X;Server: Y; }");
 }
 
 TEST (ApiWrapperText, PercentEncode)
@@ -30,15 +30,15 @@ TEST (ApiWrapperText, PercentEncode)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.encoded);
-        EXPECT_EQ (ApiWrapper::percentEncode (c.text), c.encoded);
+        EXPECT_EQ (zarn::AddressText::percentEncode (c.text), c.encoded);
     }
 }
 
 TEST_F (ApiWrapperTest, RequestRecordsHaveTheirExactFormAndLevel)
 {
-    ApiWrapper::logRequest ("https://h/api/x?q=1", "GET", "A: 1\nB: 2", "body", 399, "{ H: v,  }", "reply");
-    ApiWrapper::logRequest ("https://h/api/y", "POST", "", "", 400, "", "");
-    ApiWrapper::logRequest ("https://h/api/z", "PUT", "", "", 0, "", "");
+    zarn::RequestLog::write ("https://h/api/x?q=1", "GET", "A: 1\nB: 2", "body", 399, "{ H: v,  }", "reply");
+    zarn::RequestLog::write ("https://h/api/y", "POST", "", "", 400, "", "");
+    zarn::RequestLog::write ("https://h/api/z", "PUT", "", "", 0, "", "");
 
     const std::string time ("[0-9-]+ [0-9.]+");
     const std::string expected =
@@ -55,10 +55,10 @@ TEST_F (ApiWrapperTest, RequestRecordsHaveTheirExactFormAndLevel)
 
 TEST_F (ApiWrapperTest, MasksCoverTokenHeadersSecretFieldsAndAccountReplies)
 {
-    ApiWrapper::logRequest ("https://h/api/a", "GET",
+    zarn::RequestLog::write ("https://h/api/a", "GET",
                             "Content-Type: application/json\nVellomar-User-Id: 17\nVellomar-User-Token: abc def\nX: 1",
                             "{}", 200, "", "plain reply");
-    ApiWrapper::logRequest ("https://h/api/account/check", "POST",
+    zarn::RequestLog::write ("https://h/api/account/check", "POST",
                             "Content-Type: multipart/form-data\n\tVellomar-User-Token: zzz",
                             "user_id : 17 ;\ntoken : zzz ;\npassword : p ;\nemail : e ;\n", 200, "", "{\"token\":\"zzz\"}");
 
@@ -87,7 +87,7 @@ TEST_F (ApiWrapperTest, TheSessionLogNeverHoldsPasswordsOrTokens)
     const auto rin = folder.getChildFile ("a.rin");
     ASSERT_TRUE (rin.replaceWithText ("<rin/>"));
 
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
     int status = 0;
 
     const auto reply = ApiWrapper::login (request, "me@example.com", password, &status);

@@ -13,7 +13,7 @@ struct Field
 struct MultipartCase
 {
     const char* name;
-    std::function<juce::String (std::unique_ptr<CurlRequest>&, int*)> call;
+    std::function<juce::String (std::unique_ptr<zarn::CurlRequest>&, int*)> call;
     std::string target;
     bool withIdentity;
     std::vector<Field> fields;
@@ -92,7 +92,7 @@ protected:
 TEST_F (ApiWrapperMultipartTest, EveryMultipartOperationSendsItsExactFormAndReturnsTheReply)
 {
     service.setDefaultReply (zarn::test::StandInReply::json (200, R"({"message":"done"})"));
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
 
     for (const auto& c : cases())
     {
@@ -152,7 +152,7 @@ TEST_F (ApiWrapperMultipartTest, AttributionParameters)
 TEST_F (ApiWrapperMultipartTest, AFailedCallLeavesNothingBehindForTheNextOne)
 {
     service.setDefaultReply (zarn::test::StandInReply::json (200, "{}"));
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
 
     {
         const zarn::test::ScopedStandInEndpoints nowhere ("http://127.0.0.1:" + std::to_string (zarn::test::StandInService::unusedPort()) + "/");
@@ -174,7 +174,7 @@ TEST_F (ApiWrapperMultipartTest, AFailedCallLeavesNothingBehindForTheNextOne)
 
 TEST_F (ApiWrapperMultipartTest, NoHolderSendsNothing)
 {
-    std::unique_ptr<CurlRequest> none;
+    std::unique_ptr<zarn::CurlRequest> none;
     int status = 77;
 
     EXPECT_EQ (ApiWrapper::lookupProfile (none, "x", &status), "");
@@ -185,7 +185,7 @@ TEST_F (ApiWrapperMultipartTest, NoHolderSendsNothing)
 
 TEST_F (ApiWrapperMultipartTest, AFileThatCanNotBeReadFailsTheRequest)
 {
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
     int status = 304;
 
     EXPECT_EQ (ApiWrapper::uploadRin (request, folder.getChildFile ("missing.rin").getFullPathName(), "recording", "1", &status), "");
@@ -200,7 +200,7 @@ TEST_F (ApiWrapperMultipartTest, AnswersGivenAtExpectContinueArriveWithoutTheBod
     data.fillWith ('r');
     ASSERT_TRUE (bigFile.replaceWithData (data.getData(), data.getSize()));
 
-    auto request = CurlRequest::create();
+    auto request = zarn::CurlRequest::create();
 
     // Going on after 100 Continue: the whole file arrives.
     service.setDefaultReply (zarn::test::StandInReply::json (200, "{}"));
@@ -223,7 +223,7 @@ TEST_F (ApiWrapperMultipartTest, AnswersGivenAtExpectContinueArriveWithoutTheBod
 
 TEST (CurlRequest, CreateGivesAResetHolder)
 {
-    const auto request = CurlRequest::create();
+    const auto request = zarn::CurlRequest::create();
     ASSERT_NE (request, nullptr);
     EXPECT_NE (request->handle, nullptr);
     EXPECT_EQ (request->formFirst, nullptr);

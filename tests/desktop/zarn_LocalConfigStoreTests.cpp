@@ -1,6 +1,6 @@
-#include "Config/DataFolder.h"
 #include "Config/LocalConfigStore.h"
-#include "Config/TokenProtector.h"
+
+#include <zarn_cloud/zarn_cloud.h>
 
 #include "zarn_TestSupport.h"
 
@@ -74,7 +74,7 @@ TEST (LocalConfigStore, EveryValueRoundTripsAndTheTokenIsNeverInTheClear)
     EXPECT_TRUE (text.contains ("<ShouldPersist>true</ShouldPersist>"));
     EXPECT_TRUE (text.contains ("\r\n"));
     EXPECT_EQ (modeOf (file), 0600);
-    EXPECT_EQ (TokenProtector().unprotect (storedToken (file)), std::optional<juce::String> (token));
+    EXPECT_EQ (zarn::TokenProtector().unprotect (storedToken (file)), std::optional<juce::String> (token));
 
     const LocalConfigStore reloaded (file);
     EXPECT_EQ (reloaded.getSessionId(), "1234");
@@ -259,8 +259,8 @@ TEST (DataFolder, PrivateWritesLeaveExistingFoldersAsTheyAre)
     ::chmod (folder.getFolder().getFullPathName().toRawUTF8(), 0755);
 
     const auto target = folder.getChildFile ("new/deeper/profile.ovd");
-    ASSERT_TRUE (DataFolder::replaceFilePrivately (target, juce::String ("first")));
-    ASSERT_TRUE (DataFolder::replaceFilePrivately (target, juce::String ("second")));
+    ASSERT_TRUE (zarn::DataFolder::replaceFilePrivately (target, juce::String ("first")));
+    ASSERT_TRUE (zarn::DataFolder::replaceFilePrivately (target, juce::String ("second")));
 
     EXPECT_EQ (target.loadFileAsString(), "second");
     EXPECT_EQ (modeOf (target), 0600);

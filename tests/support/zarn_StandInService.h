@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Api/ApiEndpoints.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <juce_core/juce_core.h>
 
@@ -168,7 +168,7 @@ public:
                                      int lowSpeedTimeSeconds = 60);
 
 private:
-    std::optional<ApiEndpoints> previous;
+    std::optional<zarn::ApiEndpoints> previous;
 
     JUCE_DECLARE_NON_COPYABLE (ScopedStandInEndpoints)
 };

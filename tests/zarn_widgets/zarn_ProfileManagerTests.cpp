@@ -1,7 +1,8 @@
 #include "zarn_TestSupport.h"
 
-#include "Config/DataFolder.h"
 #include "Profiles/zarn_LocalProfileManager.h"
+
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST (ProfileManager, OlderProfilesAreTakenOverOnceOnFirstStart)
 
 TEST (ProfileManager, DefaultFileIsCreatedAndOlderFileBesideItImported)
 {
-    auto folder = DataFolder::getOrvaneFolder();
+    auto folder = zarn::DataFolder::getOrvaneFolder();
     folder.deleteRecursively();
     ASSERT_TRUE (folder.createDirectory());
     ASSERT_TRUE (zarn::test::dataFile ("widgets2/Profiles.ovd").copyFileTo (folder.getChildFile ("Profiles.ovd")));

@@ -5,7 +5,7 @@
   vendor:             zarn
   version:            1.0.0
   name:               Zarn data structures
-  description:        JSON objects, ValueTree helpers, atomic file writes and system information
+  description:        JSON objects, ValueTree helpers, atomic file writes, system information and the logger
   license:            Proprietary
   minimumCppStandard: 17
   dependencies:       juce_core juce_data_structures
@@ -21,4 +21,5 @@
 
 #include "system/zarn_system.h"
 #include "files/zarn_files.h"
+#include "logging/zarn_logging.h"
 #include "structures/zarn_structures.h"

@@ -5,7 +5,7 @@
   vendor:             zarn
   version:            1.0.0
   name:               Zarn widgets
-  description:        Widget toolkit, themes, fonts and the application logger
+  description:        Widget toolkit, themes and fonts
   license:            Proprietary
   minimumCppStandard: 17
   dependencies:       zarn_cloud juce_gui_extra

@@ -1,13 +1,26 @@
 #include "ApiWrapper.h"
 
-#include "ApiEndpoints.h"
-#include "HttpExchange.h"
 #include "../Config/LocalConfigStore.h"
 
-#include <zarn_widgets/zarn_widgets.h>
+#ifndef ZARN_WEBSITE_BASE_URL
+ #define ZARN_WEBSITE_BASE_URL "https://orvane.com/"
+#endif
+
+#ifndef ZARN_STORAGE_BASE_URL
+ #define ZARN_STORAGE_BASE_URL "https://storage.orvane.com/"
+#endif
+
+#ifndef ZARN_SPLIT_SHEET_GATEWAY_URL
+ #define ZARN_SPLIT_SHEET_GATEWAY_URL "https://splitsheets.orvane.com/"
+#endif
 
 namespace
 {
+using zarn::AddressText;
+using zarn::ApiEndpoints;
+using zarn::HttpExchange;
+using zarn::RequestLog;
+
 const juce::String jsonContentType ("Content-Type: application/json");
 
 juce::String jsonHeaders()
@@ -30,10 +43,10 @@ std::optional<juce::String> encodeModelPath (const juce::String& model)
 
     for (const auto& segment : juce::StringArray::fromTokens (model, "/", {}))
     {
-        if (segment.isEmpty() || ! ApiWrapper::isSafePathSegment (segment))
+        if (segment.isEmpty() || ! AddressText::isSafePathSegment (segment))
             return std::nullopt;
 
-        encoded.add (ApiWrapper::percentEncode (segment));
+        encoded.add (AddressText::percentEncode (segment));
     }
 
     return encoded.joinIntoString ("/");
@@ -52,9 +65,9 @@ juce::String performAndLog (const HttpExchange& exchange, int* status, const juc
         return {};
 
     if (logExchange)
-        ApiWrapper::logRequest (exchange.address, exchange.method, loggedHeaders, loggedBody,
+        RequestLog::write (exchange.address, exchange.method, loggedHeaders, loggedBody,
                                 status != nullptr ? *status : 0,
-                                logResponseHeaders ? ApiWrapper::formatPairs (reply.headers, ", ") : juce::String(),
+                                logResponseHeaders ? RequestLog::formatPairs (reply.headers, ", ") : juce::String(),
                                 reply.body);
 
     return reply.body;
@@ -74,10 +87,24 @@ HttpExchange jsonExchange (const juce::String& address, const juce::String& meth
 }
 } // namespace
 
+zarn::ApiEndpoints ApiWrapper::buildSettingsEndpoints()
+{
+    ApiEndpoints endpoints;
+    endpoints.siteBaseUrl = ZARN_WEBSITE_BASE_URL;
+    endpoints.storageBaseUrl = ZARN_STORAGE_BASE_URL;
+    endpoints.splitSheetGatewayUrl = ZARN_SPLIT_SHEET_GATEWAY_URL;
+    return endpoints;
+}
+
 juce::String ApiWrapper::getAuthHeaders()
 {
+    return getStoredCredentials().headerText();
+}
+
+zarn::ServiceCredentials ApiWrapper::getStoredCredentials()
+{
     const LocalConfigStore store;
-    return "Vellomar-User-Id: " + store.getSessionId() + "\nVellomar-User-Token: " + store.getSessionToken();
+    return { store.getSessionId(), store.getSessionToken() };
 }
 
 bool ApiWrapper::isUndergoingMaintenance()
@@ -92,7 +119,7 @@ bool ApiWrapper::isUndergoingMaintenance()
     if (! reply.received)
         return false;
 
-    logRequest (exchange.address, exchange.method, {}, {}, status, formatPairs (reply.headers, ", "), reply.body);
+    RequestLog::write (exchange.address, exchange.method, {}, {}, status, RequestLog::formatPairs (reply.headers, ", "), reply.body);
     return status == 500;
 }
 
@@ -107,16 +134,16 @@ juce::String ApiWrapper::getFromModel (const juce::String& model, const juce::St
         return {};
     }
 
-    if (! isSafePathSegment (id))
+    if (! AddressText::isSafePathSegment (id))
     {
         refuseUnsafeAddress ("id in address", id, status);
         return {};
     }
 
-    auto address = ApiEndpoints::current().apiBaseUrl() + *modelPath + (userScoped ? "/users/" : "/") + percentEncode (id);
+    auto address = ApiEndpoints::current().apiBaseUrl() + *modelPath + (userScoped ? "/users/" : "/") + AddressText::percentEncode (id);
 
     if (searchTerm.isNotEmpty())
-        address << "/search/" << percentEncode (searchTerm);
+        address << "/search/" << AddressText::percentEncode (searchTerm);
 
     HttpExchange exchange;
     exchange.address = address;
@@ -135,8 +162,8 @@ juce::String ApiWrapper::getFromModel (const juce::String& model, const juce::St
     }
 
     if (logExchange)
-        logRequest (address, exchange.method, exchange.headerText, {}, status != nullptr ? *status : 0,
-                    formatPairs (reply.headers, ", "), reply.body);
+        RequestLog::write (address, exchange.method, exchange.headerText, {}, status != nullptr ? *status : 0,
+                           RequestLog::formatPairs (reply.headers, ", "), reply.body);
 
     return reply.body;
 }
@@ -150,14 +177,14 @@ juce::String ApiWrapper::deleteFromModel (const juce::String& model, const juce:
 {
     const auto modelPath = encodeModelPath (model);
 
-    if (! modelPath.has_value() || ! isSafePathSegment (id))
+    if (! modelPath.has_value() || ! AddressText::isSafePathSegment (id))
     {
         refuseUnsafeAddress ("model or id in address", model + "/" + id, status);
         return {};
     }
 
     HttpExchange exchange;
-    exchange.address = ApiEndpoints::current().apiBaseUrl() + *modelPath + "/" + percentEncode (id);
+    exchange.address = ApiEndpoints::current().apiBaseUrl() + *modelPath + "/" + AddressText::percentEncode (id);
     exchange.method = "DELETE";
     exchange.headerText = jsonHeaders();
     exchange.carriesIdentity = true;
@@ -210,28 +237,14 @@ juce::String ApiWrapper::deleteCloudProject (const juce::String& transferId, boo
 
 juce::String ApiWrapper::getFullCloudProjectJson (const juce::String& path, int* status)
 {
-    if (! isSafeStoragePath (path))
+    if (! AddressText::isSafeStoragePath (path))
     {
         refuseUnsafeAddress ("storage path", path, status);
         return {};
     }
 
-    // Blanks and other bytes that can't stand in an address are escaped; everything else,
-    // escapes included, goes as the service gave it.
-    juce::String escaped;
-
-    for (auto* p = path.toRawUTF8(); *p != 0; ++p)
-    {
-        const auto byte = (unsigned char) *p;
-
-        if (byte <= 0x20 || byte >= 0x7f || juce::String ("\"<>\\^`{|}").containsChar ((juce::juce_wchar) byte))
-            escaped << '%' << juce::String::toHexString ((int) byte).paddedLeft ('0', 2).toUpperCase();
-        else
-            escaped << (char) byte;
-    }
-
     HttpExchange exchange;
-    exchange.address = ApiEndpoints::current().storageBaseUrl + escaped;
+    exchange.address = ApiEndpoints::current().storageBaseUrl + AddressText::escapeStoragePath (path);
 
     return performAndLog (exchange, status, {}, {}, false);
 }
@@ -247,7 +260,7 @@ juce::String ApiWrapper::sendReportGeneratorJson (const juce::String& json, int*
 juce::String ApiWrapper::sendSplitSheetJson (const juce::String& json, int* status)
 {
     const auto user = zarn::SignedInUser::getUser();
-    const auto headers = jsonContentType + "\nVellomar-User-Id: " + user.id + "\nVellomar-User-Token: " + user.token + "\n";
+    const auto headers = jsonContentType + "\n" + zarn::ServiceCredentials { user.id, user.token }.headerText() + "\n";
     const auto exchange = jsonExchange (ApiEndpoints::current().splitSheetGatewayUrl + "split-sheet-agreement-generator",
                                         "POST", json, headers);
     return performAndLog (exchange, status, headers, json, true);

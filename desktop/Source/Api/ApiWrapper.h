@@ -1,16 +1,17 @@
 #pragma once
 
-#include "CurlRequest.h"
 #include "ImageAttribution.h"
 
-#include <juce_core/juce_core.h>
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <memory>
 #include <utility>
 
 /**
     The desktop program's client of the Orvane service: one static operation per kind of
-    request, each synchronous, so call them from worker threads only.
+    request, each synchronous, so call them from worker threads only. It reads the session's
+    user id and token from the configuration file and hands them to the shared transport
+    (zarn::HttpExchange, zarn::MultipartPost).
 
     Every operation returns the response body (empty when no response could be read) and writes
     the HTTP status to the optional out-parameter (0 when no response arrived). Every exchange is
@@ -24,12 +25,21 @@
 class ApiWrapper
 {
 public:
-    using TextField = std::pair<juce::String, juce::String>;   ///< (name, value)
-    using FileField = std::pair<juce::String, juce::String>;   ///< (name, file path)
+    using TextField = zarn::MultipartPost::TextField;   ///< (name, value)
+    using FileField = zarn::MultipartPost::FileField;   ///< (name, file path)
+    using CurlRequest = zarn::CurlRequest;
 
     //==============================================================================
     /** "Vellomar-User-Id: <id>" LF "Vellomar-User-Token: <token>", from the stored session. */
     static juce::String getAuthHeaders();
+
+    /** The service addresses this build names: ZARN_WEBSITE_BASE_URL, ZARN_STORAGE_BASE_URL and
+        ZARN_SPLIT_SHEET_GATEWAY_URL, each with the service's own address when not defined. The
+        program hands them to zarn::ApiEndpoints::setServiceDefaults() when it starts. */
+    static zarn::ApiEndpoints buildSettingsEndpoints();
+
+    /** The stored session's user id and token. */
+    static zarn::ServiceCredentials getStoredCredentials();
 
     /** True exactly when GET <site>api/maintenance answers with status 500. */
     static bool isUndergoingMaintenance();
@@ -102,31 +112,6 @@ public:
         and "attribution_link" (the latter also when the link is empty). */
     static juce::StringPairArray attributionParameters (const juce::String& attributionText,
                                                         const juce::String& attributionLink);
-
-    //==============================================================================
-    /** Writes one request record to the current zarn::AppLogger: information level below
-        status 400, error level from 400. The token header value, password and token form
-        fields and the account replies are replaced by the mask. */
-    static void logRequest (const juce::String& address, const juce::String& method,
-                            const juce::String& requestHeaders, const juce::String& requestBody,
-                            int status, const juce::String& responseHeaders, const juce::String& responseBody);
-
-    /** "{ key: value<sep>key: value<sep> }". */
-    static juce::String formatPairs (const juce::StringPairArray& pairs, const juce::String& separator);
-
-    /** Percent-encodes every UTF-8 byte except ASCII letters, digits and "-._~". */
-    static juce::String percentEncode (const juce::String& text);
-
-    /** The text that stands for a secret in the log. */
-    static constexpr const char* mask = "********";
-
-    /** True for a text that may stand as one segment of an address path: not "." or "..",
-        and without "/", "\\" or control characters. The empty text passes. */
-    static bool isSafePathSegment (const juce::String& segment);
-
-    /** True for a storage path that stays below the storage address: not empty, no scheme,
-        no leading "/" or "\\", no "..", "?", "#", backslash or control characters. */
-    static bool isSafeStoragePath (const juce::String& path);
 
 private:
     ApiWrapper() = delete;

@@ -1,20 +1,7 @@
-// The form interface of libcurl is deprecated but still the one the requests are built with.
-#define CURL_DISABLE_DEPRECATION 1
-
 #include "ApiWrapper.h"
-
-#include "ApiEndpoints.h"
-#include "../Config/LocalConfigStore.h"
-
-#include <zarn_widgets/zarn_widgets.h>
 
 namespace
 {
-bool isSecretField (const juce::String& name)
-{
-    return name == "password" || name == "token";
-}
-
 juce::Array<ApiWrapper::TextField> fields (std::initializer_list<ApiWrapper::TextField> list)
 {
     juce::Array<ApiWrapper::TextField> array;
@@ -34,96 +21,17 @@ juce::String ApiWrapper::postMultipartFormData (std::unique_ptr<CurlRequest>& re
     if (request == nullptr)
         return {};
 
-    auto& curl = *request;
-    auto* handle = curl.handle;
-
-    juce::URL url (ApiEndpoints::current().apiBaseUrl() + path);
+    juce::URL url (zarn::ApiEndpoints::current().apiBaseUrl() + path);
 
     for (const auto& key : query.getAllKeys())
         url = url.withParameter (key, query.getValue (key, {}));
 
-    const auto address = url.toString (true);
-    const auto endpoints = ApiEndpoints::current();
-
-    if (! ApiEndpoints::isAllowedAddress (address, endpoints.allowsLoopbackHttp)
-        || curl_easy_setopt (handle, CURLOPT_URL, address.toRawUTF8()) != CURLE_OK)
-    {
-        curl.reset();
-        return {};
-    }
-
-    juce::StringArray headerLines ("Content-Type: multipart/form-data");
+    std::optional<zarn::ServiceCredentials> credentials;
 
     if (withAuth)
-    {
-        const LocalConfigStore store;
-        headerLines.add ("Vellomar-User-Id: " + store.getSessionId());
-        headerLines.add ("Vellomar-User-Token: " + store.getSessionToken());
-    }
+        credentials = getStoredCredentials();
 
-    for (const auto& line : headerLines)
-        curl.appendHeader (line.toRawUTF8());
-
-    curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl.headerList);
-
-    juce::String loggedBody;
-
-    for (const auto& field : textFields)
-    {
-        const auto& name = field.first;
-        const auto& value = field.second;
-
-        if (isSecretField (name))
-        {
-            // Our copy of a password or token is wiped when the holder is reset.
-            const auto* secret = curl.keepSecret (value.toRawUTF8(), value.getNumBytesAsUTF8());
-            curl_formadd (&curl.formFirst, &curl.formLast,
-                          CURLFORM_COPYNAME, name.toRawUTF8(),
-                          CURLFORM_PTRCONTENTS, secret,
-                          CURLFORM_CONTENTLEN, (curl_off_t) value.getNumBytesAsUTF8(),
-                          CURLFORM_END);
-            loggedBody << name << " : " << mask << " ;\n";
-        }
-        else
-        {
-            curl_formadd (&curl.formFirst, &curl.formLast,
-                          CURLFORM_COPYNAME, name.toRawUTF8(),
-                          CURLFORM_COPYCONTENTS, value.toRawUTF8(),
-                          CURLFORM_END);
-            loggedBody << name << " : " << value << " ;\n";
-        }
-    }
-
-    for (const auto& field : fileFields)
-    {
-        curl_formadd (&curl.formFirst, &curl.formLast,
-                      CURLFORM_COPYNAME, field.first.toRawUTF8(),
-                      CURLFORM_FILE, field.second.toRawUTF8(),
-                      CURLFORM_END);
-        loggedBody << field.first << " : " << field.second << " ;\n";
-    }
-
-    if (curl_easy_setopt (handle, CURLOPT_HTTPPOST, curl.formFirst) != CURLE_OK
-        || curl_easy_perform (handle) != CURLE_OK)
-    {
-        curl.reset();
-        return {};
-    }
-
-    long code = 0;
-    curl_easy_getinfo (handle, CURLINFO_RESPONSE_CODE, &code);
-
-    if (status != nullptr)
-        *status = (int) code;
-
-    const auto body = juce::String::fromUTF8 (curl.body.data(), (int) curl.body.size());
-    const auto responseHeaders = juce::String::fromUTF8 (curl.headers.data(), (int) curl.headers.size());
-
-    logRequest (address, "POST", headerLines.joinIntoString ("\n\t"), loggedBody,
-                status != nullptr ? *status : 0, responseHeaders, body);
-
-    curl.reset();
-    return body;
+    return zarn::MultipartPost::post (*request, url.toString (true), credentials, textFields, fileFields, status);
 }
 
 juce::String ApiWrapper::login (std::unique_ptr<CurlRequest>& request, const juce::String& email,

@@ -1,7 +1,6 @@
 #include "zarn_Application.h"
 
-#include "Api/ApiEndpoints.h"
-#include "Config/DataFolder.h"
+#include "Api/ApiWrapper.h"
 #include "Config/LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 #include "zarn_MainWindow.h"
@@ -95,8 +94,10 @@ bool Application::moreThanOneInstanceAllowed()          { return true; }
 
 void Application::initialise (const juce::String& commandLine)
 {
-    const auto dataFolder = DataFolder::getProgramFolder();
-    DataFolder::createPrivateFolder (dataFolder);
+    zarn::ApiEndpoints::setServiceDefaults (ApiWrapper::buildSettingsEndpoints());
+
+    const auto dataFolder = zarn::DataFolder::getProgramFolder();
+    zarn::DataFolder::createPrivateFolder (dataFolder);
 
     instanceGuard = std::make_unique<zarn::SingleInstanceGuard> (zarn::SingleInstanceGuard::folderInside (dataFolder));
 
@@ -223,14 +224,14 @@ void Application::applyTestServiceAddress()
     if (base.isEmpty())
         return;
 
-    ApiEndpoints endpoints = ApiEndpoints::fromBuildSettings();
+    auto endpoints = zarn::ApiEndpoints::serviceDefaults();
     endpoints.siteBaseUrl = base.endsWithChar ('/') ? base : base + "/";
     endpoints.storageBaseUrl = endpoints.siteBaseUrl + "storage/";
     endpoints.splitSheetGatewayUrl = endpoints.siteBaseUrl + "split-sheets/";
     endpoints.allowsLoopbackHttp = true;
 
     // Only loopback addresses are accepted for plain http.
-    if (ApiEndpoints::setTestOverride (endpoints))
+    if (zarn::ApiEndpoints::setTestOverride (endpoints))
         zarn::setWebsiteBaseUrl (endpoints.siteBaseUrl);
     else
         juce::Logger::writeToLog ("Ignored a test service address that is not a loopback address.");

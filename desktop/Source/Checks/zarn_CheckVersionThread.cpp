@@ -1,7 +1,6 @@
 #include "zarn_CheckVersionThread.h"
 
-#include "Api/ApiEndpoints.h"
-#include "Api/HttpExchange.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <juce_events/juce_events.h>
 

@@ -1,7 +1,6 @@
 #include "LocalConfigStore.h"
 
-#include "DataFolder.h"
-#include "TokenProtector.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 const juce::Identifier LocalConfigStore::rootTag ("VellomarConfig");
 const juce::Identifier LocalConfigStore::sessionTag ("Session");
@@ -58,7 +57,7 @@ LocalConfigStore::~LocalConfigStore() = default;
 
 juce::File LocalConfigStore::getDefaultFile()
 {
-    return DataFolder::getProgramFolder().getChildFile ("sessioncfg");
+    return zarn::DataFolder::getProgramFolder().getChildFile ("sessioncfg");
 }
 
 void LocalConfigStore::load()
@@ -117,7 +116,7 @@ bool LocalConfigStore::writeDocument() const
     if (root == nullptr || file.getFullPathName().isEmpty())
         return false;
 
-    return DataFolder::replaceFilePrivately (file, root->toString());
+    return zarn::DataFolder::replaceFilePrivately (file, root->toString());
 }
 
 bool LocalConfigStore::save()
@@ -176,7 +175,7 @@ juce::String LocalConfigStore::getSessionToken() const
 
     // A token held as plain text (or sealed with another key) is passed on as it stands;
     // the service then refuses it and the user signs in again.
-    return TokenProtector().unprotect (stored).value_or (stored);
+    return zarn::TokenProtector().unprotect (stored).value_or (stored);
 }
 
 bool LocalConfigStore::getShouldPersist() const
@@ -196,7 +195,7 @@ void LocalConfigStore::setSessionId (const juce::String& id)
 
 void LocalConfigStore::setSessionToken (const juce::String& token)
 {
-    setChildText (session, tokenTag, TokenProtector().protect (token));
+    setChildText (session, tokenTag, zarn::TokenProtector().protect (token));
 }
 
 void LocalConfigStore::setShouldPersist (bool shouldPersist)

@@ -1,16 +1,16 @@
 #include "zarn_InternetBrowser.h"
 
-#include "Api/ApiEndpoints.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 juce::String getServiceWebDomain()
 {
-    const auto base = ApiEndpoints::current().siteBaseUrl;
+    const auto base = zarn::ApiEndpoints::current().siteBaseUrl;
     return base.fromFirstOccurrenceOf ("://", false, false).upToFirstOccurrenceOf ("/", false, false);
 }
 
 juce::URL getServicePage (const juce::String& pagePath)
 {
-    return juce::URL (ApiEndpoints::current().siteBaseUrl + pagePath);
+    return juce::URL (zarn::ApiEndpoints::current().siteBaseUrl + pagePath);
 }
 
 void openInternetBrowser (const juce::String& message, zarn::AlertWindow::OverlayTarget* overlayTarget,

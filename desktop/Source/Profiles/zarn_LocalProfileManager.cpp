@@ -1,6 +1,6 @@
 #include "zarn_LocalProfileManager.h"
 
-#include "Config/DataFolder.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 namespace zarn
 {

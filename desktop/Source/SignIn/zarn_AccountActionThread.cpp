@@ -19,7 +19,7 @@ AccountActionThread::AccountActionThread (juce::ApplicationCommandTarget* target
     : juce::ThreadWithProgressWindow ("Loading...", true, false, waitWithoutTimeLimit, {}, centreAround),
       action (actionToPerform),
       commandTarget (target),
-      request (CurlRequest::create())
+      request (zarn::CurlRequest::create())
 {
     self = this;
 }

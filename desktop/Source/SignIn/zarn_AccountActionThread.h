@@ -3,8 +3,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zarn_cloud/zarn_cloud.h>
 
-#include "Api/CurlRequest.h"
-
 #include <functional>
 #include <memory>
 
@@ -49,7 +47,7 @@ public:
 
 private:
     juce::WeakReference<juce::ApplicationCommandTarget> commandTarget;
-    std::unique_ptr<CurlRequest> request;
+    std::unique_ptr<zarn::CurlRequest> request;
     juce::WeakReference<AccountActionThread> self;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AccountActionThread)

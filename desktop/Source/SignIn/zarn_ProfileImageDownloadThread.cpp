@@ -1,8 +1,6 @@
 #include "zarn_ProfileImageDownloadThread.h"
 
-#include "Api/ApiEndpoints.h"
 #include "Api/ApiWrapper.h"
-#include "Config/DataFolder.h"
 
 namespace
 {
@@ -28,7 +26,7 @@ ProfileImageDownloadThread::~ProfileImageDownloadThread()
 
 juce::File ProfileImageDownloadThread::getProfileFolder()
 {
-    return DataFolder::getProgramFolder().getChildFile ("profile");
+    return zarn::DataFolder::getProgramFolder().getChildFile ("profile");
 }
 
 juce::File ProfileImageDownloadThread::localFileFor (const juce::String& thumbnailPath, const juce::File& profileFolder)
@@ -45,12 +43,12 @@ juce::File ProfileImageDownloadThread::localFileFor (const juce::String& thumbna
 
 void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::ApplicationCommandTarget* commandTarget)
 {
-    const auto endpoints = ApiEndpoints::current();
+    const auto endpoints = zarn::ApiEndpoints::current();
     const auto file = localFileFor (user.thumbnailPath, getProfileFolder());
 
     user.localImagePath = file.getFullPathName();
 
-    if (file == juce::File() || ! ApiWrapper::isSafeStoragePath (user.thumbnailPath))
+    if (file == juce::File() || ! zarn::AddressText::isSafeStoragePath (user.thumbnailPath))
         return;
 
     target = commandTarget;
@@ -70,7 +68,7 @@ void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::Applicatio
 void ProfileImageDownloadThread::run()
 {
     if (! targetFile.existsAsFile())
-        DataFolder::createPrivateFolder (targetFile.getParentDirectory());
+        zarn::DataFolder::createPrivateFolder (targetFile.getParentDirectory());
 
     auto newTask = url.downloadToFile (targetFile, juce::URL::DownloadTaskOptions().withListener (this));
 

@@ -1,4 +1,3 @@
 #pragma once
 
-#include "zarn_AppLogger.h"
 #include "zarn_TextAndFileUtilities.h"

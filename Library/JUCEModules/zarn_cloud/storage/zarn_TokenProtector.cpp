@@ -1,13 +1,5 @@
-#include "TokenProtector.h"
-
-#include "DataFolder.h"
-
-#include <sodium.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+namespace zarn
+{
 namespace
 {
 constexpr size_t keySize = crypto_secretbox_KEYBYTES;
@@ -172,3 +164,5 @@ std::optional<juce::String> TokenProtector::unprotect (const juce::String& store
     sodium_memzero (plain.get(), plainSize + 1);
     return result;
 }
+
+} // namespace zarn

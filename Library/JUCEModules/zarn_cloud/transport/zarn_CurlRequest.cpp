@@ -1,14 +1,5 @@
-// The form interface of libcurl is deprecated but still the one the requests are built with.
-#define CURL_DISABLE_DEPRECATION 1
-
-#include "CurlRequest.h"
-
-#include "ApiEndpoints.h"
-
-#include <sodium.h>
-
-#include <stdexcept>
-
+namespace zarn
+{
 namespace
 {
 // libcurl's global state is set up before any thread runs and torn down at exit.
@@ -106,3 +97,5 @@ void CurlRequest::reset()
     curl_easy_reset (handle);
     setDefaultOptions();
 }
+
+} // namespace zarn

@@ -1,4 +1,4 @@
-#include <zarn_widgets/zarn_widgets.h>
+#include <zarn_data_structures/zarn_data_structures.h>
 
 #include "zarn_TestSupport.h"
 

@@ -1,9 +1,5 @@
-#include "DataFolder.h"
-
-#include <zarn_data_structures/zarn_data_structures.h>
-
-#include <cerrno>
-#include <sys/stat.h>
+namespace zarn
+{
 
 juce::File DataFolder::getOrvaneFolder()
 {
@@ -42,10 +38,12 @@ bool DataFolder::replaceFilePrivately (const juce::File& target, const void* dat
     if (target.getFullPathName().isEmpty() || target.isDirectory() || ! createPrivateFolder (target.getParentDirectory()))
         return false;
 
-    return zarn::AtomicFileWriter::replace (target, data, numBytes, 0600);
+    return AtomicFileWriter::replace (target, data, numBytes, 0600);
 }
 
 bool DataFolder::replaceFilePrivately (const juce::File& target, const juce::String& text)
 {
     return replaceFilePrivately (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
+
+} // namespace zarn

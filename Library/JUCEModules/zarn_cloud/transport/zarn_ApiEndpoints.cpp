@@ -1,17 +1,5 @@
-#include "ApiEndpoints.h"
-
-#ifndef ZARN_WEBSITE_BASE_URL
- #define ZARN_WEBSITE_BASE_URL "https://orvane.com/"
-#endif
-
-#ifndef ZARN_STORAGE_BASE_URL
- #define ZARN_STORAGE_BASE_URL "https://storage.orvane.com/"
-#endif
-
-#ifndef ZARN_SPLIT_SHEET_GATEWAY_URL
- #define ZARN_SPLIT_SHEET_GATEWAY_URL "https://splitsheets.orvane.com/"
-#endif
-
+namespace zarn
+{
 namespace
 {
 juce::CriticalSection& overrideLock()
@@ -23,6 +11,20 @@ juce::CriticalSection& overrideLock()
 std::optional<ApiEndpoints>& overrideEndpoints()
 {
     static std::optional<ApiEndpoints> endpoints;
+    return endpoints;
+}
+
+ApiEndpoints& defaultEndpoints()
+{
+    static ApiEndpoints endpoints = []
+    {
+        ApiEndpoints service;
+        service.siteBaseUrl = "https://orvane.com/";
+        service.storageBaseUrl = "https://storage.orvane.com/";
+        service.splitSheetGatewayUrl = "https://splitsheets.orvane.com/";
+        return service;
+    }();
+
     return endpoints;
 }
 
@@ -92,13 +94,18 @@ bool isLoopbackHost (const juce::String& host)
 }
 } // namespace
 
-ApiEndpoints ApiEndpoints::fromBuildSettings()
+ApiEndpoints ApiEndpoints::serviceDefaults()
 {
-    ApiEndpoints endpoints;
-    endpoints.siteBaseUrl = ZARN_WEBSITE_BASE_URL;
-    endpoints.storageBaseUrl = ZARN_STORAGE_BASE_URL;
-    endpoints.splitSheetGatewayUrl = ZARN_SPLIT_SHEET_GATEWAY_URL;
-    return endpoints;
+    const juce::ScopedLock sl (overrideLock());
+    return defaultEndpoints();
+}
+
+void ApiEndpoints::setServiceDefaults (ApiEndpoints endpoints)
+{
+    endpoints.allowsLoopbackHttp = false;
+
+    const juce::ScopedLock sl (overrideLock());
+    defaultEndpoints() = std::move (endpoints);
 }
 
 ApiEndpoints ApiEndpoints::current()
@@ -108,7 +115,7 @@ ApiEndpoints ApiEndpoints::current()
     if (const auto& endpoints = overrideEndpoints())
         return *endpoints;
 
-    return fromBuildSettings();
+    return defaultEndpoints();
 }
 
 bool ApiEndpoints::setTestOverride (ApiEndpoints endpoints)
@@ -150,3 +157,5 @@ bool ApiEndpoints::haveSameOrigin (const juce::String& first, const juce::String
 
     return a.valid && b.valid && a.scheme == b.scheme && a.host == b.host && a.port == b.port;
 }
+
+} // namespace zarn

@@ -3,7 +3,7 @@
 namespace zarn
 {
 /**
-    The desktop program's logger.
+    The application logger of the desktop program and the plug-in.
 
     It keeps the whole log of the running session in memory (the text the log upload sends to
     the service) and opens one log file per run in the user's application-data folder, which

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-#include <optional>
+namespace zarn
+{
 
 /**
     The service's base addresses and the transfer limits of every request.
 
-    The addresses are settings of the build, each an https address ending in "/"; the API base
-    is always the site address followed by "api/". Tests point them at a local stand-in through
-    setTestOverride(), which accepts plain http only for loopback hosts.
+    The addresses are each an https address ending in "/"; the API base is always the site
+    address followed by "api/". They start as the service's own addresses; a program whose build
+    names others hands them over once with setServiceDefaults() before its first request. Tests
+    point them at a local stand-in through setTestOverride(), which accepts plain http only for
+    loopback hosts.
 */
 struct ApiEndpoints
 {
@@ -32,17 +33,23 @@ struct ApiEndpoints
     /** True when these are test addresses that may use plain http on a loopback host. */
     bool allowsLoopbackHttp = false;
 
-    /** The addresses in force: the test override when one is set, else the build settings. */
+    /** The addresses in force: the test override when one is set, else the service defaults. */
     static ApiEndpoints current();
 
-    /** The build settings. */
-    static ApiEndpoints fromBuildSettings();
+    /** The addresses requests go to when no test override is set: the ones last handed to
+        setServiceDefaults(), else "https://orvane.com/", "https://storage.orvane.com/" and
+        "https://splitsheets.orvane.com/". */
+    static ApiEndpoints serviceDefaults();
+
+    /** Replaces the service defaults, e.g. with the addresses a program's build names. They
+        never allow plain http; addresses that are not https are refused per request. */
+    static void setServiceDefaults (ApiEndpoints endpoints);
 
     /** Points every request at other addresses. Each address must be https, or http on
         127.0.0.1, ::1 or localhost; returns false and changes nothing otherwise. */
     static bool setTestOverride (ApiEndpoints endpoints);
 
-    /** Returns to the build settings. */
+    /** Returns to the service defaults. */
     static void clearTestOverride();
 
     /** True when the address is https, or http on a loopback host and loopback is allowed. */
@@ -51,3 +58,5 @@ struct ApiEndpoints
     /** True when both addresses have the same scheme, host and port. */
     static bool haveSameOrigin (const juce::String& first, const juce::String& second);
 };
+
+} // namespace zarn

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+namespace zarn
+{
 
 /**
     One libcurl easy handle with the form, header list and response buffers of a multipart
-    request. A request thread creates one and passes it to every multipart call of ApiWrapper;
-    each call leaves it reset for the next. Never shared between threads.
+    request. A request thread creates one and passes it to every multipart post it makes
+    (MultipartPost); each post leaves it reset for the next. Never shared between threads.
 */
 struct CurlRequest
 {
@@ -50,3 +47,5 @@ private:
     CurlRequest (const CurlRequest&) = delete;
     CurlRequest& operator= (const CurlRequest&) = delete;
 };
+
+} // namespace zarn

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CurlRequest.h"
-
-#include <juce_core/juce_core.h>
+namespace zarn
+{
 
 /**
-    One plain HTTP exchange over libcurl, as the stream requests of ApiWrapper make it: method,
-    address, header lines separated by LF and an optional body, with up to 5 redirects followed.
+    One plain HTTP exchange over libcurl, as the stream requests of the service clients make it:
+    method, address, header lines separated by LF and an optional body, with up to 5 redirects
+    followed. The caller puts any credentials into the header lines.
 
     Redirects go only to addresses the endpoints in force allow (https, or loopback http in
     tests); an exchange that carries the user's identity follows them only to the same scheme,
@@ -40,3 +40,5 @@ struct HttpExchange
 
     static constexpr int maxRedirects = 5;
 };
+
+} // namespace zarn

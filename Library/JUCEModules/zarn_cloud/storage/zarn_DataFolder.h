@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+namespace zarn
+{
 
 /**
     The program's folders in the user's application-data folder, and private writes into them.
@@ -29,3 +30,5 @@ struct DataFolder
     /** The same for a text, written as UTF-8 without a byte-order mark. */
     static bool replaceFilePrivately (const juce::File& target, const juce::String& text);
 };
+
+} // namespace zarn

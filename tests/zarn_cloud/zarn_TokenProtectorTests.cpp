@@ -1,4 +1,4 @@
-#include "Config/TokenProtector.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 #include "zarn_TestSupport.h"
 
@@ -19,7 +19,7 @@ int modeOf (const juce::File& file)
 TEST (TokenProtector, RoundTripsTokensAndKeepsThemOutOfTheProtectedText)
 {
     zarn::test::TemporaryFolder folder;
-    const TokenProtector protector (folder.getChildFile ("keys").getChildFile ("token.key"));
+    const zarn::TokenProtector protector (folder.getChildFile ("keys").getChildFile ("token.key"));
 
     for (const auto& token : juce::StringArray { "k!", "3f9c2a1b-secret-token", juce::String::fromUTF8 ("t\xc3\xb6ken \xe2\x82\xac"),
                                       juce::String::repeatedString ("x", 5000) })
@@ -42,9 +42,9 @@ TEST (TokenProtector, KeyIsMadeOncePrivately)
 {
     zarn::test::TemporaryFolder folder;
     const auto keyFile = folder.getChildFile ("keys").getChildFile ("token.key");
-    const TokenProtector protector (keyFile);
+    const zarn::TokenProtector protector (keyFile);
 
-    EXPECT_FALSE (protector.unprotect (TokenProtector (folder.getChildFile ("other.key")).protect ("x")).has_value());
+    EXPECT_FALSE (protector.unprotect (zarn::TokenProtector (folder.getChildFile ("other.key")).protect ("x")).has_value());
     EXPECT_FALSE (keyFile.exists());
 
     const auto stored = protector.protect ("token");
@@ -60,14 +60,14 @@ TEST (TokenProtector, KeyIsMadeOncePrivately)
     keyFile.loadFileAsData (keyAfter);
     EXPECT_EQ (key, keyAfter);
 
-    EXPECT_EQ (TokenProtector (keyFile).unprotect (stored), std::optional<juce::String> ("token"));
+    EXPECT_EQ (zarn::TokenProtector (keyFile).unprotect (stored), std::optional<juce::String> ("token"));
 }
 
 TEST (TokenProtector, TextsNotSealedWithThisKeyAreRefused)
 {
     zarn::test::TemporaryFolder folder;
-    const TokenProtector protector (folder.getChildFile ("mine.key"));
-    const TokenProtector other (folder.getChildFile ("theirs.key"));
+    const zarn::TokenProtector protector (folder.getChildFile ("mine.key"));
+    const zarn::TokenProtector other (folder.getChildFile ("theirs.key"));
 
     const auto stored = protector.protect ("token");
     auto tampered = stored;
@@ -87,7 +87,7 @@ TEST (TokenProtector, AKeyFileOfTheWrongSizeIsReplaced)
     const auto keyFile = folder.getChildFile ("token.key");
     ASSERT_TRUE (keyFile.replaceWithText ("short"));
 
-    const TokenProtector protector (keyFile);
+    const zarn::TokenProtector protector (keyFile);
     const auto stored = protector.protect ("token");
 
     EXPECT_EQ (keyFile.getSize(), 32);
@@ -96,7 +96,7 @@ TEST (TokenProtector, AKeyFileOfTheWrongSizeIsReplaced)
 
 TEST (TokenProtector, TheDefaultKeyLivesInTheProgramFolder)
 {
-    EXPECT_EQ (TokenProtector::getDefaultKeyFile(),
+    EXPECT_EQ (zarn::TokenProtector::getDefaultKeyFile(),
                juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                    .getChildFile ("Orvane/Trellisk/keys/token.key"));
 }

@@ -1,9 +1,5 @@
-#include "HttpExchange.h"
-
-#include "ApiEndpoints.h"
-
-#include <zarn_widgets/zarn_widgets.h>
-
+namespace zarn
+{
 juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& rawHeaders)
 {
     juce::StringPairArray pairs;
@@ -79,7 +75,7 @@ HttpExchange::Reply HttpExchange::perform() const
     {
         if (! ApiEndpoints::isAllowedAddress (currentAddress, endpoints.allowsLoopbackHttp))
         {
-            zarn::AppLogger::write (zarn::AppLogger::warn, "Address refused: " + currentAddress, {});
+            AppLogger::write (AppLogger::warn, "Address refused: " + currentAddress, {});
             return {};
         }
 
@@ -130,7 +126,7 @@ HttpExchange::Reply HttpExchange::perform() const
         if (! ApiEndpoints::isAllowedAddress (target, endpoints.allowsLoopbackHttp)
             || (carriesIdentity && ! ApiEndpoints::haveSameOrigin (currentAddress, target)))
         {
-            zarn::AppLogger::write (zarn::AppLogger::warn, "Redirect not followed: " + currentAddress + " to " + target, {});
+            AppLogger::write (AppLogger::warn, "Redirect not followed: " + currentAddress + " to " + target, {});
             return reply;
         }
 
@@ -145,3 +141,5 @@ HttpExchange::Reply HttpExchange::perform() const
         currentAddress = target;
     }
 }
+
+} // namespace zarn

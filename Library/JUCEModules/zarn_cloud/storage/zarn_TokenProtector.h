@@ -1,8 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-#include <optional>
+namespace zarn
+{
 
 /**
     Protects session tokens before they are stored in the user's files.
@@ -38,3 +37,5 @@ private:
 
     juce::File keyFile;
 };
+
+} // namespace zarn

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "zarn_DataFolder.h"
+#include "zarn_TokenProtector.h"

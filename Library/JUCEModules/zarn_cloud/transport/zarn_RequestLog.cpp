@@ -1,0 +1,78 @@
+namespace zarn
+{
+namespace
+{
+const juce::String tokenHeader ("Vellomar-User-Token: ");
+
+juce::String maskTokenHeaders (const juce::String& headers)
+{
+    juce::String result;
+    int position = 0;
+
+    for (;;)
+    {
+        const auto found = headers.indexOf (position, tokenHeader);
+
+        if (found < 0)
+            return result + headers.substring (position);
+
+        const auto valueStart = found + tokenHeader.length();
+        auto lineEnd = headers.indexOfChar (valueStart, '\n');
+
+        if (lineEnd < 0)
+            lineEnd = headers.length();
+
+        result << headers.substring (position, valueStart) << RequestLog::mask;
+        position = lineEnd;
+    }
+}
+
+juce::String maskSecretFields (const juce::String& body)
+{
+    juce::StringArray lines;
+    lines.addTokens (body, "\n", {});
+
+    for (auto& line : lines)
+        for (const auto* name : { "password", "token" })
+            if (line.startsWith (juce::String (name) + " : "))
+                line = juce::String (name) + " : " + RequestLog::mask + " ;";
+
+    return lines.joinIntoString ("\n");
+}
+
+bool isAccountAddress (const juce::String& address)
+{
+    const auto path = address.upToFirstOccurrenceOf ("?", false, false);
+
+    return path.endsWith ("account/login") || path.endsWith ("account/check") || path.endsWith ("account/logout");
+}
+} // namespace
+
+void RequestLog::write (const juce::String& address, const juce::String& method,
+                        const juce::String& requestHeaders, const juce::String& requestBody,
+                        int status, const juce::String& responseHeaders, const juce::String& responseBody)
+{
+    juce::String details;
+    details << "Request headers:\n\t" << maskTokenHeaders (requestHeaders)
+            << "\nRequest body:\n\t" << maskSecretFields (requestBody)
+            << "\nResponse status: " << juce::String (status)
+            << "\nResponse headers:\n\t" << responseHeaders
+            << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : responseBody)
+            << "\n";
+
+    AppLogger::write (status < 400 ? AppLogger::info : AppLogger::error,
+                      "API Request: " + method + " " + address,
+                      details);
+}
+
+juce::String RequestLog::formatPairs (const juce::StringPairArray& pairs, const juce::String& separator)
+{
+    juce::String text ("{ ");
+
+    for (const auto& key : pairs.getAllKeys())
+        text << key << ": " << pairs.getValue (key, {}) << separator;
+
+    return text + " }";
+}
+
+} // namespace zarn

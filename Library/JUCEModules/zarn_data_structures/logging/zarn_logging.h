@@ -1,0 +1,3 @@
+#pragma once
+
+#include "zarn_AppLogger.h"

@@ -1,0 +1,3 @@
+#include "zarn_data_structures.h"
+
+#include "logging/zarn_AppLogger.cpp"
