@@ -17,12 +17,12 @@ public:
     SignOutTarget() { setSize (800, 600); }
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (HttpRequestThread::logoutCommand); }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::logout); }
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
 
     bool perform (const InvocationInfo& info) override
     {
-        signOuts += info.commandID == HttpRequestThread::logoutCommand ? 1 : 0;
+        signOuts += info.commandID == CommandIds::logout ? 1 : 0;
         return true;
     }
 
@@ -34,7 +34,7 @@ class TargetOwner final : public juce::Component, public juce::ApplicationComman
 {
 public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (HttpRequestThread::logoutCommand); }
+    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::logout); }
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
     bool perform (const InvocationInfo&) override { ++signOuts; return true; }
 

@@ -1,9 +1,12 @@
 #include "Application/zarn_Application.h"
+#include "Application/zarn_CommandIds.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using namespace CommandIds;
+
 /** Stands in for the editor and the main component: owns every command the menus name. */
 class EveryCommand final : public juce::ApplicationCommandTarget
 {
@@ -12,7 +15,8 @@ public:
 
     void getAllCommands (juce::Array<juce::CommandID>& commands) override
     {
-        for (auto id : { 0x300, 0x301, 0x302, 0x303, 0x304, 0x505, 0x506, 0x507, 0x508, 0x509, 0x511, 0x512 })
+        for (auto id : { newRin, saveRin, saveRinAs, loadRin, createAlbumFromRin, showEditor, showUpload,
+                         showCloudProjects, showGenerateCodes, showExports, showSettings, showHelp })
             commands.add (id);
     }
 
@@ -45,9 +49,24 @@ TEST (MainMenuModel, MenusListTheirCommandsInOrder)
     Application::MainMenuModel model (manager);
     EXPECT_EQ (model.getMenuBarNames(), juce::StringArray ({ "File", "Edit", "View", "Help" }));
 
-    EXPECT_EQ (entries (model.getMenuForIndex (0, "File")), (std::vector<int> { 0x300, 0, 0x301, 0x302, 0, 0x303, 0, 0x304 }));
-    EXPECT_EQ (entries (model.getMenuForIndex (1, "Edit")), (std::vector<int> { 0x505 }));
-    EXPECT_EQ (entries (model.getMenuForIndex (2, "View")), (std::vector<int> { 0x505, 0x506, 0x507, 0x509, 0x511, 0x512 }));
-    EXPECT_EQ (entries (model.getMenuForIndex (3, "Help")), (std::vector<int> { 0x512 }));
+    EXPECT_EQ (entries (model.getMenuForIndex (0, "File")), (std::vector<int> { newRin, 0, saveRin, saveRinAs, 0, loadRin, 0, createAlbumFromRin }));
+    EXPECT_EQ (entries (model.getMenuForIndex (1, "Edit")), (std::vector<int> { showEditor }));
+    EXPECT_EQ (entries (model.getMenuForIndex (2, "View")), (std::vector<int> { showEditor, showUpload, showCloudProjects, showExports,
+                                                                                 showSettings, showHelp }));
+    EXPECT_EQ (entries (model.getMenuForIndex (3, "Help")), (std::vector<int> { showHelp }));
     EXPECT_TRUE (entries (model.getMenuForIndex (4, "Window")).empty());
+}
+
+TEST (CommandIds, KeepTheValuesStoredKeyMappingsAndOtherTargetsUse)
+{
+    const std::pair<int, int> table[] = {
+        { login, 0x101 }, { logout, 0x102 },
+        { newRin, 0x300 }, { saveRin, 0x301 }, { saveRinAs, 0x302 }, { loadRin, 0x303 }, { createAlbumFromRin, 0x304 },
+        { showLoginScreen, 0x504 }, { showEditor, 0x505 }, { showUpload, 0x506 }, { showCloudProjects, 0x507 },
+        { showGenerateCodes, 0x508 }, { showExports, 0x509 }, { showSettings, 0x511 }, { showHelp, 0x512 },
+        { setProfileImage, 0x600 },
+    };
+
+    for (auto [id, value] : table)
+        EXPECT_EQ (id, value);
 }

@@ -5,6 +5,7 @@
 #include "Config/LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
+#include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
@@ -82,7 +83,7 @@ TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMar
         EXPECT_EQ (main().getCurrentScreen(), screen);
         EXPECT_TRUE (screen->isShowing() || main().getLoginContainer().isVisible());
         EXPECT_EQ (header.getTitleLabel().getText(), entry.caption);
-        EXPECT_EQ (header.getBadge().isVisible(), entry.commandId == MainComponent::showExports);
+        EXPECT_EQ (header.getBadge().isVisible(), entry.commandId == CommandIds::showExports);
         EXPECT_EQ (bar.getSelectedButton(), &bar.getButton (i));
 
         for (int j = 0; j < NavigationBar::numButtons; ++j)
@@ -92,9 +93,9 @@ TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMar
     EXPECT_GE (built, 2);
 
     // The show commands do what the clicks do.
-    commandManager.invokeDirectly (MainComponent::showSettings, false);
+    commandManager.invokeDirectly (CommandIds::showSettings, false);
     EXPECT_EQ (header.getTitleLabel().getText(), "Settings");
-    EXPECT_EQ (bar.getSelectedButton(), bar.getButtonForCommand (MainComponent::showSettings));
+    EXPECT_EQ (bar.getSelectedButton(), bar.getButtonForCommand (CommandIds::showSettings));
 }
 
 TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
@@ -103,8 +104,8 @@ TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
     EXPECT_EQ (main().getNavigationBar().getBounds(), juce::Rectangle<int> (0, 0, 195, 800));
     EXPECT_EQ (main().getHeader().getBounds(), juce::Rectangle<int> (195, 0, 1105, 65));
 
-    commandManager.invokeDirectly (MainComponent::showSettings, false);
-    auto* settings = main().getScreen (MainComponent::showSettings);
+    commandManager.invokeDirectly (CommandIds::showSettings, false);
+    auto* settings = main().getScreen (CommandIds::showSettings);
     ASSERT_NE (settings, nullptr);
     EXPECT_EQ (settings->getHeight(), 735);
     EXPECT_EQ (settings->getWidth(), 1105);
@@ -120,4 +121,36 @@ TEST_F (MainNavigation, TheMainWindowStartsBothChecksAndOffersAnUpdate)
     EXPECT_EQ (notice.getParentComponent(), &main());
     EXPECT_EQ (notice.getBounds(), main().getLocalBounds());
     EXPECT_EQ (main().getServiceChecks().getTimerInterval(), ServiceChecks::maintenancePeriodMilliseconds);
+}
+
+TEST_F (MainNavigation, ScreensAskThroughThePromptsItHoldsAndEveryScreenLetsTheProgramQuit)
+{
+    zarn::test::TemporaryFolder folder;
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showSettings));
+    auto* settings = dynamic_cast<SettingsContainer*> (main().getScreen (CommandIds::showSettings));
+    ASSERT_NE (settings, nullptr);
+
+    prompts.queueFile (folder.getFolder());
+    settings->getDefaultFolderComponent().getBrowseButton().triggerClick();
+    ASSERT_EQ (prompts.filesAsked.size(), 1);
+    EXPECT_EQ (prompts.filesAsked[0].kind, "folder");
+    EXPECT_EQ (prompts.filesAsked[0].request.title, "Select Folder to Use");
+    EXPECT_EQ (settings->getDefaultFolderComponent().getFolderField().getText(), folder.getFolder().getFullPathName());
+    main().setPrompts (nullptr);
+
+    // Today's screens hold no unsaved input: they may be left at once.
+    for (auto id : { CommandIds::showSettings, CommandIds::showHelp })
+        EXPECT_FALSE (dynamic_cast<zarn::Screen*> (main().getScreen (id))->hasUnsavedInput());
+
+    EXPECT_TRUE (main().showScreen (CommandIds::showHelp));
+    EXPECT_EQ (main().getCurrentScreen(), main().getScreen (CommandIds::showHelp));
+
+    int answers = 0;
+    bool mayQuit = false;
+    main().prepareToQuit ([&] (bool ok) { ++answers; mayQuit = ok; });
+    EXPECT_EQ (answers, 1);
+    EXPECT_TRUE (mayQuit);
 }

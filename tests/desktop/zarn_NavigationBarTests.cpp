@@ -65,7 +65,8 @@ TEST_F (NavigationFixture, EachButtonInvokesItsShowCommandAndEndsUpAloneSelected
 {
     const juce::StringArray captions { "Zedaruv Edivuro", "Indie Upload", "Cloud Projects", "Generate Codes",
                                        "Exports", "Settings", "Help" };
-    const int ids[] = { 0x505, 0x506, 0x507, 0x508, 0x509, 0x511, 0x512 };
+    using namespace CommandIds;
+    const int ids[] = { showEditor, showUpload, showCloudProjects, showGenerateCodes, showExports, showSettings, showHelp };
 
     for (int i = 0; i < NavigationBar::numButtons; ++i)
     {
@@ -96,7 +97,7 @@ TEST_F (NavigationFixture, ClickingTheShownScreensButtonInvokesItsCommandAgain)
     bar.getButton (5).triggerClick();
     zarn::test::pumpMessagesUntil ([&] { return switcher.performed.size() == 2; });
 
-    EXPECT_EQ (switcher.performed, juce::Array<int> ({ 0x511, 0x511 }));
+    EXPECT_EQ (switcher.performed, juce::Array<int> ({ CommandIds::showSettings, CommandIds::showSettings }));
     EXPECT_EQ (bar.getSelectedButton(), &bar.getButton (5));
 }
 

@@ -1,6 +1,7 @@
 #include "Settings/zarn_SettingsContainer.h"
 
 #include "Config/LocalConfigStore.h"
+#include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_TestSupport.h"
 
@@ -8,29 +9,6 @@
 
 namespace
 {
-/** Answers the profile manager's file questions without a person. */
-class FixedFileChooser final : public zarn::LocalProfileManager::FileChooser
-{
-public:
-    explicit FixedFileChooser (juce::File f, int* asked) : file (std::move (f)), count (asked) {}
-
-    void chooseFileToImport (std::function<void (const juce::File&)> onChosen) override
-    {
-        ++*count;
-        onChosen (file);
-    }
-
-    void chooseFileToExport (std::function<void (const juce::File&)> onChosen) override
-    {
-        ++*count;
-        onChosen (file);
-    }
-
-private:
-    juce::File file;
-    int* count;
-};
-
 struct SettingsFixture : public ::testing::Test
 {
     SettingsFixture()
@@ -41,11 +19,6 @@ struct SettingsFixture : public ::testing::Test
         settings.setBounds (window.getLocalBounds());
         window.addToDesktop (0);
         window.setVisible (true);
-        settings.setQuestion ([this] (const zarn::AlertWindow& alert)
-        {
-            questions.add (alert.title);
-            return answer;
-        });
     }
 
     ~SettingsFixture() override
@@ -56,15 +29,12 @@ struct SettingsFixture : public ::testing::Test
         LocalConfigStore::getDefaultFile().deleteFile();
     }
 
-    void useChooser (const juce::File& file)
-    {
-        profiles.setFileChooser (std::make_unique<FixedFileChooser> (file, &chooserCalls));
-    }
+    void useChooser (const juce::File& file) { prompts.queueFile (file); }
 
     bool alertShown (const juce::String& title)
     {
-        const auto shown = zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (title) != nullptr; }, 3000);
-        zarn::test::dismissAllAlerts();
+        const auto shown = zarn::test::pumpMessagesUntil ([&] { return prompts.notices.contains (title); }, 3000);
+        prompts.notices.clear();
         zarn::test::pumpMessages (20);
         return shown;
     }
@@ -74,10 +44,8 @@ struct SettingsFixture : public ::testing::Test
     zarn::test::TemporaryFolder folder;
     zarn::LocalProfileManager profiles { folder.getChildFile ("LocalProfiles.ovd"), folder.getChildFile ("Profiles.ovd") };
     juce::Component window;
-    SettingsContainer settings { profiles };
-    juce::StringArray questions;
-    bool answer = true;
-    int chooserCalls = 0;
+    zarn::test::ScriptedPrompts prompts;
+    SettingsContainer settings { profiles, prompts };
 };
 
 zarn::LocalProfile makeProfile (const juce::String& name)
@@ -121,7 +89,7 @@ TEST_F (SettingsFixture, EveryFolderChoiceRoundTripsThroughTheConfigurationStore
     EXPECT_FALSE (box.getFolderChoice().getToggleState());
 
     // A new screen reads nothing back.
-    SettingsContainer again (profiles);
+    SettingsContainer again (profiles, prompts);
     EXPECT_FALSE (again.getDefaultFolderComponent().getHomeFolderChoice().getToggleState());
     EXPECT_TRUE (again.getDefaultFolderComponent().getFolderField().isEmpty());
 }
@@ -133,14 +101,14 @@ TEST_F (SettingsFixture, BrowsingFillsTheFieldButStoresNothingUntilTheChoiceIsCl
     zarn::test::pumpMessages (50);
     const auto before = storedFolder();
 
-    box.setFolderChooser ([&] (std::function<void (const juce::File&)> chosen) { chosen (folder.getFolder()); });
+    prompts.queueFile (folder.getFolder());
     box.getBrowseButton().triggerClick();
     zarn::test::pumpMessagesUntil ([&] { return box.getFolderField().getText().isNotEmpty(); });
 
     EXPECT_EQ (box.getFolderField().getText(), folder.getFolder().getFullPathName());
     EXPECT_EQ (storedFolder(), before);
 
-    box.setFolderChooser ([] (std::function<void (const juce::File&)> chosen) { chosen ({}); });
+    prompts.queueFile ({});
     box.getBrowseButton().triggerClick();
     zarn::test::pumpMessages (50);
     EXPECT_EQ (box.getFolderField().getText(), folder.getFolder().getFullPathName());
@@ -158,13 +126,13 @@ TEST_F (SettingsFixture, WithoutProfilesExportAndDeleteSayNoneWereFoundAndImport
     EXPECT_TRUE (alertShown ("No profiles found"));
     settings.getProfilesComponent().getDeleteButton().triggerClick();
     EXPECT_TRUE (alertShown ("No profiles found"));
-    EXPECT_EQ (chooserCalls, 0);
-    EXPECT_TRUE (questions.isEmpty());
+    EXPECT_TRUE (prompts.filesAsked.isEmpty());
+    EXPECT_TRUE (prompts.questions.isEmpty());
 
     // Cancelling the import chooser shows nothing.
     settings.getProfilesComponent().getImportButton().triggerClick();
     zarn::test::pumpMessages (100);
-    EXPECT_EQ (chooserCalls, 1);
+    EXPECT_EQ (prompts.filesAsked.size(), 1);
     EXPECT_FALSE (alertShown ("Completed"));
 }
 
@@ -198,13 +166,13 @@ TEST_F (SettingsFixture, ExportImportAndDeleteReportThroughTheirAlerts)
     settings.getProfilesComponent().getImportButton().triggerClick();
     EXPECT_TRUE (alertShown ("Profiles could not be imported"));
 
-    answer = false;
+    prompts.queueAnswer (2);
     settings.getProfilesComponent().getDeleteButton().triggerClick();
     zarn::test::pumpMessages (100);
-    EXPECT_EQ (questions, juce::StringArray { "All profiles will be deleted" });
+    EXPECT_EQ (prompts.questions, juce::StringArray { "All profiles will be deleted" });
     EXPECT_EQ (profiles.getProfiles().size(), 1);
 
-    answer = true;
+    prompts.queueAnswer (1);
     settings.getProfilesComponent().getDeleteButton().triggerClick();
     EXPECT_TRUE (alertShown ("Profiles have been deleted"));
     EXPECT_TRUE (profiles.getProfiles().isEmpty());

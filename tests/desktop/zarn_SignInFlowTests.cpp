@@ -273,7 +273,7 @@ TEST_F (SignInFlow, SigningOutForgetsTheSessionAndShowsTheForm)
 {
     signInThroughForm();
 
-    commandManager.invokeDirectly (MainComponent::logout, false);
+    commandManager.invokeDirectly (CommandIds::logout, false);
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return login().isVisible(); }, 10000));
 
     EXPECT_TRUE (hasRequest ("POST", "/api/account/logout"));

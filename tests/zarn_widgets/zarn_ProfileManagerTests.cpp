@@ -1,4 +1,5 @@
 #include "zarn_TestSupport.h"
+#include "zarn_ScriptedPrompts.h"
 
 #include "Profiles/zarn_LocalProfileManager.h"
 
@@ -315,29 +316,23 @@ TEST (ProfileManager, ExportWritesTheListAndChoosersCanBeCancelled)
     for (auto name : { "One", "Two", "Three" })
         manager->saveProfile (LocalProfile::createFromParticipant (name, Participant (true)), false, false, nullptr);
 
-    struct FakeChooser : LocalProfileManager::FileChooser
-    {
-        juce::File answer;
-        void chooseFileToImport (std::function<void (const juce::File&)> f) override { f (answer); }
-        void chooseFileToExport (std::function<void (const juce::File&)> f) override { f (answer); }
-    };
-
-    auto chooser = std::make_unique<FakeChooser>();
-    auto* fake = chooser.get();
-    manager->setFileChooser (std::move (chooser));
+    zarn::test::ScriptedPrompts prompts;
+    prompts.queueFile ({});
+    prompts.queueFile ({});
 
     SaveResults results;
-    manager->exportProfiles (results.record());
-    manager->importProfiles (results.record());
+    manager->exportProfiles (prompts, results.record());
+    manager->importProfiles (prompts, results.record());
     pumpMessages (30);
     EXPECT_TRUE (results.results.isEmpty()) << "cancelled choosers do nothing";
     EXPECT_FALSE (files.profileFile.exists());
 
-    fake->answer = files.folder.getChildFile ("export.ovd");
-    manager->exportProfiles (results.record());
+    const auto exported = files.folder.getChildFile ("export.ovd");
+    prompts.queueFile (exported);
+    manager->exportProfiles (prompts, results.record());
     ASSERT_EQ (results.results, juce::Array<bool> ({ true }));
 
-    auto other = std::make_unique<LocalProfileManager> (fake->answer, files.legacyFile);
+    auto other = std::make_unique<LocalProfileManager> (exported, files.legacyFile);
     EXPECT_EQ (namesOf (*other), juce::StringArray ({ "One", "Two", "Three" }));
     EXPECT_EQ (manager->getFile(), files.profileFile) << "exporting does not move the document";
 }

@@ -2,3 +2,4 @@
 
 #include "alerts/zarn_ActionAlertWindow.cpp"
 #include "alerts/zarn_AlertWindow.cpp"
+#include "alerts/zarn_NativePrompts.cpp"

@@ -3,27 +3,12 @@
 #include "Api/ApiWrapper.h"
 #include "Config/LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
+#include "zarn_CommandIds.h"
 #include "zarn_MainWindow.h"
 #include "zarn_RinCommandLine.h"
 
 namespace
 {
-// Commands of the editor and the main component that the menus list.
-enum MenuCommands
-{
-    newRin = 0x300,
-    saveRin = 0x301,
-    saveRinAs = 0x302,
-    loadRin = 0x303,
-    createAlbumFromRin = 0x304,
-    showEditor = 0x505,
-    showUpload = 0x506,
-    showCloudProjects = 0x507,
-    showExports = 0x509,
-    showSettings = 0x511,
-    showHelp = 0x512
-};
-
 constexpr int tooltipDelayAfterCommandLine = 2500;
 } // namespace
 
@@ -46,27 +31,28 @@ juce::PopupMenu Application::MainMenuModel::getMenuForIndex (int, const juce::St
 
     if (menuName == "File")
     {
-        add (newRin);
+        add (CommandIds::newRin);
         menu.addSeparator();
-        add (saveRin);
-        add (saveRinAs);
+        add (CommandIds::saveRin);
+        add (CommandIds::saveRinAs);
         menu.addSeparator();
-        add (loadRin);
+        add (CommandIds::loadRin);
         menu.addSeparator();
-        add (createAlbumFromRin);
+        add (CommandIds::createAlbumFromRin);
     }
     else if (menuName == "Edit")
     {
-        add (showEditor);
+        add (CommandIds::showEditor);
     }
     else if (menuName == "View")
     {
-        for (auto id : { showEditor, showUpload, showCloudProjects, showExports, showSettings, showHelp })
+        for (auto id : { CommandIds::showEditor, CommandIds::showUpload, CommandIds::showCloudProjects, CommandIds::showExports,
+                          CommandIds::showSettings, CommandIds::showHelp })
             add (id);
     }
     else if (menuName == "Help")
     {
-        add (showHelp);
+        add (CommandIds::showHelp);
     }
 
     return menu;
@@ -188,12 +174,19 @@ bool Application::perform (const juce::ApplicationCommandTarget::InvocationInfo&
 
 void Application::requestQuit()
 {
-    if (mainWindow != nullptr)
-        if (auto* main = mainWindow->getMainComponent())
-            if (! main->confirmLeavingEditor())
-                return;
+    auto* main = mainWindow != nullptr ? mainWindow->getMainComponent() : nullptr;
 
-    systemRequestedQuit();
+    if (main == nullptr)
+    {
+        systemRequestedQuit();
+        return;
+    }
+
+    main->prepareToQuit ([this] (bool mayQuit)
+    {
+        if (mayQuit)
+            systemRequestedQuit();
+    });
 }
 
 void Application::openRinFromCommandLine (const juce::StringArray& arguments)

@@ -67,8 +67,8 @@ public:
     MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
     juce::TooltipWindow& getTooltipWindow() noexcept { return tooltipWindow; }
 
-    /** Closes the program the way the close button does: asks whether the open RIN file may be
-        left, then quits. */
+    /** Closes the program the way the close button does: asks every screen of the main
+        component whether it may be left, then quits. */
     void requestQuit();
 
 private:

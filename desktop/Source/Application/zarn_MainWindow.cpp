@@ -6,7 +6,7 @@
 #include "zarn_Application.h"
 
 MainWindow::MainWindow (const juce::String& title, juce::ApplicationCommandManager& manager)
-    : juce::DocumentWindow (title, juce::Colour (0xFFD3D3D3), juce::DocumentWindow::allButtons, true),
+    : juce::DocumentWindow (title, zarn::Palette::hintGrey, juce::DocumentWindow::allButtons, true),
       commandManager (manager)
 {
     mainComponent = std::make_unique<MainComponent> (*this, commandManager);

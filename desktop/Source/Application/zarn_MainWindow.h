@@ -6,7 +6,7 @@ class MainComponent;
 
 /**
     The program's one window. It owns the MainComponent, sized to the display by the component,
-    and asks the editor before the program is closed.
+    and asks the screens before the program is closed.
 */
 class MainWindow final : public juce::DocumentWindow
 {
@@ -18,7 +18,7 @@ public:
         main display when none (or no usable one) is stored. */
     void restoreWindowPosition();
 
-    /** Both ask whether the open RIN file may be left, then quit. */
+    /** Both ask the screens whether they may be left, then quit. */
     void closeButtonPressed() override;
     void userTriedToCloseWindow() override;
 

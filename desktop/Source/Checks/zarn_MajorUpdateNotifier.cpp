@@ -31,7 +31,7 @@ void MajorUpdateNotifier::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white);
     g.fillRoundedRectangle (box.toFloat(), 30.0f);
 
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (Fonts::getMontserratBold().withHeight (28.0f));
     g.drawFittedText ("An Update Is Available", box.withHeight (100), juce::Justification::centredBottom, 1);
 

@@ -29,8 +29,8 @@ public:
 private:
     void coverParent();
 
-    ColouredButton newVersionButton { "Get New Version", juce::Colour (0xff8500d1), juce::Colour (0xffffffff) };
-    ColouredButton closeButton { "Close", juce::Colour (0xff8500d1), juce::Colour (0xffffffff) };
+    ColouredButton newVersionButton { "Get New Version", zarn::Palette::accentPurple, zarn::Palette::white };
+    ColouredButton closeButton { "Close", zarn::Palette::accentPurple, zarn::Palette::white };
     juce::String text;
     juce::URL link;
 

@@ -32,7 +32,8 @@ HelpContainer::HelpContainer (bool useEmbeddedBrowser) : zarn::ViewportChild ("H
     for (juce::Component* c : { (juce::Component*) fallbackMessage.get(), (juce::Component*) fallbackAddress.get(),
                                 (juce::Component*) fallbackButton.get() })
     {
-        c->setColour (juce::Label::textColourId, c == fallbackAddress.get() ? juce::Colour (0xff8500d1) : juce::Colour (0xff333434));
+        c->setColour (juce::Label::textColourId,
+                      c == fallbackAddress.get() ? zarn::Palette::accentPurple : zarn::Palette::darkText);
         addAndMakeVisible (c);
     }
 }
@@ -80,7 +81,7 @@ bool HelpContainer::isEmbeddedBrowserAvailable()
 
 void HelpContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void HelpContainer::resized()

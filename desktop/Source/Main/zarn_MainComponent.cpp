@@ -13,7 +13,6 @@ constexpr int maximumWidth = 1700;
 constexpr int maximumHeight = 1200;
 constexpr int headerHeight = 65;
 constexpr juce::uint32 overlayColour = 0xCC000000;
-constexpr juce::uint32 pageBackground = 0xFFE9E9E9;
 
 struct CommandText
 {
@@ -50,18 +49,36 @@ public:
 };
 
 //==============================================================================
+/** Hands the screens one lasting reference that always reaches the current prompts. */
+class MainComponent::ForwardingPrompts final : public zarn::Prompts
+{
+public:
+    explicit ForwardingPrompts (MainComponent& ownerComponent) : owner (ownerComponent) {}
+
+    void chooseFileToOpen (const FileRequest& r, FileCallback f) override  { owner.prompts->chooseFileToOpen (r, std::move (f)); }
+    void chooseFilesToOpen (const FileRequest& r, FilesCallback f) override { owner.prompts->chooseFilesToOpen (r, std::move (f)); }
+    void chooseFileToSave (const FileRequest& r, FileCallback f) override  { owner.prompts->chooseFileToSave (r, std::move (f)); }
+    void chooseFolder (const FileRequest& r, FileCallback f) override      { owner.prompts->chooseFolder (r, std::move (f)); }
+    void ask (const zarn::AlertWindow& q, AnswerCallback f) override       { owner.prompts->ask (q, std::move (f)); }
+    void tell (const zarn::AlertWindow& n, std::function<void()> f) override { owner.prompts->tell (n, std::move (f)); }
+
+private:
+    MainComponent& owner;
+};
+
+//==============================================================================
 MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManager& manager)
-    : commandManager (manager), mainWindow (window)
+    : commandManager (manager), mainWindow (window), promptsForScreens (std::make_unique<ForwardingPrompts> (*this))
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&theme);
 
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
-    settingsScreen = std::make_unique<SettingsContainer> (savedProfiles);
+    settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
-    screens.push_back ({ showSettings, "Settings", settingsScreen.get() });
-    screens.push_back ({ showHelp, "Help", helpScreen.get() });
+    screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
+    screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
     header->getLogoutButton().onClick = [this] { startSignOut (juce::Thread::Priority::normal); };
     signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
@@ -120,7 +137,17 @@ int MainComponent::navigationWidthFor (int width)
     return width / 100 < 13 ? 180 : juce::jmin (240, (width / 100) * 15);
 }
 
-const MainComponent::Screen* MainComponent::findScreen (int showCommandId) const
+zarn::Prompts& MainComponent::getPrompts() noexcept
+{
+    return *promptsForScreens;
+}
+
+void MainComponent::setPrompts (zarn::Prompts* replacement) noexcept
+{
+    prompts = replacement != nullptr ? replacement : &nativePrompts;
+}
+
+const MainComponent::ScreenEntry* MainComponent::findScreen (int showCommandId) const
 {
     for (auto& screen : screens)
         if (screen.showCommandId == showCommandId)
@@ -135,37 +162,77 @@ juce::Component* MainComponent::getScreen (int showCommandId) const
     return screen != nullptr ? screen->component : nullptr;
 }
 
-bool MainComponent::confirmLeavingEditor()
+void MainComponent::prepareToQuit (std::function<void (bool)> proceed)
 {
-    // The editor answers here once it exists; until then nothing can be unsaved.
-    return true;
+    prepareToQuitFrom (0, std::move (proceed));
+}
+
+void MainComponent::prepareToQuitFrom (size_t index, std::function<void (bool)> proceed)
+{
+    if (index >= screens.size())
+    {
+        proceed (true);
+        return;
+    }
+
+    screens[index].screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), index,
+                                            proceed = std::move (proceed)] (bool mayLeave) mutable
+    {
+        if (self != nullptr && mayLeave)
+            self->prepareToQuitFrom (index + 1, std::move (proceed));
+        else
+            proceed (false);
+    });
 }
 
 bool MainComponent::showScreen (int showCommandId)
 {
-    auto* screen = findScreen (showCommandId);
+    auto* entry = findScreen (showCommandId);
 
-    if (screen == nullptr)
+    if (entry == nullptr)
         return false;
 
-    if (currentScreenCommand == showEditor && showCommandId != showEditor && ! confirmLeavingEditor())
-        return false;
+    auto* current = findScreen (currentScreenCommand);
 
-    viewport.setViewedComponent (screen->component, false);
-    currentScreen = screen->component;
-    currentScreenCommand = showCommandId;
-    header->setTitle (screen->name, showCommandId == showExports ? "Beta" : "");
-    navigationBar->setSelectedCommand (showCommandId);
+    if (current == nullptr || current == entry)
+    {
+        display (*entry);
+        return true;
+    }
+
+    auto shown = std::make_shared<bool> (false);
+
+    current->screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), showCommandId, shown] (bool mayLeave)
+    {
+        if (self == nullptr || ! mayLeave)
+            return;
+
+        if (auto* next = self->findScreen (showCommandId))
+        {
+            self->display (*next);
+            *shown = true;
+        }
+    });
+
+    return *shown;
+}
+
+void MainComponent::display (const ScreenEntry& entry)
+{
+    viewport.setViewedComponent (entry.component, false);
+    currentScreen = entry.component;
+    currentScreenCommand = entry.showCommandId;
+    header->setTitle (entry.name, entry.showCommandId == CommandIds::showExports ? "Beta" : "");
+    navigationBar->setSelectedCommand (entry.showCommandId);
 
     layOutCurrentScreen();
     resized();
-    return true;
 }
 
 void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
-    commandManager.invokeDirectly (showEditor, true);
+    commandManager.invokeDirectly (CommandIds::showEditor, true);
 }
 
 //==============================================================================
@@ -177,7 +244,7 @@ void MainComponent::loginComplete()
     firstTimeRequest->startThread();
 
     loginContainer->setVisible (false);
-    commandManager.invokeDirectly (showEditor, false);
+    commandManager.invokeDirectly (CommandIds::showEditor, false);
 
     auto user = loginContainer->getUser();
     header->setUserName (user.name + " " + user.lastName);
@@ -200,8 +267,8 @@ void MainComponent::logoutComplete()
     header->setProfileImage ({});
     header->setUserName ({});
 
-    if (getScreen (showEditor) != nullptr)
-        commandManager.invokeDirectly (showEditor, true);
+    if (getScreen (CommandIds::showEditor) != nullptr)
+        commandManager.invokeDirectly (CommandIds::showEditor, true);
 
     loginContainer->setVisible (true);
     loginContainer->toFront (false);
@@ -236,6 +303,7 @@ juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
 
 void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
+    using namespace CommandIds;
     commands.addArray ({ setProfileImage, logout, showLoginScreen, showEditor, showUpload, showCloudProjects,
                          showGenerateCodes, showExports, showSettings, showHelp });
 }
@@ -243,16 +311,16 @@ void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
 void MainComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
     static const CommandText texts[] = {
-        { logout, "Logout", "General", "Logs the current user out, displaying the login screen" },
-        { showLoginScreen, "Show Login Screen", "View", "Displays the login window" },
-        { showEditor, "Show Editor", "View", "Create and edit RIN files to upload" },
-        { showUpload, "Show Upload", "View", "Upload your credits to " },
-        { showCloudProjects, "Show Cloud Projects", "View", "View and update your sent and received projects" },
-        { showGenerateCodes, "Show Generate Codes", "View", "Generate GRid and ISRC identifier codes" },
-        { showExports, "Show Exports", "View", "Create reports to display your credits" },
-        { showSettings, "Show Settings", "View", "Customize your Vellomar settings" },
-        { showHelp, "Show Help", "View", "Helpful information and resources" },
-        { setProfileImage, "Set Profile Image", "General", "Sets the profile image for the current user" },
+        { CommandIds::logout, "Logout", "General", "Logs the current user out, displaying the login screen" },
+        { CommandIds::showLoginScreen, "Show Login Screen", "View", "Displays the login window" },
+        { CommandIds::showEditor, "Show Editor", "View", "Create and edit RIN files to upload" },
+        { CommandIds::showUpload, "Show Upload", "View", "Upload your credits to " },
+        { CommandIds::showCloudProjects, "Show Cloud Projects", "View", "View and update your sent and received projects" },
+        { CommandIds::showGenerateCodes, "Show Generate Codes", "View", "Generate GRid and ISRC identifier codes" },
+        { CommandIds::showExports, "Show Exports", "View", "Create reports to display your credits" },
+        { CommandIds::showSettings, "Show Settings", "View", "Customize your Vellomar settings" },
+        { CommandIds::showHelp, "Show Help", "View", "Helpful information and resources" },
+        { CommandIds::setProfileImage, "Set Profile Image", "General", "Sets the profile image for the current user" },
     };
 
     for (auto& text : texts)
@@ -262,13 +330,13 @@ void MainComponent::getCommandInfo (juce::CommandID commandID, juce::Application
 
         juce::String description (text.description);
 
-        if (commandID == showUpload)
+        if (commandID == CommandIds::showUpload)
             description << siteDomain();
 
         result.setInfo (text.shortName, description, text.category, 0);
 
         // A screen whose part of the program is not built yet can't be shown.
-        const auto isShowCommand = commandID >= showEditor && commandID <= showHelp;
+        const auto isShowCommand = commandID >= CommandIds::showEditor && commandID <= CommandIds::showHelp;
         result.setActive (! isShowCommand || findScreen (commandID) != nullptr);
         return;
     }
@@ -278,26 +346,26 @@ bool MainComponent::perform (const juce::ApplicationCommandTarget::InvocationInf
 {
     switch (info.commandID)
     {
-        case logout:
+        case CommandIds::logout:
             startSignOut (juce::Thread::Priority::low);
             return true;
 
-        case showLoginScreen:
+        case CommandIds::showLoginScreen:
             loginContainer->setVisible (true);
             loginContainer->toFront (false);
             return true;
 
-        case showEditor:
-        case showUpload:
-        case showCloudProjects:
-        case showGenerateCodes:
-        case showExports:
-        case showSettings:
-        case showHelp:
+        case CommandIds::showEditor:
+        case CommandIds::showUpload:
+        case CommandIds::showCloudProjects:
+        case CommandIds::showGenerateCodes:
+        case CommandIds::showExports:
+        case CommandIds::showSettings:
+        case CommandIds::showHelp:
             showScreen (info.commandID);
             return true;
 
-        case setProfileImage:
+        case CommandIds::setProfileImage:
         {
             const auto path = loginContainer->getUser().localImagePath;
             header->setProfileImage (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
@@ -352,7 +420,7 @@ void MainComponent::layOutCurrentScreen()
 
 void MainComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (pageBackground));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void MainComponent::paintOverChildren (juce::Graphics& g)

@@ -3,6 +3,7 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <zarn_widgets/zarn_widgets.h>
 
+#include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
@@ -26,28 +27,14 @@ class MainComponent final : public juce::Component,
                             public juce::ApplicationCommandTarget
 {
 public:
-    /** Command ids performed here. */
-    enum CommandIds
-    {
-        logout = 0x102,
-        showLoginScreen = 0x504,
-        showEditor = 0x505,
-        showUpload = 0x506,
-        showCloudProjects = 0x507,
-        showGenerateCodes = 0x508,
-        showExports = 0x509,
-        showSettings = 0x511,
-        showHelp = 0x512,
-        setProfileImage = 0x600
-    };
-
     MainComponent (MainWindow& window, juce::ApplicationCommandManager& commandManager);
     ~MainComponent() override;
 
     //==============================================================================
-    /** Shows the screen of a show command (0x505 to 0x509, 0x511, 0x512) in the viewport.
-        Leaving the editor asks it first; a refusal keeps the current screen. Returns whether
-        the screen is now shown. */
+    /** Shows the screen of a show command (showEditor to showExports, showSettings, showHelp)
+        in the viewport. The shown screen is asked to prepare to leave first; a refusal keeps
+        it. Returns whether the screen is now shown (false while the shown one is still
+        deciding). */
     bool showScreen (int showCommandId);
 
     /** The screen of a show command, or nullptr while that screen does not exist. */
@@ -59,8 +46,16 @@ public:
     /** Shows the editor and opens the file there. */
     void openRinFile (const juce::File& file);
 
-    /** Whether the editor's open RIN file may be left (it asks about unsaved changes). */
-    bool confirmLeavingEditor();
+    /** Asks every screen in turn to prepare to leave (the program is quitting); proceed hears
+        true once all agreed, false as soon as one refuses. */
+    void prepareToQuit (std::function<void (bool)> proceed);
+
+    /** What the screens ask of the user through; the native prompts unless replaced. */
+    zarn::Prompts& getPrompts() noexcept;
+
+    /** Replaces the prompts the screens use (tests); nullptr restores the native ones. The
+        replacement must outlive its use here. */
+    void setPrompts (zarn::Prompts* replacement) noexcept;
 
     //==============================================================================
     void loginComplete() override;
@@ -68,7 +63,7 @@ public:
     /** Completion of the sign-out thread: forgets the session and shows the sign-in screen. */
     void logoutComplete();
 
-    /** Starts the sign-out thread unless it is already running (command 0x102 uses the low
+    /** Starts the sign-out thread unless it is already running (CommandIds::logout uses the low
         priority, the header's "Logout" button the normal one). */
     void startSignOut (juce::Thread::Priority priority);
 
@@ -105,16 +100,20 @@ public:
     static int navigationWidthFor (int width);
 
 private:
-    struct Screen
+    struct ScreenEntry
     {
         int showCommandId;
         juce::String name;
         juce::Component* component;
+        zarn::Screen* screen;
     };
 
     class FirstTimeRequestThread;
+    class ForwardingPrompts;
 
-    const Screen* findScreen (int showCommandId) const;
+    const ScreenEntry* findScreen (int showCommandId) const;
+    void display (const ScreenEntry& entry);
+    void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
 
     juce::ApplicationCommandManager& commandManager;
@@ -122,13 +121,17 @@ private:
     zarn::LocalProfileManager savedProfiles;
     bool overlayShown = false;
 
+    zarn::NativePrompts nativePrompts { *this };
+    zarn::Prompts* prompts = &nativePrompts;
+    std::unique_ptr<ForwardingPrompts> promptsForScreens;
+
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;
     std::unique_ptr<NavigationBar> navigationBar;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
 
-    std::vector<Screen> screens;
+    std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;
     int currentScreenCommand = 0;
 

@@ -29,7 +29,7 @@ HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& manager) : co
     addAndMakeVisible (logoutButton);
     addAndMakeVisible (title);
     addChildComponent (centreLabel);
-    badge.setColour (juce::Label::textColourId, juce::Colour (0xff8500d1));
+    badge.setColour (juce::Label::textColourId, zarn::Palette::accentPurple);
     addChildComponent (badge);
 
     showDefaultPicture();
@@ -98,7 +98,7 @@ void HeaderComponent::openAccountPage()
 
 void HeaderComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff616161));
+    g.fillAll (zarn::Palette::darkField);
 }
 
 void HeaderComponent::resized()

@@ -1,6 +1,7 @@
 #include "zarn_NavigationBar.h"
 
 #include "zarn_EmbeddedPictures.h"
+#include "Application/zarn_CommandIds.h"
 
 namespace
 {
@@ -12,13 +13,13 @@ constexpr int shadowWidth = 30;
 } // namespace
 
 const std::array<NavigationBar::Entry, NavigationBar::numButtons> NavigationBar::entries { {
-    { "Zedaruv Edivuro", "", 0x505 },
-    { "Indie Upload", "", 0x506 },
-    { "Cloud Projects", "", 0x507 },
-    { "Generate Codes", "", 0x508 },
-    { "Exports", "Beta", 0x509 },
-    { "Settings", "", 0x511 },
-    { "Help", "", 0x512 },
+    { "Zedaruv Edivuro", "", CommandIds::showEditor },
+    { "Indie Upload", "", CommandIds::showUpload },
+    { "Cloud Projects", "", CommandIds::showCloudProjects },
+    { "Generate Codes", "", CommandIds::showGenerateCodes },
+    { "Exports", "Beta", CommandIds::showExports },
+    { "Settings", "", CommandIds::showSettings },
+    { "Help", "", CommandIds::showHelp },
 } };
 
 NavigationBar::NavigationBar (juce::ApplicationCommandManager& manager)
@@ -32,7 +33,7 @@ NavigationBar::NavigationBar (juce::ApplicationCommandManager& manager)
     }
 
     bottomLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    bottomLabel.setColour (juce::Label::textColourId, juce::Colour (0xff8500d1));
+    bottomLabel.setColour (juce::Label::textColourId, zarn::Palette::accentPurple);
     addAndMakeVisible (bottomLabel);
 
     const auto shadowImage = EmbeddedPictures::navigationShadow();
@@ -96,7 +97,7 @@ zarn::DarkNavigationButton* NavigationBar::getSelectedButton()
 
 void NavigationBar::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff272727));
+    g.fillAll (zarn::Palette::darkButton);
 
     const auto logoHeight = getHeight() < 160 ? getHeight() - 100 : 60;
     const juce::Rectangle<int> logoArea (50, 50, juce::jmax (0, getWidth() - 100), juce::jmax (0, logoHeight));

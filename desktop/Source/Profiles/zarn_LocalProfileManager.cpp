@@ -24,44 +24,12 @@ bool isProfileFile (const juce::XmlElement& root)
 {
     return root.hasTagName (IDs::LOCAL_PROFILE_LIST.toString());
 }
-
-class NativeFileChooser : public LocalProfileManager::FileChooser
-{
-public:
-    void chooseFileToImport (std::function<void (const juce::File&)> onChosen) override
-    {
-        launch ("Select Profiles To Import...",
-                juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                std::move (onChosen));
-    }
-
-    void chooseFileToExport (std::function<void (const juce::File&)> onChosen) override
-    {
-        launch ("Select File To Save Profiles...",
-                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                    | juce::FileBrowserComponent::warnAboutOverwriting,
-                std::move (onChosen));
-    }
-
-private:
-    void launch (const juce::String& title, int flags, std::function<void (const juce::File&)> onChosen)
-    {
-        chooser = std::make_unique<juce::FileChooser> (title, juce::File(), "*.ovd", true);
-        chooser->launchAsync (flags, [onChosen = std::move (onChosen)] (const juce::FileChooser& fc)
-        {
-            onChosen (fc.getResult());
-        });
-    }
-
-    std::unique_ptr<juce::FileChooser> chooser;
-};
 } // namespace
 
 LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const juce::File& legacy)
     : juce::FileBasedDocument (".ovd", "*.ovd", "Select Profiles", "Save Profiles"),
       profiles (IDs::LOCAL_PROFILE_LIST),
-      legacyFile (legacy == juce::File() ? getLegacyProfilesFile() : legacy),
-      fileChooser (std::make_unique<NativeFileChooser>())
+      legacyFile (legacy == juce::File() ? getLegacyProfilesFile() : legacy)
 {
     auto file = profileFile == juce::File() ? getDefaultProfilesFile() : profileFile;
     auto shouldImportLegacy = legacyFile.existsAsFile() && ! file.existsAsFile();
@@ -207,11 +175,13 @@ void LocalProfileManager::addProfiles (const juce::Array<LocalProfile>& newProfi
     saveAsync (std::move (completion));
 }
 
-void LocalProfileManager::importProfiles (Completion completion)
+void LocalProfileManager::importProfiles (Prompts& prompts, Completion completion)
 {
     juce::WeakReference<LocalProfileManager> self (this);
 
-    fileChooser->chooseFileToImport ([self, completion = std::move (completion)] (const juce::File& file)
+    const Prompts::FileRequest request { "Select Profiles To Import...", {}, "*.ovd" };
+
+    prompts.chooseFileToOpen (request, [self, completion = std::move (completion)] (const juce::File& file)
     {
         if (self != nullptr && file != juce::File())
             self->importProfilesFromFile (file, completion);
@@ -243,11 +213,13 @@ void LocalProfileManager::importProfilesFromFile (const juce::File& file, Comple
     addProfiles (imported, std::move (completion));
 }
 
-void LocalProfileManager::exportProfiles (Completion completion)
+void LocalProfileManager::exportProfiles (Prompts& prompts, Completion completion)
 {
     juce::WeakReference<LocalProfileManager> self (this);
 
-    fileChooser->chooseFileToExport ([self, completion = std::move (completion)] (const juce::File& file)
+    const Prompts::FileRequest request { "Select File To Save Profiles...", {}, "*.ovd" };
+
+    prompts.chooseFileToSave (request, [self, completion = std::move (completion)] (const juce::File& file)
     {
         if (self != nullptr && file != juce::File())
             self->exportProfilesToFile (file, completion);
@@ -290,11 +262,6 @@ void LocalProfileManager::saveAsync (Completion completion)
         if (completion != nullptr)
             completion (ok);
     });
-}
-
-void LocalProfileManager::setFileChooser (std::unique_ptr<FileChooser> chooser)
-{
-    fileChooser = chooser != nullptr ? std::move (chooser) : std::make_unique<NativeFileChooser>();
 }
 
 juce::String LocalProfileManager::getDocumentTitle()

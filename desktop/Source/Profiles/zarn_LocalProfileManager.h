@@ -25,15 +25,6 @@ public:
     /** Called with whether the profile file was written. */
     using Completion = std::function<void (bool)>;
 
-    /** Asks the user for a file to import from or export to; an empty file means cancelled. */
-    class FileChooser
-    {
-    public:
-        virtual ~FileChooser() = default;
-        virtual void chooseFileToImport (std::function<void (const juce::File&)> onChosen) = 0;
-        virtual void chooseFileToExport (std::function<void (const juce::File&)> onChosen) = 0;
-    };
-
     /**
         An empty profile file means the default one (created when missing); an empty older file
         means the default "Profiles.ovd" beside it.
@@ -80,8 +71,8 @@ public:
     /** Appends each profile whose name is not in the list yet, then saves. */
     void addProfiles (const juce::Array<LocalProfile>& profiles, Completion completion);
 
-    /** Asks for a file and imports it; cancelling does nothing. */
-    void importProfiles (Completion completion);
+    /** Asks for a profile file through the prompts and imports it; cancelling does nothing. */
+    void importProfiles (Prompts& prompts, Completion completion);
 
     /**
         Adds the profiles of a profile file whose names are new, then saves. A file that is not a
@@ -89,8 +80,8 @@ public:
     */
     void importProfilesFromFile (const juce::File& file, Completion completion);
 
-    /** Asks for a file and exports to it; cancelling does nothing. */
-    void exportProfiles (Completion completion);
+    /** Asks for a file to save through the prompts and exports to it; cancelling does nothing. */
+    void exportProfiles (Prompts& prompts, Completion completion);
 
     /** Writes the list to the file at once; the manager's own file stays its file. */
     void exportProfilesToFile (const juce::File& file, Completion completion);
@@ -100,9 +91,6 @@ public:
 
     /** Posts a save of the whole list to the message thread; the completion hears the result. */
     void saveAsync (Completion completion);
-
-    /** Replaces how files are chosen (tests); null restores the native choosers. */
-    void setFileChooser (std::unique_ptr<FileChooser> chooser);
 
     juce::String getDocumentTitle() override;
     juce::Result loadDocument (const juce::File& file) override;
@@ -116,7 +104,6 @@ private:
 
     juce::ValueTree profiles;
     juce::File legacyFile;
-    std::unique_ptr<FileChooser> fileChooser;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LocalProfileManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalProfileManager)

@@ -12,7 +12,7 @@ constexpr int choiceWidth = 300;
 constexpr int browseWidth = 50;
 } // namespace
 
-DefaultFolderComponent::DefaultFolderComponent()
+DefaultFolderComponent::DefaultFolderComponent (zarn::Prompts& promptsToUse) : prompts (promptsToUse)
 {
     for (auto* choice : { &homeFolderChoice, &folderChoice })
     {
@@ -21,8 +21,8 @@ DefaultFolderComponent::DefaultFolderComponent()
     }
 
     browseButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::white);
-    browseButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff333434));
-    browseButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff333434));
+    browseButton.setColour (juce::TextButton::textColourOffId, zarn::Palette::darkText);
+    browseButton.setColour (juce::TextButton::textColourOnId, zarn::Palette::darkText);
     browseButton.setOutlineColour (juce::Colours::white);
     browseButton.addListener (this);
 
@@ -36,11 +36,6 @@ DefaultFolderComponent::~DefaultFolderComponent()
 {
     for (auto* button : { (juce::Button*) &homeFolderChoice, (juce::Button*) &folderChoice, (juce::Button*) &browseButton })
         button->removeListener (this);
-}
-
-void DefaultFolderComponent::setFolderChooser (FolderChooser chooser)
-{
-    folderChooser = std::move (chooser);
 }
 
 void DefaultFolderComponent::storeRinDirectory (const juce::String& path)
@@ -62,25 +57,14 @@ void DefaultFolderComponent::buttonClicked (juce::Button* button)
 
 void DefaultFolderComponent::browse()
 {
-    juce::Component::SafePointer<DefaultFolderComponent> self (this);
+    const zarn::Prompts::FileRequest request { "Select Folder to Use",
+                                               juce::File::getSpecialLocation (juce::File::userHomeDirectory), {} };
 
-    auto chosen = [self] (const juce::File& folder)
+    prompts.chooseFolder (request, [self = juce::Component::SafePointer<DefaultFolderComponent> (this)] (const juce::File& folder)
     {
         if (self != nullptr && folder != juce::File())
             self->folderField.setText (folder.getFullPathName(), true);
-    };
-
-    if (folderChooser != nullptr)
-    {
-        folderChooser (std::move (chosen));
-        return;
-    }
-
-    nativeChooser = std::make_unique<juce::FileChooser> ("Select Folder to Use",
-                                                         juce::File::getSpecialLocation (juce::File::userHomeDirectory),
-                                                         juce::String(), true);
-    nativeChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                                [chosen] (const juce::FileChooser& chooser) { chosen (chooser.getResult()); });
+    });
 }
 
 void DefaultFolderComponent::paint (juce::Graphics& g)

@@ -2,8 +2,6 @@
 
 #include <zarn_widgets/zarn_widgets.h>
 
-#include <functional>
-
 /**
     The settings screen's "Default Folder" box: where file selection boxes open, either the
     user's home folder or a folder typed or chosen with "...". Clicking a choice stores it in the
@@ -15,14 +13,9 @@ class DefaultFolderComponent : public juce::Component,
 public:
     static constexpr int radioGroupId = 3567;
 
-    /** Asks the user for a folder and calls back with it; an empty file means cancelled. */
-    using FolderChooser = std::function<void (std::function<void (const juce::File&)>)>;
-
-    DefaultFolderComponent();
+    /** "..." asks for the folder through the prompts. */
+    explicit DefaultFolderComponent (zarn::Prompts& prompts);
     ~DefaultFolderComponent() override;
-
-    /** Replaces the native folder chooser (tests); an empty function restores it. */
-    void setFolderChooser (FolderChooser chooser);
 
     juce::ToggleButton& getHomeFolderChoice() noexcept { return homeFolderChoice; }
     juce::ToggleButton& getFolderChoice() noexcept { return folderChoice; }
@@ -39,11 +32,10 @@ private:
 
     juce::ToggleButton homeFolderChoice { "Open File Selection Boxes at User's Home Folder" };
     juce::ToggleButton folderChoice { "Open File Selection Boxes at this Folder: " };
-    zarn::ColouredButton browseButton { "...", juce::Colours::white, juce::Colour (0xff333434) };
+    zarn::ColouredButton browseButton { "...", juce::Colours::white, zarn::Palette::darkText };
     juce::TextEditor folderField;
 
-    FolderChooser folderChooser;
-    std::unique_ptr<juce::FileChooser> nativeChooser;
+    zarn::Prompts& prompts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DefaultFolderComponent)
 };

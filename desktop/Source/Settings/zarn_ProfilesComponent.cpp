@@ -12,10 +12,10 @@ constexpr int buttonGap = 10;
 void paintSettingsBox (juce::Graphics& g, juce::Component& box, const juce::String& title)
 {
     g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.drawRect (box.getLocalBounds(), 1);
 
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
     g.drawText (title,
                 juce::Rectangle<int> (50, 25, juce::jmax (0, box.getWidth() - 100), juce::jmax (0, box.getHeight() - 50)),

@@ -24,8 +24,12 @@ juce::Font SettingsContainer::SettingsTheme::getTextButtonFont (juce::TextButton
     return zarn::Fonts::getMontserratSemiBold().withHeight (18.0f);
 }
 
-SettingsContainer::SettingsContainer (zarn::LocalProfileManager& manager)
-    : zarn::ViewportChild ("Settings"), profileManager (manager), theme (std::make_unique<SettingsTheme>())
+SettingsContainer::SettingsContainer (zarn::LocalProfileManager& manager, zarn::Prompts& promptsToUse)
+    : zarn::ViewportChild ("Settings"),
+      profileManager (manager),
+      prompts (promptsToUse),
+      defaultFolder (promptsToUse),
+      theme (std::make_unique<SettingsTheme>())
 {
     addAndMakeVisible (profiles);
     addAndMakeVisible (defaultFolder);
@@ -48,29 +52,11 @@ juce::String SettingsContainer::getTitleLine()
          + " Orvane. All rights reserved.";
 }
 
-void SettingsContainer::setQuestion (Question newQuestion)
-{
-    question = std::move (newQuestion);
-}
-
-void SettingsContainer::showNotice (const zarn::AlertWindow& alert)
-{
-    zarn::AlertWindow::showAsync (alert, this, this, std::function<void()> {});
-}
-
-bool SettingsContainer::ask (const zarn::AlertWindow& alert)
-{
-    if (question != nullptr)
-        return question (alert);
-
-    return zarn::AlertWindow::showOkCancel (alert, this, this);
-}
-
 void SettingsContainer::exportProfiles()
 {
     if (profileManager.getProfiles().isEmpty())
     {
-        showNotice (noProfilesFound());
+        prompts.tell (noProfilesFound());
         return;
     }
 
@@ -79,11 +65,11 @@ void SettingsContainer::exportProfiles()
         exportCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
         {
             if (self != nullptr && ! written)
-                self->showNotice (Alerts::profilesTransferFailed ("export"));
+                self->prompts.tell (Alerts::profilesTransferFailed ("export"));
         };
     }
 
-    profileManager.exportProfiles (exportCompletion);
+    profileManager.exportProfiles (prompts, exportCompletion);
 }
 
 void SettingsContainer::importProfiles()
@@ -93,30 +79,36 @@ void SettingsContainer::importProfiles()
         importCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
         {
             if (self != nullptr)
-                self->showNotice (written ? Alerts::profilesImported() : Alerts::profilesTransferFailed ("import"));
+                self->prompts.tell (written ? Alerts::profilesImported() : Alerts::profilesTransferFailed ("import"));
         };
     }
 
-    profileManager.importProfiles (importCompletion);
+    profileManager.importProfiles (prompts, importCompletion);
 }
 
 void SettingsContainer::deleteProfiles()
 {
     if (profileManager.getProfiles().isEmpty())
     {
-        showNotice (noProfilesFound());
+        prompts.tell (noProfilesFound());
         return;
     }
 
-    if (! ask (Alerts::deleteAllProfiles()))
-        return;
+    prompts.ask (Alerts::deleteAllProfiles(), [self = juce::Component::SafePointer<SettingsContainer> (this)] (int answer)
+    {
+        if (self != nullptr && answer == 1)
+            self->removeAllProfiles();
+    });
+}
 
+void SettingsContainer::removeAllProfiles()
+{
     if (deleteCompletion == nullptr)
     {
         deleteCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
         {
             if (self != nullptr)
-                self->showNotice (written ? Alerts::profilesDeleted() : Alerts::profilesNotDeleted());
+                self->prompts.tell (written ? Alerts::profilesDeleted() : Alerts::profilesNotDeleted());
         };
     }
 
@@ -125,7 +117,7 @@ void SettingsContainer::deleteProfiles()
 
 void SettingsContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 
     const auto bandHeight = juce::jmin (getHeight(), titleBandHeight);
     g.setColour (juce::Colours::black);

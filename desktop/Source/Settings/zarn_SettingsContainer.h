@@ -4,13 +4,12 @@
 #include "zarn_DefaultFolderComponent.h"
 #include "zarn_ProfilesComponent.h"
 
-#include <functional>
-
 /**
     The "Settings" screen: the "Role Profiles" box (export, import and delete the saved profiles)
     and the "Default Folder" box, with the program's name and version at the bottom.
 */
-class SettingsContainer : public zarn::ViewportChild
+class SettingsContainer : public zarn::ViewportChild,
+                          public zarn::Screen
 {
 public:
     /** The light theme with DIN 20 for coloured buttons and Montserrat SemiBold 18 for other
@@ -21,17 +20,12 @@ public:
         juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     };
 
-    /** Asks a yes/no question; true for the first button. */
-    using Question = std::function<bool (const zarn::AlertWindow&)>;
-
-    explicit SettingsContainer (zarn::LocalProfileManager& profileManager);
+    /** Files, questions and notices go through the prompts. */
+    SettingsContainer (zarn::LocalProfileManager& profileManager, zarn::Prompts& prompts);
     ~SettingsContainer() override;
 
     /** "Orvane Trellisk - Version 4.1.2 - " followed by the rights notice. */
     static juce::String getTitleLine();
-
-    /** Replaces the modal question box (tests); an empty function restores it. */
-    void setQuestion (Question question);
 
     ProfilesComponent& getProfilesComponent() noexcept { return profiles; }
     DefaultFolderComponent& getDefaultFolderComponent() noexcept { return defaultFolder; }
@@ -43,15 +37,14 @@ private:
     void exportProfiles();
     void importProfiles();
     void deleteProfiles();
-    void showNotice (const zarn::AlertWindow& alert);
-    bool ask (const zarn::AlertWindow& alert);
+    void removeAllProfiles();
 
     zarn::LocalProfileManager& profileManager;
+    zarn::Prompts& prompts;
     ProfilesComponent profiles;
     DefaultFolderComponent defaultFolder;
     std::unique_ptr<SettingsTheme> theme;
     zarn::LocalProfileManager::Completion exportCompletion, importCompletion, deleteCompletion;
-    Question question;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsContainer)
 };

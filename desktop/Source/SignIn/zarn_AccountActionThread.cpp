@@ -95,7 +95,7 @@ void AccountActionThread::run()
         juce::MessageManager::callAsync ([target]
         {
             if (auto* t = target.get())
-                t->invokeDirectly (loginCommand, false);
+                t->invokeDirectly (CommandIds::login, false);
         });
     }
 

@@ -5,11 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include "Application/zarn_CommandIds.h"
 
 /**
     One account request (sign-in, session check or sign-out) on a worker thread behind a modal
     "Loading..." window without buttons. After a sign-in or session check it invokes the "Login"
-    command (0x101) on its command target on the message thread; then it posts its completion.
+    command (CommandIds::login) on its command target on the message thread; then it posts its completion.
     The owner reads status, responseCode, responseMessage and user after it has finished.
 */
 class AccountActionThread final : public juce::ThreadWithProgressWindow
@@ -22,9 +23,6 @@ public:
         checkSession = 2,
         logout = 3
     };
-
-    /** Command id through which the result reaches the sign-in screen. */
-    static constexpr int loginCommand = 0x101;
 
     AccountActionThread (juce::ApplicationCommandTarget* commandTarget, juce::Component* componentToCentreAround, int action);
 

@@ -8,11 +8,11 @@
 LoginContainer::LoginTheme::LoginTheme()
 {
     setColour (juce::Label::backgroundColourId, juce::Colour (0x00FFFFFF));
-    setColour (juce::Label::textColourId, juce::Colour (0xFF333434));
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0xFF8500D1));
-    setColour (juce::TextButton::textColourOffId, juce::Colour (0xFFFFFFFF));
-    setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xFFD3D3D3));
-    setColour (juce::TextEditor::outlineColourId, juce::Colour (0xFFD3D3D3));
+    setColour (juce::Label::textColourId, zarn::Palette::darkText);
+    setColour (juce::TextButton::buttonColourId, zarn::Palette::accentPurple);
+    setColour (juce::TextButton::textColourOffId, zarn::Palette::white);
+    setColour (juce::TextEditor::backgroundColourId, zarn::Palette::hintGrey);
+    setColour (juce::TextEditor::outlineColourId, zarn::Palette::hintGrey);
 }
 
 juce::Font LoginContainer::LoginTheme::getLabelFont (juce::Label&)
@@ -169,18 +169,18 @@ juce::ApplicationCommandTarget* LoginContainer::getNextCommandTarget()
 
 void LoginContainer::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
-    commands.add (AccountActionThread::loginCommand);
+    commands.add (CommandIds::login);
 }
 
 void LoginContainer::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
-    if (commandID == AccountActionThread::loginCommand)
+    if (commandID == CommandIds::login)
         result.setInfo ("Login", "Log in using the entered information", "General", 0);
 }
 
 bool LoginContainer::perform (const juce::ApplicationCommandTarget::InvocationInfo& info)
 {
-    if (info.commandID != AccountActionThread::loginCommand)
+    if (info.commandID != CommandIds::login)
         return false;
 
     loginThreadFinished();

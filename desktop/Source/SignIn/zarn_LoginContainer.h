@@ -47,7 +47,7 @@ public:
         behind by a run that ended without quitting. */
     void tryStoredSession();
 
-    /** Command 0x101: the account thread has finished; succeed or report. */
+    /** CommandIds::login: the account thread has finished; succeed or report. */
     void loginThreadFinished();
 
     /** The signed-in user (empty before the first sign-in). */

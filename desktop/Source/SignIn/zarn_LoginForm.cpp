@@ -32,7 +32,7 @@ LoginForm::LoginForm()
 
     const auto linkFont = createAccountTheme.getLabelFont (createAccountPrompt);
     createAccountLink.setFont (linkFont, false, juce::Justification::centredLeft);
-    createAccountLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xFF8500D1));
+    createAccountLink.setColour (juce::HyperlinkButton::textColourId, zarn::Palette::accentPurple);
 
     promptWidth = (int) std::ceil (linkFont.getStringWidthFloat (promptText));
     rowWidth = (int) std::ceil (linkFont.getStringWidthFloat (promptText + " " + linkText));

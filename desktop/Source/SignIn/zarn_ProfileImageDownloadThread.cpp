@@ -9,7 +9,7 @@ void invokeSetProfileImage (juce::WeakReference<juce::ApplicationCommandTarget> 
     juce::MessageManager::callAsync ([target]
     {
         if (auto* t = target.get())
-            t->invokeDirectly (ProfileImageDownloadThread::setProfileImageCommand, false);
+            t->invokeDirectly (CommandIds::setProfileImage, false);
     });
 }
 } // namespace

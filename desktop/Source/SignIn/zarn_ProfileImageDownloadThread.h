@@ -2,10 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zarn_cloud/zarn_cloud.h>
+#include "Application/zarn_CommandIds.h"
 
 /**
     Fetches the signed-in user's profile thumbnail into the "profile" folder of the program's
-    data folder, then invokes "Set Profile Image" (0x600) on the command target. A thumbnail
+    data folder, then invokes "Set Profile Image" (CommandIds::setProfileImage) on the command target. A thumbnail
     already there is not fetched again. The file name comes from the service, so it is made a
     legal name that stays inside the profile folder.
 */
@@ -13,8 +14,6 @@ class ProfileImageDownloadThread final : public juce::Thread,
                                          private juce::URL::DownloadTaskListener
 {
 public:
-    static constexpr int setProfileImageCommand = 0x600;
-
     ProfileImageDownloadThread();
     ~ProfileImageDownloadThread() override;
 

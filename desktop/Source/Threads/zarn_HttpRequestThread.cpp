@@ -28,7 +28,7 @@ void endSession (juce::WeakReference<juce::Component> owner)
         target = dynamic_cast<juce::ApplicationCommandTarget*> (HttpRequestThread::getSessionTarget());
 
     if (target != nullptr)
-        target->invokeDirectly (HttpRequestThread::logoutCommand, false);
+        target->invokeDirectly (CommandIds::logout, false);
 
     HttpRequestThread::showSessionExpiredAlert (owner.get());
 }

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include "Application/zarn_CommandIds.h"
 
 /**
     One service request on a worker thread of its own.
@@ -19,9 +20,6 @@
 class HttpRequestThread : public juce::Thread
 {
 public:
-    /** Command id of the application's sign-out. */
-    static constexpr int logoutCommand = 0x102;
-
     /** Milliseconds between a 401 and the sign-out. */
     static constexpr int signOutDelayMilliseconds = 2000;
 

@@ -82,6 +82,33 @@ void AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* targ
     });
 }
 
+void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
+                           std::function<void (int)> completion)
+{
+    auto* target = findOverlayTarget (overlayComponent);
+
+    if (target != nullptr)
+        target->showOverlay();
+
+    // The boxes end with 1 and 2 for the first buttons and 0 for the last (also Escape's).
+    const auto buttons = alert.button3.isEmpty() ? 2 : 3;
+    auto answer = [buttons, completion = std::move (completion)] (int result)
+    {
+        if (completion != nullptr)
+            completion (result == 0 ? buttons : result);
+    };
+
+    auto* callback = new HideOverlayCallback (target, std::move (answer));
+    auto* window = findTopLevel (windowComponent);
+
+    if (buttons == 2)
+        juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::InfoIcon, alert.title, alert.message, alert.button1,
+                                            alert.button2, window, callback);
+    else
+        juce::AlertWindow::showYesNoCancelBox (juce::MessageBoxIconType::InfoIcon, alert.title, alert.message,
+                                               alert.button1, alert.button2, alert.button3, window, callback);
+}
+
 #if JUCE_MODAL_LOOPS_PERMITTED
 bool AlertWindow::showOkCancel (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent)
 {

@@ -67,6 +67,12 @@ public:
     static void showWithOverlay (const AlertWindow& alert, OverlayTarget* target, juce::Component* associatedComponent,
                                  std::function<void()> completion);
 
+    /** Asks the alert as a question with button1 and button2 (and button3 when it is not
+        empty), dimming the overlay target meanwhile; returns at once. The completion (may be
+        empty) receives 1, 2 or 3 for the button chosen. Escape presses the last button. */
+    static void askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
+                          std::function<void (int)> completion);
+
    #if JUCE_MODAL_LOOPS_PERMITTED
     /** Runs the alert modally with button1 and button2, dimming the window meanwhile; true
         when button1 ends it, false for button2 or Escape. */

@@ -10,7 +10,7 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        g.setColour (juce::Colour (0xff8500d1));
+        g.setColour (Palette::accentPurple);
         g.fillRect (0, 0, juce::jmin (getWidth(), 10), getHeight());
     }
 };

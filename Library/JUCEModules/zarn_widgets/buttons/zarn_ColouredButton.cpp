@@ -8,7 +8,7 @@ ColouredButton::ColouredButton (const juce::String& text, juce::Colour colour, b
     setColour (juce::TextButton::buttonOnColourId, colour.withSaturation (juce::jmin (1.0f, colour.getSaturation() * 4.0f)));
     outlineColour = colour;
 
-    const auto text_ = darkText ? juce::Colour (0xff333434) : textColour;
+    const auto text_ = darkText ? Palette::darkText : textColour;
     setColour (juce::TextButton::textColourOnId, text_);
     setColour (juce::TextButton::textColourOffId, text_);
 }
@@ -32,13 +32,13 @@ void ColouredButton::paint (juce::Graphics& g)
 }
 
 PrimaryActionButton::PrimaryActionButton (const juce::String& text)
-    : ColouredButton (text, juce::Colour (0xff8500d1), false, juce::Colour (0xffffffff))
+    : ColouredButton (text, Palette::accentPurple, false, Palette::white)
 {
 }
 
 SecondaryActionButton::SecondaryActionButton (const juce::String& text)
-    : ColouredButton (text, juce::Colour (0xffffffff), false, juce::Colour (0xff8500d1))
+    : ColouredButton (text, Palette::white, false, Palette::accentPurple)
 {
-    setOutlineColour (juce::Colour (0xff8500d1));
+    setOutlineColour (Palette::accentPurple);
 }
 } // namespace zarn

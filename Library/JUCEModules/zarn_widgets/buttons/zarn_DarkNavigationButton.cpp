@@ -12,7 +12,7 @@ DarkNavigationButton::DarkNavigationButton (const juce::String& captionText, boo
 {
     addChildComponent (selectionBar);
 
-    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    caption.setColour (juce::Label::backgroundColourId, Palette::transparent);
     caption.setJustificationType (juce::Justification::centredLeft);
     caption.setText (captionText, juce::dontSendNotification);
     caption.setInterceptsMouseClicks (false, false);
@@ -21,14 +21,14 @@ DarkNavigationButton::DarkNavigationButton (const juce::String& captionText, boo
     if (badgeText.isNotEmpty())
     {
         badge = std::make_unique<Label> (badgeText, false);
-        badge->setColour (juce::Label::textColourId, juce::Colour (0xff8500d1));
-        badge->setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+        badge->setColour (juce::Label::textColourId, Palette::accentPurple);
+        badge->setColour (juce::Label::backgroundColourId, Palette::transparent);
         badge->setBorderSize ({});
         badge->setInterceptsMouseClicks (false, false);
         addChildComponent (*badge);
     }
 
-    theme.setNotificationColour (juce::Colour (0xff8500d1));
+    theme.setNotificationColour (Palette::accentPurple);
     setLookAndFeel (&theme);
 
     if (isRadio)

@@ -4,10 +4,10 @@ LightGreyTextButton::LightGreyTextButton()
 {
     addAndMakeVisible (caption);
     setLookAndFeel (&theme);
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0x00ffffff));
+    setColour (juce::TextButton::buttonColourId, Palette::transparentWhite);
 
-    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xff777777));
+    caption.setColour (juce::Label::backgroundColourId, Palette::transparentWhite);
+    caption.setColour (juce::Label::textColourId, Palette::midGrey);
     caption.setJustificationType (juce::Justification::centredLeft);
     caption.setInterceptsMouseClicks (false, false);
 
@@ -21,7 +21,7 @@ LightGreyTextButton::~LightGreyTextButton()
 
 void LightGreyTextButton::setDarkText()
 {
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xff333434));
+    caption.setColour (juce::Label::textColourId, Palette::darkText);
 }
 
 void LightGreyTextButton::setOutlineColour (juce::Colour colour)

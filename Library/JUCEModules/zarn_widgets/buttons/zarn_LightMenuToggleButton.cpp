@@ -2,8 +2,8 @@ namespace zarn
 {
 void setUpWhiteCaption (Label& caption)
 {
-    caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
-    caption.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    caption.setColour (juce::Label::backgroundColourId, Palette::transparent);
+    caption.setColour (juce::Label::textColourId, Palette::white);
     caption.setFont (Fonts::getMontserratBold().withHeight (14.0f));
     caption.setJustificationType (juce::Justification::centredLeft);
     caption.setInterceptsMouseClicks (false, false);
@@ -28,7 +28,7 @@ LightMenuToggleButton::LightMenuToggleButton (const juce::String& captionText)
     setUpWhiteCaption (caption);
     addAndMakeVisible (caption);
 
-    theme.setNotificationColour (juce::Colour (0xff8500d1));
+    theme.setNotificationColour (Palette::accentPurple);
     setLookAndFeel (&theme);
     setClickingTogglesState (true);
 }
@@ -77,7 +77,7 @@ juce::Font LightTextButton::Theme::getLabelFont (juce::Label&)
 
 LightTextButton::LightTextButton (const juce::String& captionText) : LightToggleButton (captionText)
 {
-    textTheme.setNotificationColour (juce::Colour (0xff8500d1));
+    textTheme.setNotificationColour (Palette::accentPurple);
     setLookAndFeel (&textTheme);
     setClickingTogglesState (false);
 }

@@ -22,7 +22,7 @@ EditableAddressLabel::AddressEditor::AddressEditor (juce::Value& address, juce::
     for (const auto& [part, value, hint] : parts)
     {
         addAndMakeVisible (*part);
-        part->setTextToShowWhenEmpty (hint, juce::Colour (0xffd3d3d3));
+        part->setTextToShowWhenEmpty (hint, Palette::hintGrey);
         part->getTextValue().referTo (*value);
         part->setEscapeAndReturnKeysConsumed (false);
         part->addKeyListener (this);

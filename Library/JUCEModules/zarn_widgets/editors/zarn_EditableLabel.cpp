@@ -50,8 +50,8 @@ void EditableLabel::setHovered (bool hovered)
 
     if (hovered)
     {
-        setColour (juce::Label::outlineColourId, juce::Colour (0xffc2c2c2));
-        setColour (juce::Label::backgroundColourId, juce::Colour (0xffe9e9e9));
+        setColour (juce::Label::outlineColourId, Palette::outlineGrey);
+        setColour (juce::Label::backgroundColourId, Palette::lightGrey);
     }
     else
     {

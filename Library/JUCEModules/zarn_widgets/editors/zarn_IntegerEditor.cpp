@@ -10,7 +10,7 @@ IntegerEditor::IntegerEditor()
     for (auto* arrow : { &upButton, &downButton })
     {
         addAndMakeVisible (*arrow);
-        arrow->setColour (juce::DrawableButton::backgroundColourId, juce::Colour (0x00ffffff));
+        arrow->setColour (juce::DrawableButton::backgroundColourId, Palette::transparentWhite);
     }
 
     upButton.onClick = [this] { stepUp(); };

@@ -23,7 +23,7 @@ public:
         void textEditorFocusLost (juce::TextEditor& editor) override
         {
             editor.setColour (juce::TextEditor::outlineColourId,
-                              editor.getText().isNotEmpty() ? rememberedColour : juce::Colour (0xffff0000));
+                              editor.getText().isNotEmpty() ? rememberedColour : Palette::errorRed);
         }
     };
 

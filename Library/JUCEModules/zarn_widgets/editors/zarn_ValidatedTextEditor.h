@@ -42,7 +42,7 @@ public:
         const auto text = getText();
 
         if (text.isNotEmpty())
-            setColour (juce::TextEditor::outlineColourId, isAccepted (text) ? rememberedColour : juce::Colour (0xffff0000));
+            setColour (juce::TextEditor::outlineColourId, isAccepted (text) ? rememberedColour : Palette::errorRed);
 
         OrvaneTextEditor::focusLost (cause);
     }

@@ -38,6 +38,6 @@ private:
     }
 
     juce::Colour savedOutline, savedFocusedOutline;
-    juce::Colour glowColour { 0xff8500d1 };
+    juce::Colour glowColour { Palette::accentPurple };
 };
 } // namespace zarn

@@ -21,7 +21,7 @@ private:
     void textEditorFocusLost (juce::TextEditor&) override;
 
     juce::Colour savedOutline, savedFocusedOutline, savedShadow;
-    juce::Colour glowColour { 0xff8500d1 };
+    juce::Colour glowColour { Palette::accentPurple };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlowingSearchField)
 };

@@ -5,7 +5,7 @@ PercentField::PercentField (juce::Range<double> range)
 {
     addAndMakeVisible (editor);
     editor.setInputRestrictions (6, "0123456789.");
-    editor.setTextToShowWhenEmpty ("Split", juce::Colour (0xff777777));
+    editor.setTextToShowWhenEmpty ("Split", Palette::midGrey);
     editor.addListener (this);
     editor.onTextChange = [this]
     {
@@ -52,7 +52,7 @@ void PercentField::validate()
 {
     auto text = editor.getText();
     auto invalid = text.isNotEmpty() && ! isValid();
-    editor.setColour (juce::TextEditor::outlineColourId, invalid ? juce::Colour (0xffff0000) : normalOutline);
+    editor.setColour (juce::TextEditor::outlineColourId, invalid ? Palette::errorRed : normalOutline);
 
     if (text.isNotEmpty() && ! text.containsChar ('.'))
         editor.setText (text + ".00", true);

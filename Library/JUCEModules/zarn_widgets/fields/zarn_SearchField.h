@@ -75,7 +75,7 @@ public:
         if (glowing)
         {
             if (glow == nullptr)
-                glow = std::make_unique<juce::DropShadower> (juce::DropShadow (juce::Colour (0xff8500d1), 6, { 0, 0 }));
+                glow = std::make_unique<juce::DropShadower> (juce::DropShadow (Palette::accentPurple, 6, { 0, 0 }));
 
             glow->setOwner (&component);
         }

@@ -3,8 +3,8 @@ namespace zarn
 Label::RequiredLabel::RequiredLabel() : juce::Label ("Required Label", "*")
 {
     setJustificationType (juce::Justification::centredLeft);
-    setColour (juce::Label::textColourId, juce::Colour (0xffff0000));
-    setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+    setColour (juce::Label::textColourId, Palette::errorRed);
+    setColour (juce::Label::backgroundColourId, Palette::transparentWhite);
 }
 
 Label::Label()

@@ -67,10 +67,10 @@ void LoadedRinButton::paint (juce::Graphics& g)
     if (closeButton != nullptr && closeButton->isVisible() && ! isMouseOver (true))
         closeButton->setVisible (false);
 
-    g.fillAll (getToggleState() ? juce::Colour (0xff8500d1).withMultipliedAlpha (0.25f)
-                                : juce::Colour (0x00ffffff));
+    g.fillAll (getToggleState() ? Palette::accentPurple.withMultipliedAlpha (0.25f)
+                                : Palette::transparentWhite);
 
-    g.setColour (juce::Colour (0xffa1a1a1));
+    g.setColour (Palette::dividerGrey);
     g.setFont (Fonts::getMontserratSemiBold().withHeight (12.0f));
     g.drawFittedText (file.track_number.get(),
                       juce::Rectangle<int> (23, 0, juce::jmin (17, juce::jmax (0, getWidth() - 23)), getHeight()),

@@ -84,7 +84,7 @@ void PopupListBox::paintListBoxItem (int rowNumber, juce::Graphics& g, int width
     if (! juce::isPositiveAndBelow (rowNumber, rows.size()))
         return;
 
-    g.fillAll (rowIsSelected ? juce::Colour (0xff8500d1) : listBox.findColour (juce::ListBox::backgroundColourId));
+    g.fillAll (rowIsSelected ? Palette::accentPurple : listBox.findColour (juce::ListBox::backgroundColourId));
 
     g.setColour (listBox.findColour (juce::ListBox::textColourId));
     g.setFont (getLookAndFeel().getAlertWindowMessageFont());

@@ -2,9 +2,9 @@ namespace zarn
 {
 namespace
 {
-const juce::Colour gripIdle { 0xff808080 };
-const juce::Colour gripAway { 0xffd3d3d3 };
-const juce::Colour gripPressed { 0xff555555 };
+const juce::Colour gripIdle { Palette::grey };
+const juce::Colour gripAway { Palette::hintGrey };
+const juce::Colour gripPressed { Palette::darkGrey };
 } // namespace
 
 DragHandle::DragHandle()

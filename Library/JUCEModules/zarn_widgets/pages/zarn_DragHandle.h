@@ -27,7 +27,7 @@ private:
     void setGripColour (juce::Colour newColour);
 
     juce::Component::SafePointer<DraggableComponent> draggable;
-    juce::Colour colour { 0xff808080 };
+    juce::Colour colour { Palette::grey };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DragHandle)
 };

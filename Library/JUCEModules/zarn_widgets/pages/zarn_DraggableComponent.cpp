@@ -59,7 +59,7 @@ void DraggableComponent::paintOverChildren (juce::Graphics& g)
 {
     if (dragging)
     {
-        g.setColour (juce::Colour (0xff808080));
+        g.setColour (Palette::grey);
         g.drawRect (getLocalBounds(), 1);
     }
 }

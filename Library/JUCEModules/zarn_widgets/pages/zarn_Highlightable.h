@@ -37,7 +37,7 @@ public:
     }
 
     bool highlighted = false;
-    juce::Colour highlightColour { 0xffff0000 };
+    juce::Colour highlightColour { Palette::errorRed };
     int highlightThickness = 1;
 };
 } // namespace zarn

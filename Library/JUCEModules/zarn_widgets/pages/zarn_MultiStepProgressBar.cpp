@@ -2,9 +2,9 @@ namespace zarn
 {
 namespace
 {
-const juce::Colour accent { 0xff8500d1 };
-const juce::Colour unreachedGrey { 0xff777777 };
-const juce::Colour trackGrey { 0xffa8a8a8 };
+const juce::Colour accent { Palette::accentPurple };
+const juce::Colour unreachedGrey { Palette::midGrey };
+const juce::Colour trackGrey { Palette::trackGrey };
 } // namespace
 
 //==============================================================================
@@ -21,7 +21,8 @@ void MultiStepProgressBar::StepNumberComponent::setReached (bool shouldBeReached
 
 void MultiStepProgressBar::StepNumberComponent::paint (juce::Graphics& g)
 {
-    auto colour = reached ? accent : unreachedGrey;
+    auto colour = reached ? Palette::find (*this, reachedColourId, accent)
+                          : Palette::find (*this, unreachedColourId, unreachedGrey);
     auto ring = juce::Rectangle<float> (5.0f, 5.0f,
                                         (float) juce::jmax (0, getWidth() - 10),
                                         (float) juce::jmax (0, getHeight() - 10));
@@ -103,7 +104,7 @@ void MultiStepProgressBar::StepProgressBar::changeListenerCallback (juce::Change
 
 void MultiStepProgressBar::StepProgressBar::paint (juce::Graphics& g)
 {
-    g.fillAll (trackGrey);
+    g.fillAll (Palette::find (*this, trackColourId, trackGrey));
 }
 
 void MultiStepProgressBar::StepProgressBar::resized()
@@ -258,7 +259,8 @@ void MultiStepProgressBar::paint (juce::Graphics& g)
         auto x = circle.getX() + (circle.getWidth() - width) / 2;
         auto y = circle.getBottom() + (juce::jmin (circle.getHeight(), 25) - 25) / 2;
 
-        g.setColour (reachedCaption ? accent : unreachedGrey);
+        g.setColour (reachedCaption ? Palette::find (*this, reachedColourId, accent)
+                                    : Palette::find (*this, unreachedColourId, unreachedGrey));
         g.drawText (name, juce::Rectangle<int> (x, y, width, 25), juce::Justification::centredBottom, false);
     }
 }

@@ -10,6 +10,14 @@ namespace zarn
 class MultiStepProgressBar : public juce::Component
 {
 public:
+    /** Colours of reached and unreached steps and of the empty bars; the light theme sets them. */
+    enum ColourIds
+    {
+        reachedColourId = 0x7a10200,
+        unreachedColourId = 0x7a10201,
+        trackColourId = 0x7a10202
+    };
+
     /** One numbered circle. */
     class StepNumberComponent : public juce::Component
     {
@@ -41,7 +49,7 @@ public:
             FilledComponent();
             void paint (juce::Graphics& g) override;
 
-            juce::Colour colour { 0xff8500d1 };
+            juce::Colour colour { Palette::accentPurple };
         };
 
         /** The animator is shared with the other bars and not owned; null uses the desktop's. */

@@ -25,7 +25,7 @@ public:
 protected:
     juce::Rectangle<int> box;
     juce::Colour backgroundColour { 0xd9000000 };
-    juce::Colour boxColour { 0xffffffff };
+    juce::Colour boxColour { Palette::white };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PopoverComponent)

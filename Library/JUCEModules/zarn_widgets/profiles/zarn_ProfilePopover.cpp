@@ -53,7 +53,7 @@ void ProfilePopover::paint (juce::Graphics& g)
 {
     PopoverComponent::paint (g);
 
-    const juce::Colour dark (0xff3a3a3a);
+    const juce::Colour dark (Palette::charcoal);
     g.setColour (dark);
     g.drawRect (getLocalBounds(), 1);
 

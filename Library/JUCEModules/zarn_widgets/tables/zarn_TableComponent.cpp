@@ -113,9 +113,11 @@ int TableComponent::getNumRows()
 void TableComponent::paintRowBackground (juce::Graphics& g, int rowNumber, int, int, bool rowIsSelected)
 {
     if (rowIsSelected)
-        g.fillAll (juce::Colour (selectedRowColour));
+        g.fillAll (Palette::find (*this, selectedRowColourId, selectedRowColour));
+    else if (rowNumber % 2 == 0)
+        g.fillAll (Palette::find (*this, evenRowColourId, evenRowColour));
     else
-        g.fillAll (juce::Colour (rowNumber % 2 == 0 ? evenRowColour : oddRowColour));
+        g.fillAll (Palette::find (*this, oddRowColourId, oddRowColour));
 }
 
 void TableComponent::paintCell (juce::Graphics& g, int rowNumber, int columnId, int width, int height, bool rowIsSelected)

@@ -101,9 +101,17 @@ public:
 
     void resized() override;
 
-    static constexpr juce::uint32 evenRowColour = 0xffe9e9e9;
-    static constexpr juce::uint32 oddRowColour = 0xffffffff;
-    static constexpr juce::uint32 selectedRowColour = 0xff91cefa;
+    /** Row colours; the light theme sets them. */
+    enum ColourIds
+    {
+        evenRowColourId = 0x7a10100,
+        oddRowColourId = 0x7a10101,
+        selectedRowColourId = 0x7a10102
+    };
+
+    static inline const juce::Colour evenRowColour = Palette::lightGrey;
+    static inline const juce::Colour oddRowColour = Palette::white;
+    static inline const juce::Colour selectedRowColour = Palette::selectionBlue;
 
 private:
     struct CellStyle

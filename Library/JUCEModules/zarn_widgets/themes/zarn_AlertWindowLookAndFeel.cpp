@@ -2,11 +2,11 @@ namespace zarn
 {
 AlertWindowLookAndFeel::AlertWindowLookAndFeel()
 {
-    setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xffffffff));
-    setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff343434));
-    setColour (juce::AlertWindow::textColourId, juce::Colour (0xff000000));
-    setColour (juce::ProgressBar::backgroundColourId, juce::Colour (0xffe9e9e9));
-    setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0xff8500d1));
+    setColour (juce::AlertWindow::backgroundColourId, Palette::white);
+    setColour (juce::AlertWindow::outlineColourId, Palette::alertOutline);
+    setColour (juce::AlertWindow::textColourId, Palette::black);
+    setColour (juce::ProgressBar::backgroundColourId, Palette::lightGrey);
+    setColour (juce::ProgressBar::foregroundColourId, Palette::accentPurple);
 }
 
 juce::Typeface::Ptr AlertWindowLookAndFeel::getTypefaceForFont (const juce::Font& font)
@@ -75,8 +75,8 @@ juce::AlertWindow* AlertWindowLookAndFeel::createAlertWindow (const juce::String
         if (button != nullptr)
         {
             const bool primary = slot == 0;
-            button->setColour (juce::TextButton::buttonColourId, juce::Colour (primary ? 0xff8500d1 : 0xffffffff));
-            button->setColour (juce::TextButton::textColourOffId, juce::Colour (primary ? 0xffffffff : 0xff8500d1));
+            button->setColour (juce::TextButton::buttonColourId, (primary ? Palette::accentPurple : Palette::white));
+            button->setColour (juce::TextButton::textColourOffId, (primary ? Palette::white : Palette::accentPurple));
 
             const auto bw = button->getWidth();
             const auto bh = button->getHeight();

@@ -2,25 +2,25 @@ namespace zarn
 {
 DarkTheme::DarkTheme()
 {
-    const std::initializer_list<std::pair<int, juce::uint32>> colours {
-        { juce::TextButton::buttonColourId, 0xff272727 },
-        { juce::TextButton::buttonOnColourId, 0xff484848 },
-        { juce::TextButton::textColourOffId, 0xfff1f2f2 },
-        { juce::TextButton::textColourOnId, 0xfff1f2f2 },
-        { juce::Label::backgroundColourId, 0xff3a3a3a },
-        { juce::Label::textColourId, 0xffeff0f1 },
-        { juce::TextEditor::backgroundColourId, 0xffffffff },
-        { juce::TextEditor::textColourId, 0xff333434 },
-        { juce::ComboBox::backgroundColourId, 0xff616161 },
-        { juce::ComboBox::arrowColourId, 0xff8500d1 },
-        { juce::PopupMenu::backgroundColourId, 0xff616161 },
-        { juce::ListBox::backgroundColourId, 0xff333434 },
-        { juce::ListBox::textColourId, 0xffffffff },
-        { juce::ListBox::outlineColourId, 0xff333434 },
+    const std::initializer_list<std::pair<int, juce::Colour>> colours {
+        { juce::TextButton::buttonColourId, Palette::darkButton },
+        { juce::TextButton::buttonOnColourId, Palette::darkButtonOn },
+        { juce::TextButton::textColourOffId, Palette::paleButtonText },
+        { juce::TextButton::textColourOnId, Palette::paleButtonText },
+        { juce::Label::backgroundColourId, Palette::charcoal },
+        { juce::Label::textColourId, Palette::paleText },
+        { juce::TextEditor::backgroundColourId, Palette::white },
+        { juce::TextEditor::textColourId, Palette::darkText },
+        { juce::ComboBox::backgroundColourId, Palette::darkField },
+        { juce::ComboBox::arrowColourId, Palette::accentPurple },
+        { juce::PopupMenu::backgroundColourId, Palette::darkField },
+        { juce::ListBox::backgroundColourId, Palette::darkText },
+        { juce::ListBox::textColourId, Palette::white },
+        { juce::ListBox::outlineColourId, Palette::darkText },
     };
 
-    for (const auto& [id, argb] : colours)
-        setColour (id, juce::Colour (argb));
+    for (const auto& [id, colour] : colours)
+        setColour (id, colour);
 
     setDefaultSansSerifTypefaceName ("Montserrat");
 }
@@ -40,7 +40,7 @@ void DarkTheme::drawButtonBackground (juce::Graphics& g, juce::Button& button, c
 
     if (down)
     {
-        g.setColour (juce::Colour (0xff8500d1));
+        g.setColour (Palette::accentPurple);
         g.drawRect (area, 1.0f);
     }
 

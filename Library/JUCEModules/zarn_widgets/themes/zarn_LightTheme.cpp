@@ -2,41 +2,47 @@ namespace zarn
 {
 LightTheme::LightTheme()
 {
-    const std::initializer_list<std::pair<int, juce::uint32>> colours {
-        { juce::TextButton::buttonColourId, 0xff1c1c1c },
-        { juce::TextButton::buttonOnColourId, 0xff1c1c1c },
-        { juce::TextButton::textColourOffId, 0xff333434 },
-        { juce::TextButton::textColourOnId, 0xff333434 },
-        { juce::ToggleButton::textColourId, 0xff333434 },
-        { juce::ToggleButton::tickColourId, 0xff8500d1 },
-        { juce::ToggleButton::tickDisabledColourId, 0xff333434 },
-        { juce::TextEditor::backgroundColourId, 0xffffffff },
-        { juce::TextEditor::textColourId, 0xff333434 },
-        { juce::TextEditor::highlightedTextColourId, 0xff333434 },
-        { juce::ScrollBar::thumbColourId, 0xff8500d1 },
-        { juce::ScrollBar::trackColourId, 0xffffffff },
-        { juce::ScrollBar::backgroundColourId, 0xffffffff },
-        { juce::ComboBox::backgroundColourId, 0xffffffff },
-        { juce::ComboBox::textColourId, 0xff333434 },
-        { juce::ComboBox::arrowColourId, 0xff8500d1 },
-        { juce::PopupMenu::backgroundColourId, 0xffffffff },
-        { juce::PopupMenu::textColourId, 0xff333434 },
-        { juce::PopupMenu::highlightedBackgroundColourId, 0xff8500d1 },
-        { juce::PopupMenu::highlightedTextColourId, 0xfff1f2f2 },
-        { juce::Label::backgroundColourId, 0xffffffff },
-        { juce::Label::textColourId, 0xff333434 },
-        { juce::Label::textWhenEditingColourId, 0xff333434 },
-        { juce::TooltipWindow::backgroundColourId, 0xffe9e9e9 },
-        { juce::TooltipWindow::outlineColourId, 0xffe9e9e9 },
-        { juce::TooltipWindow::textColourId, 0xff333434 },
-        { juce::ListBox::backgroundColourId, 0xffffffff },
-        { juce::ListBox::textColourId, 0xff333434 },
-        { juce::ListBox::outlineColourId, 0xff333434 },
-        { juce::TableHeaderComponent::outlineColourId, 0x00000000 },
+    const std::initializer_list<std::pair<int, juce::Colour>> colours {
+        { juce::TextButton::buttonColourId, Palette::buttonBlack },
+        { juce::TextButton::buttonOnColourId, Palette::buttonBlack },
+        { juce::TextButton::textColourOffId, Palette::darkText },
+        { juce::TextButton::textColourOnId, Palette::darkText },
+        { juce::ToggleButton::textColourId, Palette::darkText },
+        { juce::ToggleButton::tickColourId, Palette::accentPurple },
+        { juce::ToggleButton::tickDisabledColourId, Palette::darkText },
+        { juce::TextEditor::backgroundColourId, Palette::white },
+        { juce::TextEditor::textColourId, Palette::darkText },
+        { juce::TextEditor::highlightedTextColourId, Palette::darkText },
+        { juce::ScrollBar::thumbColourId, Palette::accentPurple },
+        { juce::ScrollBar::trackColourId, Palette::white },
+        { juce::ScrollBar::backgroundColourId, Palette::white },
+        { juce::ComboBox::backgroundColourId, Palette::white },
+        { juce::ComboBox::textColourId, Palette::darkText },
+        { juce::ComboBox::arrowColourId, Palette::accentPurple },
+        { juce::PopupMenu::backgroundColourId, Palette::white },
+        { juce::PopupMenu::textColourId, Palette::darkText },
+        { juce::PopupMenu::highlightedBackgroundColourId, Palette::accentPurple },
+        { juce::PopupMenu::highlightedTextColourId, Palette::paleButtonText },
+        { juce::Label::backgroundColourId, Palette::white },
+        { juce::Label::textColourId, Palette::darkText },
+        { juce::Label::textWhenEditingColourId, Palette::darkText },
+        { juce::TooltipWindow::backgroundColourId, Palette::lightGrey },
+        { juce::TooltipWindow::outlineColourId, Palette::lightGrey },
+        { juce::TooltipWindow::textColourId, Palette::darkText },
+        { juce::ListBox::backgroundColourId, Palette::white },
+        { juce::ListBox::textColourId, Palette::darkText },
+        { juce::ListBox::outlineColourId, Palette::darkText },
+        { juce::TableHeaderComponent::outlineColourId, Palette::transparent },
+        { TableComponent::evenRowColourId, Palette::lightGrey },
+        { TableComponent::oddRowColourId, Palette::white },
+        { TableComponent::selectedRowColourId, Palette::selectionBlue },
+        { MultiStepProgressBar::reachedColourId, Palette::accentPurple },
+        { MultiStepProgressBar::unreachedColourId, Palette::midGrey },
+        { MultiStepProgressBar::trackColourId, Palette::trackGrey },
     };
 
-    for (const auto& [id, argb] : colours)
-        setColour (id, juce::Colour (argb));
+    for (const auto& [id, colour] : colours)
+        setColour (id, colour);
 
     setDefaultSansSerifTypefaceName ("Montserrat");
 }
@@ -144,12 +150,12 @@ juce::Font LightTheme::getLabelFont (juce::Label& label)
 
 void LightTheme::fillResizableWindowBackground (juce::Graphics& g, int, int, const juce::BorderSize<int>&, juce::ResizableWindow&)
 {
-    g.fillAll (juce::Colour (0xff3a3a3a));
+    g.fillAll (Palette::charcoal);
 }
 
 void LightTheme::drawResizableWindowBorder (juce::Graphics& g, int, int, const juce::BorderSize<int>&, juce::ResizableWindow&)
 {
-    g.fillAll (juce::Colour (0x00ffffff));
+    g.fillAll (Palette::transparentWhite);
 }
 
 void LightTheme::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)

@@ -2,7 +2,7 @@ namespace zarn
 {
 LightThemeNoOverlay::LightThemeNoOverlay()
 {
-    setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    setColour (juce::Label::backgroundColourId, Palette::transparent);
 }
 
 void LightThemeNoOverlay::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,

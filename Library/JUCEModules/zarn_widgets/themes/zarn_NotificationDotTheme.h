@@ -36,6 +36,6 @@ public:
     }
 
 private:
-    juce::Colour notificationColour { 0xff8500d1 };
+    juce::Colour notificationColour { Palette::accentPurple };
 };
 } // namespace zarn

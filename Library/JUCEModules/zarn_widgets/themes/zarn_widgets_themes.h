@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zarn_Palette.h"
 #include "zarn_Fonts.h"
 #include "zarn_WidgetIcons.h"
 #include "zarn_ButtonBackground.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    The prompts a person answers: the platform's file choosers, launched asynchronously, and
+    questions and notices as zarn::AlertWindow boxes over the owner's window, which dims its
+    overlay target while one is open. Uses asynchronous forms only, so it works without modal
+    loops.
+
+    In these alert boxes Escape presses the last button, so a question closed with Escape (or
+    dismissed with every other modal box) answers with the number of its last button.
+*/
+class NativePrompts final : public Prompts
+{
+public:
+    /** Boxes dim the overlay target found from the owner and stand over its top-level window. */
+    explicit NativePrompts (juce::Component& owner);
+    ~NativePrompts() override;
+
+    void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override;
+    void chooseFilesToOpen (const FileRequest& request, FilesCallback onChosen) override;
+    void chooseFileToSave (const FileRequest& request, FileCallback onChosen) override;
+    void chooseFolder (const FileRequest& request, FileCallback onChosen) override;
+
+    void ask (const AlertWindow& question, AnswerCallback onAnswer) override;
+    void tell (const AlertWindow& notice, std::function<void()> onClosed = {}) override;
+
+private:
+    void launch (const FileRequest& request, int flags, std::function<void (const juce::FileChooser&)> onClosed);
+
+    juce::Component::SafePointer<juce::Component> owner;
+    std::unique_ptr<juce::FileChooser> chooser;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NativePrompts)
+};
+} // namespace zarn
