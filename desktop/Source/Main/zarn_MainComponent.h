@@ -116,6 +116,7 @@ private:
 
     const Screen* findScreen (int showCommandId) const;
     void layOutCurrentScreen();
+    void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
     MainWindow& mainWindow;
@@ -124,6 +125,7 @@ private:
 
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;
+    juce::ImageButton headerShadow;
     std::unique_ptr<NavigationBar> navigationBar;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;

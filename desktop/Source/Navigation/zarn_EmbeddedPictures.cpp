@@ -28,6 +28,17 @@ juce::Image navigationShadow()
     return renderSvg (BinaryData::navigation_shadow_svg, BinaryData::navigation_shadow_svgSize, 30, 136);
 }
 
+juce::Image headerShadow()
+{
+    return renderSvg (BinaryData::header_shadow_svg, BinaryData::header_shadow_svgSize, 29, 23);
+}
+
+void setUpShadow (juce::ImageButton& button, const juce::Image& image)
+{
+    button.setImages (false, true, false, image, 1.0f, {}, image, 1.0f, {}, image, 1.0f, {});
+    button.setInterceptsMouseClicks (false, false);
+}
+
 juce::Image defaultProfilePicture()
 {
     return renderSvg (BinaryData::default_profile_svg, BinaryData::default_profile_svgSize, 59, 59);
