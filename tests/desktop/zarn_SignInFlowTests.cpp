@@ -343,4 +343,7 @@ TEST_F (SignInFlow, TheLoadingWindowOfTheStartUpCheckComesInFrontOfTheMainWindow
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return desktopIndex (loading) > desktopIndex (window.get()); }, 1000));
     EXPECT_TRUE (loading->isVisible());
     EXPECT_TRUE (login().getAccountThread().isThreadRunning());
+
+    // The unanswered check ends in the failure alert, which must not outlive the window.
+    ASSERT_TRUE (waitForAlert (loginFailedTitle));
 }
