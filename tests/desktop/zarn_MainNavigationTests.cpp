@@ -154,3 +154,69 @@ TEST_F (MainNavigation, ScreensAskThroughThePromptsItHoldsAndEveryScreenLetsTheP
     EXPECT_EQ (answers, 1);
     EXPECT_TRUE (mayQuit);
 }
+
+TEST_F (MainNavigation, ShowingAScreenDropsTheHoverLookOfButtonsTheMouseHasLeft)
+{
+    main().getLoginContainer().setVisible (false);
+    auto& bar = main().getNavigationBar();
+
+    // The display is shared with other tests: the pointer is not moved, only checked.
+    zarn::test::pumpMessages (50);
+
+    if (bar.isMouseOver (true))
+        GTEST_SKIP() << "the pointer rests on the navigation bar";
+
+    // A button that was covered while the mouse left it still looks hovered.
+    auto& stale = bar.getButton (2);
+    stale.setState (juce::Button::buttonOver);
+
+    const auto& settings = NavigationBar::entries[5];
+    ASSERT_NE (main().getScreen (settings.commandId), nullptr);
+    commandManager.invokeDirectly (settings.commandId, false);
+
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+        EXPECT_EQ (bar.getButton (i).getState(), juce::Button::buttonNormal) << NavigationBar::entries[(size_t) i].caption;
+}
+
+TEST_F (MainNavigation, TheHeaderShadowLiesUnderTheHeaderAndLetsClicksThrough)
+{
+    juce::ImageButton* shadow = nullptr;
+    juce::Viewport* viewport = nullptr;
+
+    for (auto* child : main().getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::ImageButton*> (child))
+            shadow = button;
+
+        if (auto* view = dynamic_cast<juce::Viewport*> (child))
+            viewport = view;
+    }
+
+    ASSERT_NE (shadow, nullptr);
+    EXPECT_TRUE (shadow->isVisible());
+    bool clicksOnShadow = true, clicksOnChildren = true;
+    shadow->getInterceptsMouseClicks (clicksOnShadow, clicksOnChildren);
+    EXPECT_FALSE (clicksOnShadow);
+    EXPECT_TRUE (shadow->getNormalImage().isValid());
+
+    // Over the screen, under the header and the navigation bar.
+    const auto& children = main().getChildren();
+    ASSERT_NE (viewport, nullptr);
+    EXPECT_GT (children.indexOf (shadow), children.indexOf (viewport));
+    EXPECT_LT (children.indexOf (shadow), children.indexOf (&main().getHeader()));
+    EXPECT_LT (children.indexOf (shadow), children.indexOf (&main().getNavigationBar()));
+
+    const std::pair<juce::Rectangle<int>, juce::Rectangle<int>> cases[] = {
+        { { 0, 0, 1300, 800 }, { 194, 64, 1106, 21 } },
+        { { 0, 0, 1700, 1200 }, { 239, 64, 1461, 21 } },
+        { { 0, 0, 1000, 80 }, { 179, 59, 821, 21 } },
+        { { 0, 0, 1000, 15 }, { 179, 0, 821, 15 } },
+    };
+
+    for (auto& [size, bounds] : cases)
+    {
+        SCOPED_TRACE (size.toString());
+        main().setSize (size.getWidth(), size.getHeight());
+        EXPECT_EQ (shadow->getBounds(), bounds);
+    }
+}

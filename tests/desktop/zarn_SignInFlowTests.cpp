@@ -319,3 +319,31 @@ TEST_F (SignInFlow, TheMainComponentDimsItselfWhileAnAlertIsOpen)
     zarn::test::dismissAllAlerts();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! main().isOverlayShown(); }));
 }
+
+TEST_F (SignInFlow, TheLoadingWindowOfTheStartUpCheckComesInFrontOfTheMainWindow)
+{
+    ASSERT_TRUE (storeSession ("42", "tok-123", true));
+    service.reply ("POST", "/api/account/check", StandInReply::stall (1500));
+
+    // The check's window is made with the main component, before the main window is shown.
+    openWindow();
+    auto* loading = login().getAccountThread().getAlertWindow();
+
+    const auto desktopIndex = [] (juce::Component* c)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (desktop.getComponent (i) == c)
+                return i;
+
+        return -1;
+    };
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return desktopIndex (loading) > desktopIndex (window.get()); }, 1000));
+    EXPECT_TRUE (loading->isVisible());
+    EXPECT_TRUE (login().getAccountThread().isThreadRunning());
+
+    // The unanswered check ends in the failure alert, which must not outlive the window.
+    ASSERT_TRUE (waitForAlert (loginFailedTitle));
+}

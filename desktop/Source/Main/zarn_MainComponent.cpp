@@ -4,6 +4,7 @@
 #include "Api/ApiWrapper.h"
 #include "Application/zarn_MainWindow.h"
 #include "Config/LocalConfigStore.h"
+#include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
 
@@ -12,6 +13,8 @@ namespace
 constexpr int maximumWidth = 1700;
 constexpr int maximumHeight = 1200;
 constexpr int headerHeight = 65;
+constexpr int shadowBottom = 85;
+constexpr int shadowHeight = 21;
 constexpr juce::uint32 overlayColour = 0xCC000000;
 
 struct CommandText
@@ -88,6 +91,8 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     commandManager.registerAllCommandsForTarget (this);
 
     addAndMakeVisible (viewport);
+    EmbeddedPictures::setUpShadow (headerShadow, EmbeddedPictures::headerShadow());
+    addAndMakeVisible (headerShadow);
     addAndMakeVisible (*header);
     addAndMakeVisible (*navigationBar);
     addAndMakeVisible (*loginContainer);
@@ -227,6 +232,15 @@ void MainComponent::display (const ScreenEntry& entry)
 
     layOutCurrentScreen();
     resized();
+    resetNavigationHover();
+}
+
+// A button covered while the mouse left it (by the sign-in screen or a question) would keep
+// its hover look.
+void MainComponent::resetNavigationHover()
+{
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+        zarn::resetMouseHover (navigationBar->getButton (i));
 }
 
 void MainComponent::openRinFile (const juce::File& file)
@@ -387,6 +401,11 @@ void MainComponent::resized()
 
     navigationBar->setBounds (0, 0, navigation, height);
     header->setBounds (navigation, 0, width - navigation, top);
+
+    // The shadow starts under the navigation bar's last column and ends 20 px into the screen.
+    const auto shadowEnd = juce::jmin (height, shadowBottom);
+    const auto shadowH = juce::jmin (shadowEnd, shadowHeight);
+    headerShadow.setBounds (navigation - 1, shadowEnd - shadowH, width - navigation + 1, shadowH);
     viewport.setBounds (navigation, top, width - navigation, height - top);
     layOutCurrentScreen();
 

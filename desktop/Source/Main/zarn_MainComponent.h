@@ -115,6 +115,7 @@ private:
     void display (const ScreenEntry& entry);
     void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
+    void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
     MainWindow& mainWindow;
@@ -127,6 +128,7 @@ private:
 
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;
+    juce::ImageButton headerShadow;
     std::unique_ptr<NavigationBar> navigationBar;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;

@@ -62,6 +62,14 @@ void AccountActionThread::run()
 
     setProgress (-1.0);
 
+    // The window may have been made before the main window came up over it.
+    juce::MessageManager::callAsync ([weak = self]
+    {
+        if (auto* thread = weak.get())
+            if (auto* window = thread->getAlertWindow(); window->isVisible())
+                window->toFront (true);
+    });
+
     juce::String id, token;
 
     {
