@@ -1,9 +1,9 @@
 #include "zarn_MainComponent.h"
 
 #include "Alerts/zarn_Alerts.h"
-#include "Api/ApiWrapper.h"
+#include "Api/zarn_ApiWrapper.h"
 #include "Application/zarn_MainWindow.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"

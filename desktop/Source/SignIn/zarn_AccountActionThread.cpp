@@ -1,7 +1,7 @@
 #include "zarn_AccountActionThread.h"
 
-#include "Api/ApiWrapper.h"
-#include "Config/LocalConfigStore.h"
+#include "Api/zarn_ApiWrapper.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Threads/zarn_RequestCompletion.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "zarn_LoginContainer.h"
 
 #include "Alerts/zarn_Alerts.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "zarn_LoginEvents.h"
 
 //==============================================================================

@@ -2,7 +2,7 @@
 // header's title follows and the button of the shown screen is the one marked.
 
 #include "Application/zarn_MainWindow.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
 #include "zarn_ScriptedPrompts.h"

@@ -3,8 +3,8 @@
 
 #include "Alerts/zarn_Alerts.h"
 #include "Application/zarn_MainWindow.h"
-#include "Api/ApiWrapper.h"
-#include "Config/LocalConfigStore.h"
+#include "Api/zarn_ApiWrapper.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 #include "Threads/zarn_HttpRequestThread.h"
 

@@ -3,7 +3,7 @@
 // folder, a second start hands over and ends, and Ctrl+Q quits it cleanly.
 
 #include "Application/zarn_Application.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"

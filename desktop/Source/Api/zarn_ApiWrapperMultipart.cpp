@@ -1,4 +1,4 @@
-#include "ApiWrapper.h"
+#include "zarn_ApiWrapper.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "ApiWrapper.h"
+#include "zarn_ApiWrapper.h"
 
-#include "../Config/LocalConfigStore.h"
+#include "../Config/zarn_LocalConfigStore.h"
 
 #ifndef ZARN_WEBSITE_BASE_URL
  #define ZARN_WEBSITE_BASE_URL "https://orvane.com/"

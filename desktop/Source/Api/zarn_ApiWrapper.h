@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageAttribution.h"
+#include "zarn_ImageAttribution.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 

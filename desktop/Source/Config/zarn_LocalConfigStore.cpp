@@ -1,4 +1,4 @@
-#include "LocalConfigStore.h"
+#include "zarn_LocalConfigStore.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Api/ApiWrapper.h"
-#include "Config/LocalConfigStore.h"
+#include "Api/zarn_ApiWrapper.h"
+#include "Config/zarn_LocalConfigStore.h"
 
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"

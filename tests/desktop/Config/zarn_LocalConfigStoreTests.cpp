@@ -1,4 +1,4 @@
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 

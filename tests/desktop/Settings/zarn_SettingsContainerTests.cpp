@@ -1,6 +1,6 @@
 #include "Settings/zarn_SettingsContainer.h"
 
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_TestSupport.h"
