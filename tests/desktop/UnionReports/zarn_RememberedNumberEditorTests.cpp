@@ -87,6 +87,7 @@ TEST (RememberedNumberEditor, ACompletedRequestRemembersTheEnteredNumber)
     zarn::UnionFormGeneratorState nextForm;
     zarn::UnionContractIdentifierEditor next (nextForm, file);
     next.controls.addOne.triggerClick();
+    zarn::test::pumpMessages (20);
     EXPECT_EQ (nextForm.rpno.get(), "RP-0010");
 
     form.rpno = "";

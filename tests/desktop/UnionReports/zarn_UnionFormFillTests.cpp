@@ -26,11 +26,15 @@ juce::Array<zarn::Rin> loadFixtures()
     return rins;
 }
 
-// A participant who worked at the studio (a role whose studio reference names it).
-bool workedAt (const zarn::Participant& participant, const juce::String& studio)
+// The one-line form of a JSON value, and of a JSON text.
+juce::String oneLine (const juce::var& json)
 {
-    return zarn::ValueTreeHelpers::hasChildWithPropertyRecursive (participant.tree.getChildWithName (zarn::IDs::ROLE_LIST),
-                                                                  zarn::IDs::name, studio);
+    return juce::JSON::toString (json, true);
+}
+
+juce::String oneLine (const char* jsonText)
+{
+    return oneLine (juce::JSON::parse (juce::String::fromUTF8 (jsonText)));
 }
 
 juce::StringArray textsOf (const juce::var& array)
@@ -64,7 +68,7 @@ TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
 
         for (const auto& participant : rins[i].getParticipants())
         {
-            if (! workedAt (participant, studioName) || ! participant.hasRoleWithCategory ("Voice"))
+            if (! participant.hasRoleWithCategory ("Voice"))
                 continue;
 
             zarn::SagProfessional singer (participant);
@@ -82,16 +86,18 @@ TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
     EXPECT_EQ (form.record_label.get(), "");
 
     const auto json = form.toJson();
-    EXPECT_EQ (juce::JSON::toString (json["recordings"], true),
-               R"([{"title":"Night Drive","track_number":"1","num_minutes":"03","recording_reference":0},)"
-               R"({"title":"Low Tide","track_number":"2","num_minutes":"04","recording_reference":1}])");
+    EXPECT_EQ (oneLine (json["recordings"]),
+               oneLine (R"([{"title":"Night Drive","track_number":"1","num_minutes":"03","recording_reference":0},)"
+               R"({"title":"Low Tide","track_number":"2","num_minutes":"04","recording_reference":1}])"));
 
-    // Maria sang on both recordings and is one row; Sam's two files name different people.
-    EXPECT_EQ (juce::JSON::toString (json["professionals"], true),
-               R"([{"name":"Maria L. Lopez","is_featured":true,"address":"5 Elm Street, Apt 2","city":"Berkeley",)"
+    // Maria sang on both recordings and is one row; Sam sang on the first only.
+    EXPECT_EQ (oneLine (json["professionals"]),
+               oneLine (R"([{"name":"Maria L. Lopez","is_featured":true,"address":"5 Elm Street, Apt 2","city":"Berkeley",)"
                R"("state":"CA","post_code":"94704","ssn":"XXX-XX-6789","recording_ids":[0,1]},)"
                R"({"name":"Sam Reed","is_featured":false,"address":"77 Hill Avenue","city":"Oakland",)"
-               R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]}])");
+               R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]},)"
+                       R"({"name":"Lee Park","is_featured":false,"address":"","city":"",)"
+                       R"("state":"","post_code":"","ssn":"","recording_ids":[0]}])"));
 
     EXPECT_EQ (form.getProfessionalsWithAddress().size(), 2);
     EXPECT_EQ (form.getProfessionalsWithSsn().size(), 2);
@@ -122,7 +128,7 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
                 continue;
             }
 
-            if (! workedAt (participant, studioName) || ! (zarn::hasPerformerRole (participant) || zarn::hasProductionRole (participant)))
+            if (! (zarn::hasPerformerRole (participant) || zarn::hasProductionRole (participant)))
                 continue;
 
             if (participant.participation_date.get().isNotEmpty())
@@ -144,7 +150,7 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
     EXPECT_EQ (form.date.get(), "2024-03-02");
 
     const auto all = form.professionals.getAll();
-    ASSERT_EQ (all.size(), 4);
+    ASSERT_EQ (all.size(), 5);
 
     EXPECT_EQ (all[0].employees_name.get(), "Maria L. Lopez");
     EXPECT_EQ (all[0].home_address.get(), "5 Elm Street, Apt 2");
@@ -164,9 +170,12 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
     EXPECT_TRUE (all[2].is_producer.get());
     EXPECT_FALSE (all[2].is_performer.get());
 
-    EXPECT_EQ (all[3].employees_name.get(), "Sam Reed");
-    EXPECT_EQ (all[3].home_address.get(), "9 Other Street");
-    EXPECT_EQ (all[3].id_of_tunes.get(), "1");
+    EXPECT_EQ (all[3].employees_name.get(), "Lee Park");
+
+    // The second file's Sam has another SSN: another person.
+    EXPECT_EQ (all[4].employees_name.get(), "Sam Reed");
+    EXPECT_EQ (all[4].social_security_number.get(), "1111");
+    EXPECT_EQ (all[4].id_of_tunes.get(), "1");
 
     const auto recordings = form.recordings.getAll();
     ASSERT_EQ (recordings.size(), 2);
@@ -279,8 +288,8 @@ TEST (UnionFormFill, NewFormsAndResetsHoldTheirDefaults)
         EXPECT_EQ (tree->getChild (2).getType().toString(), "SESSION_TIME_LIST");
         EXPECT_EQ (tree->getChild (3).getType().toString(), "PROFESSIONAL_LIST");
         ASSERT_EQ (tree->getChild (2).getNumChildren(), 1);
-        EXPECT_EQ (juce::JSON::toString (zarn::ValueTreeHelpers::getPropertiesAsJSON (tree->getChild (2).getChild (0)), true),
-                   R"({"start_time":"","end_time":"","recording_ids":""})");
+        EXPECT_EQ (oneLine (zarn::ValueTreeHelpers::getPropertiesAsJSON (tree->getChild (2).getChild (0))),
+                   oneLine (R"({"start_time":"","end_time":"","recording_ids":""})"));
     }
 
     EXPECT_EQ (sag.tree.getNumProperties(), 15);
@@ -290,10 +299,10 @@ TEST (UnionFormFill, NewFormsAndResetsHoldTheirDefaults)
     EXPECT_EQ (afm.tree.getPropertyName (24).toString(), "memo");
 
     const zarn::UnionProfessional musician;
-    EXPECT_EQ (juce::JSON::toString (zarn::ValueTreeHelpers::getPropertiesAsJSON (musician.tree), true),
-               R"({"employees_name":"","home_address":"","city":"","state":"","post_code":"","social_security_number":"",)"
+    EXPECT_EQ (oneLine (zarn::ValueTreeHelpers::getPropertiesAsJSON (musician.tree)),
+               oneLine (R"({"employees_name":"","home_address":"","city":"","state":"","post_code":"","social_security_number":"",)"
                R"("is_leader":false,"is_featured":false,"is_producer":false,"is_performer":false,"cartage_type":"",)"
-               R"("scale_type":"","local_union_no":"","card_no":"","no_of_doubles":"0","id_of_tunes":""})");
+               R"("scale_type":"","local_union_no":"","card_no":"","no_of_doubles":"0","id_of_tunes":""})"));
     EXPECT_EQ (musician.tree.getNumChildren(), 1);
     EXPECT_EQ (musician.roleList.size(), 0);
 

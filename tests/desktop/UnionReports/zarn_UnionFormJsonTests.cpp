@@ -14,6 +14,12 @@ juce::String oneLine (const juce::var& json)
     return juce::JSON::toString (json, true);
 }
 
+// The one-line form of a JSON text, for comparing with oneLine of a value.
+juce::String oneLine (const char* jsonText)
+{
+    return oneLine (juce::JSON::parse (juce::String::fromUTF8 (jsonText)));
+}
+
 juce::String expectedFixture (const juce::String& name)
 {
     return oneLine (juce::JSON::parse (zarn::test::dataFile ("union/" + name).loadFileAsString()));
@@ -196,12 +202,12 @@ TEST (SagFormJson, ANewFormSendsEmptyListsAndNoHoursOfEmployment)
     const zarn::SagFormGeneratorState form;
     const auto json = form.toJson();
 
-    EXPECT_EQ (oneLine (json),
+    EXPECT_EQ (oneLine (json), oneLine (
                "{\"artist_name\":\"\",\"release_name\":\"\",\"job_number\":\"\",\"record_label\":\"\",\"record_co\":\"\","
                "\"record_co_address\":\"\",\"record_co_city\":\"\",\"record_co_state\":\"\",\"record_co_post_code\":\"\","
                "\"recording_studio\":\"\",\"recording_date\":\"\",\"producer\":\"\",\"producer_address\":\"\","
                "\"producer_phone\":\"\",\"recording_type\":0,\"recordings\":[],"
-               "\"session_times\":[{\"start_time\":\"\",\"end_time\":\"\",\"recording_ids\":[]}],\"professionals\":[]}");
+               "\"session_times\":[{\"start_time\":\"\",\"end_time\":\"\",\"recording_ids\":[]}],\"professionals\":[]}"));
 }
 
 TEST (SagFormJson, RecordingTypesAreSentAsKeys)
@@ -241,7 +247,7 @@ TEST (UnionFormJson, TheProducerExportOfAB9FormSendsProducersAndB9Keys)
     EXPECT_EQ (professionalNames (json, "employees_name"), juce::StringArray ("Pat Kim", "Both Roles"));
     EXPECT_EQ (json["payment_type"].toString(), "symphonic_3_hours");
     EXPECT_EQ (json["production_type"].toString(), "mp_soundtrack");
-    EXPECT_EQ (oneLine (json["professionals"][0]["roles"]), "[\"Producer\"]");
+    EXPECT_EQ (oneLine (json["professionals"][0]["roles"]), oneLine ("[\"Producer\"]"));
     EXPECT_EQ (json["professionals"][0]["social_security_number"].toString(), "XXX-XX-1111");
 
     for (const auto* formType : { "regular", "", "Producer", "anything" })
@@ -338,27 +344,27 @@ TEST (UnionFormJson, MaskingALoggedBodyReachesNestedSsnMembers)
 
     zarn::UnionJsonValues::maskSsnMembers (body);
 
-    EXPECT_EQ (oneLine (body), R"({"report_requested":18,"union_form":{"social_security_number":"XXX-XX-6789",)"
-                               R"("professionals":[{"ssn":"XXX-XX-4321","name":"A"},{"social_security_number":1234}]}})");
+    EXPECT_EQ (oneLine (body), oneLine (R"({"report_requested":18,"union_form":{"social_security_number":"XXX-XX-6789",)"
+                               R"("professionals":[{"ssn":"XXX-XX-4321","name":"A"},{"social_security_number":1234}]}})"));
 }
 
 TEST (UnionFormJson, RowValuesAreSentAsTheServiceReadsThem)
 {
     zarn::SessionTimeInfo time;
     setSessionTime (time, "9:00am", "", " 2,,x, 10,\"3,4\"");
-    EXPECT_EQ (oneLine (time.toJson()), R"({"start_time":"9:00am","end_time":"","recording_ids":[2,0,0,10,0]})");
+    EXPECT_EQ (oneLine (time.toJson()), oneLine (R"({"start_time":"9:00am","end_time":"","recording_ids":[2,0,0,10,0]})"));
     EXPECT_EQ (time.getHoursText(), "");
 
     zarn::SagProfessional singer;
     singer.recording_ids = "013";
-    EXPECT_EQ (oneLine (singer.toJson()["recording_ids"]), "[0,1,3]");
+    EXPECT_EQ (oneLine (singer.toJson()["recording_ids"]), oneLine ("[0, 1, 3]"));
 
     auto player = musician ("P", true, false);
     player.id_of_tunes = "0a4";
     player.cartage_type = "Regular";
     player.scale_type = "DOUBLE";
     const auto json = player.toJson();
-    EXPECT_EQ (oneLine (json["id_of_tunes"]), "[0,0,4]");
+    EXPECT_EQ (oneLine (json["id_of_tunes"]), oneLine ("[0, 0, 4]"));
     EXPECT_EQ (json["cartage_type"].toString(), "regular");
     EXPECT_EQ (json["scale_type"].toString(), "double");
 }

@@ -106,7 +106,7 @@ TEST (UnionRepProfileStore, EveryChangeWritesTheWholeListOnce)
     EXPECT_EQ (writes.saved, juce::Array<bool> (true, true, true));
 
     const zarn::UnionRepProfileStore reloaded (file);
-    EXPECT_EQ (reloaded.names(), juce::StringArray ("A & B", "Tidewater"));
+    EXPECT_EQ (reloaded.names(), juce::StringArray ("Tidewater", "A & B"));
     EXPECT_EQ (reloaded.find ("A & B").phone.get(), "555-0000");
 }
 

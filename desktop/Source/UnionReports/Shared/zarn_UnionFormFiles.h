@@ -16,7 +16,7 @@ namespace zarn
 struct UnionFormFiles
 {
     /** Larger files are not read. */
-    static constexpr juce::int64 maxFileSize = 1024 * 1024;
+    static constexpr juce::int64 maxFileSize = 8 * 1024 * 1024;
 
     /** The program's data folder. */
     static juce::File getDataFolder();
