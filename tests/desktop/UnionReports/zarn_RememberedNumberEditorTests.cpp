@@ -13,6 +13,15 @@ void writeNumber (const juce::File& file, const juce::String& root, const juce::
     xml.setAttribute ("contract_number", number);
     ASSERT_TRUE (xml.writeTo (file));
 }
+
+// The program's light theme as the default look-and-feel while it exists.
+struct ScopedLightTheme
+{
+    ScopedLightTheme() { juce::LookAndFeel::setDefaultLookAndFeel (&theme); }
+    ~ScopedLightTheme() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
+    zarn::LightTheme theme;
+};
 } // namespace
 
 TEST (RememberedNumberEditor, WithoutAFileTheFirstHintShowsAndNoButton)
@@ -98,6 +107,7 @@ TEST (RememberedNumberEditor, ACompletedRequestRemembersTheEnteredNumber)
 
 TEST (RememberedNumberEditor, LayoutPutsTheFieldLeftAndTheHintAndButtonRight)
 {
+    const ScopedLightTheme lightTheme;
     zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("jobno.ovd");
 
