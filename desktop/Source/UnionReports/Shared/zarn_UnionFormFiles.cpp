@@ -1,6 +1,6 @@
 #include "zarn_UnionFormFiles.h"
 
-#include "Config/DataFolder.h"
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <zarn_widgets/zarn_widgets.h>
 
