@@ -188,9 +188,19 @@ bool Application::perform (const juce::ApplicationCommandTarget::InvocationInfo&
 void Application::requestQuit()
 {
     if (mainWindow != nullptr)
+    {
         if (auto* main = mainWindow->getMainComponent())
-            if (! main->confirmLeavingEditor())
-                return;
+        {
+            // Quits only once the editor agrees; Cancel keeps the program running.
+            main->confirmLeavingEditor ([] (bool proceed)
+            {
+                if (proceed)
+                    if (auto* app = dynamic_cast<Application*> (juce::JUCEApplication::getInstance()))
+                        app->systemRequestedQuit();
+            });
+            return;
+        }
+    }
 
     systemRequestedQuit();
 }

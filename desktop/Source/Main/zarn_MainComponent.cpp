@@ -29,6 +29,76 @@ juce::String siteDomain()
     return domain.upToFirstOccurrenceOf ("/", false, false);
 }
 
+//==============================================================================
+// What the screens ask of the user, shown with the framework's file choosers and alert boxes
+// while this component is dimmed.
+class NativePrompts final : public zarn::Prompts
+{
+public:
+    explicit NativePrompts (juce::Component& ownerToUse) : owner (ownerToUse) {}
+
+    void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override
+    {
+        launch (request, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                [onChosen] (const juce::FileChooser& chooser) { onChosen (chooser.getResult()); });
+    }
+
+    void chooseFilesToOpen (const FileRequest& request, FilesCallback onChosen) override
+    {
+        launch (request, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
+                             | juce::FileBrowserComponent::canSelectMultipleItems,
+                [onChosen] (const juce::FileChooser& chooser) { onChosen (chooser.getResults()); });
+    }
+
+    void chooseFileToSave (const FileRequest& request, FileCallback onChosen) override
+    {
+        launch (request, juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                             | juce::FileBrowserComponent::warnAboutOverwriting,
+                [onChosen] (const juce::FileChooser& chooser) { onChosen (chooser.getResult()); });
+    }
+
+    void chooseFolder (const FileRequest& request, FileCallback onChosen) override
+    {
+        launch (request, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                [onChosen] (const juce::FileChooser& chooser) { onChosen (chooser.getResult()); });
+    }
+
+    void ask (const zarn::AlertWindow& question, AnswerCallback onAnswer) override
+    {
+        auto* target = zarn::AlertWindow::findOverlayTarget (&owner);
+
+        if (target != nullptr)
+            target->showOverlay();
+
+        // Each button answers its own number; Escape (and closing the box) answers 0.
+        auto* box = new zarn::ActionAlertWindow (question.title, question.message, juce::MessageBoxIconType::InfoIcon,
+                                                 owner.getTopLevelComponent());
+        box->addButton (new zarn::PrimaryActionButton (question.button1), 1, juce::KeyPress (juce::KeyPress::returnKey));
+        box->addButton (new zarn::SecondaryActionButton (question.button2), 2);
+
+        if (question.button3.isNotEmpty())
+            box->addButton (new zarn::SecondaryActionButton (question.button3), 3);
+
+        box->setEscapeKeyCancels (true);
+        box->enterModalState (true, new zarn::AlertWindow::HideOverlayCallback (target, std::move (onAnswer)), true);
+    }
+
+    void tell (const zarn::AlertWindow& notice, std::function<void()> onClosed) override
+    {
+        zarn::AlertWindow::showAsync (notice, &owner, &owner, std::move (onClosed));
+    }
+
+private:
+    void launch (const FileRequest& request, int flags, std::function<void (const juce::FileChooser&)> onResult)
+    {
+        chooser = std::make_unique<juce::FileChooser> (request.title, request.initialLocation, request.patterns);
+        chooser->launchAsync (flags, std::move (onResult));
+    }
+
+    juce::Component& owner;
+    std::unique_ptr<juce::FileChooser> chooser;
+};
+
 // Waits for a thread to end without ever killing it in the middle of a request.
 void stopWithoutKilling (juce::Thread& thread)
 {
@@ -58,8 +128,11 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
+    prompts = std::make_unique<NativePrompts> (*this);
+    editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *prompts);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles);
     helpScreen = std::make_unique<HelpContainer>();
+    screens.push_back ({ showEditor, "Zedaruv Edivuro", editorScreen.get() });
     screens.push_back ({ showSettings, "Settings", settingsScreen.get() });
     screens.push_back ({ showHelp, "Help", helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
@@ -104,6 +177,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    editorScreen.reset();
 }
 
 //==============================================================================
@@ -135,10 +209,15 @@ juce::Component* MainComponent::getScreen (int showCommandId) const
     return screen != nullptr ? screen->component : nullptr;
 }
 
-bool MainComponent::confirmLeavingEditor()
+void MainComponent::setPrompts (std::unique_ptr<zarn::Prompts> newPrompts)
 {
-    // The editor answers here once it exists; until then nothing can be unsaved.
-    return true;
+    prompts = std::move (newPrompts);
+    editorScreen->setPrompts (*prompts);
+}
+
+void MainComponent::confirmLeavingEditor (std::function<void (bool)> proceed)
+{
+    editorScreen->prepareToLeave (std::move (proceed));
 }
 
 bool MainComponent::showScreen (int showCommandId)
@@ -148,24 +227,47 @@ bool MainComponent::showScreen (int showCommandId)
     if (screen == nullptr)
         return false;
 
-    if (currentScreenCommand == showEditor && showCommandId != showEditor && ! confirmLeavingEditor())
-        return false;
+    if (currentScreenCommand == showEditor && showCommandId != showEditor && editorScreen->hasUnsavedInput())
+    {
+        // The editor asks first; until it answers the current screen stays marked.
+        navigationBar->setSelectedCommand (currentScreenCommand);
+        juce::Component::SafePointer<MainComponent> safe (this);
 
-    viewport.setViewedComponent (screen->component, false);
-    currentScreen = screen->component;
-    currentScreenCommand = showCommandId;
-    header->setTitle (screen->name, showCommandId == showExports ? "Beta" : "");
-    navigationBar->setSelectedCommand (showCommandId);
+        confirmLeavingEditor ([safe, showCommandId] (bool proceed)
+        {
+            if (safe == nullptr)
+                return;
+
+            if (auto* target = safe->findScreen (showCommandId); proceed && target != nullptr)
+                safe->showScreenNow (*target);
+            else
+                safe->navigationBar->setSelectedCommand (safe->currentScreenCommand);
+        });
+
+        return currentScreenCommand == showCommandId;
+    }
+
+    showScreenNow (*screen);
+    return true;
+}
+
+void MainComponent::showScreenNow (const Screen& screen)
+{
+    viewport.setViewedComponent (screen.component, false);
+    currentScreen = screen.component;
+    currentScreenCommand = screen.showCommandId;
+    header->setTitle (screen.name, screen.showCommandId == showExports ? "Beta" : "");
+    navigationBar->setSelectedCommand (screen.showCommandId);
 
     layOutCurrentScreen();
     resized();
-    return true;
 }
 
 void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
     commandManager.invokeDirectly (showEditor, true);
+    editorScreen->openRinFile (file.getFullPathName(), true, true);
 }
 
 //==============================================================================
@@ -202,6 +304,9 @@ void MainComponent::logoutComplete()
 
     if (getScreen (showEditor) != nullptr)
         commandManager.invokeDirectly (showEditor, true);
+
+    if (editorScreen->hasOpenRinFiles())
+        editorScreen->closeAllRinFiles();
 
     loginContainer->setVisible (true);
     loginContainer->toFront (false);

@@ -4,6 +4,7 @@
 #include <zarn_widgets/zarn_widgets.h>
 
 #include "Checks/zarn_ServiceChecks.h"
+#include "Editor/zarn_EditorContainer.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
 #include "Navigation/zarn_NavigationBar.h"
@@ -59,8 +60,15 @@ public:
     /** Shows the editor and opens the file there. */
     void openRinFile (const juce::File& file);
 
-    /** Whether the editor's open RIN file may be left (it asks about unsaved changes). */
-    bool confirmLeavingEditor();
+    /** Asks the editor whether its open RIN file may be left (the unsaved-changes question
+        when it has changes); proceed receives the answer. */
+    void confirmLeavingEditor (std::function<void (bool)> proceed);
+
+    /** The "Zedaruv Edivuro" screen. */
+    EditorContainer& getEditor() noexcept { return *editorScreen; }
+
+    /** Replaces what asks the user (file choosers, questions); tests hand in a scripted one. */
+    void setPrompts (std::unique_ptr<zarn::Prompts> newPrompts);
 
     //==============================================================================
     void loginComplete() override;
@@ -115,6 +123,7 @@ private:
     class FirstTimeRequestThread;
 
     const Screen* findScreen (int showCommandId) const;
+    void showScreenNow (const Screen& screen);
     void layOutCurrentScreen();
 
     juce::ApplicationCommandManager& commandManager;
@@ -125,6 +134,8 @@ private:
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;
     std::unique_ptr<NavigationBar> navigationBar;
+    std::unique_ptr<zarn::Prompts> prompts;
+    std::unique_ptr<EditorContainer> editorScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
 

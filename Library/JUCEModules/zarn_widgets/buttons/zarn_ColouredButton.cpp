@@ -41,4 +41,9 @@ SecondaryActionButton::SecondaryActionButton (const juce::String& text)
 {
     setOutlineColour (juce::Colour (0xff8500d1));
 }
+
+std::unique_ptr<PrimaryActionButton> addOkButton()
+{
+    return std::make_unique<PrimaryActionButton> ("OK");
+}
 } // namespace zarn
