@@ -47,7 +47,9 @@ void EditorLoadedRinsComponent::addEntry (const juce::ValueTree& rinFile)
 
     button->onClick = [this, button]
     {
-        button->setToggleState (true, juce::dontSendNotification);
+        // The radio group reports the entry it turned off as clicked too.
+        if (! button->getToggleState())
+            return;
 
         if (onRinFileSelected != nullptr)
             onRinFileSelected (button->getFile().path.get());

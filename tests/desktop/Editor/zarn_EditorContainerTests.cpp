@@ -90,7 +90,7 @@ TEST_F (EditorScreen, ClickingAnotherFileAsksAndCancelKeepsTheShownFileMarked)
     prompts.answers = { answerCancel };
     entryB->triggerClick();
     EXPECT_TRUE (pumpMessagesUntil ([&] { return prompts.answers.empty(); }));
-    EXPECT_EQ (prompts.asked, juce::StringArray ({ "Save changes" }));
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes" }));
     EXPECT_TRUE (entryA->getToggleState());
     EXPECT_FALSE (entryB->getToggleState());
     EXPECT_EQ (entryA->getCaption().getText(), "a.rin*");
@@ -138,7 +138,7 @@ TEST_F (EditorScreen, TheCloseControlOfAnotherEntryClosesItAndKeepsTheSelection)
 
     EXPECT_TRUE (pumpMessagesUntil ([&] { return list.getNumButtons() == 1; }));
     EXPECT_TRUE (prompts.asked.isEmpty());
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ a.getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { a.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), a.getFullPathName());
     EXPECT_EQ (shown().recording.title.get(), "A, edited");
     EXPECT_EQ (list.getButton (0)->getCaption().getText(), "a.rin*");

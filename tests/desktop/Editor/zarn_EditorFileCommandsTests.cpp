@@ -14,7 +14,7 @@ TEST_F (Editor, OpenTwoEditOneSwitchSaveAndCloseWritesTheRightFile)
 
     open (first);
     open (second, false);
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ first.getFullPathName(), second.getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { first.getFullPathName(), second.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
     EXPECT_EQ (shown().recording.title.get(), "First");
     EXPECT_TRUE (prompts.asked.isEmpty()) << "nothing was changed yet";
@@ -26,7 +26,7 @@ TEST_F (Editor, OpenTwoEditOneSwitchSaveAndCloseWritesTheRightFile)
     // Switching asks; Cancel keeps everything.
     prompts.answers = { answerCancel };
     editor->openRinFile (second.getFullPathName(), true, true);
-    EXPECT_EQ (prompts.asked, juce::StringArray ({ "Save changes" }));
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes" }));
     EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
     EXPECT_EQ (shown().recording.title.get(), "First, edited");
     EXPECT_TRUE (modified());
@@ -45,14 +45,14 @@ TEST_F (Editor, OpenTwoEditOneSwitchSaveAndCloseWritesTheRightFile)
     shown().recording.title = "Second, edited";
     editor->saveRin (true);
     EXPECT_EQ (titleOnDisk (second), "Second, edited");
-    EXPECT_EQ (prompts.told, juce::StringArray ({ "File Saved" }));
+    EXPECT_EQ (prompts.told, (juce::StringArray { "File Saved" }));
     EXPECT_FALSE (modified());
 
     // Closing the shown file without changes asks nothing and shows its neighbour.
     prompts.asked.clear();
     editor->closeRinFile (second.getFullPathName());
     EXPECT_TRUE (prompts.asked.isEmpty());
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ first.getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { first.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
     EXPECT_EQ (shown().recording.title.get(), "First, edited");
 
@@ -152,7 +152,7 @@ TEST_F (Editor, EscapeInTheMissingInfoQuestionReturnsToEditing)
         bool result = answer != answerRemove;
         editor->checkRequiredInfo (document, [&] (bool ok) { result = ok; });
 
-        EXPECT_EQ (prompts.asked.getLast(), "Participant is missing required info");
+        EXPECT_EQ (prompts.asked[prompts.asked.size() - 1], "Participant is missing required info");
         EXPECT_EQ (result, answer == answerRemove);
         EXPECT_EQ (document.getParticipants().size(), answer == answerRemove ? 1 : 2);
     }
@@ -170,13 +170,13 @@ TEST_F (Editor, ClosingAFileThatIsNotShownKeepsTheShownFileAndItsChanges)
 
     editor->closeRinFile (c.getFullPathName());
     EXPECT_TRUE (prompts.asked.isEmpty()) << "nothing of the shown file is at stake";
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ a.getFullPathName(), b.getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { a.getFullPathName(), b.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), b.getFullPathName());
     EXPECT_EQ (shown().recording.title.get(), "B, edited");
     EXPECT_TRUE (modified());
 
     // Closing the shown middle entry shows the one after it; the last, the one before.
-    open (c, false);
+    editor->openRinFile (c.getFullPathName(), false, false);
     prompts.answers = { answerDontSave };
     editor->closeRinFile (b.getFullPathName());
     EXPECT_EQ (state().selectedRinFile.get(), c.getFullPathName());
@@ -200,8 +200,8 @@ TEST_F (Editor, AFileThatDoesNotLoadIsNeverListedAndNothingIsSavedOverIt)
         int warnings = -1;
         editor->openRinFile (file.getFullPathName(), true, true, [&] (int w) { warnings = w; });
         EXPECT_EQ (warnings, 0);
-        EXPECT_EQ (prompts.told, juce::StringArray ({ "Could not open file" }));
-        EXPECT_EQ (listedPaths(), juce::StringArray ({ good.getFullPathName() }));
+        EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file" }));
+        EXPECT_EQ (listedPaths(), (juce::StringArray { good.getFullPathName() }));
         EXPECT_EQ (state().selectedRinFile.get(), good.getFullPathName());
         EXPECT_EQ (shown().recording.title.get(), "Good");
     }
@@ -211,18 +211,18 @@ TEST_F (Editor, AFileThatDoesNotLoadIsNeverListedAndNothingIsSavedOverIt)
     prompts.told.clear();
     prompts.chosenFiles = { { notRin, withdrawn } };
     editor->loadRins();
-    EXPECT_EQ (prompts.chooserTitles.getLast(), "Select RIN(s) to Load");
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ good.getFullPathName(), withdrawn.getFullPathName() }));
+    EXPECT_EQ (prompts.chooserTitles[prompts.chooserTitles.size() - 1], "Select RIN(s) to Load");
+    EXPECT_EQ (listedPaths(), (juce::StringArray { good.getFullPathName(), withdrawn.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), withdrawn.getFullPathName()) << "the first file that loads is shown";
-    EXPECT_EQ (prompts.told, juce::StringArray ({ "Could not open file", "Participant roles have been updated." }));
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file", "Participant roles have been updated." }));
 
     // A listed file that became unreadable leaves the list when it is clicked, and the shown
     // file stays.
     ASSERT_TRUE (good.replaceWithText ("damaged"));
     prompts.told.clear();
     editor->getLoadedRins().onRinFileSelected (good.getFullPathName());
-    EXPECT_EQ (prompts.told, juce::StringArray ({ "Could not open file" }));
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ withdrawn.getFullPathName() }));
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file" }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { withdrawn.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), withdrawn.getFullPathName());
     EXPECT_EQ (good.loadFileAsString(), "damaged");
 }
@@ -236,7 +236,7 @@ TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
 
     editor->newRinFile();
     editor->newRinFile();
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ newFolder.getChildFile ("new song.rin").getFullPathName(),
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
                                                    newFolder.getChildFile ("new song (2).rin").getFullPathName() }));
     EXPECT_EQ (state().selectedTab.get(), 1);
 
@@ -248,10 +248,10 @@ TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
     const auto target = folder.getChildFile ("fresh.rin");
     prompts.chosenFiles = { { target } };
     editor->saveRin (true);
-    EXPECT_EQ (prompts.chooserTitles, juce::StringArray ({ "Select File to Save RIN As..." }));
+    EXPECT_EQ (prompts.chooserTitles, (juce::StringArray { "Select File to Save RIN As..." }));
     EXPECT_EQ (newSong.loadFileAsString(), "appeared meanwhile");
     EXPECT_EQ (titleOnDisk (target), "Fresh");
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ newFolder.getChildFile ("new song.rin").getFullPathName(),
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
                                                    target.getFullPathName() }))
         << "the unwritten entry gives way to the written file";
     EXPECT_EQ (state().selectedRinFile.get(), target.getFullPathName());
@@ -275,7 +275,7 @@ TEST_F (Editor, SaveAsOfAStoredFileKeepsBothEntries)
     prompts.chosenFiles = { { copy } };
     editor->saveRinAs();
 
-    EXPECT_EQ (listedPaths(), juce::StringArray ({ song.getFullPathName(), copy.getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { song.getFullPathName(), copy.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), copy.getFullPathName());
     EXPECT_EQ (titleOnDisk (song), "Song");
     EXPECT_EQ (titleOnDisk (copy), "Copy");
@@ -284,7 +284,7 @@ TEST_F (Editor, SaveAsOfAStoredFileKeepsBothEntries)
     // Save with an empty Main Artist neither writes nor opens a dialog.
     shown().recording.artist_name = "";
     editor->saveRin (true);
-    EXPECT_EQ (prompts.told.getLast(), "Main Artist and Song Name required");
+    EXPECT_EQ (prompts.told[prompts.told.size() - 1], "Main Artist and Song Name required");
     EXPECT_EQ (prompts.chooserTitles.size(), 1);
     EXPECT_EQ (zarn::loadRinFile (copy).rin.recording.artist_name.get(), "Artist");
 }
@@ -316,7 +316,7 @@ TEST_F (Editor, TextStillBeingTypedIsCommittedBeforeSaveAndSwitch)
     field.getCurrentTextEditor()->setText ("Typed again", false);
     prompts.answers = { answerCancel };
     open (other);
-    EXPECT_EQ (prompts.asked, juce::StringArray ({ "Save changes" })) << "the typed text counts as a change";
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes" })) << "the typed text counts as a change";
     EXPECT_TRUE (modified());
     EXPECT_EQ (shown().recording.title.get(), "Typed again");
 
@@ -339,7 +339,7 @@ TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)
 
     // Create Album with no file open: the required-information alert.
     EXPECT_TRUE (commandManager.invokeDirectly (0x304, false));
-    EXPECT_EQ (prompts.told, juce::StringArray ({ "Main Artist and Song Name required" }));
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Main Artist and Song Name required" }));
 
     // The operations menu's "New" runs command 0x300.
     editor->getOperationsMenu().getButton (0).triggerClick();

@@ -77,7 +77,7 @@ TEST_F (EditorInMainWindow, LeavingTheEditorAndQuittingAskAboutUnsavedChanges)
     // Another screen: Cancel keeps the editor and its button.
     prompts->answers = { answerCancel };
     EXPECT_FALSE (main().showScreen (MainComponent::showSettings));
-    EXPECT_EQ (prompts->asked, juce::StringArray ({ "Save changes" }));
+    EXPECT_EQ (prompts->asked, (juce::StringArray { "Save changes" }));
     EXPECT_EQ (main().getCurrentScreen(), &editor());
     EXPECT_EQ (main().getNavigationBar().getSelectedButton(),
                main().getNavigationBar().getButtonForCommand (MainComponent::showEditor));
