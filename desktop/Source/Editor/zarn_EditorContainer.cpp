@@ -13,7 +13,7 @@ EditorContainer::EditorContainer (juce::ApplicationCommandManager& manager, zarn
     : EditorCommandTarget (manager, p, zarn::LocalProfileManager::getDefaultProfilesFile().getParentDirectory())
 {
     navigationMenu = std::make_unique<EditorNavigationMenu> (state);
-    operationsMenu = std::make_unique<EditorOperationsMenu> (commandManager);
+    operationsMenu = std::make_unique<EditorOperationsMenu> (commandManager, *this);
     loadedRins = std::make_unique<EditorLoadedRinsComponent> (state);
     content = std::make_unique<EditorContentComponent> (state, savedProfiles);
 

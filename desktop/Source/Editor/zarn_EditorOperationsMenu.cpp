@@ -2,7 +2,7 @@
 
 #include "zarn_EditorCommandTarget.h"
 
-EditorOperationsMenu::EditorOperationsMenu (juce::ApplicationCommandManager& commandManager)
+EditorOperationsMenu::EditorOperationsMenu (juce::ApplicationCommandManager& commandManager, juce::ApplicationCommandTarget& editor)
 {
     struct Entry
     {
@@ -19,7 +19,19 @@ EditorOperationsMenu::EditorOperationsMenu (juce::ApplicationCommandManager& com
     for (auto& entry : entries)
     {
         auto* button = buttons.add (new zarn::LightTextButton (entry.caption));
-        button->setCommandToTrigger (&commandManager, entry.commandId, true);
+        const auto id = entry.commandId;
+        button->onClick = [&editor, id] { editor.invoke (juce::ApplicationCommandTarget::InvocationInfo (id), true); };
+
+        if (auto* info = commandManager.getCommandForID (id))
+        {
+            auto tooltip = info->description;
+
+            for (auto& key : commandManager.getKeyMappings()->getKeyPressesAssignedToCommand (id))
+                tooltip << " [" << key.getTextDescription() << "]";
+
+            button->setTooltip (tooltip);
+        }
+
         addAndMakeVisible (button);
     }
 }

@@ -3,11 +3,12 @@
 #include <zarn_widgets/zarn_widgets.h>
 
 /** The editor's file menu: "New", "Load", "Save", "Save As..." and "Create from Template...",
-    each triggering its command through the command manager, with the command's tooltip. */
+    each running its command on the editor, with the command's description and keys as its
+    tooltip. The command goes to the editor itself, not to whatever holds the keyboard focus. */
 class EditorOperationsMenu : public juce::Component
 {
 public:
-    explicit EditorOperationsMenu (juce::ApplicationCommandManager& commandManager);
+    EditorOperationsMenu (juce::ApplicationCommandManager& commandManager, juce::ApplicationCommandTarget& editor);
     ~EditorOperationsMenu() override;
 
     /** The buttons in menu order. */

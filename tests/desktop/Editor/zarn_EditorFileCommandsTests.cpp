@@ -341,7 +341,9 @@ TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)
     EXPECT_TRUE (commandManager.invokeDirectly (0x304, false));
     EXPECT_EQ (prompts.told, (juce::StringArray { "Main Artist and Song Name required" }));
 
-    // The operations menu's "New" runs command 0x300.
+    // The operations menu's "New" runs command 0x300 on the editor, wherever the focus is.
+    EXPECT_TRUE (editor->getOperationsMenu().getButton (2).getTooltip().startsWith ("Saves the current RIN file ["));
+    commandManager.setFirstCommandTarget (nullptr);
     editor->getOperationsMenu().getButton (0).triggerClick();
     EXPECT_TRUE (pumpMessagesUntil ([&] { return listedPaths().size() == 1; }));
     EXPECT_TRUE (listedPaths()[0].endsWith ("new song.rin"));
