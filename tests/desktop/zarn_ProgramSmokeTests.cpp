@@ -73,21 +73,36 @@ void runDriver (const zarn::test::StandInService& service, const juce::StringArr
     ASSERT_TRUE (driver.waitForProcessToFinish (60000));
     EXPECT_EQ (driver.getExitCode(), 0u) << "10 and up: the step of the driving script that failed";
 }
+
+// The real program against a stand-in service that answers the sign-in.
+class ProgramSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (haveTools()) << "xvfb-run, xdotool and ImageMagick are installed by scripts/setup";
+
+        program = findProgram();
+        ASSERT_TRUE (program.existsAsFile()) << "build the OrvaneTrellisk target first";
+
+        LocalConfigStore::getDefaultFile().deleteFile();
+        answerSignIn (service);
+    }
+
+    void TearDown() override
+    {
+        ::unsetenv (Application::testServiceVariable);
+        LocalConfigStore::getDefaultFile().deleteFile();
+    }
+
+    juce::File program;
+    zarn::test::StandInService service;
+    zarn::test::TemporaryFolder temp;
+};
 } // namespace
 
-TEST (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits)
+TEST_F (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits)
 {
-    ASSERT_TRUE (haveTools()) << "xvfb-run, xdotool and ImageMagick are installed by scripts/setup";
-
-    const auto program = findProgram();
-    ASSERT_TRUE (program.existsAsFile()) << "build the OrvaneTrellisk target first";
-
-    LocalConfigStore::getDefaultFile().deleteFile();
-
-    zarn::test::StandInService service;
-    answerSignIn (service);
-
-    zarn::test::TemporaryFolder temp;
     // A file that can be read: one that can't would leave a notice open over the window.
     const auto song = temp.getChildFile ("song.rin");
     ASSERT_TRUE (zarn::saveRinFile (zarn::Rin(), song));
@@ -125,24 +140,10 @@ TEST (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQuits
     EXPECT_FALSE (config.getShouldPersist());
     EXPECT_TRUE (config.getSessionId().isEmpty());
     EXPECT_TRUE (config.getSessionToken().isEmpty());
-
-    ::unsetenv (Application::testServiceVariable);
-    LocalConfigStore::getDefaultFile().deleteFile();
 }
 
-TEST (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
+TEST_F (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
 {
-    ASSERT_TRUE (haveTools()) << "xvfb-run, xdotool and ImageMagick are installed by scripts/setup";
-
-    const auto program = findProgram();
-    ASSERT_TRUE (program.existsAsFile()) << "build the OrvaneTrellisk target first";
-
-    LocalConfigStore::getDefaultFile().deleteFile();
-
-    zarn::test::StandInService service;
-    answerSignIn (service);
-
-    zarn::test::TemporaryFolder temp;
     const auto writeSong = [&] (const juce::String& fileName, const juce::String& title, const juce::String& track)
     {
         zarn::Rin document;
@@ -178,7 +179,4 @@ TEST (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
     EXPECT_GE (first.getLastModificationTime(), startedAt) << "the command line's file was not listed";
     EXPECT_EQ (zarn::loadRinFile (first).rin.recording.title.get(), "First Song");
     EXPECT_EQ (zarn::loadRinFile (second).rin.recording.title.get(), "Second Song");
-
-    ::unsetenv (Application::testServiceVariable);
-    LocalConfigStore::getDefaultFile().deleteFile();
 }
