@@ -78,8 +78,10 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
+    editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
+    screens.push_back ({ CommandIds::showEditor, "Zedaruv Edivuro", editorScreen.get(), editorScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
@@ -126,6 +128,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    editorScreen.reset();
 }
 
 //==============================================================================
@@ -190,6 +193,11 @@ void MainComponent::prepareToQuitFrom (size_t index, std::function<void (bool)> 
     });
 }
 
+void MainComponent::confirmLeavingEditor (std::function<void (bool)> proceed)
+{
+    editorScreen->prepareToLeave (std::move (proceed));
+}
+
 bool MainComponent::showScreen (int showCommandId)
 {
     auto* entry = findScreen (showCommandId);
@@ -207,10 +215,19 @@ bool MainComponent::showScreen (int showCommandId)
 
     auto shown = std::make_shared<bool> (false);
 
+    // Until the shown screen agrees to be left, its button stays the selected one.
+    navigationBar->setSelectedCommand (currentScreenCommand);
+
     current->screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), showCommandId, shown] (bool mayLeave)
     {
-        if (self == nullptr || ! mayLeave)
+        if (self == nullptr)
             return;
+
+        if (! mayLeave)
+        {
+            self->navigationBar->setSelectedCommand (self->currentScreenCommand);
+            return;
+        }
 
         if (auto* next = self->findScreen (showCommandId))
         {
@@ -247,6 +264,7 @@ void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
     commandManager.invokeDirectly (CommandIds::showEditor, true);
+    editorScreen->openRinFile (file.getFullPathName(), true, true);
 }
 
 //==============================================================================
@@ -283,6 +301,9 @@ void MainComponent::logoutComplete()
 
     if (getScreen (CommandIds::showEditor) != nullptr)
         commandManager.invokeDirectly (CommandIds::showEditor, true);
+
+    if (editorScreen->hasOpenRinFiles())
+        editorScreen->closeAllRinFiles();
 
     loginContainer->setVisible (true);
     loginContainer->toFront (false);
