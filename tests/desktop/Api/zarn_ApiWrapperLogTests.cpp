@@ -72,6 +72,20 @@ TEST_F (ApiWrapperTest, MasksCoverTokenHeadersSecretFieldsAndAccountReplies)
     EXPECT_FALSE (log.contains ("zzz"));
 }
 
+TEST_F (ApiWrapperTest, SocialSecurityNumbersInJsonBodiesAreMaskedWhereverTheyAreNested)
+{
+    zarn::RequestLog::write ("https://h/api/forms", "POST", "Content-Type: application/json",
+                            "{\"ssn\": \"123-45-6789\", \"professionals\": [ { \"social_security_number\" : \"987\\\"654321\", "
+                            "\"name\": \"ssn\" } ], \"count\": 2}",
+                            200, "", "{}");
+
+    const auto log = sessionLog();
+    EXPECT_TRUE (log.contains ("{\"ssn\": \"********\", \"professionals\": [ { \"social_security_number\" : \"********\", "
+                               "\"name\": \"ssn\" } ], \"count\": 2}")) << log;
+    EXPECT_FALSE (log.contains ("6789"));
+    EXPECT_FALSE (log.contains ("654321"));
+}
+
 TEST_F (ApiWrapperTest, TheSessionLogNeverHoldsPasswordsOrTokens)
 {
     const juce::String password ("p4ss-W0rd!");
