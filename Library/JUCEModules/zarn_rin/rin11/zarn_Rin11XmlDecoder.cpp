@@ -26,6 +26,8 @@ namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
 
+XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDecoderBase (std::move (parsedRoot)) {}
+
 Rin XmlDecoder::decode()
 {
     Rin rin;

@@ -9,6 +9,9 @@ public:
     /** Reads and parses the file (from its text). */
     explicit XmlDecoder (const juce::File& file);
 
+    /** Takes a root element already parsed and checked. */
+    explicit XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot);
+
     /** A new document from the parsed file: the sections in a fixed order, the studio and
         publisher references linked, the participants sorted by order index. */
     Rin decode() override;

@@ -13,13 +13,13 @@ juce::String RinXmlEncoderBase::getSchemaLocation (const juce::String& version)
     return "http://service.ddex.net/xml/rin/" + version + "/full-recording-information-notification.xsd";
 }
 
-bool RinXmlEncoderBase::writeRootTo (const juce::File& target) const
+juce::Result RinXmlEncoderBase::writeRootTo (const juce::File& target) const
 {
-    // Replacing a target goes through deleting it, which would remove an empty folder.
-    if (root == nullptr || target.isDirectory())
-        return false;
+    if (root == nullptr)
+        return juce::Result::fail ("Nothing to write");
 
-    // XmlElement::writeTo goes through a TemporaryFile and replaces the target only on success.
-    return root->writeTo (target, juce::XmlElement::TextFormat());
+    juce::MemoryOutputStream text;
+    root->writeTo (text, juce::XmlElement::TextFormat());
+    return AtomicFileWriter::replace (target, text.getData(), text.getDataSize(), newDocumentMode);
 }
 } // namespace zarn
