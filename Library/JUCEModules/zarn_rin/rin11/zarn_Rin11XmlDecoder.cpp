@@ -41,8 +41,12 @@ Rin XmlDecoder::decode()
     if (auto* comment = firstSection (*root, "Comment"))
         readComment (*comment, recording);
 
+    noteUnknownContent();
+
+    const auto labelReference = ValueTreeHelpers::getTextByPath (root.get(), "ProjectList/Project/ProjectLabelReference");
+
     if (auto* partyList = firstSection (*root, "PartyList"))
-        participants = readParty (*partyList, recording);
+        participants = readParty (*partyList, recording, labelReference);
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, participants);
@@ -54,7 +58,10 @@ Rin XmlDecoder::decode()
         readProject (*projectList, recording.albumRef.album);
 
     if (auto* sessionList = firstSection (*root, "SessionList"))
+    {
+        readSessionContributors (*sessionList, participants);
         participants.addArray (readSession (*sessionList));
+    }
 
     if (auto* equipmentList = firstSection (*root, "EquipmentList"))
         rin.setEquipment (readEquipmentList (*equipmentList));
@@ -62,10 +69,73 @@ Rin XmlDecoder::decode()
     if (auto* fileList = firstSection (*root, "FileList"))
         readFileList (*fileList, recording);
 
+    for (auto& participant : participants)
+        participant.roleList.tree.removeProperty (rolesFromExtrasMarker(), nullptr);
+
+    if (! isCreatedByUs())
+        giveOrderIndexes (participants);
+
     linkReferences (participants);
     sortByOrderIndex (participants);
     rin.setParticipants (participants);
     return rin;
+}
+
+void XmlDecoder::giveOrderIndexes (juce::Array<Participant>& participants)
+{
+    // Parties of other tools carry no order index; they follow the others in document order,
+    // so that references to them can be linked.
+    juce::int64 highest = 0;
+
+    for (auto& participant : participants)
+        if (participant.order_index.get().isNotEmpty())
+            highest = juce::jmax (highest, Participant::orderIndexValue (participant.order_index.get()));
+
+    for (auto& participant : participants)
+        if (participant.order_index.get().isEmpty())
+            participant.order_index = juce::String (++highest);
+}
+
+void XmlDecoder::noteUnknownContent()
+{
+    static const juce::StringArray known { "FileHeader", "Comment", "PartyList", "MusicalWorkList", "ResourceList",
+                                           "ProjectList", "SessionList", "EquipmentList", "FileList" };
+    juce::StringArray seen;
+
+    for (auto* section : root->getChildIterator())
+    {
+        if (section->isTextElement())
+            continue;
+
+        const auto name = section->getTagNameWithoutNamespace();
+
+        if (! known.contains (name))
+            noteContentNotKept ("The element " + name + " is not read");
+        else if (seen.contains (name))
+            noteContentNotKept ("Only the first " + name + " is read");
+
+        seen.add (name);
+    }
+
+    const auto countOf = [this] (const char* path, const char* tag)
+    {
+        int count = 0;
+
+        if (auto* parent = ValueTreeHelpers::getChildByPath (root.get(), path))
+            for (auto* child : parent->getChildIterator())
+                count += child->hasTagName (tag) ? 1 : 0;
+
+        return count;
+    };
+
+    if (countOf ("ResourceList", "SoundRecording") > 1)
+        noteContentNotKept ("Only the first sound recording is read");
+
+    if (countOf ("MusicalWorkList", "MusicalWork") > 1)
+        noteContentNotKept ("Only the first musical work is read");
+
+    if (countOf ("ProjectList", "Project") > 1)
+        noteContentNotKept ("Only the first project is read");
 }
 
 void XmlDecoder::linkReferences (juce::Array<Participant>& participants)

@@ -18,6 +18,11 @@ public:
     /** DDEX's location of the full RIN schema of the version ("11"). */
     static juce::String getSchemaLocation (const juce::String& version);
 
+    /** Replaces every character that XML 1.0 does not allow (even as a character reference),
+        such as the vertical tab a word processor pastes, by a space, in the texts and attribute
+        values of the element and all below it. */
+    static void replaceForbiddenCharacters (juce::XmlElement& element);
+
     /** The root element built so far. */
     const juce::XmlElement* getRoot() const noexcept { return root.get(); }
 
@@ -27,7 +32,7 @@ protected:
 
     /** Writes the root element to the target through a temporary file beside it
         (AtomicFileWriter), so a failed write leaves the old file whole. */
-    juce::Result writeRootTo (const juce::File& target) const;
+    juce::Result writeRootTo (const juce::File& target);
 
     std::unique_ptr<juce::XmlElement> root;
     Rin rin;
