@@ -70,3 +70,48 @@ TEST (XmlText, NeverOpensAnExternalDocumentType)
     ASSERT_NE (xml, nullptr);
     EXPECT_FALSE (xml->toString().contains ("leaked"));
 }
+
+TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        bool parsed;
+        const char* message;
+    };
+
+    const Case cases[] = {
+        { "whole", "<?xml version=\"1.0\"?>\n<r a='1'><b>x</b><c/></r>\n", true, "" },
+        { "cut inside text", "<r><b>some text", false, "cut short" },
+        { "cut inside a tag", "<r><b attribute=\"val", false, "cut short" },
+        { "not closed", "<r><b>x</b>", false, "\"r\" is not closed" },
+        { "wrong end tag", "<r><b>x</c></r>", false, "does not match" },
+        { "two roots", "<r/><s/>", false, "more than one root" },
+        { "text after the root", "<r/>tail", false, "outside the root" },
+        { "document type", "<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r>&a;</r>", false, "document type" },
+        { "entity declaration", "<!ENTITY a \"x\"><r/>", false, "document type" },
+        { "cut inside a comment", "<r><!-- note", false, "comment" },
+        { "cut inside CDATA", "<r><![CDATA[ text", false, "CDATA" },
+        { "empty", "", false, "no root" },
+        { "too deep", nested (XmlText::maxNestingDepth + 1), false, "too deeply" },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        std::unique_ptr<juce::XmlElement> root;
+        const auto result = XmlText::parseDocument (c.text, root);
+        EXPECT_EQ (result.wasOk(), c.parsed);
+        EXPECT_EQ (root != nullptr, c.parsed);
+        EXPECT_TRUE (result.getErrorMessage().contains (c.message)) << result.getErrorMessage();
+    }
+}
+
+TEST (XmlText, ParseDocumentDropsProcessingInstructionsButNotCdataOrComments)
+{
+    std::unique_ptr<juce::XmlElement> root;
+    ASSERT_TRUE (XmlText::parseDocument ("<r><?pi x?>text<a><![CDATA[keep <?this?> & <b>]]></a><!-- <?c?> --></r>", root));
+    EXPECT_EQ (root->getChildByName ("a")->getAllSubText(), "keep <?this?> & <b>");
+    EXPECT_EQ (root->getAllSubText().upToFirstOccurrenceOf ("keep", false, false), "text");
+}
