@@ -210,10 +210,16 @@ TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
     rin.recording.artist_name = "Artist";
     auto person = zarn::test::makeParticipant ("1", "Pat", { { { "Production", "Vibe Curator", "Hall", "Porch Session" } },
                                                              { { "Contributor", "Songwriter", "", "" } } });
-    rin.setParticipants ({ person, makeStudio ("2", "Hall", { "Porch Session" }) });
+    person.city = "Sunken City";
+    person.country = "Atlantis";
+    auto hall = makeStudio ("2", "Hall", { "Porch Session" });
+    hall.country = "Atlantis";
+    rin.setParticipants ({ person, hall });
 
     auto xml = savedXml (rin);
     const auto text = xml->toString();
+    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Atlantis\">UserDefined</TerritoryCode>")) << text;
+    EXPECT_FALSE (text.contains ("<TerritoryCode/>")) << text;
     EXPECT_TRUE (text.contains ("UserDefinedValue=\"Vibe Curator\">UserDefined</Role>")) << text;
     EXPECT_TRUE (text.contains ("UserDefinedValue=\"Porch Session\">UserDefined</SessionType>")) << text;
 
@@ -224,6 +230,8 @@ TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
     auto* studio = findByName (result.rin.getParticipants(), "Hall");
     ASSERT_NE (studio, nullptr);
     EXPECT_EQ (describeRoles (*studio), "Studio/Porch Session");
+    EXPECT_EQ (studio->country.get(), "Atlantis");
+    EXPECT_EQ (loaded->country.get(), "Atlantis");
 }
 
 TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)

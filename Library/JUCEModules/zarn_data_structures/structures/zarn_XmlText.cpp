@@ -214,28 +214,7 @@ int XmlText::getNestingDepth (const juce::String& xmlText, int stopAfter)
         }
         else
         {
-            // A start tag: its end is the first '>' outside quoted attribute values.
-            char quote = 0;
-            auto end = position + 1;
-
-            for (; end < text.size(); ++end)
-            {
-                const auto c = text[end];
-
-                if (quote != 0)
-                {
-                    if (c == quote)
-                        quote = 0;
-                }
-                else if (c == '"' || c == '\'')
-                {
-                    quote = c;
-                }
-                else if (c == '>')
-                {
-                    break;
-                }
-            }
+            const auto end = std::min (findTagEnd (text, position + 1), text.size());
 
             const auto selfClosing = end < text.size() && text[end - 1] == '/';
             deepest = juce::jmax (deepest, depth + 1);

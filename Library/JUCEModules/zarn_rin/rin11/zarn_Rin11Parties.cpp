@@ -34,6 +34,15 @@ namespace
         list = current.isEmpty() ? item : current + ", " + item;
     }
 
+    // "Worldwide" for a participant without a country.
+    void addAffiliationTerritory (juce::XmlElement& affiliation, const Participant& participant)
+    {
+        if (participant.country.get().isEmpty())
+            addChildWithText (affiliation, "TerritoryCode", territoryOf (participant));
+        else
+            addTerritoryCode (affiliation, participant.country.get());
+    }
+
     // The publisher party a reference points to: the written participant whose order index
     // equals the reference's. Nothing else stands in for it.
     const Participant* findPublisher (const PublisherRef& reference, const juce::Array<Participant>& participants)
@@ -270,7 +279,7 @@ void writePostalAddress (juce::XmlElement& party, const Participant& participant
         addChildWithText (*address, "PostCode", participant.post_code.get());
 
     if (participant.country.get().isNotEmpty())
-        addChildWithText (*address, "TerritoryCode", Country::getCodeForCountry (participant.country.get()));
+        addTerritoryCode (*address, participant.country.get());
 }
 
 void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split)
@@ -278,7 +287,7 @@ void writePublisherAffiliation (juce::XmlElement& party, const Participant& publ
     auto* affiliation = party.createNewChildElement ("Affiliation");
     addChildWithText (*affiliation, "PartyAffiliateReference", publisher.reference_id.get());
     addChildWithText (*affiliation, "Type", "MusicPublisher");
-    addChildWithText (*affiliation, "TerritoryCode", territoryOf (publisher));
+    addAffiliationTerritory (*affiliation, publisher);
 
     if (isSchemaDecimal (split))
         addChildWithText (*affiliation, "PercentageOfRightsAssignment", split);
@@ -289,7 +298,7 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
     auto* affiliation = party.createNewChildElement ("Affiliation");
     addChildWithText (*affiliation, "CompanyName", societyName);
     addChildWithText (*affiliation, "Type", "MusicRightsSociety");
-    addChildWithText (*affiliation, "TerritoryCode", territoryOf (participant));
+    addAffiliationTerritory (*affiliation, participant);
 }
 
 //==============================================================================
@@ -496,10 +505,10 @@ void readPostalAddress (const juce::XmlElement& address, Participant& participan
     participant.state = getChildText (&address, "DistrictName");
     participant.post_code = getChildText (&address, "PostCode");
 
-    const auto territory = getChildText (&address, "TerritoryCode");
+    const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
 
-    if (territory.isNotEmpty())
-        participant.country = countryForTerritoryCode (territory);
+    if (country.isNotEmpty())
+        participant.country = country;
 }
 
 void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)

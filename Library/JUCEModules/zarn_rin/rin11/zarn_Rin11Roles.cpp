@@ -219,6 +219,28 @@ juce::var writeRoleListJson (const Participant& participant)
     return entries;
 }
 
+void addTerritoryCode (juce::XmlElement& parent, const juce::String& country)
+{
+    const auto code = Country::getCodeForCountry (country);
+    auto* element = ValueTreeHelpers::addChildWithText (parent, "TerritoryCode", code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
+
+    if (code.isEmpty() && country.isNotEmpty())
+        element->setAttribute ("UserDefinedValue", country);
+}
+
+juce::String readTerritoryCode (const juce::XmlElement* territoryCode)
+{
+    if (territoryCode == nullptr)
+        return {};
+
+    const auto text = territoryCode->getAllSubText().trim();
+
+    if (text == "UserDefined" && territoryCode->hasAttribute ("UserDefinedValue"))
+        return territoryCode->getStringAttribute ("UserDefinedValue");
+
+    return text.isEmpty() ? juce::String() : countryForTerritoryCode (text);
+}
+
 bool isSchemaInteger (const juce::String& text)
 {
     const auto digits = text.startsWithChar ('+') || text.startsWithChar ('-') ? text.substring (1) : text;

@@ -44,6 +44,14 @@ bool needsRoleListInExtras (const Participant& participant);
     {"category": ..., "detail": ...}, one per role in order. */
 juce::var writeRoleListJson (const Participant& participant);
 
+/** Appends a TerritoryCode for the country: its two-letter code, or "UserDefined" with the name
+    as UserDefinedValue for a country without one. */
+void addTerritoryCode (juce::XmlElement& parent, const juce::String& country);
+
+/** The country a TerritoryCode element names: a user-defined one's text, or the country of the
+    code (empty when there is no element). */
+juce::String readTerritoryCode (const juce::XmlElement* territoryCode);
+
 /** True for a text of the XML Schema integer form (digits with an optional sign). */
 bool isSchemaInteger (const juce::String& text);
 

@@ -121,7 +121,7 @@ std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const
         addChildWithText (*venue, "VenueAddress", studio.address1.get());
 
     if (studio.country.get().isNotEmpty())
-        addChildWithText (*venue, "TerritoryCode", Country::getCodeForCountry (studio.country.get()));
+        addTerritoryCode (*venue, studio.country.get());
 
     addChildWithText (*session, "Comment", writeSessionComment (studio));
 
@@ -196,10 +196,10 @@ juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
 
         studio.address1 = getTextByPath (session, "Venue/VenueAddress");
 
-        const auto territory = getTextByPath (session, "Venue/TerritoryCode");
+        const auto country = readTerritoryCode (getChildByPath (session, "Venue/TerritoryCode"));
 
-        if (territory.isNotEmpty())
-            studio.country = countryForTerritoryCode (territory);
+        if (country.isNotEmpty())
+            studio.country = country;
 
         readSessionComment (getChildText (session, "Comment"), studio);
         studios.add (studio);
