@@ -325,6 +325,7 @@ TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
 
     const auto participants = result.rin.getParticipants();
     EXPECT_EQ (findByName (participants, "Tidewater Music"), nullptr) << "the label is no participant";
+    EXPECT_EQ (findByName (participants, "Lantern Choir"), nullptr) << "nor is the main artist";
 
     auto* drummer = findByName (participants, "Tom Drummer");
     ASSERT_NE (drummer, nullptr);

@@ -302,7 +302,8 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 }
 
 //==============================================================================
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference)
+juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+                                   const juce::String& artistReference)
 {
     juce::Array<Participant> result;
     result.ensureStorageAllocated (partyList.getNumChildElements());
@@ -315,7 +316,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
 
         const auto reference = getChildText (party, "PartyReference");
 
-        if (reference == mainArtistReference)
+        if (reference == (artistReference.isNotEmpty() ? artistReference : mainArtistReference))
         {
             recording.artist_name = getTextByPath (party, "PartyName/FullName");
             continue;

@@ -40,10 +40,12 @@ void writePublisherAffiliation (juce::XmlElement& party, const Participant& publ
 void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant);
 
 /** The participants of the PartyList in document order (main artist and record label excluded);
-    sets the recording's artist_name and record_label (the party of the label reference, the
-    project's ProjectLabelReference in a file of another tool). */
+    sets the recording's artist_name and record_label (the parties of the artist and label
+    references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
+    a file of another tool). */
 juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording,
-                                   const juce::String& labelReference = "P-00002");
+                                   const juce::String& labelReference = "P-00002",
+                                   const juce::String& artistReference = "P-00001");
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios"). */
 void readPartyExtras (const juce::String& json, Participant& participant);

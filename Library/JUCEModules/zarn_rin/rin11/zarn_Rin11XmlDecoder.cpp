@@ -46,7 +46,8 @@ Rin XmlDecoder::decode()
     const auto labelReference = ValueTreeHelpers::getTextByPath (root.get(), "ProjectList/Project/ProjectLabelReference");
 
     if (auto* partyList = firstSection (*root, "PartyList"))
-        participants = readParty (*partyList, recording, labelReference);
+        participants = readParty (*partyList, recording, labelReference,
+                                  ValueTreeHelpers::getTextByPath (root.get(), "ResourceList/SoundRecording/DisplayArtist/PartyReference"));
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, participants);
