@@ -95,6 +95,15 @@ TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
         { "cut inside CDATA", "<r><![CDATA[ text", false, "CDATA" },
         { "empty", "", false, "no root" },
         { "too deep", nested (XmlText::maxNestingDepth + 1), false, "too deeply" },
+        // JUCE's parser loops for ever on a tag it can't read (found by fuzzing).
+        { "quote after a tag name", "<r><a\"b\">x</a\"b\"></r>", false, "malformed" },
+        { "attribute without a value", "<r><a b>x</a></r>", false, "malformed" },
+        { "attributes run together", "<r><a b='1'c='2'>x</a></r>", false, "malformed" },
+        { "end tag with an attribute", "<r><a>x</a b='1'></r>", false, "malformed" },
+        { "name in another script", juce::String::fromUTF8 ("<r><\xc3\xa9/></r>"), false, "no name" },
+        { "unknown entity", "<r>&foo;</r>", false, "reference" },
+        { "ampersand alone", "<r a='x &amp; y'>a & b</r>", false, "reference" },
+        { "references that exist", "<r a='&quot;&#x41;'>&lt;&gt;&amp;&apos;&#65;</r>", true, "" },
     };
 
     for (auto& c : cases)

@@ -51,14 +51,105 @@ namespace
         return std::string_view::npos;
     }
 
-    std::string_view tagNameAt (std::string_view text, size_t start)
+    // Names are taken in ASCII only, as far as JUCE's parser reads them (all names of our
+    // documents are ASCII); JUCE loops on a tag whose name it can't read.
+    bool isNameCharacter (char c)
     {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+            || c == ':' || c == '.';
+    }
+
+    bool isNameStart (char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    }
+
+    std::string_view nameAt (std::string_view text, size_t start)
+    {
+        if (start >= text.size() || ! isNameStart (text[start]))
+            return {};
+
         auto end = start;
 
-        while (end < text.size() && ! isXmlSpace (text[end]) && text[end] != '/' && text[end] != '>')
+        while (end < text.size() && isNameCharacter (text[end]))
             ++end;
 
         return text.substr (start, end - start);
+    }
+
+    size_t skipSpace (std::string_view text, size_t position)
+    {
+        while (position < text.size() && isXmlSpace (text[position]))
+            ++position;
+
+        return position;
+    }
+
+    // Checks the references in a text or attribute value: only character references and the
+    // five predefined entities exist without a document type.
+    bool referencesAreValid (std::string_view text)
+    {
+        for (auto amp = text.find ('&'); amp != std::string_view::npos; amp = text.find ('&', amp + 1))
+        {
+            const auto semicolon = text.find (';', amp);
+
+            if (semicolon == std::string_view::npos)
+                return false;
+
+            const auto name = text.substr (amp + 1, semicolon - amp - 1);
+
+            if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos")
+                continue;
+
+            const auto isHex = name.size() > 2 && name[0] == '#' && name[1] == 'x';
+            const auto digits = name.substr (isHex ? 2 : 1);
+
+            if (name.size() < 2 || name[0] != '#' || digits.empty() || digits.size() > 6
+                || ! std::all_of (digits.begin(), digits.end(), [isHex] (char c)
+                                  { return (c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))); }))
+                return false;
+        }
+
+        return true;
+    }
+
+    // The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd).
+    bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
+    {
+        for (;;)
+        {
+            const auto afterSpace = skipSpace (text, position);
+
+            if (afterSpace >= tagEnd || (text[afterSpace] == '/' && afterSpace + 1 == tagEnd))
+                return true;
+
+            const auto name = nameAt (text, afterSpace);
+
+            if (afterSpace == position || name.empty())
+                return false;
+
+            auto p = skipSpace (text, afterSpace + name.size());
+
+            if (p >= tagEnd || text[p] != '=')
+                return false;
+
+            p = skipSpace (text, p + 1);
+
+            if (p >= tagEnd || (text[p] != '"' && text[p] != '\''))
+                return false;
+
+            const auto close = text.find (text[p], p + 1);
+
+            if (close == std::string_view::npos || close >= tagEnd)
+                return false;
+
+            const auto value = text.substr (p + 1, close - p - 1);
+
+            if (value.find ('<') != std::string_view::npos || ! referencesAreValid (value))
+                return false;
+
+            position = close + 1;
+        }
     }
 
     juce::String quoted (std::string_view name)
@@ -82,6 +173,9 @@ namespace
 
             if (open.empty() && ! isAllSpace (content))
                 return juce::Result::fail ("Text stands outside the root element");
+
+            if (! referencesAreValid (content))
+                return juce::Result::fail ("The document has an unknown or broken reference (&...;)");
 
             output.append (content);
             position = next;
@@ -139,10 +233,18 @@ namespace
                 if (end == std::string_view::npos)
                     return juce::Result::fail ("The document is cut short inside a tag");
 
-                const auto name = tagNameAt (text, position + (isEndTag ? 2 : 1));
+                const auto nameStart = position + (isEndTag ? 2 : 1);
+                const auto name = nameAt (text, nameStart);
 
                 if (name.empty())
                     return juce::Result::fail ("A tag has no name");
+
+                const auto afterName = nameStart + name.size();
+                const auto wellFormed = isEndTag ? skipSpace (text, afterName) == end
+                                                 : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end);
+
+                if (! wellFormed)
+                    return juce::Result::fail ("The tag " + quoted (name) + " is malformed");
 
                 if (isEndTag)
                 {
