@@ -47,7 +47,7 @@ zarn::Participant makeStudio (const juce::String& orderIndex, const juce::String
 }
 
 // Saves and loads the document the given number of times; the last load's result.
-zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times, juce::File* lastFile = nullptr)
+zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times)
 {
     zarn::test::UniqueFolder folder;
     zarn::RinLoadResult result;
@@ -59,9 +59,6 @@ zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times, juce::File* lastFile 
         result = zarn::loadRinFile (file);
         EXPECT_TRUE (result.loaded) << result.error;
         rin = result.rin;
-
-        if (lastFile != nullptr)
-            *lastFile = file.getSiblingFile ("kept.rin"), file.copyFileTo (*lastFile);
     }
 
     return result;
@@ -351,9 +348,8 @@ TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
     EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("ChangeHistory"));
 
     // Saved and read again, the equipment type and the studio work stay.
-    juce::File kept;
-    auto again = saveAndLoad (result.rin, 1, &kept);
-    EXPECT_TRUE (kept.loadFileAsString().contains ("<EquipmentType>Microphone</EquipmentType>"));
+    EXPECT_TRUE (savedXml (result.rin)->toString().contains ("<EquipmentType>Microphone</EquipmentType>"));
+    auto again = saveAndLoad (result.rin, 1);
     auto* drummerAgain = findByName (again.rin.getParticipants(), "Tom Drummer");
     ASSERT_NE (drummerAgain, nullptr);
     EXPECT_EQ (describeRoles (*drummerAgain), "Drums/Drums@Boathouse Studio(Tracking)");

@@ -173,7 +173,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
         bool loaded;
     };
 
-    const juce::String body = "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName>Zo\xc3\xab</FullName></PartyName></Party></PartyList>";
+    const auto body = juce::String::fromUTF8 ("<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName>Zo\xc3\xab</FullName></PartyName></Party></PartyList>");
     const Case cases[] = {
         { "another prefix", "<ns2:RecordingInformationNotification xmlns:ns2=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body
                                 + "</ns2:RecordingInformationNotification>", true },
@@ -193,7 +193,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto result = loadText (folder, juce::String::fromUTF8 (c.text.toRawUTF8()));
+        auto result = loadText (folder, c.text);
         EXPECT_EQ (result.loaded, c.loaded) << result.error;
         EXPECT_EQ (result.error.isEmpty(), c.loaded);
 
@@ -201,7 +201,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
             EXPECT_EQ (result.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
     }
 
-    const auto document = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + juce::String::fromUTF8 (cases[0].text.toRawUTF8());
+    const auto document = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + cases[0].text;
 
     for (const bool bigEndian : { false, true })
     {

@@ -398,7 +398,9 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
 
         // Splits that were no numbers, by the publisher's party reference.
-        if (auto* splits = EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {}).getDynamicObject())
+        const auto textSplits = EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
+
+        if (auto* splits = textSplits.getDynamicObject())
             for (auto& reference : participant.getPublisherRefs())
                 if (reference.split.get().isEmpty() && reference.name.get().isNotEmpty()
                     && splits->hasProperty (reference.name.get()))

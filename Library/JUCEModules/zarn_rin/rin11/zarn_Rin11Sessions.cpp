@@ -37,12 +37,11 @@ namespace
     std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
     {
         auto* type = getChildByPath (&session, "SessionType");
-        const auto text = type != nullptr ? readRoleText (*type) : juce::String();
-        const auto record = DdexValues::findByValue (text, "Studio");
 
-        if (record.isEmpty() && text.isNotEmpty())
-            return { "Studio", text };
+        if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
+            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
 
+        const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
         return { record.category, record.displayName };
     }
 

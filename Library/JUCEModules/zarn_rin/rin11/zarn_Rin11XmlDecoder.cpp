@@ -60,7 +60,10 @@ Rin XmlDecoder::decode()
 
     if (auto* sessionList = firstSection (*root, "SessionList"))
     {
-        readSessionContributors (*sessionList, participants);
+        // Our own files carry the studio work in the party extras; their sessions list every
+        // contributor at a studio, whatever the session type.
+        if (! isCreatedByUs())
+            readSessionContributors (*sessionList, participants);
         participants.addArray (readSession (*sessionList));
     }
 
@@ -110,9 +113,10 @@ void XmlDecoder::noteUnknownContent()
 
         const auto name = section->getTagNameWithoutNamespace();
 
-        if (! known.contains (name))
+        // Sections are found ignoring case, as the readers find them.
+        if (! known.contains (name, true))
             noteContentNotKept ("The element " + name + " is not read");
-        else if (seen.contains (name))
+        else if (seen.contains (name, true))
             noteContentNotKept ("Only the first " + name + " is read");
 
         seen.add (name);
