@@ -59,4 +59,9 @@ TEST (JsonText, InvalidJsonFails)
     EXPECT_TRUE (result.isVoid());
     EXPECT_TRUE (JsonText::parse ("{\"a\": 1}", result).wasOk());
     EXPECT_EQ ((int) result["a"], 1);
+
+    // JUCE's parser overflows on such numbers (found by fuzzing); digits in texts are fine.
+    EXPECT_TRUE (JsonText::parse ("{\"disc\": 11111111111111111111}", result).failed());
+    EXPECT_TRUE (JsonText::parse ("{\"disc\": 111111111111111111}", result).wasOk());
+    EXPECT_TRUE (JsonText::parse ("{\"disc\": \"11111111111111111111\"}", result).wasOk());
 }
