@@ -103,6 +103,10 @@ TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
         { "name in another script", juce::String::fromUTF8 ("<r><\xc3\xa9/></r>"), false, "no name" },
         { "unknown entity", "<r>&foo;</r>", false, "reference" },
         { "ampersand alone", "<r a='x &amp; y'>a & b</r>", false, "reference" },
+        // Found by fuzzing: empty references once threw.
+        { "empty reference", "<r>&;</r>", false, "reference" },
+        { "empty character reference", "<r a='&#;'/>", false, "malformed" },
+        { "empty hex reference", "<r>&#x;</r>", false, "reference" },
         { "references that exist", "<r a='&quot;&#x41;'>&lt;&gt;&amp;&apos;&#65;</r>", true, "" },
     };
 

@@ -101,10 +101,13 @@ namespace
             if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos")
                 continue;
 
-            const auto isHex = name.size() > 2 && name[0] == '#' && name[1] == 'x';
+            if (name.size() < 2 || name[0] != '#')
+                return false;
+
+            const auto isHex = name[1] == 'x';
             const auto digits = name.substr (isHex ? 2 : 1);
 
-            if (name.size() < 2 || name[0] != '#' || digits.empty() || digits.size() > 6
+            if (digits.empty() || digits.size() > 6
                 || ! std::all_of (digits.begin(), digits.end(), [isHex] (char c)
                                   { return (c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))); }))
                 return false;
