@@ -2,26 +2,12 @@
 // runs the 1.0 migration, saves what it decoded and loads the saved file once more.
 #include <zarn_rin/zarn_rin.h>
 
-#include <unistd.h>
-
-namespace
-{
-juce::File fuzzFile (const char* suffix)
-{
-    return juce::File::getSpecialLocation (juce::File::tempDirectory)
-        .getChildFile ("zarn-fuzz10-" + juce::String ((int) ::getpid()) + suffix);
-}
-
-struct SilentLogger final : juce::Logger
-{
-    void logMessage (const juce::String&) override {}
-};
-} // namespace
+#include "zarn_FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static SilentLogger logger;
-    static const auto output = fuzzFile ("-saved.rin");
+    static zarn::fuzz::SilentLogger logger;
+    static const auto output = zarn::fuzz::fuzzFile ("zarn-fuzz10-", "-saved.rin");
     juce::Logger::setCurrentLogger (&logger);
 
     juce::String text;
