@@ -5,7 +5,7 @@
 #include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
-#include "../zarn_ShellTestHelpers.h"
+#include "zarn_ShellTestHelpers.h"
 #include "zarn_EditorTestSupport.h"
 #include "zarn_StandInService.h"
 
