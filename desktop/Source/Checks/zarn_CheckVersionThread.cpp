@@ -30,7 +30,7 @@ std::optional<CheckVersionThread::Offer> CheckVersionThread::readReply (const ju
 {
     juce::var reply;
 
-    if (replyText.isEmpty() || juce::JSON::parse (replyText, reply).failed() || ! reply.isObject())
+    if (replyText.isEmpty() || JsonText::parse (replyText, reply).failed() || ! reply.isObject())
         return std::nullopt;
 
     const auto response = reply.getProperty ("response", 0);

@@ -5,4 +5,5 @@
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"
 #include "zarn_XmlText.h"
+#include "zarn_JsonText.h"
 #include "zarn_ValueTreeHelperTests.h"
