@@ -40,6 +40,24 @@ juce::String maskSecretFields (const juce::String& body)
     return lines.joinIntoString ("\n");
 }
 
+// Only the start of a long reply is logged.
+juce::String shortened (const juce::String& text)
+{
+    constexpr size_t maxLoggedBytes = 64 * 1024;
+    const auto numBytes = text.getNumBytesAsUTF8();
+
+    if (numBytes <= maxLoggedBytes)
+        return text;
+
+    const auto* raw = text.toRawUTF8();
+    auto end = maxLoggedBytes;
+
+    while (end > 0 && (static_cast<unsigned char> (raw[end]) & 0xc0) == 0x80)
+        --end;
+
+    return juce::String::fromUTF8 (raw, (int) end) + "... (" + juce::String ((juce::int64) (numBytes - end)) + " more bytes)";
+}
+
 bool isAccountAddress (const juce::String& address)
 {
     const auto path = address.upToFirstOccurrenceOf ("?", false, false);
@@ -54,10 +72,10 @@ void RequestLog::write (const juce::String& address, const juce::String& method,
 {
     juce::String details;
     details << "Request headers:\n\t" << maskTokenHeaders (requestHeaders)
-            << "\nRequest body:\n\t" << maskSecretFields (requestBody)
+            << "\nRequest body:\n\t" << shortened (maskSecretFields (requestBody))
             << "\nResponse status: " << juce::String (status)
             << "\nResponse headers:\n\t" << responseHeaders
-            << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : responseBody)
+            << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : shortened (responseBody))
             << "\n";
 
     AppLogger::write (status < 400 ? AppLogger::info : AppLogger::error,
