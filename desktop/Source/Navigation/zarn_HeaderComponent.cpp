@@ -37,6 +37,10 @@ HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& manager) : co
     addAndMakeVisible (picture);
 
     addAndMakeVisible (userName);
+
+    // The texts are shown over the whole header; clicks go through them to the buttons.
+    for (auto* label : { static_cast<juce::Label*> (&title), &centreLabel, &badge, static_cast<juce::Label*> (&userName) })
+        label->setInterceptsMouseClicks (false, false);
 }
 
 HeaderComponent::~HeaderComponent()
