@@ -6,7 +6,7 @@
 
 namespace
 {
-// -1: stopping the thread waits for the request to end instead of killing it.
+// -1: stopping the thread waits for the request, which then aborts, instead of killing it.
 constexpr int waitWithoutTimeLimit = -1;
 } // namespace
 
