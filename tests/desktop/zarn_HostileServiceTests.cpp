@@ -7,6 +7,7 @@
 #include "SignIn/zarn_AccountActionThread.h"
 #include "SignIn/zarn_ProfileImageDownloadThread.h"
 
+#include <atomic>
 #include <chrono>
 
 using zarn::test::StandInReply;

@@ -109,12 +109,14 @@ CURLcode CurlRequest::perform()
     if (result == CURLE_OK)
         return result;
 
-    juce::String why (curl_easy_strerror (result));
+    juce::String why;
 
     if (replyBody.overflowed || replyHeaders.overflowed)
         why = "the reply is larger than the limit";
     else if (result == CURLE_ABORTED_BY_CALLBACK)
         why = "cancelled";
+    else
+        return result;   // the callers tell of the other failures
 
     char* address = nullptr;
     curl_easy_getinfo (handle, CURLINFO_EFFECTIVE_URL, &address);

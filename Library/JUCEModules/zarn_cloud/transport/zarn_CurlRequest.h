@@ -33,8 +33,8 @@ struct CurlRequest
     /** Keeps a copy of a secret form value that is wiped at the next reset; returns it. */
     const char* keepSecret (const char* text, size_t numBytes);
 
-    /** Performs the transfer set up on the handle; a failure (a reply past its cap, a time
-        limit, cancellation) is logged with its reason. */
+    /** Performs the transfer set up on the handle; a reply past its cap and a cancelled
+        transfer are logged as such. */
     CURLcode perform();
 
     /** A response buffer that refuses to grow past its cap. */
