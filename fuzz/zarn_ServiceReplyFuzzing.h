@@ -11,14 +11,14 @@ struct SilentLogger final : juce::Logger
     void logMessage (const juce::String&) override {}
 };
 
-// The reply bytes as the program reads them: UTF-8 text through the bounded JSON parse.
+// The reply bytes as the program reads them: text made from the bytes, through the bounded JSON parse.
 inline juce::var parseReply (const uint8_t* data, size_t size)
 {
     static SilentLogger logger;
     juce::Logger::setCurrentLogger (&logger);
 
     juce::var reply;
-    JsonText::parse (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size), reply);
+    JsonText::parse (Utf8Text::fromBytes (reinterpret_cast<const char*> (data), size), reply);
     return reply;
 }
 } // namespace zarn::fuzz

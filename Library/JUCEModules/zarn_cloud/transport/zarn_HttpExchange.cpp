@@ -6,7 +6,7 @@ juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& raw
 
     // As libcurl does, a header line ends at LF (with an optional CR before it); a bare CR is
     // part of the line.
-    for (auto line : juce::StringArray::fromTokens (juce::String::fromUTF8 (rawHeaders.data(), (int) rawHeaders.size()), "\n", {}))
+    for (auto line : juce::StringArray::fromTokens (Utf8Text::fromBytes (rawHeaders.data(), rawHeaders.size()), "\n", {}))
     {
         if (line.endsWithChar ('\r'))
             line = line.dropLastCharacters (1);
@@ -120,7 +120,7 @@ HttpExchange::Reply HttpExchange::perform() const
         if (keepsBytes)
             reply.bytes = std::move (curl->replyBody.text);
         else
-            reply.body = juce::String::fromUTF8 (curl->replyBody.text.data(), (int) curl->replyBody.text.size());
+            reply.body = Utf8Text::fromBytes (curl->replyBody.text.data(), curl->replyBody.text.size());
 
         reply.headers = parseResponseHeaders (curl->replyHeaders.text);
 

@@ -83,8 +83,8 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
     if (status != nullptr)
         *status = (int) code;
 
-    const auto body = juce::String::fromUTF8 (curl.replyBody.text.data(), (int) curl.replyBody.text.size());
-    const auto responseHeaders = juce::String::fromUTF8 (curl.replyHeaders.text.data(), (int) curl.replyHeaders.text.size());
+    const auto body = Utf8Text::fromBytes (curl.replyBody.text.data(), curl.replyBody.text.size());
+    const auto responseHeaders = Utf8Text::fromBytes (curl.replyHeaders.text.data(), curl.replyHeaders.text.size());
 
     RequestLog::write (address, "POST", headerLines.joinIntoString ("\n\t"), loggedBody,
                        status != nullptr ? *status : 0, responseHeaders, body);
