@@ -39,7 +39,7 @@ HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& manager) : co
     addAndMakeVisible (userName);
 
     // The texts are shown over the whole header; clicks go through them to the buttons.
-    for (auto* label : { static_cast<juce::Label*> (&title), &centreLabel, &badge, static_cast<juce::Label*> (&userName) })
+    for (juce::Label* label : std::initializer_list<juce::Label*> { &title, &centreLabel, &badge, &userName })
         label->setInterceptsMouseClicks (false, false);
 }
 
