@@ -1,6 +1,7 @@
 #include "zarn_TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <X11/Xlib.h>
 #include <cstdlib>
@@ -8,6 +9,13 @@
 
 namespace
 {
+// Every test starts from the process state of a program's start: a test that closed a main
+// window has deleted the signed-in user's holder, which a program run makes only once.
+class StartStateForEveryTest final : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart (const ::testing::TestInfo&) override { zarn::SignedInUser::resetToStartState(); }
+};
+
 // Outside a JUCE application Xlib's default handler ends the process on harmless errors.
 int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
 
@@ -35,6 +43,7 @@ int main (int argc, char** argv)
     XSetErrorHandler (ignoreXErrors);
 
     ::testing::InitGoogleTest (&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append (new StartStateForEveryTest);
 
     int result = 0;
     {

@@ -71,4 +71,14 @@ TEST (SignedInUser, LifecycleFromFirstUseToDeletion)
     EXPECT_EQ (zarn::SignedInUser::getInstance(), nullptr);
 
     zarn::SignedInUser::deleteInstance();
+
+    // A process that runs another session (a test program) can start over with an empty holder.
+    zarn::SignedInUser::resetToStartState();
+    ASSERT_NE (zarn::SignedInUser::getInstance(), nullptr);
+    EXPECT_EQ (zarn::SignedInUser::getUser(), zarn::UserRecord());
+    zarn::SignedInUser::setUser (makeUser ("again"));
+    EXPECT_EQ (zarn::SignedInUser::getUser(), makeUser ("again"));
+
+    zarn::SignedInUser::resetToStartState();
+    EXPECT_EQ (zarn::SignedInUser::getUser(), zarn::UserRecord());
 }

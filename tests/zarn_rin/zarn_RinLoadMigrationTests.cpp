@@ -58,3 +58,38 @@ TEST (RinLoadMigration, EmptyListHasNothingToMigrate)
     EXPECT_FALSE (zarn::RinMigration::hasFeaturingRole (list));
     EXPECT_FALSE (zarn::RinMigration::hasWithdrawnRoles (list));
 }
+
+TEST (RinLoadMigration, ARin10FileKeepsCurrentNamesAndRenamesTarByCategory)
+{
+    juce::String contributors;
+
+    for (auto* instrument : { "Tar(String)", "Tar(Percussion)", "ElectricPiano", "WurlitzerElectricPiano", "FretlessBassGuitar" })
+        contributors << "<ContributorReference><SoundRecordingContributorReference>P-00002</SoundRecordingContributorReference>"
+                     << "<Role>Musician</Role><InstrumentType>" << instrument << "</InstrumentType></ContributorReference>";
+
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("instruments.rin");
+    ASSERT_TRUE (file.replaceWithText (
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/rin/10\" SchemaVersionId=\"rin/10\">\n"
+        "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyId><ProprietaryId Namespace=\""
+        + juce::String (zarn::ownDdexPartyId) + "\">MainArtist</ProprietaryId></PartyId></Party>"
+        "<Party><PartyReference>P-00002</PartyReference><PartyName><FullName>Player</FullName></PartyName></Party></PartyList>"
+        "<ResourceList><SoundRecording>" + contributors + "</SoundRecording></ResourceList>\n"
+        "</rin:RecordingInformationNotification>\n"));
+
+    const auto result = zarn::loadRinFile (file);
+    ASSERT_TRUE (result.loaded);
+    EXPECT_EQ (result.warnings, 2);
+
+    auto participants = result.rin.getParticipants();
+    ASSERT_EQ (participants.size(), 1);
+    juce::StringArray roles;
+
+    for (auto& role : participants.getReference (0).getRoles())
+        roles.add (role.category.get() + "/" + role.detail.get());
+
+    EXPECT_EQ (roles.joinIntoString (", "),
+               "Stringed Instrument/Tar (String), Percussion/Tar (Percussion), Keyboard / Piano/Electric Piano, "
+               "Keyboard / Piano/Electric Piano, Guitar / Fretted/Fretless Bass Guitar");
+}

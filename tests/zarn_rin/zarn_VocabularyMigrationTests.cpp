@@ -35,40 +35,73 @@ TEST (RoleMigration, RenamedRolesMatchExactly)
 {
     const juce::String tarogato = juce::CharPointer_UTF8 ("T\xc3\xa1rogat\xc3\xb3");
 
+    // renamed: what a RIN 1.0 role of this name becomes whatever its category; key: the map's
+    // answer, for its keys only.
     struct Case
     {
         juce::String name;
-        bool renamed;
-        juce::String newName;
+        juce::String renamed;
+        juce::String key;
     };
 
     const Case cases[] {
-        { "Fretlett Bass ", true, "Fretless Bass Guitar" },
-        { "Fretlett Bass", true, "Fretless Bass Guitar" }, // as RIN 1.0 files spell it
-        { "Artist Vocal Second Engineer", true, "Artist Vocal Assistant Engineer" },
-        { "Electric Piano", true, "Wurlitzer Electric Piano" },
-        { "Publisher", true, "Publishing Company" },
-        { "Tar", true, "Tar (Percussion)" },
-        { "Tarogato", true, tarogato },
-        { "Wind Instrument", true, "Winds" },
-        { "Woodwind", true, "Woodwind Section" },
-        { "Sopranino Recorder ", true, "Sopranino Recorder" },
-        // Already the current name: nothing to rename.
-        { "Sopranino Recorder", false, "Sopranino Recorder" },
-        { tarogato, false, {} },
-        { "Oboe D'amore", false, {} },
-        { "Epinette des Vosges", false, {} },
-        { "publisher", false, {} },
-        { "Tar ", false, {} },
-        { " Tar", false, {} },
-        { {}, false, {} },
+        { "Fretlett Bass ", "Fretless Bass Guitar", "Fretless Bass Guitar" },
+        { "Fretlett Bass", "Fretless Bass Guitar", {} }, // as RIN 1.0 files spell it; no key
+        { "Artist Vocal Second Engineer", "Artist Vocal Assistant Engineer", "Artist Vocal Assistant Engineer" },
+        { "Publisher", "Publishing Company", "Publishing Company" },
+        { "Tar", "Tar (Percussion)", "Tar (Percussion)" },
+        { "Tarogato", tarogato, tarogato },
+        { "Wind Instrument", "Winds", "Winds" },
+        { "Woodwind", "Woodwind Section", "Woodwind Section" },
+        { "Sopranino Recorder ", "Sopranino Recorder", "Sopranino Recorder" },
+        // Current display names keep their names, keys or not.
+        { "Electric Piano", {}, "Wurlitzer Electric Piano" },
+        { "Sopranino Recorder", {}, {} },
+        { tarogato, {}, {} },
+        { "Oboe D'amore", {}, {} },
+        { "Epinette des Vosges", {}, {} },
+        { "publisher", {}, {} },
+        { "Tar ", {}, {} },
+        { " Tar", {}, {} },
+        { {}, {}, {} },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE ("'" + c.name + "'");
-        EXPECT_EQ (RinMigration::isRenamedRole (c.name), c.renamed);
-        EXPECT_EQ (RinMigration::getRenamedRole (c.name), c.newName);
+        EXPECT_EQ (RinMigration::getMigratedRole (c.name, {}), c.renamed);
+        EXPECT_EQ (RinMigration::isRenamedRole (c.name), c.renamed.isNotEmpty());
+        EXPECT_EQ (RinMigration::getRenamedRole (c.name), c.key);
+    }
+}
+
+TEST (RoleMigration, TheCategoryChoosesTheNewNameOfTar)
+{
+    struct Case
+    {
+        const char* detail;
+        const char* category;
+        const char* renamed;
+    };
+
+    const Case cases[] {
+        { "Tar", "Stringed Instrument", "Tar (String)" },
+        { "Tar", "Percussion", "Tar (Percussion)" },
+        { "Tar", "", "Tar (Percussion)" },
+        { "Tar", "stringed instrument", "Tar (Percussion)" },
+        { "Electric Piano", "Keyboard / Piano", "" },
+        { "Fretlett Bass", "Guitar / Fretted", "Fretless Bass Guitar" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.detail) + " / " + c.category);
+        const juce::String renamed (c.renamed);
+        EXPECT_EQ (RinMigration::getMigratedRole (c.detail, c.category), renamed);
+
+        // Every new name is a current display name of the role's category.
+        if (renamed.isNotEmpty() && DdexValues::getCategories().contains (c.category))
+            EXPECT_EQ (DdexValues::findByDisplayName (renamed, c.category).displayName, renamed);
     }
 }
 

@@ -8,10 +8,11 @@ namespace
 {
 struct ListContainer : juce::Component, zarn::DraggableComponentContainer
 {
-    void componentDragged (zarn::DraggableComponent* c, const juce::MouseEvent&) override { dragged.add (c); }
-    void componentDropped (zarn::DraggableComponent* c, const juce::MouseEvent&) override { dropped.add (c); }
+    void dragMoved (zarn::DraggableComponent* c, const juce::MouseEvent&) override { dragged.add (c); }
+    void dropped (zarn::DraggableComponent* c, const juce::MouseEvent&) override { droppedRows.add (c); }
+    int getDropLineY (juce::Point<int> position) override { return position.y; }
 
-    juce::Array<zarn::DraggableComponent*> dragged, dropped;
+    juce::Array<zarn::DraggableComponent*> dragged, droppedRows;
 };
 
 juce::MouseEvent eventOn (juce::Component& c, juce::Point<float> position, juce::Point<float> downPosition)
@@ -72,7 +73,7 @@ TEST (DragHandle, DragsItsDraggableAndTellsTheContainer)
     handle.mouseUp (eventOn (handle, { 5, 35 }, { 5, 5 }));
     EXPECT_FALSE (row.isDragging());
     EXPECT_FLOAT_EQ (row.getAlpha(), 1.0f);
-    EXPECT_EQ (list.dropped.size(), 1);
+    EXPECT_EQ (list.droppedRows.size(), 1);
     EXPECT_EQ (handle.getGripColour(), juce::Colour (0xff808080));
 }
 
@@ -92,6 +93,6 @@ TEST (DragHandle, DeletedDraggableLeavesOnlyColourChanges)
     handle.mouseDrag (eventOn (handle, { 5, 25 }, { 5, 5 }));
     handle.mouseUp (eventOn (handle, { 5, 25 }, { 5, 5 }));
     EXPECT_TRUE (list.dragged.isEmpty());
-    EXPECT_TRUE (list.dropped.isEmpty());
+    EXPECT_TRUE (list.droppedRows.isEmpty());
     EXPECT_EQ (handle.getGripColour(), juce::Colour (0xff808080));
 }

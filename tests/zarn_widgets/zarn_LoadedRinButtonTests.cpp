@@ -154,7 +154,7 @@ TEST_F (LoadedRinButtonTest, DynamicFieldLayoutAndButtons)
     struct Field : DynamicField
     {
         using DynamicField::DynamicField;
-        void layoutContent (juce::Rectangle<int> area) override { body = area; }
+        void layoutBody (juce::Rectangle<int> area) override { body = area; }
         juce::Rectangle<int> body;
     };
 

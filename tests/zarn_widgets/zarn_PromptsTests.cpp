@@ -29,7 +29,7 @@ ActionAlertWindow* openAlert()
 }
 } // namespace
 
-TEST_F (LightThemeTest, NativeQuestionsAnswerWithTheButtonChosenAndEscapePressesTheLast)
+TEST_F (LightThemeTest, NativeQuestionsAnswerWithTheButtonChosenAndZeroForEscape)
 {
     struct Case
     {
@@ -40,8 +40,8 @@ TEST_F (LightThemeTest, NativeQuestionsAnswerWithTheButtonChosenAndEscapePresses
 
     // The box lays its buttons out from the right: the first action button is button1.
     const Case cases[] = {
-        { {}, 0, 1 }, { {}, 1, 2 }, { {}, -1, 2 },
-        { "Cancel", 0, 1 }, { "Cancel", 1, 2 }, { "Cancel", 2, 3 }, { "Cancel", -1, 3 },
+        { {}, 0, 1 }, { {}, 1, 2 }, { {}, -1, 0 },
+        { "Cancel", 0, 1 }, { "Cancel", 1, 2 }, { "Cancel", 2, 3 }, { "Cancel", -1, 0 },
     };
 
     for (const auto& c : cases)
@@ -58,6 +58,10 @@ TEST_F (LightThemeTest, NativeQuestionsAnswerWithTheButtonChosenAndEscapePresses
         auto* alert = openAlert();
         const auto buttons = alert->getActionButtons();
         ASSERT_EQ (buttons.size(), c.button3.isEmpty() ? 2 : 3);
+
+        // No button answers Escape any more: the window does, with 0.
+        for (auto* b : buttons)
+            EXPECT_FALSE (b->isRegisteredForShortcut (juce::KeyPress (juce::KeyPress::escapeKey)));
 
         if (c.pressed < 0)
             static_cast<juce::Component*> (alert)->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));

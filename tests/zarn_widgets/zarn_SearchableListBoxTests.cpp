@@ -272,4 +272,38 @@ TEST_F (SearchableRoleBoxTest, StringBoxRowsCloseButtonAndSelection)
     SearchableStringBox plain (false);
     EXPECT_EQ (plain.getCloseButton(), nullptr);
 }
+TEST_F (SearchableRoleBoxTest, StringBoxFactoryAndDismissThatDeletesTheBox)
+{
+    EXPECT_EQ (SearchableStringBox::create ({}), nullptr) << "nothing to search gives no box";
+
+    juce::Component owner;
+    owner.setSize (400, 300);
+
+    for (auto leaveByCloseButton : { true, false })
+    {
+        SCOPED_TRACE (leaveByCloseButton ? "close button" : "focus left without a choice");
+        auto box = SearchableStringBox::create ({ "Ada", "Grace" }, true);
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (box->getItems().size(), 2);
+        owner.addAndMakeVisible (*box);
+
+        int dismissed = 0;
+        box->onDismiss = [&] { ++dismissed; box.reset(); };
+
+        if (leaveByCloseButton)
+        {
+            box->getCloseButton()->triggerClick();
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return dismissed == 1; }));
+        }
+        else
+        {
+            box->getEditor().setText ("Gr", true);
+            box->focusLost (juce::Component::focusChangedDirectly);
+            EXPECT_EQ (dismissed, 1);
+        }
+
+        EXPECT_EQ (box, nullptr);
+        EXPECT_EQ (owner.getNumChildComponents(), 0);
+    }
+}
 } // namespace zarn::test

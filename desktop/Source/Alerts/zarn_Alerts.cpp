@@ -158,6 +158,13 @@ zarn::AlertWindow mainArtistRequired()
     return notice ("Main Artist and Song Name required", "Enter Main Artist and Song Name in Recording Details.");
 }
 
+zarn::AlertWindow rinNotOpened (const juce::StringArray& fileNames)
+{
+    return notice ("Could not open file",
+                   fileNames.joinIntoString ("\n")
+                       + "\nThe file could not be read as a RIN file. Make sure it exists and is a RIN file, and try again.");
+}
+
 zarn::AlertWindow entryUpdateFailed (const juce::String& entry, const juce::String& action)
 {
     return notice ("Could not update entry",

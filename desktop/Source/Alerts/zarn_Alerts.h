@@ -41,6 +41,8 @@ zarn::AlertWindow cancelAlbumCreation();
 zarn::AlertWindow albumNotCreated();
 zarn::AlertWindow participantMissingInfo();
 zarn::AlertWindow mainArtistRequired();
+/** Files (their names, one a line) that could not be read as RIN documents. */
+zarn::AlertWindow rinNotOpened (const juce::StringArray& fileNames);
 /** entry is "recording" or "release", action "delete" or "update". */
 zarn::AlertWindow entryUpdateFailed (const juce::String& entry, const juce::String& action);
 zarn::AlertWindow entryUpdated (const juce::String& entry, const juce::String& action);

@@ -1,7 +1,7 @@
 #include "zarn_Application.h"
 
-#include "Api/ApiWrapper.h"
-#include "Config/LocalConfigStore.h"
+#include "Api/zarn_ApiWrapper.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 #include "zarn_CommandIds.h"
 #include "zarn_MainWindow.h"

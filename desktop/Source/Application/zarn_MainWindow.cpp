@@ -1,7 +1,7 @@
 #include "zarn_MainWindow.h"
 
 #include <TrelliskData.h>
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 #include "zarn_Application.h"
 

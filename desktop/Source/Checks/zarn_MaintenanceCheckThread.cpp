@@ -1,6 +1,6 @@
 #include "zarn_MaintenanceCheckThread.h"
 
-#include "Api/ApiWrapper.h"
+#include "Api/zarn_ApiWrapper.h"
 
 #include <juce_events/juce_events.h>
 

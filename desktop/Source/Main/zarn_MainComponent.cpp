@@ -1,9 +1,10 @@
 #include "zarn_MainComponent.h"
 
 #include "Alerts/zarn_Alerts.h"
-#include "Api/ApiWrapper.h"
+#include "Api/zarn_ApiWrapper.h"
 #include "Application/zarn_MainWindow.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
+#include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
 
@@ -12,6 +13,8 @@ namespace
 constexpr int maximumWidth = 1700;
 constexpr int maximumHeight = 1200;
 constexpr int headerHeight = 65;
+constexpr int shadowBottom = 85;
+constexpr int shadowHeight = 21;
 constexpr juce::uint32 overlayColour = 0xCC000000;
 
 struct CommandText
@@ -75,8 +78,10 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
+    editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
+    screens.push_back ({ CommandIds::showEditor, "Zedaruv Edivuro", editorScreen.get(), editorScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
@@ -88,6 +93,8 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     commandManager.registerAllCommandsForTarget (this);
 
     addAndMakeVisible (viewport);
+    EmbeddedPictures::setUpShadow (headerShadow, EmbeddedPictures::headerShadow());
+    addAndMakeVisible (headerShadow);
     addAndMakeVisible (*header);
     addAndMakeVisible (*navigationBar);
     addAndMakeVisible (*loginContainer);
@@ -121,6 +128,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    editorScreen.reset();
 }
 
 //==============================================================================
@@ -185,6 +193,11 @@ void MainComponent::prepareToQuitFrom (size_t index, std::function<void (bool)> 
     });
 }
 
+void MainComponent::confirmLeavingEditor (std::function<void (bool)> proceed)
+{
+    editorScreen->prepareToLeave (std::move (proceed));
+}
+
 bool MainComponent::showScreen (int showCommandId)
 {
     auto* entry = findScreen (showCommandId);
@@ -202,10 +215,19 @@ bool MainComponent::showScreen (int showCommandId)
 
     auto shown = std::make_shared<bool> (false);
 
+    // Until the shown screen agrees to be left, its button stays the selected one.
+    navigationBar->setSelectedCommand (currentScreenCommand);
+
     current->screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), showCommandId, shown] (bool mayLeave)
     {
-        if (self == nullptr || ! mayLeave)
+        if (self == nullptr)
             return;
+
+        if (! mayLeave)
+        {
+            self->navigationBar->setSelectedCommand (self->currentScreenCommand);
+            return;
+        }
 
         if (auto* next = self->findScreen (showCommandId))
         {
@@ -227,12 +249,22 @@ void MainComponent::display (const ScreenEntry& entry)
 
     layOutCurrentScreen();
     resized();
+    resetNavigationHover();
+}
+
+// A button covered while the mouse left it (by the sign-in screen or a question) would keep
+// its hover look.
+void MainComponent::resetNavigationHover()
+{
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+        zarn::resetMouseHover (navigationBar->getButton (i));
 }
 
 void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
     commandManager.invokeDirectly (CommandIds::showEditor, true);
+    editorScreen->openRinFile (file.getFullPathName(), true, true);
 }
 
 //==============================================================================
@@ -269,6 +301,9 @@ void MainComponent::logoutComplete()
 
     if (getScreen (CommandIds::showEditor) != nullptr)
         commandManager.invokeDirectly (CommandIds::showEditor, true);
+
+    if (editorScreen->hasOpenRinFiles())
+        editorScreen->closeAllRinFiles();
 
     loginContainer->setVisible (true);
     loginContainer->toFront (false);
@@ -387,6 +422,11 @@ void MainComponent::resized()
 
     navigationBar->setBounds (0, 0, navigation, height);
     header->setBounds (navigation, 0, width - navigation, top);
+
+    // The shadow starts under the navigation bar's last column and ends 20 px into the screen.
+    const auto shadowEnd = juce::jmin (height, shadowBottom);
+    const auto shadowH = juce::jmin (shadowEnd, shadowHeight);
+    headerShadow.setBounds (navigation - 1, shadowEnd - shadowH, width - navigation + 1, shadowH);
     viewport.setBounds (navigation, top, width - navigation, height - top);
     layOutCurrentScreen();
 

@@ -5,6 +5,7 @@
 
 #include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
+#include "Editor/zarn_EditorContainer.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
 #include "Navigation/zarn_NavigationBar.h"
@@ -56,6 +57,13 @@ public:
     /** Replaces the prompts the screens use (tests); nullptr restores the native ones. The
         replacement must outlive its use here. */
     void setPrompts (zarn::Prompts* replacement) noexcept;
+
+    /** Asks the editor whether its open RIN file may be left (the unsaved-changes question
+        when it has changes); proceed receives the answer. */
+    void confirmLeavingEditor (std::function<void (bool)> proceed);
+
+    /** The "Zedaruv Edivuro" screen. */
+    EditorContainer& getEditor() noexcept { return *editorScreen; }
 
     //==============================================================================
     void loginComplete() override;
@@ -115,6 +123,7 @@ private:
     void display (const ScreenEntry& entry);
     void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
+    void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
     MainWindow& mainWindow;
@@ -127,7 +136,9 @@ private:
 
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;
+    juce::ImageButton headerShadow;
     std::unique_ptr<NavigationBar> navigationBar;
+    std::unique_ptr<EditorContainer> editorScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
 

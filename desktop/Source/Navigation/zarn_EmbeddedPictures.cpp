@@ -28,6 +28,17 @@ juce::Image navigationShadow()
     return renderSvg (TrelliskData::navigation_shadow_svg, TrelliskData::navigation_shadow_svgSize, 30, 136);
 }
 
+juce::Image headerShadow()
+{
+    return renderSvg (TrelliskData::header_shadow_svg, TrelliskData::header_shadow_svgSize, 29, 23);
+}
+
+void setUpShadow (juce::ImageButton& button, const juce::Image& image)
+{
+    button.setImages (false, true, false, image, 1.0f, {}, image, 1.0f, {}, image, 1.0f, {});
+    button.setInterceptsMouseClicks (false, false);
+}
+
 juce::Image defaultProfilePicture()
 {
     return renderSvg (TrelliskData::default_profile_svg, TrelliskData::default_profile_svgSize, 59, 59);

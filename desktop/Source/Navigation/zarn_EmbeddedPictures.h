@@ -15,6 +15,13 @@ juce::Image navigationLogo();
 /** The shadow strip at the navigation bar's right edge, 30 x 136. */
 juce::Image navigationShadow();
 
+/** The shadow strip under the header, 29 x 23. */
+juce::Image headerShadow();
+
+/** Makes the button show the image in every state, stretched over its bounds, and lets mouse
+    clicks through: a shadow over its neighbours. */
+void setUpShadow (juce::ImageButton& button, const juce::Image& image);
+
 /** The default profile picture, 59 x 59: normal, under the mouse and pressed. */
 juce::Image defaultProfilePicture();
 juce::Image defaultProfilePictureOver();

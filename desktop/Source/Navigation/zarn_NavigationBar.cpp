@@ -36,9 +36,7 @@ NavigationBar::NavigationBar (juce::ApplicationCommandManager& manager)
     bottomLabel.setColour (juce::Label::textColourId, zarn::Palette::accentPurple);
     addAndMakeVisible (bottomLabel);
 
-    const auto shadowImage = EmbeddedPictures::navigationShadow();
-    shadow.setImages (false, true, false, shadowImage, 1.0f, {}, shadowImage, 1.0f, {}, shadowImage, 1.0f, {});
-    shadow.setInterceptsMouseClicks (false, false);
+    EmbeddedPictures::setUpShadow (shadow, EmbeddedPictures::navigationShadow());
     addAndMakeVisible (shadow);
 }
 

@@ -1,6 +1,6 @@
 #include "zarn_DefaultFolderComponent.h"
 
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "zarn_ProfilesComponent.h"
 
 namespace

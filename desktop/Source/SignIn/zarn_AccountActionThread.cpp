@@ -1,7 +1,7 @@
 #include "zarn_AccountActionThread.h"
 
-#include "Api/ApiWrapper.h"
-#include "Config/LocalConfigStore.h"
+#include "Api/zarn_ApiWrapper.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Threads/zarn_RequestCompletion.h"
 
 namespace
@@ -40,6 +40,14 @@ void AccountActionThread::run()
         return;
 
     setProgress (-1.0);
+
+    // The window may have been made before the main window came up over it.
+    juce::MessageManager::callAsync ([weak = self]
+    {
+        if (auto* thread = weak.get())
+            if (auto* window = thread->getAlertWindow(); window->isVisible())
+                window->toFront (true);
+    });
 
     juce::String id, token;
 

@@ -1,7 +1,7 @@
 #include "zarn_LoginContainer.h"
 
 #include "Alerts/zarn_Alerts.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "zarn_LoginEvents.h"
 
 //==============================================================================
@@ -140,7 +140,9 @@ void LoginContainer::loginThreadFinished()
     config.setShouldPersist (false);
     config.save();
 
-    // From now on the toggle decides whether the next sign-in persists.
+    // From now on the toggle decides whether the next sign-in persists: keeping the flag of a
+    // failed start-up check would store the next session for good even when the user has
+    // cleared "Keep me logged in", against their choice.
     automaticLogin = false;
 
     zarn::SignedInUser::setUser ({});

@@ -1,6 +1,6 @@
 #include "zarn_ProfileImageDownloadThread.h"
 
-#include "Api/ApiWrapper.h"
+#include "Api/zarn_ApiWrapper.h"
 
 namespace
 {

@@ -58,6 +58,56 @@ juce::String shortened (const juce::String& text)
     return juce::String::fromUTF8 (raw, (int) end) + "... (" + juce::String ((juce::int64) (numBytes - end)) + " more bytes)";
 }
 
+// Replaces the string value of every JSON member with one of the names, wherever it is nested,
+// so a social security number never reaches the log whatever form it was sent in.
+juce::String maskJsonStringMembers (const juce::String& body, std::initializer_list<const char*> names)
+{
+    auto text = body;
+
+    for (const auto* name : names)
+    {
+        const auto key = "\"" + juce::String (name) + "\"";
+        int from = 0;
+
+        for (int found; (found = text.indexOf (from, key)) >= 0;)
+        {
+            auto p = found + key.length();
+
+            while (p < text.length() && juce::CharacterFunctions::isWhitespace (text[p]))
+                ++p;
+
+            if (p >= text.length() || text[p] != ':')
+            {
+                from = found + key.length();
+                continue;
+            }
+
+            ++p;
+
+            while (p < text.length() && juce::CharacterFunctions::isWhitespace (text[p]))
+                ++p;
+
+            if (p >= text.length() || text[p] != '"')
+            {
+                from = p;
+                continue;
+            }
+
+            auto end = p + 1;
+
+            while (end < text.length() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+
+            end = juce::jmin (end + 1, text.length());
+            const auto masked = "\"" + juce::String (RequestLog::mask) + "\"";
+            text = text.substring (0, p) + masked + text.substring (end);
+            from = p + masked.length();
+        }
+    }
+
+    return text;
+}
+
 bool isAccountAddress (const juce::String& address)
 {
     const auto path = address.upToFirstOccurrenceOf ("?", false, false);
@@ -72,7 +122,7 @@ void RequestLog::write (const juce::String& address, const juce::String& method,
 {
     juce::String details;
     details << "Request headers:\n\t" << maskTokenHeaders (requestHeaders)
-            << "\nRequest body:\n\t" << shortened (maskSecretFields (requestBody))
+            << "\nRequest body:\n\t" << shortened (maskJsonStringMembers (maskSecretFields (requestBody), { "ssn", "social_security_number" }))
             << "\nResponse status: " << juce::String (status)
             << "\nResponse headers:\n\t" << responseHeaders
             << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : shortened (responseBody))

@@ -85,4 +85,11 @@ void SignedInUser::deleteInstance()
         delete holder;
     }
 }
+
+void SignedInUser::resetToStartState()
+{
+    const juce::ScopedLock sl (holderLock());
+    deleteInstance();
+    instanceWasMade = false;
+}
 } // namespace zarn

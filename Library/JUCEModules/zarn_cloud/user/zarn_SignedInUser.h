@@ -28,6 +28,11 @@ public:
     /** Destroys the instance, if any. */
     static void deleteInstance();
 
+    /** Returns the holder to its state at start-up: the instance, if any, is destroyed and the
+        next getInstance() makes a new one. For a process that runs one session after another,
+        such as a test program. */
+    static void resetToStartState();
+
 private:
     SignedInUser() = default;
 

@@ -11,7 +11,8 @@ juce::String sanitiseForLog (const juce::String& fileText, int maxLength)
             return clean + "...";
 
         const auto c = *p;
-        clean << (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029 ? (juce::juce_wchar) ' ' : c);
+        const auto isControl = c < 0x20 || (c >= 0x7f && c <= 0x9f); // C0, DEL and C1 (NEL among them)
+        clean << (isControl || c == 0x2028 || c == 0x2029 ? (juce::juce_wchar) ' ' : c);
         ++length;
     }
 

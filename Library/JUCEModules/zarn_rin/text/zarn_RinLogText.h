@@ -3,7 +3,7 @@
 namespace zarn
 {
 /** Text taken from a file, made safe to echo into the log: line breaks and other control
-    characters become blanks, and a text longer than maxLength characters is cut and ends in "...".
+    characters (C0, DEL, C1) become blanks, and a text longer than maxLength characters is cut and ends in "...".
 */
 juce::String sanitiseForLog (const juce::String& fileText, int maxLength = 64);
 

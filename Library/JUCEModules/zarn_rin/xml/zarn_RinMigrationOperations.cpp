@@ -23,21 +23,29 @@ namespace
     }
 
     juce::UndoManager* noUndo() { return nullptr; }
+
+    juce::String migratedRole (const juce::ValueTree& role)
+    {
+        return getMigratedRole (role[IDs::detail].toString(), role[IDs::category].toString());
+    }
 } // namespace
 
 bool hasLegacyRoles (const juce::ValueTree& participantList)
 {
-    return anyRoleDetail (participantList, [] (const juce::String& detail) { return isRenamedRole (detail); });
+    bool found = false;
+    forEachRole (participantList, [&] (const juce::ValueTree&, const juce::ValueTree& role)
+                 { found = found || migratedRole (role).isNotEmpty(); });
+    return found;
 }
 
 void renameLegacyRoles (juce::ValueTree& participantList)
 {
     forEachRole (participantList, [] (const juce::ValueTree&, juce::ValueTree role)
                  {
-                     const auto detail = role[IDs::detail].toString();
+                     const auto newName = migratedRole (role);
 
-                     if (isRenamedRole (detail))
-                         role.setProperty (IDs::detail, getRenamedRole (detail), noUndo());
+                     if (newName.isNotEmpty())
+                         role.setProperty (IDs::detail, newName, noUndo());
                  });
 }
 

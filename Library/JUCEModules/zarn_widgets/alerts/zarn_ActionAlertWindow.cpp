@@ -50,6 +50,35 @@ void ActionAlertWindow::addButton (juce::TextButton* button, int returnValue,
     addAndMakeVisible (button, 0);
 }
 
+void ActionAlertWindow::numberButtonsForQuestion()
+{
+    const juce::KeyPress escape (juce::KeyPress::escapeKey);
+
+    for (int i = 0; i < actionButtons.size(); ++i)
+    {
+        auto* button = actionButtons.getUnchecked (i);
+        const auto result = i + 1;
+
+        if (button->isRegisteredForShortcut (escape))
+        {
+            // Keep the button's other keys; Escape goes to the window, which answers 0.
+            const auto letter = button->getButtonText().isNotEmpty()
+                                    ? juce::KeyPress ((int) juce::CharacterFunctions::toLowerCase (button->getButtonText()[0]), 0, 0)
+                                    : juce::KeyPress();
+            const bool hadLetter = letter.isValid() && button->isRegisteredForShortcut (letter);
+            button->clearShortcuts();
+
+            if (hadLetter)
+                button->addShortcut (letter);
+        }
+
+        button->setCommandToTrigger (nullptr, result, false);
+        button->onClick = [this, result] { exitModalState (result); };
+    }
+
+    setEscapeKeyCancels (true);
+}
+
 juce::Array<juce::TextButton*> ActionAlertWindow::getActionButtons() const
 {
     return { actionButtons.begin(), actionButtons.size() };

@@ -28,6 +28,10 @@ public:
     void setDraggable (bool shouldBeDraggable) noexcept { draggable = shouldBeDraggable; }
     bool isDraggable() const noexcept { return draggable; }
 
+    /** Renumbers the added buttons for a question: the first ends the alert with 1, the second
+        with 2, the third with 3, and Escape, which no button answers any more, with 0. */
+    void numberButtonsForQuestion();
+
     /** The buttons added through the button overload, in the order they were added. */
     juce::Array<juce::TextButton*> getActionButtons() const;
 

@@ -90,23 +90,32 @@ void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayCo
     if (target != nullptr)
         target->showOverlay();
 
-    // The boxes end with 1 and 2 for the first buttons and 0 for the last (also Escape's).
     const auto buttons = alert.button3.isEmpty() ? 2 : 3;
-    auto answer = [buttons, completion = std::move (completion)] (int result)
+    auto* window = findTopLevel (windowComponent);
+    auto& lookAndFeel = window != nullptr ? window->getLookAndFeel() : juce::LookAndFeel::getDefaultLookAndFeel();
+    auto* box = lookAndFeel.createAlertWindow (alert.title, alert.message, alert.button1, alert.button2, alert.button3,
+                                               juce::MessageBoxIconType::InfoIcon, buttons, window);
+
+    // The framework's numbering gives 0 to the last button and to Escape alike; the toolkit's
+    // windows are renumbered so that a question tells them apart.
+    const bool renumbered = [box]
+    {
+        if (auto* action = dynamic_cast<ActionAlertWindow*> (box))
+        {
+            action->numberButtonsForQuestion();
+            return true;
+        }
+
+        return false;
+    }();
+
+    auto answer = [buttons, renumbered, completion = std::move (completion)] (int result)
     {
         if (completion != nullptr)
-            completion (result == 0 ? buttons : result);
+            completion (renumbered || result != 0 ? result : buttons);
     };
 
-    auto* callback = new HideOverlayCallback (target, std::move (answer));
-    auto* window = findTopLevel (windowComponent);
-
-    if (buttons == 2)
-        juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::InfoIcon, alert.title, alert.message, alert.button1,
-                                            alert.button2, window, callback);
-    else
-        juce::AlertWindow::showYesNoCancelBox (juce::MessageBoxIconType::InfoIcon, alert.title, alert.message,
-                                               alert.button1, alert.button2, alert.button3, window, callback);
+    box->enterModalState (true, new HideOverlayCallback (target, std::move (answer)), true);
 }
 
 #if JUCE_MODAL_LOOPS_PERMITTED

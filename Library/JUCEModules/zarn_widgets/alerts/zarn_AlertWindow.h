@@ -69,7 +69,7 @@ public:
 
     /** Asks the alert as a question with button1 and button2 (and button3 when it is not
         empty), dimming the overlay target meanwhile; returns at once. The completion (may be
-        empty) receives 1, 2 or 3 for the button chosen. Escape presses the last button. */
+        empty) receives 1, 2 or 3 for the button chosen, 0 for Escape. */
     static void askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
                           std::function<void (int)> completion);
 

@@ -41,4 +41,9 @@ SecondaryActionButton::SecondaryActionButton (const juce::String& text)
 {
     setOutlineColour (Palette::accentPurple);
 }
+
+std::unique_ptr<PrimaryActionButton> addOkButton()
+{
+    return std::make_unique<PrimaryActionButton> ("OK");
+}
 } // namespace zarn

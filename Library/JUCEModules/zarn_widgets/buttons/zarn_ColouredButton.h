@@ -36,4 +36,7 @@ class SecondaryActionButton : public ColouredButton
 public:
     explicit SecondaryActionButton (const juce::String& text);
 };
+
+/** The "OK" button of a popover: a new PrimaryActionButton reading "OK". */
+std::unique_ptr<PrimaryActionButton> addOkButton();
 } // namespace zarn

@@ -29,6 +29,15 @@ void LoadedRinButtonList::removeButton (int index)
     layOutAgain();
 }
 
+void LoadedRinButtonList::moveButton (int fromIndex, int toIndex)
+{
+    if (! juce::isPositiveAndBelow (fromIndex, buttons.size()))
+        return;
+
+    buttons.move (fromIndex, juce::jmin (toIndex, buttons.size() - 1));
+    layOutAgain();
+}
+
 LoadedRinButton* LoadedRinButtonList::getSelectedButton() const
 {
     for (auto* button : buttons)

@@ -18,6 +18,9 @@ public:
     /** Deletes the button at the index (out of range: nothing) and lays out. */
     void removeButton (int index);
 
+    /** Moves the button at one index to another (limited to the last index) and lays out. */
+    void moveButton (int fromIndex, int toIndex);
+
     /** The first selected button, or nullptr. */
     LoadedRinButton* getSelectedButton() const;
 

@@ -8,6 +8,19 @@ SearchableStringBox::SearchableStringBox (bool withCloseButton)
         if (onStringSelected != nullptr)
             onStringSelected (item.string);
     };
+
+    onTextCleared = [this] { dismiss(); };
+    onCloseClicked = [this] { dismiss(); };
+}
+
+std::unique_ptr<SearchableStringBox> SearchableStringBox::create (const juce::StringArray& strings, bool withCloseButton)
+{
+    if (strings.isEmpty())
+        return {};
+
+    auto box = std::make_unique<SearchableStringBox> (withCloseButton);
+    box->setStrings (strings);
+    return box;
 }
 
 void SearchableStringBox::setStrings (const juce::StringArray& strings)
@@ -16,5 +29,12 @@ void SearchableStringBox::setStrings (const juce::StringArray& strings)
 
     for (auto& s : strings)
         items.add (SearchableString (s));
+}
+
+void SearchableStringBox::dismiss()
+{
+    // The owner may delete this box from the callback: nothing of it is touched afterwards.
+    if (auto callback = onDismiss)
+        callback();
 }
 } // namespace zarn

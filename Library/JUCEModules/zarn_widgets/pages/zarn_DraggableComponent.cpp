@@ -30,7 +30,7 @@ void DraggableComponent::dragTo (const juce::MouseEvent& event)
     }
 
     if (container != nullptr)
-        container->componentDragged (this, event);
+        container->dragMoved (this, event);
 }
 
 void DraggableComponent::endDrag (const juce::MouseEvent& event)
@@ -40,7 +40,7 @@ void DraggableComponent::endDrag (const juce::MouseEvent& event)
     shadower = std::make_unique<juce::DropShadower> (shadow);
 
     if (container != nullptr)
-        container->componentDropped (this, event);
+        container->dropped (this, event);
 }
 
 void DraggableComponent::setDragging (bool shouldBeDragging)

@@ -11,9 +11,13 @@ public:
     virtual ~DraggableComponentContainer() = default;
 
     /** Called on every step of a drag. */
-    virtual void componentDragged (DraggableComponent* component, const juce::MouseEvent& event) = 0;
+    virtual void dragMoved (DraggableComponent* component, const juce::MouseEvent& event) = 0;
 
     /** Called when the mouse is released at the end of a drag. */
-    virtual void componentDropped (DraggableComponent* component, const juce::MouseEvent& event) = 0;
+    virtual void dropped (DraggableComponent* component, const juce::MouseEvent& event) = 0;
+
+    /** The y, in the container's coordinates, of the line that shows where a row dropped at
+        the position (in the same coordinates) would go. */
+    virtual int getDropLineY (juce::Point<int> position) = 0;
 };
 } // namespace zarn

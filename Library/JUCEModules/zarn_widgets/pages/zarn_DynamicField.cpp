@@ -36,10 +36,10 @@ void DynamicField::resized()
     auto c = juce::jmin (getWidth(), captionWidth);
     caption.setBounds (0, 0, c, getHeight());
     currentButton->setBounds (c - 35, 0, getHeight(), getHeight());
-    layoutContent ({ c, 0, getWidth() - c, getHeight() });
+    layoutBody ({ c, 0, getWidth() - c, getHeight() });
 }
 
-void DynamicField::layoutContent (juce::Rectangle<int>)
+void DynamicField::layoutBody (juce::Rectangle<int>)
 {
 }
 } // namespace zarn

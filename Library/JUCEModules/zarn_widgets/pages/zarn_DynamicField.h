@@ -4,7 +4,7 @@ namespace zarn
 {
 /**
     A captioned row with an add (plus) or remove (trash) icon as high as the row, placed 35
-    pixels left of the caption's right end. Subclasses place their body in layoutContent.
+    pixels left of the caption's right end. Subclasses place their body in layoutBody.
 */
 class DynamicField : public juce::Component
 {
@@ -23,7 +23,7 @@ public:
 
 protected:
     /** Receives the area right of the caption; empty by default. */
-    virtual void layoutContent (juce::Rectangle<int> area);
+    virtual void layoutBody (juce::Rectangle<int> area);
 
 private:
     Label caption;

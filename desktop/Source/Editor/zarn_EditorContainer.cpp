@@ -1,0 +1,96 @@
+#include "zarn_EditorContainer.h"
+
+namespace
+{
+constexpr int topMargin = 25;
+constexpr int firstGap = 50;
+constexpr int secondGap = 40;
+constexpr int separatorOffset = 25;
+} // namespace
+
+EditorContainer::EditorContainer (juce::ApplicationCommandManager& manager, zarn::LocalProfileManager& savedProfiles,
+                                  zarn::Prompts& p)
+    : EditorCommandTarget (manager, p, zarn::LocalProfileManager::getDefaultProfilesFile().getParentDirectory())
+{
+    navigationMenu = std::make_unique<EditorNavigationMenu> (state);
+    operationsMenu = std::make_unique<EditorOperationsMenu> (commandManager, *this);
+    loadedRins = std::make_unique<EditorLoadedRinsComponent> (state);
+    content = std::make_unique<EditorContentComponent> (state, savedProfiles);
+
+    setName ("Zedaruv Edivuro");
+
+    addAndMakeVisible (*navigationMenu);
+    addAndMakeVisible (*operationsMenu);
+    addAndMakeVisible (*loadedRins);
+    addAndMakeVisible (*content);
+
+    loadedRins->onRinFileSelected = [this] (const juce::String& path) { rinFileSelected (path); };
+    loadedRins->onRinFileClosed = [this] (const juce::String& path) { closeRinFile (path); };
+    loadedRins->onCloseAll = [this] { closeAllRinFiles(); };
+}
+
+EditorContainer::~EditorContainer() = default;
+
+void EditorContainer::rinFileSelected (const juce::String& path)
+{
+    juce::Component::SafePointer<EditorContainer> safe (this);
+
+    confirmDiscardOrSave ([safe, path] (bool proceed)
+    {
+        if (safe == nullptr)
+            return;
+
+        // A shown file that could not be read again stays shown as it is.
+        if (! proceed || ! safe->showListedFile (path))
+            safe->loadedRins->showSelectedFile();
+    });
+}
+
+void EditorContainer::showNewAlbumWizard()
+{
+    checkRequiredInfo (state.editorRin.rin, [] (bool) {});
+}
+
+void EditorContainer::closeNewAlbumWizard()
+{
+}
+
+void EditorContainer::paint (juce::Graphics& g)
+{
+    const auto left = juce::jmin (getWidth(), leftColumnWidth);
+    g.setColour (juce::Colour (0xff1c1c1c));
+    g.fillRect (0, 0, left, getHeight());
+    g.setColour (juce::Colour (0xffffffff));
+    g.fillRect (left, 0, getWidth() - left, getHeight());
+
+    g.setColour (juce::Colour (0xffd3d3d3).withAlpha (0.5f));
+    g.fillRect (30, navigationMenu->getBottom() + separatorOffset, 180, 2);
+    g.fillRect (30, operationsMenu->getBottom() + separatorOffset, 180, 2);
+}
+
+void EditorContainer::resized()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+    const auto left = juce::jmin (width, leftColumnWidth);
+    auto remaining = juce::jmax (0, height - topMargin);
+    auto y = topMargin;
+
+    const auto take = [&] (int wanted)
+    {
+        const auto h = juce::jmin (remaining, wanted);
+        remaining -= h;
+        y += h;
+        return h;
+    };
+
+    const auto navigationY = y;
+    navigationMenu->setBounds (0, navigationY, left, take (5 * EditorNavigationMenu::rowHeight));
+    take (firstGap);
+    const auto operationsY = y;
+    operationsMenu->setBounds (0, operationsY, left, take (5 * EditorOperationsMenu::rowHeight));
+    take (secondGap);
+    loadedRins->setBounds (0, y, left, remaining);
+
+    content->setBounds (left, 0, width - left, height);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "zarn_EditorCommandTarget.h"
+#include "zarn_EditorContentComponent.h"
+#include "zarn_EditorLoadedRinsComponent.h"
+#include "zarn_EditorNavigationMenu.h"
+#include "zarn_EditorOperationsMenu.h"
+
+/**
+    The "Zedaruv Edivuro" screen: a dark left column with the page menu, the file menu and the
+    list of open files, and the shown page of the selected file beside it. A thin layer over
+    the editor's state and commands.
+*/
+class EditorContainer : public EditorCommandTarget
+{
+public:
+    /** New files are named in the folder of the saved-profile file. */
+    EditorContainer (juce::ApplicationCommandManager& commandManager, zarn::LocalProfileManager& savedProfiles,
+                     zarn::Prompts& prompts);
+    ~EditorContainer() override;
+
+    /** After the required-information check; the album wizard itself is not built yet. */
+    void showNewAlbumWizard() override;
+    void closeNewAlbumWizard() override;
+
+    EditorNavigationMenu& getNavigationMenu() noexcept { return *navigationMenu; }
+    EditorOperationsMenu& getOperationsMenu() noexcept { return *operationsMenu; }
+    EditorLoadedRinsComponent& getLoadedRins() noexcept { return *loadedRins; }
+    EditorContentComponent& getContent() noexcept { return *content; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    static constexpr int leftColumnWidth = 240;
+
+private:
+    void rinFileSelected (const juce::String& path);
+
+    std::unique_ptr<EditorNavigationMenu> navigationMenu;
+    std::unique_ptr<EditorOperationsMenu> operationsMenu;
+    std::unique_ptr<EditorLoadedRinsComponent> loadedRins;
+    std::unique_ptr<EditorContentComponent> content;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorContainer)
+};

@@ -1,0 +1,99 @@
+#include "zarn_SessionTimeInfo.h"
+
+#include "zarn_UnionFormIds.h"
+#include "zarn_UnionJsonValues.h"
+
+namespace zarn
+{
+SessionTimeInfo::SessionTimeInfo()
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
+{
+    bind();
+}
+
+SessionTimeInfo::SessionTimeInfo (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
+{
+    bind();
+}
+
+SessionTimeInfo::SessionTimeInfo (const SessionTimeInfo& other)
+    : ValueTreeBackedObject (other)
+{
+    bind();
+}
+
+SessionTimeInfo::SessionTimeInfo (SessionTimeInfo&& other)
+    : ValueTreeBackedObject (other)
+{
+    bind();
+}
+
+SessionTimeInfo& SessionTimeInfo::operator= (const SessionTimeInfo& other)
+{
+    if (this != &other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+    }
+
+    return *this;
+}
+
+SessionTimeInfo::~SessionTimeInfo() = default;
+
+juce::ValueTree SessionTimeInfo::createDefaultTree()
+{
+    juce::ValueTree newTree (UnionIds::SESSION_TIME_INFO);
+    newTree.setProperty (UnionIds::start_time, juce::String(), nullptr);
+    newTree.setProperty (UnionIds::end_time, juce::String(), nullptr);
+    newTree.setProperty (UnionIds::recording_ids, juce::String(), nullptr);
+    return newTree;
+}
+
+void SessionTimeInfo::bind()
+{
+    start_time.referTo (tree, UnionIds::start_time, undoManager);
+    end_time.referTo (tree, UnionIds::end_time, undoManager);
+    recording_ids.referTo (tree, UnionIds::recording_ids, undoManager);
+}
+
+juce::String SessionTimeInfo::getHoursText() const
+{
+    if (start_time.get().isEmpty() || end_time.get().isEmpty())
+        return {};
+
+    return start_time.get() + "-" + end_time.get();
+}
+
+juce::var SessionTimeInfo::toJson() const
+{
+    auto json = ValueTreeBackedObject::toJson();
+
+    if (auto* object = json.getDynamicObject())
+        object->setProperty (UnionIds::recording_ids, UnionJsonValues::commaListToArray (recording_ids.get()));
+
+    return json;
+}
+
+juce::var sessionTimesToJson (const ValueTreeObjectArray<SessionTimeInfo>& sessionTimes)
+{
+    juce::Array<juce::var> items;
+
+    for (const auto& sessionTime : sessionTimes.getAll())
+        items.add (sessionTime.toJson());
+
+    return items;
+}
+
+juce::String hoursOfEmploymentText (const ValueTreeObjectArray<SessionTimeInfo>& sessionTimes)
+{
+    juce::StringArray hours;
+
+    for (const auto& sessionTime : sessionTimes.getAll())
+        if (auto text = sessionTime.getHoursText(); text.isNotEmpty())
+            hours.add (text);
+
+    return hours.joinIntoString (",");
+}
+} // namespace zarn

@@ -1,0 +1,53 @@
+# Steps shared by the scripts that drive the desktop program under Xvfb (sourced, not run).
+# They expect $program (the binary) and $pid (the running instance) to be set, and end the
+# script with the given status when a step fails.
+
+name='^Orvane Trellisk$'
+
+# Waits for the program's window; sets id, WIDTH and HEIGHT (status 10 when none shows).
+wait_for_window() {
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$name" | head -n 1)
+    [ -n "$id" ] || { kill "$pid"; exit 10; }
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    sleep 0.5
+}
+
+# Signs in through the form without "Keep me logged in", then waits until the marker file
+# that the test creates once the program has signed in exists (status 11 when it doesn't).
+# The form is centred: the e-mail field's middle lies 20 px above the window's middle, the
+# password field's 35 px below it, "Keep me logged in" 123 px left of it and 100 px below.
+sign_in() {
+    xdotool mousemove --window "$id" $((WIDTH / 2 - 123)) $((HEIGHT / 2 + 100)) click 1
+    xdotool mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2 - 20)) click 1
+    xdotool type --delay 20 grace@example.com
+    xdotool mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2 + 35)) click 1
+    xdotool type --delay 20 secret
+    xdotool key Return
+
+    for _ in $(seq 1 200); do
+        [ -e "$1" ] && break
+        sleep 0.1
+    done
+    [ -e "$1" ] || { kill "$pid"; exit 11; }
+}
+
+# A second start with the file hands its command line over and ends without a window of its
+# own, and the first instance keeps running (statuses: the first given, then the next two).
+hand_over() {
+    timeout 15 "$program" "$2" || { kill "$pid"; exit "$1"; }
+    [ "$(xdotool search --onlyvisible --name "$name" | wc -l)" = 1 ] || { kill "$pid"; exit $(($1 + 1)); }
+    kill -0 "$pid" || exit $(($1 + 2))
+}
+
+# Ctrl+Q ends the program (the given status when it doesn't); returns the program's status.
+quit_program() {
+    xdotool key --window "$id" ctrl+q
+
+    for _ in $(seq 1 150); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; exit "$1"; }
+    wait "$pid"
+}

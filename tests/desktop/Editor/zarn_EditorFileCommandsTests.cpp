@@ -1,0 +1,351 @@
+// The editor's files and file commands, driven through its operations with scripted prompts:
+// which file is written, when the unsaved-changes question comes, and the faults mended in it.
+
+#include "zarn_EditorTestSupport.h"
+
+namespace zarn::test
+{
+using Editor = EditorFixture;
+
+TEST_F (Editor, OpenTwoEditOneSwitchSaveAndCloseWritesTheRightFile)
+{
+    const auto first = writeSong (folder.getChildFile ("first.rin"), "Artist", "First");
+    const auto second = writeSong (folder.getChildFile ("second.rin"), "Artist", "Second");
+
+    open (first);
+    open (second, false);
+    EXPECT_EQ (listedPaths(), (juce::StringArray { first.getFullPathName(), second.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "First");
+    EXPECT_TRUE (prompts.asked.isEmpty()) << "nothing was changed yet";
+
+    shown().recording.title = "First, edited";
+    EXPECT_TRUE (modified());
+    EXPECT_TRUE (editor->hasUnsavedInput());
+
+    // Switching asks; Cancel keeps everything.
+    prompts.answers = { answerCancel };
+    editor->openRinFile (second.getFullPathName(), true, true);
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes" }));
+    EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "First, edited");
+    EXPECT_TRUE (modified());
+
+    // "Save" writes the shown file, and only it, then switches.
+    prompts.answers = { answerSave };
+    editor->openRinFile (second.getFullPathName(), true, true);
+    EXPECT_EQ (titleOnDisk (first), "First, edited");
+    EXPECT_EQ (titleOnDisk (second), "Second");
+    EXPECT_EQ (state().selectedRinFile.get(), second.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "Second");
+    EXPECT_FALSE (modified());
+    EXPECT_TRUE (prompts.told.isEmpty()) << "the plain write of the question shows no result";
+
+    // Save command on the second file.
+    shown().recording.title = "Second, edited";
+    editor->saveRin (true);
+    EXPECT_EQ (titleOnDisk (second), "Second, edited");
+    EXPECT_EQ (prompts.told, (juce::StringArray { "File Saved" }));
+    EXPECT_FALSE (modified());
+
+    // Closing the shown file without changes asks nothing and shows its neighbour.
+    prompts.asked.clear();
+    editor->closeRinFile (second.getFullPathName());
+    EXPECT_TRUE (prompts.asked.isEmpty());
+    EXPECT_EQ (listedPaths(), (juce::StringArray { first.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), first.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "First, edited");
+
+    // "Don't Save" drops the changes; closing the last file empties the editor.
+    shown().recording.title = "Dropped";
+    prompts.answers = { answerDontSave };
+    editor->closeRinFile (first.getFullPathName());
+    EXPECT_EQ (titleOnDisk (first), "First, edited");
+    EXPECT_TRUE (listedPaths().isEmpty());
+    EXPECT_EQ (state().selectedRinFile.get(), "");
+    EXPECT_EQ (shown().recording.title.get(), "");
+    EXPECT_FALSE (modified());
+    EXPECT_FALSE (editor->hasOpenRinFiles());
+}
+
+TEST_F (Editor, SaveInTheQuestionGoesOnOnlyWhenTheFileWasWritten)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
+    const auto plainFile = folder.getChildFile ("plain.txt");
+    ASSERT_TRUE (plainFile.replaceWithText ("in the way"));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::deque<int> answersAfterSave;
+        juce::StringArray told;
+    };
+
+    const Case cases[] = {
+        { "required information missing", [&] { open (song); shown().recording.artist_name = ""; },
+          {}, { "Main Artist and Song Name required" } },
+        { "Return to Editing", [&] {
+              open (song);
+              shown().addParticipant (zarn::Participant (false));
+              shown().recording.notes = "changed";
+          },
+          { answerReturnToEditing }, {} },
+        { "the file can't be written", [&] {
+              editor->newRinFile();
+              shown().recording.artist_name = "Artist";
+              shown().recording.title = "New";
+              prompts.chosenFiles = { { plainFile.getChildFile ("new.rin") } };
+          }, {}, { "Could not save file" } },
+        { "Save As cancelled", [&] {
+              editor->newRinFile();
+              shown().recording.artist_name = "Artist";
+              shown().recording.title = "New";
+              prompts.chosenFiles = { {} };
+          }, {}, {} },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.arrange();
+        ASSERT_TRUE (modified());
+        const auto shownPath = state().selectedRinFile.get();
+        const auto shownTitle = shown().recording.title.get();
+
+        // Opening another file asks; "Save" fails, so the file is not opened.
+        prompts.told.clear();
+        prompts.answers = { answerSave };
+        prompts.answers.insert (prompts.answers.end(), c.answersAfterSave.begin(), c.answersAfterSave.end());
+        int warnings = -1;
+        editor->openRinFile (other.getFullPathName(), true, true, [&] (int w) { warnings = w; });
+
+        EXPECT_EQ (warnings, 0);
+        EXPECT_TRUE (prompts.answers.empty());
+        EXPECT_EQ (prompts.told, c.told);
+        EXPECT_EQ (state().selectedRinFile.get(), shownPath);
+        EXPECT_EQ (shown().recording.title.get(), shownTitle);
+        EXPECT_TRUE (modified()) << "the changes stay";
+        EXPECT_EQ (titleOnDisk (song), "Song");
+
+        prompts.answers = { answerDontSave };
+        editor->closeAllRinFiles();
+        prompts.told.clear();
+    }
+}
+
+TEST_F (Editor, EscapeInTheMissingInfoQuestionReturnsToEditing)
+{
+    for (int answer : { int (answerEscape), int (answerReturnToEditing), int (answerRemove) })
+    {
+        SCOPED_TRACE (answer);
+        zarn::Rin document;
+        document.recording.artist_name = "Artist";
+        document.recording.title = "Song";
+        document.addParticipant (zarn::Participant (false));
+        zarn::Participant complete (false);
+        complete.name = "Ada";
+        document.addParticipant (complete);
+
+        prompts.answers = { answer };
+        bool result = answer != answerRemove;
+        editor->checkRequiredInfo (document, [&] (bool ok) { result = ok; });
+
+        EXPECT_EQ (prompts.asked[prompts.asked.size() - 1], "Participant is missing required info");
+        EXPECT_EQ (result, answer == answerRemove);
+        EXPECT_EQ (document.getParticipants().size(), answer == answerRemove ? 1 : 2);
+    }
+}
+
+TEST_F (Editor, ClosingAFileThatIsNotShownKeepsTheShownFileAndItsChanges)
+{
+    const auto a = writeSong (folder.getChildFile ("a.rin"), "Artist", "A");
+    const auto b = writeSong (folder.getChildFile ("b.rin"), "Artist", "B");
+    const auto c = writeSong (folder.getChildFile ("c.rin"), "Artist", "C");
+    open (a, false);
+    open (b);
+    open (c, false);
+    shown().recording.title = "B, edited";
+
+    editor->closeRinFile (c.getFullPathName());
+    EXPECT_TRUE (prompts.asked.isEmpty()) << "nothing of the shown file is at stake";
+    EXPECT_EQ (listedPaths(), (juce::StringArray { a.getFullPathName(), b.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), b.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "B, edited");
+    EXPECT_TRUE (modified());
+
+    // Closing the shown middle entry shows the one after it; the last, the one before.
+    editor->openRinFile (c.getFullPathName(), false, false);
+    prompts.answers = { answerDontSave };
+    editor->closeRinFile (b.getFullPathName());
+    EXPECT_EQ (state().selectedRinFile.get(), c.getFullPathName());
+    editor->closeRinFile (c.getFullPathName());
+    EXPECT_EQ (state().selectedRinFile.get(), a.getFullPathName());
+}
+
+TEST_F (Editor, AFileThatDoesNotLoadIsNeverListedAndNothingIsSavedOverIt)
+{
+    const auto good = writeSong (folder.getChildFile ("good.rin"), "Artist", "Good");
+    const auto notRin = folder.getChildFile ("notes.rin");
+    ASSERT_TRUE (notRin.replaceWithText ("these are my notes, not a RIN file"));
+    const auto missing = folder.getChildFile ("missing.rin");
+
+    open (good);
+
+    for (auto& file : { notRin, missing })
+    {
+        SCOPED_TRACE (file.getFileName());
+        prompts.told.clear();
+        int warnings = -1;
+        editor->openRinFile (file.getFullPathName(), true, true, [&] (int w) { warnings = w; });
+        EXPECT_EQ (warnings, 0);
+        EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file" }));
+        EXPECT_EQ (listedPaths(), (juce::StringArray { good.getFullPathName() }));
+        EXPECT_EQ (state().selectedRinFile.get(), good.getFullPathName());
+        EXPECT_EQ (shown().recording.title.get(), "Good");
+    }
+
+    // Load with one readable and one unreadable file: one notice, only the readable one listed.
+    const auto withdrawn = zarn::test::dataFile ("rin/withdrawn-role.rin");
+    prompts.told.clear();
+    prompts.chosenFiles = { { notRin, withdrawn } };
+    editor->loadRins();
+    EXPECT_EQ (prompts.chooserTitles[prompts.chooserTitles.size() - 1], "Select RIN(s) to Load");
+    EXPECT_EQ (listedPaths(), (juce::StringArray { good.getFullPathName(), withdrawn.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), withdrawn.getFullPathName()) << "the first file that loads is shown";
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file", "Participant roles have been updated." }));
+
+    // A listed file that became unreadable leaves the list when it is clicked, and the shown
+    // file stays.
+    ASSERT_TRUE (good.replaceWithText ("damaged"));
+    prompts.told.clear();
+    editor->getLoadedRins().onRinFileSelected (good.getFullPathName());
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Could not open file" }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { withdrawn.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), withdrawn.getFullPathName());
+    EXPECT_EQ (good.loadFileAsString(), "damaged");
+}
+
+TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
+{
+    const auto newFolder = state().newFileFolder;
+    ASSERT_TRUE (newFolder.createDirectory());
+    const auto taken = newFolder.getChildFile ("new song (1).rin");
+    ASSERT_TRUE (taken.replaceWithText ("someone else's file"));
+
+    editor->newRinFile();
+    editor->newRinFile();
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
+                                                   newFolder.getChildFile ("new song (2).rin").getFullPathName() }));
+    EXPECT_EQ (state().selectedTab.get(), 1);
+
+    // A file that appears under the new file's name meanwhile is not written over by Save.
+    const auto newSong = newFolder.getChildFile ("new song (2).rin");
+    ASSERT_TRUE (newSong.replaceWithText ("appeared meanwhile"));
+    shown().recording.artist_name = "Artist";
+    shown().recording.title = "Fresh";
+    const auto target = folder.getChildFile ("fresh.rin");
+    prompts.chosenFiles = { { target } };
+    editor->saveRin (true);
+    EXPECT_EQ (prompts.chooserTitles, (juce::StringArray { "Select File to Save RIN As..." }));
+    EXPECT_EQ (newSong.loadFileAsString(), "appeared meanwhile");
+    EXPECT_EQ (titleOnDisk (target), "Fresh");
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
+                                                   target.getFullPathName() }))
+        << "the unwritten entry gives way to the written file";
+    EXPECT_EQ (state().selectedRinFile.get(), target.getFullPathName());
+    EXPECT_FALSE (modified());
+
+    // Closing "new song.rin" frees its name again.
+    editor->closeRinFile (newFolder.getChildFile ("new song.rin").getFullPathName());
+    editor->newRinFile();
+    EXPECT_EQ (state().selectedRinFile.get(), newFolder.getChildFile ("new song.rin").getFullPathName());
+
+    taken.deleteFile();
+    newSong.deleteFile();
+}
+
+TEST_F (Editor, SaveAsOfAStoredFileKeepsBothEntries)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    open (song);
+    shown().recording.title = "Copy";
+    const auto copy = folder.getChildFile ("copy.rin");
+    prompts.chosenFiles = { { copy } };
+    editor->saveRinAs();
+
+    EXPECT_EQ (listedPaths(), (juce::StringArray { song.getFullPathName(), copy.getFullPathName() }));
+    EXPECT_EQ (state().selectedRinFile.get(), copy.getFullPathName());
+    EXPECT_EQ (titleOnDisk (song), "Song");
+    EXPECT_EQ (titleOnDisk (copy), "Copy");
+    EXPECT_FALSE (modified());
+
+    // Save with an empty Main Artist neither writes nor opens a dialog.
+    shown().recording.artist_name = "";
+    editor->saveRin (true);
+    EXPECT_EQ (prompts.told[prompts.told.size() - 1], "Main Artist and Song Name required");
+    EXPECT_EQ (prompts.chooserTitles.size(), 1);
+    EXPECT_EQ (zarn::loadRinFile (copy).rin.recording.artist_name.get(), "Artist");
+}
+
+TEST_F (Editor, TextStillBeingTypedIsCommittedBeforeSaveAndSwitch)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
+    open (song);
+
+    // A field of a page, bound to the song name and being edited.
+    juce::Label field;
+    field.setEditable (true);
+    field.getTextValue().referTo (shown().recording.title.getPropertyAsValue());
+    editor->getContent().getPage (1).addAndMakeVisible (field);
+    field.setBounds (10, 10, 200, 24);
+    field.showEditor();
+    ASSERT_NE (field.getCurrentTextEditor(), nullptr);
+    field.getCurrentTextEditor()->setText ("Typed, not committed", false);
+
+    EXPECT_FALSE (modified());
+    EXPECT_TRUE (editor->hasUnsavedInput()) << "leaving now would lose the typed text";
+
+    editor->saveRin (true);
+    EXPECT_EQ (titleOnDisk (song), "Typed, not committed");
+    EXPECT_FALSE (modified());
+
+    field.showEditor();
+    field.getCurrentTextEditor()->setText ("Typed again", false);
+    prompts.answers = { answerCancel };
+    open (other);
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes" })) << "the typed text counts as a change";
+    EXPECT_TRUE (modified());
+    EXPECT_EQ (shown().recording.title.get(), "Typed again");
+
+    editor->getContent().getPage (1).removeChildComponent (&field);
+}
+
+TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)
+{
+    juce::Array<juce::CommandID> ids;
+    editor->getAllCommands (ids);
+    EXPECT_EQ (ids, juce::Array<juce::CommandID> ({ 0x300, 0x301, 0x302, 0x303, 0x304 }));
+
+    auto* mappings = commandManager.getKeyMappings();
+    const auto ctrl = juce::ModifierKeys::commandModifier;
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('s', ctrl, 0)), 0x301);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('n', ctrl, 0)), 0x300);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('o', ctrl, 0)), 0x303);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('s', ctrl | juce::ModifierKeys::shiftModifier, 0)), 0)
+        << "no key reaches Save As";
+
+    // Create Album with no file open: the required-information alert.
+    EXPECT_TRUE (commandManager.invokeDirectly (0x304, false));
+    EXPECT_EQ (prompts.told, (juce::StringArray { "Main Artist and Song Name required" }));
+
+    // The operations menu's "New" runs command 0x300 on the editor, wherever the focus is.
+    EXPECT_TRUE (editor->getOperationsMenu().getButton (2).getTooltip().startsWith ("Saves the current RIN file ["));
+    commandManager.setFirstCommandTarget (nullptr);
+    editor->getOperationsMenu().getButton (0).triggerClick();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return listedPaths().size() == 1; }));
+    EXPECT_TRUE (listedPaths()[0].endsWith ("new song.rin"));
+}
+} // namespace zarn::test

@@ -1,0 +1,222 @@
+// The navigation bar and header inside the main window: each button shows its screen, the
+// header's title follows and the button of the shown screen is the one marked.
+
+#include "Application/zarn_MainWindow.h"
+#include "Config/zarn_LocalConfigStore.h"
+#include "Main/zarn_MainComponent.h"
+
+#include "zarn_ScriptedPrompts.h"
+#include "zarn_ShellTestHelpers.h"
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MainNavigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalConfigStore::getDefaultFile().deleteFile();
+        ServiceChecks::resetOncePerProcessFlags();
+        HelpContainer::setEmbeddedBrowserAllowed (false);
+        window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
+        window->setVisible (true);
+
+        // Other test programs' windows may hold the focus: don't let the command manager look
+        // for its target through the focused window.
+        commandManager.setFirstCommandTarget (&main());
+    }
+
+    void TearDown() override
+    {
+        zarn::test::dismissAllAlerts();
+        zarn::test::pumpMessages (50);
+        commandManager.setFirstCommandTarget (nullptr);
+        window.reset();
+        HelpContainer::setEmbeddedBrowserAllowed (true);
+        LocalConfigStore::getDefaultFile().deleteFile();
+    }
+
+    MainComponent& main() { return *window->getMainComponent(); }
+
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints { service };
+    juce::ApplicationCommandManager commandManager;
+    std::unique_ptr<MainWindow> window;
+};
+} // namespace
+
+TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMarked)
+{
+    auto& bar = main().getNavigationBar();
+    auto& header = main().getHeader();
+    int shownCommand = 0;
+    int built = 0;
+
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+    {
+        const auto& entry = NavigationBar::entries[(size_t) i];
+        SCOPED_TRACE (entry.caption);
+        auto* screen = main().getScreen (entry.commandId);
+
+        // A click is delivered through the message loop.
+        bar.getButton (i).triggerClick();
+
+        if (screen != nullptr)
+            zarn::test::pumpMessagesUntil ([&] { return main().getCurrentScreen() == screen; });
+        else
+            zarn::test::pumpMessages (200);
+
+        if (screen == nullptr)
+        {
+            // A screen not built yet can't be shown: the previous one stays.
+            EXPECT_EQ (bar.getSelectedButton(), shownCommand == 0 ? nullptr : bar.getButtonForCommand (shownCommand));
+            continue;
+        }
+
+        ++built;
+        shownCommand = entry.commandId;
+        EXPECT_EQ (screen->getName(), entry.caption);
+        EXPECT_EQ (main().getCurrentScreen(), screen);
+        EXPECT_TRUE (screen->isShowing() || main().getLoginContainer().isVisible());
+        EXPECT_EQ (header.getTitleLabel().getText(), entry.caption);
+        EXPECT_EQ (header.getBadge().isVisible(), entry.commandId == CommandIds::showExports);
+        EXPECT_EQ (bar.getSelectedButton(), &bar.getButton (i));
+
+        for (int j = 0; j < NavigationBar::numButtons; ++j)
+            EXPECT_EQ (bar.getButton (j).getToggleState(), i == j) << j;
+    }
+
+    EXPECT_GE (built, 2);
+
+    // The show commands do what the clicks do.
+    commandManager.invokeDirectly (CommandIds::showSettings, false);
+    EXPECT_EQ (header.getTitleLabel().getText(), "Settings");
+    EXPECT_EQ (bar.getSelectedButton(), bar.getButtonForCommand (CommandIds::showSettings));
+}
+
+TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
+{
+    main().setSize (1300, 800);
+    EXPECT_EQ (main().getNavigationBar().getBounds(), juce::Rectangle<int> (0, 0, 195, 800));
+    EXPECT_EQ (main().getHeader().getBounds(), juce::Rectangle<int> (195, 0, 1105, 65));
+
+    commandManager.invokeDirectly (CommandIds::showSettings, false);
+    auto* settings = main().getScreen (CommandIds::showSettings);
+    ASSERT_NE (settings, nullptr);
+    EXPECT_EQ (settings->getHeight(), 735);
+    EXPECT_EQ (settings->getWidth(), 1105);
+}
+
+TEST_F (MainNavigation, TheMainWindowStartsBothChecksAndOffersAnUpdate)
+{
+    service.reply ("GET", "/api/version/vellomar/linux/4.1.2",
+                   zarn::test::StandInReply::json (200, R"({"response": 426, "response_text": "Version 5", "link": "https://example.org/"})"));
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return main().getServiceChecks().getUpdateNotice() != nullptr; }));
+    auto& notice = *main().getServiceChecks().getUpdateNotice();
+    EXPECT_EQ (notice.getParentComponent(), &main());
+    EXPECT_EQ (notice.getBounds(), main().getLocalBounds());
+    EXPECT_EQ (main().getServiceChecks().getTimerInterval(), ServiceChecks::maintenancePeriodMilliseconds);
+}
+
+TEST_F (MainNavigation, ScreensAskThroughThePromptsItHoldsAndEveryScreenLetsTheProgramQuit)
+{
+    zarn::test::TemporaryFolder folder;
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showSettings));
+    auto* settings = dynamic_cast<SettingsContainer*> (main().getScreen (CommandIds::showSettings));
+    ASSERT_NE (settings, nullptr);
+
+    prompts.queueFile (folder.getFolder());
+    settings->getDefaultFolderComponent().getBrowseButton().triggerClick();
+    ASSERT_EQ (prompts.filesAsked.size(), 1);
+    EXPECT_EQ (prompts.filesAsked[0].kind, "folder");
+    EXPECT_EQ (prompts.filesAsked[0].request.title, "Select Folder to Use");
+    EXPECT_EQ (settings->getDefaultFolderComponent().getFolderField().getText(), folder.getFolder().getFullPathName());
+    main().setPrompts (nullptr);
+
+    // Today's screens hold no unsaved input: they may be left at once.
+    for (auto id : { CommandIds::showSettings, CommandIds::showHelp })
+        EXPECT_FALSE (dynamic_cast<zarn::Screen*> (main().getScreen (id))->hasUnsavedInput());
+
+    EXPECT_TRUE (main().showScreen (CommandIds::showHelp));
+    EXPECT_EQ (main().getCurrentScreen(), main().getScreen (CommandIds::showHelp));
+
+    int answers = 0;
+    bool mayQuit = false;
+    main().prepareToQuit ([&] (bool ok) { ++answers; mayQuit = ok; });
+    EXPECT_EQ (answers, 1);
+    EXPECT_TRUE (mayQuit);
+}
+
+TEST_F (MainNavigation, ShowingAScreenDropsTheHoverLookOfButtonsTheMouseHasLeft)
+{
+    main().getLoginContainer().setVisible (false);
+    auto& bar = main().getNavigationBar();
+
+    // The display is shared with other tests: the pointer is not moved, only checked.
+    zarn::test::pumpMessages (50);
+
+    if (bar.isMouseOver (true))
+        GTEST_SKIP() << "the pointer rests on the navigation bar";
+
+    // A button that was covered while the mouse left it still looks hovered.
+    auto& stale = bar.getButton (2);
+    stale.setState (juce::Button::buttonOver);
+
+    const auto& settings = NavigationBar::entries[5];
+    ASSERT_NE (main().getScreen (settings.commandId), nullptr);
+    commandManager.invokeDirectly (settings.commandId, false);
+
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
+        EXPECT_EQ (bar.getButton (i).getState(), juce::Button::buttonNormal) << NavigationBar::entries[(size_t) i].caption;
+}
+
+TEST_F (MainNavigation, TheHeaderShadowLiesUnderTheHeaderAndLetsClicksThrough)
+{
+    juce::ImageButton* shadow = nullptr;
+    juce::Viewport* viewport = nullptr;
+
+    for (auto* child : main().getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::ImageButton*> (child))
+            shadow = button;
+
+        if (auto* view = dynamic_cast<juce::Viewport*> (child))
+            viewport = view;
+    }
+
+    ASSERT_NE (shadow, nullptr);
+    EXPECT_TRUE (shadow->isVisible());
+    bool clicksOnShadow = true, clicksOnChildren = true;
+    shadow->getInterceptsMouseClicks (clicksOnShadow, clicksOnChildren);
+    EXPECT_FALSE (clicksOnShadow);
+    EXPECT_TRUE (shadow->getNormalImage().isValid());
+
+    // Over the screen, under the header and the navigation bar.
+    const auto& children = main().getChildren();
+    ASSERT_NE (viewport, nullptr);
+    EXPECT_GT (children.indexOf (shadow), children.indexOf (viewport));
+    EXPECT_LT (children.indexOf (shadow), children.indexOf (&main().getHeader()));
+    EXPECT_LT (children.indexOf (shadow), children.indexOf (&main().getNavigationBar()));
+
+    const std::pair<juce::Rectangle<int>, juce::Rectangle<int>> cases[] = {
+        { { 0, 0, 1300, 800 }, { 194, 64, 1106, 21 } },
+        { { 0, 0, 1700, 1200 }, { 239, 64, 1461, 21 } },
+        { { 0, 0, 1000, 80 }, { 179, 59, 821, 21 } },
+        { { 0, 0, 1000, 15 }, { 179, 0, 821, 15 } },
+    };
+
+    for (auto& [size, bounds] : cases)
+    {
+        SCOPED_TRACE (size.toString());
+        main().setSize (size.getWidth(), size.getHeight());
+        EXPECT_EQ (shadow->getBounds(), bounds);
+    }
+}
