@@ -70,3 +70,61 @@ TEST (XmlText, NeverOpensAnExternalDocumentType)
     ASSERT_NE (xml, nullptr);
     EXPECT_FALSE (xml->toString().contains ("leaked"));
 }
+
+TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        bool parsed;
+        const char* message;
+    };
+
+    const Case cases[] = {
+        { "whole", "<?xml version=\"1.0\"?>\n<r a='1'><b>x</b><c/></r>\n", true, "" },
+        { "cut inside text", "<r><b>some text", false, "cut short" },
+        { "cut inside a tag", "<r><b attribute=\"val", false, "cut short" },
+        { "not closed", "<r><b>x</b>", false, "\"r\" is not closed" },
+        { "wrong end tag", "<r><b>x</c></r>", false, "does not match" },
+        { "two roots", "<r/><s/>", false, "more than one root" },
+        { "text after the root", "<r/>tail", false, "outside the root" },
+        { "document type", "<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r>&a;</r>", false, "document type" },
+        { "entity declaration", "<!ENTITY a \"x\"><r/>", false, "document type" },
+        { "cut inside a comment", "<r><!-- note", false, "comment" },
+        { "cut inside CDATA", "<r><![CDATA[ text", false, "CDATA" },
+        { "empty", "", false, "no root" },
+        { "too deep", nested (XmlText::maxNestingDepth + 1), false, "too deeply" },
+        // JUCE's parser loops for ever on a tag it can't read (found by fuzzing).
+        { "quote after a tag name", "<r><a\"b\">x</a\"b\"></r>", false, "malformed" },
+        { "attribute without a value", "<r><a b>x</a></r>", false, "malformed" },
+        { "attributes run together", "<r><a b='1'c='2'>x</a></r>", false, "malformed" },
+        { "end tag with an attribute", "<r><a>x</a b='1'></r>", false, "malformed" },
+        { "name in another script", juce::String::fromUTF8 ("<r><\xc3\xa9/></r>"), false, "no name" },
+        { "unknown entity", "<r>&foo;</r>", false, "reference" },
+        { "ampersand alone", "<r a='x &amp; y'>a & b</r>", false, "reference" },
+        // Found by fuzzing: empty references once threw.
+        { "empty reference", "<r>&;</r>", false, "reference" },
+        { "empty character reference", "<r a='&#;'/>", false, "malformed" },
+        { "empty hex reference", "<r>&#x;</r>", false, "reference" },
+        { "references that exist", "<r a='&quot;&#x41;'>&lt;&gt;&amp;&apos;&#65;</r>", true, "" },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        std::unique_ptr<juce::XmlElement> root;
+        const auto result = XmlText::parseDocument (c.text, root);
+        EXPECT_EQ (result.wasOk(), c.parsed);
+        EXPECT_EQ (root != nullptr, c.parsed);
+        EXPECT_TRUE (result.getErrorMessage().contains (c.message)) << result.getErrorMessage();
+    }
+}
+
+TEST (XmlText, ParseDocumentDropsProcessingInstructionsButNotCdataOrComments)
+{
+    std::unique_ptr<juce::XmlElement> root;
+    ASSERT_TRUE (XmlText::parseDocument ("<r><?pi x?>text<a><![CDATA[keep <?this?> & <b>]]></a><!-- <?c?> --></r>", root));
+    EXPECT_EQ (root->getChildByName ("a")->getAllSubText(), "keep <?this?> & <b>");
+    EXPECT_EQ (root->getAllSubText().upToFirstOccurrenceOf ("keep", false, false), "text");
+}

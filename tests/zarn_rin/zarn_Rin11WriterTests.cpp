@@ -134,9 +134,11 @@ TEST (Rin11Writer, ReferencesAreNumberedInOrderIndexOrder)
     EXPECT_EQ (allTexts (*xml, "ResourceList/SoundRecording/SoundRecordingSessionReference").joinIntoString (","), "O1,O2,O3");
     EXPECT_EQ (allTexts (*xml, "EquipmentList/Equipment/EquipmentReference").joinIntoString (","), "I0,I1");
     EXPECT_EQ (allTexts (*xml, "EquipmentList/Equipment/EquipmentName").joinIntoString (","), ",");
-    EXPECT_EQ (allTexts (*xml, "FileList/File/FileReference").joinIntoString (","), "F1,F2");
+    // A SamplingRate needs its FileType: the mix's rate without a format stays in the comment.
+    EXPECT_EQ (allTexts (*xml, "FileList/File/FileReference").joinIntoString (","), "F1");
     EXPECT_EQ (allTexts (*xml, "FileList/File/FileType").joinIntoString (","), "Analog");
-    EXPECT_EQ (allTexts (*xml, "FileList/File/SamplingRate").joinIntoString (","), "48");
+    EXPECT_EQ (allTexts (*xml, "FileList/File/SamplingRate").joinIntoString (","), "");
+    EXPECT_TRUE (allTexts (*xml, "ResourceList/SoundRecording/Comment")[0].contains ("\"mix_samplerate\": \"48k\""));
 }
 
 TEST (Rin11Writer, SsnIsWrittenAsItsLastFourCharactersOnly)
@@ -185,8 +187,9 @@ TEST (Rin11Writer, PublisherAffiliationFollowsTheOrderIndex)
     ASSERT_NE (xml, nullptr);
     auto* party = xml->getChildByName ("PartyList")->getChildElement (2);
 
-    EXPECT_EQ (allTexts (*party, "Affiliation/PartyAffiliateReference").joinIntoString (","), "P-00005,P-00004,");
-    EXPECT_EQ (allTexts (*party, "Affiliation/TerritoryCode").joinIntoString (","), "ES,Worldwide,Worldwide");
+    // A reference to nobody is left out rather than written empty.
+    EXPECT_EQ (allTexts (*party, "Affiliation/PartyAffiliateReference").joinIntoString (","), "P-00005,P-00004");
+    EXPECT_EQ (allTexts (*party, "Affiliation/TerritoryCode").joinIntoString (","), "ES,Worldwide");
     EXPECT_EQ (allTexts (*party, "Affiliation/PercentageOfRightsAssignment").joinIntoString (","), "25");
 }
 
@@ -207,7 +210,9 @@ TEST (Rin11Writer, RolesOutsideTheirCategoryAreNotWrittenEmpty)
     auto* contributor = zarn::ValueTreeHelpers::getChildByPath (xml.get(), "ResourceList/SoundRecording/Contributor");
     ASSERT_NE (contributor, nullptr);
     EXPECT_EQ (allTexts (*contributor, "InstrumentType").joinIntoString (","), "DrumKit");
-    EXPECT_EQ (allTexts (*contributor, "Role").joinIntoString (","), "Musician,Hand Claps Solo");
+    // Roles before instruments; a role without a DDEX value is user-defined.
+    EXPECT_EQ (allTexts (*contributor, "Role").joinIntoString (","), "UserDefined,Musician");
+    EXPECT_EQ (contributor->getChildByName ("Role")->getStringAttribute ("UserDefinedValue"), "Hand Claps Solo");
     EXPECT_EQ (allTexts (*xml, "MusicalWorkList/MusicalWork/Contributor/Role").joinIntoString (","), "ComposerLyricist");
 
     auto roles = zarn::loadRinFile (file).rin.getParticipants()[0].getRoles();
@@ -216,5 +221,6 @@ TEST (Rin11Writer, RolesOutsideTheirCategoryAreNotWrittenEmpty)
     for (auto& role : roles)
         details.add (role.category.get() + "/" + role.detail.get());
 
-    EXPECT_EQ (details.joinIntoString (","), "Contributor/Songwriter,Drums/Drums,/Hand Claps Solo");
+    // Read back as they were set, in their order.
+    EXPECT_EQ (details.joinIntoString (","), "Brass/Drums,/Hand Claps Solo,Voice/Songwriter");
 }

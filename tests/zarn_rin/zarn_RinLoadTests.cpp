@@ -42,7 +42,8 @@ TEST (RinLoad, WhatIsNotLoaded)
     const Case cases[] = {
         { "own file", ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
         { "version on the eighth line", sevenLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
-        { "version on the ninth line", eightLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", false },
+        // The version comes from the root's start tag, wherever it stands.
+        { "version on the ninth line", eightLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
         { "rin/12", "<rin:RecordingInformationNotification SchemaVersionId=\"rin/12\"></rin:RecordingInformationNotification>", false },
         { "root without prefix", "<RecordingInformationNotification SchemaVersionId=\"rin/11\">" + minimalBody()
                                      + "</RecordingInformationNotification>", false },

@@ -1,6 +1,9 @@
 #include "zarn_data_structures.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

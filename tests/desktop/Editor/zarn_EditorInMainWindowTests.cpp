@@ -2,7 +2,7 @@
 // out of the editor (another screen, quitting, signing out) asking about unsaved changes.
 
 #include "Application/zarn_MainWindow.h"
-#include "Config/LocalConfigStore.h"
+#include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
 #include "../zarn_ShellTestHelpers.h"

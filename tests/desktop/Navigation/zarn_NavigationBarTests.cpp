@@ -1,3 +1,4 @@
+#include "Application/zarn_CommandIds.h"
 #include "Navigation/zarn_NavigationBar.h"
 
 #include "zarn_TestSupport.h"

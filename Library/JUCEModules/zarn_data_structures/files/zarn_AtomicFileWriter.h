@@ -8,12 +8,25 @@ namespace zarn
     flushed to disk and then renamed over the target. A reader sees either the old or the new
     content, and a write that does not complete (a short write, a full disk, a failed flush)
     leaves the old file whole and reports failure.
+
+    What the user set on an existing target is kept: its permission bits stay, a target without
+    any write permission is refused rather than replaced, and a symbolic link is written through
+    to the file it points to (the link stays a link).
 */
 struct AtomicFileWriter
 {
-    /** Writes the data to a new file of the given mode beside the target and moves it over the
-        target. The target's folder must exist. Returns false when nothing was replaced. */
-    static bool replace (const juce::File& target, const void* data, size_t numBytes, int mode);
+    /** Ending of the temporary files the writer makes ("." + file name + random part + this).
+        A leftover one never ends in a document's extension. */
+    static constexpr const char* temporarySuffix = ".partial";
+
+    /** Writes the data to a new file beside the target and moves it over the target. A new
+        target gets the given mode; an existing one keeps its own. The target's folder must
+        exist. On failure nothing was replaced and the result's message says why. */
+    static juce::Result replace (const juce::File& target, const void* data, size_t numBytes, int modeForNewFile);
+
+    /** The file a write to the target lands in: the target itself, or the end of its chain of
+        symbolic links. Fails for a link that leads nowhere or round in a circle. */
+    static juce::Result resolveTarget (const juce::File& target, juce::File& resolved);
 };
 
 } // namespace zarn

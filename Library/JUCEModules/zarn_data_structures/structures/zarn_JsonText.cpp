@@ -76,6 +76,37 @@ namespace
 
         return result;
     }
+
+    // JUCE's parser multiplies a whole number up digit by digit in a 64-bit integer, which
+    // overflows (undefined behaviour) past 18 digits.
+    bool hasOverlongNumber (std::string_view text)
+    {
+        bool inString = false;
+        int digits = 0;
+
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            const auto c = text[i];
+
+            if (inString)
+            {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+
+                continue;
+            }
+
+            inString = (c == '"');
+            digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
+
+            if (digits > 18)
+                return true;
+        }
+
+        return false;
+    }
 } // namespace
 
 int JsonText::getNestingDepth (const juce::String& text, int stopAfter)
@@ -126,7 +157,12 @@ juce::Result JsonText::parse (const juce::String& text, juce::var& result, int m
     if (getNestingDepth (text, maxDepth) > maxDepth)
         return juce::Result::fail ("The JSON text is nested too deeply");
 
-    const auto joined = joinEscapedSurrogatePairs ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+    const std::string_view bytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+    if (hasOverlongNumber (bytes))
+        return juce::Result::fail ("The JSON text holds a number too long to read");
+
+    const auto joined = joinEscapedSurrogatePairs (bytes);
     auto parsed = juce::JSON::parse (juce::String::fromUTF8 (joined.data(), (int) joined.size()), result);
 
     if (parsed.failed())

@@ -19,7 +19,8 @@ struct JsonText
     static int getNestingDepth (const juce::String& text, int stopAfter = maxNestingDepth);
 
     /** Parses the text as JSON into result (void on failure). Fails without parsing when the
-        text nests deeper than maxDepth, and with JUCE's message when it is no valid JSON. */
+        text nests deeper than maxDepth or holds a number of more than 18 digits (JUCE's parser
+        would overflow on it), and with JUCE's message when it is no valid JSON. */
     static juce::Result parse (const juce::String& text, juce::var& result, int maxDepth = maxNestingDepth);
 };
 } // namespace zarn

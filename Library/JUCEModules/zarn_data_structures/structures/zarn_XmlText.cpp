@@ -13,6 +13,276 @@ namespace
     {
         return text.compare (position, prefix.size(), prefix) == 0;
     }
+
+    bool isXmlSpace (char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
+
+    bool isAllSpace (std::string_view text)
+    {
+        return std::all_of (text.begin(), text.end(), isXmlSpace);
+    }
+
+    // The end of a start or end tag: the first '>' outside quoted attribute values, or npos.
+    size_t findTagEnd (std::string_view text, size_t position)
+    {
+        char quote = 0;
+
+        for (; position < text.size(); ++position)
+        {
+            const auto c = text[position];
+
+            if (quote != 0)
+            {
+                if (c == quote)
+                    quote = 0;
+            }
+            else if (c == '"' || c == '\'')
+            {
+                quote = c;
+            }
+            else if (c == '>')
+            {
+                return position;
+            }
+        }
+
+        return std::string_view::npos;
+    }
+
+    // Names are taken in ASCII only, as far as JUCE's parser reads them (all names of our
+    // documents are ASCII); JUCE loops on a tag whose name it can't read.
+    bool isNameCharacter (char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+            || c == ':' || c == '.';
+    }
+
+    bool isNameStart (char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    }
+
+    std::string_view nameAt (std::string_view text, size_t start)
+    {
+        if (start >= text.size() || ! isNameStart (text[start]))
+            return {};
+
+        auto end = start;
+
+        while (end < text.size() && isNameCharacter (text[end]))
+            ++end;
+
+        return text.substr (start, end - start);
+    }
+
+    size_t skipSpace (std::string_view text, size_t position)
+    {
+        while (position < text.size() && isXmlSpace (text[position]))
+            ++position;
+
+        return position;
+    }
+
+    // Checks the references in a text or attribute value: only character references and the
+    // five predefined entities exist without a document type.
+    bool referencesAreValid (std::string_view text)
+    {
+        for (auto amp = text.find ('&'); amp != std::string_view::npos; amp = text.find ('&', amp + 1))
+        {
+            const auto semicolon = text.find (';', amp);
+
+            if (semicolon == std::string_view::npos)
+                return false;
+
+            const auto name = text.substr (amp + 1, semicolon - amp - 1);
+
+            if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos")
+                continue;
+
+            if (name.size() < 2 || name[0] != '#')
+                return false;
+
+            const auto isHex = name[1] == 'x';
+            const auto digits = name.substr (isHex ? 2 : 1);
+
+            if (digits.empty() || digits.size() > 6
+                || ! std::all_of (digits.begin(), digits.end(), [isHex] (char c)
+                                  { return (c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))); }))
+                return false;
+        }
+
+        return true;
+    }
+
+    // The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd).
+    bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
+    {
+        for (;;)
+        {
+            const auto afterSpace = skipSpace (text, position);
+
+            if (afterSpace >= tagEnd || (text[afterSpace] == '/' && afterSpace + 1 == tagEnd))
+                return true;
+
+            const auto name = nameAt (text, afterSpace);
+
+            if (afterSpace == position || name.empty())
+                return false;
+
+            auto p = skipSpace (text, afterSpace + name.size());
+
+            if (p >= tagEnd || text[p] != '=')
+                return false;
+
+            p = skipSpace (text, p + 1);
+
+            if (p >= tagEnd || (text[p] != '"' && text[p] != '\''))
+                return false;
+
+            const auto close = text.find (text[p], p + 1);
+
+            if (close == std::string_view::npos || close >= tagEnd)
+                return false;
+
+            const auto value = text.substr (p + 1, close - p - 1);
+
+            if (value.find ('<') != std::string_view::npos || ! referencesAreValid (value))
+                return false;
+
+            position = close + 1;
+        }
+    }
+
+    juce::String quoted (std::string_view name)
+    {
+        return "\"" + juce::String::fromUTF8 (name.data(), (int) name.size()) + "\"";
+    }
+
+    // Walks the markup of a whole document, copying all but the processing instructions into
+    // the output. Fails on anything that makes no single, closed element tree.
+    juce::Result checkAndStrip (std::string_view text, std::string& output)
+    {
+        std::vector<std::string_view> open;
+        bool rootSeen = false;
+        size_t position = 0;
+        output.reserve (text.size());
+
+        while (position < text.size())
+        {
+            const auto next = std::min (text.find ('<', position), text.size());
+            const auto content = text.substr (position, next - position);
+
+            if (open.empty() && ! isAllSpace (content))
+                return juce::Result::fail ("Text stands outside the root element");
+
+            if (! referencesAreValid (content))
+                return juce::Result::fail ("The document has an unknown or broken reference (&...;)");
+
+            output.append (content);
+            position = next;
+
+            if (position >= text.size())
+                break;
+
+            auto copyUpTo = [&] (std::string_view terminator, const char* what) -> juce::Result
+            {
+                const auto end = text.find (terminator, position + 2);
+
+                if (end == std::string_view::npos)
+                    return juce::Result::fail (juce::String ("The document ends inside ") + what);
+
+                output.append (text.substr (position, end + terminator.size() - position));
+                position = end + terminator.size();
+                return juce::Result::ok();
+            };
+
+            if (startsWithAt (text, position, "<!--"))
+            {
+                if (auto r = copyUpTo ("-->", "a comment"); r.failed())
+                    return r;
+            }
+            else if (startsWithAt (text, position, "<![CDATA["))
+            {
+                if (open.empty())
+                    return juce::Result::fail ("A CDATA section stands outside the root element");
+
+                if (auto r = copyUpTo ("]]>", "a CDATA section"); r.failed())
+                    return r;
+            }
+            else if (startsWithAt (text, position, "<!DOCTYPE") || startsWithAt (text, position, "<!ENTITY"))
+            {
+                return juce::Result::fail ("The document has a document type declaration, which is not accepted");
+            }
+            else if (startsWithAt (text, position, "<!"))
+            {
+                return juce::Result::fail ("The document has an unknown declaration");
+            }
+            else if (startsWithAt (text, position, "<?"))
+            {
+                const auto end = text.find ("?>", position + 2);
+
+                if (end == std::string_view::npos)
+                    return juce::Result::fail ("The document ends inside a processing instruction");
+
+                position = end + 2;
+            }
+            else
+            {
+                const auto isEndTag = startsWithAt (text, position, "</");
+                const auto end = findTagEnd (text, position + 1);
+
+                if (end == std::string_view::npos)
+                    return juce::Result::fail ("The document is cut short inside a tag");
+
+                const auto nameStart = position + (isEndTag ? 2 : 1);
+                const auto name = nameAt (text, nameStart);
+
+                if (name.empty())
+                    return juce::Result::fail ("A tag has no name");
+
+                const auto afterName = nameStart + name.size();
+                const auto wellFormed = isEndTag ? skipSpace (text, afterName) == end
+                                                 : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end);
+
+                if (! wellFormed)
+                    return juce::Result::fail ("The tag " + quoted (name) + " is malformed");
+
+                if (isEndTag)
+                {
+                    if (open.empty() || open.back() != name)
+                        return juce::Result::fail ("The end tag " + quoted (name) + " does not match its start tag");
+
+                    open.pop_back();
+                }
+                else
+                {
+                    if (open.empty() && rootSeen)
+                        return juce::Result::fail ("The document has more than one root element");
+
+                    rootSeen = true;
+
+                    if (text[end - 1] != '/')
+                        open.push_back (name);
+
+                    if ((int) open.size() > XmlText::maxNestingDepth)
+                        return juce::Result::fail ("The document is nested too deeply");
+                }
+
+                output.append (text.substr (position, end + 1 - position));
+                position = end + 1;
+            }
+        }
+
+        if (! open.empty())
+            return juce::Result::fail ("The document is cut short: " + quoted (open.back()) + " is not closed");
+
+        if (! rootSeen)
+            return juce::Result::fail ("The document has no root element");
+
+        return juce::Result::ok();
+    }
 } // namespace
 
 int XmlText::getNestingDepth (const juce::String& xmlText, int stopAfter)
@@ -49,28 +319,7 @@ int XmlText::getNestingDepth (const juce::String& xmlText, int stopAfter)
         }
         else
         {
-            // A start tag: its end is the first '>' outside quoted attribute values.
-            char quote = 0;
-            auto end = position + 1;
-
-            for (; end < text.size(); ++end)
-            {
-                const auto c = text[end];
-
-                if (quote != 0)
-                {
-                    if (c == quote)
-                        quote = 0;
-                }
-                else if (c == '"' || c == '\'')
-                {
-                    quote = c;
-                }
-                else if (c == '>')
-                {
-                    break;
-                }
-            }
+            const auto end = std::min (findTagEnd (text, position + 1), text.size());
 
             const auto selfClosing = end < text.size() && text[end - 1] == '/';
             deepest = juce::jmax (deepest, depth + 1);
@@ -98,5 +347,23 @@ std::unique_ptr<juce::XmlElement> XmlText::parse (const juce::String& text)
     // A document made from a text has no input source, so it can't open an external DTD or entity.
     juce::XmlDocument document (text);
     return document.getDocumentElement();
+}
+
+juce::Result XmlText::parseDocument (const juce::String& text, std::unique_ptr<juce::XmlElement>& root)
+{
+    root.reset();
+    std::string stripped;
+    const auto checked = checkAndStrip ({ text.toRawUTF8(), text.getNumBytesAsUTF8() }, stripped);
+
+    if (checked.failed())
+        return checked;
+
+    juce::XmlDocument document (juce::String::fromUTF8 (stripped.data(), (int) stripped.size()));
+    root = document.getDocumentElement();
+
+    if (root == nullptr)
+        return juce::Result::fail ("The document is not well-formed XML (" + document.getLastParseError() + ")");
+
+    return juce::Result::ok();
 }
 } // namespace zarn

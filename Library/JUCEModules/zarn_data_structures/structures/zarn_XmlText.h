@@ -21,5 +21,13 @@ struct XmlText
 
     /** Parses the text as an XML document; null when it is not well formed or nested too deeply. */
     static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
+
+    /** Parses a document from outside more strictly than parse: refuses a document type
+        declaration (no document of ours has one, and its entities can blow up to any size), a
+        text cut short or not closed, end tags that do not match, more than one root element and
+        nesting deeper than maxNestingDepth. Processing instructions are dropped before parsing
+        (JUCE's parser can loop on them); comments and CDATA sections are kept as they are.
+        On failure the root is null and the result says why. */
+    static juce::Result parseDocument (const juce::String& text, std::unique_ptr<juce::XmlElement>& root);
 };
 } // namespace zarn

@@ -1,5 +1,16 @@
 namespace zarn
 {
+std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root)
+{
+    if (schemaVersion == "1.0")
+        return std::make_unique<rin1p0::XmlDecoder> (std::move (root));
+
+    if (schemaVersion == "1.1")
+        return std::make_unique<rin1p1::XmlDecoder> (std::move (root));
+
+    return nullptr;
+}
+
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, const juce::File& file)
 {
     if (schemaVersion == "1.0")
@@ -14,15 +25,28 @@ std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaV
 RinLoadResult loadRinFile (const juce::File& file)
 {
     RinLoadResult result;
-    const auto version = detectRinSchemaVersion (file);
-    auto decoder = createRinDecoder (version, file);
+    juce::String text, version;
+    std::unique_ptr<juce::XmlElement> root;
 
-    if (decoder == nullptr || decoder->getRoot() == nullptr
-        || decoder->getRoot()->getTagName() != "rin:RecordingInformationNotification")
+    auto read = RinDocumentReader::readText (file, text);
+
+    if (read.wasOk())
+        read = RinDocumentReader::parseRoot (text, root, version);
+
+    auto decoder = read.wasOk() ? createRinDecoder (version, std::move (root)) : nullptr;
+
+    if (decoder == nullptr)
+    {
+        result.error = read.failed() ? read.getErrorMessage() : juce::String ("The RIN document can't be read");
         return result;
+    }
 
     result.rin = decoder->decode();
     result.loaded = true;
+    result.notKept = decoder->getContentNotKept();
+
+    if (! result.notKept.isEmpty())
+        result.warnings |= RinLoadResult::contentNotKept;
 
     auto participantList = result.rin.participantList.tree;
 
@@ -53,7 +77,7 @@ RinLoadResult loadRinFile (const juce::File& file)
     return result;
 }
 
-bool saveRinFile (const Rin& rin, const juce::File& target)
+juce::Result saveRinFile (const Rin& rin, const juce::File& target)
 {
     rin1p1::XmlEncoder encoder (rin, {});
     return encoder.encode (target);

@@ -2,15 +2,22 @@
 
 namespace zarn
 {
-/** Reads a RIN 1.0 or 1.1 file: finds its schema version, decodes it, brings the role names of a
-    1.0 file up to date and reports what the user should be told. Bad content never fails the
-    call; a file that isn't a loadable RIN file gives loaded false, no warnings and a default
-    document. */
+/** Reads a RIN 1.0 or 1.1 file: reads it safely (RinDocumentReader: a regular file, bounded, in
+    a known encoding, well-formed, a RIN root in a RIN namespace with a known SchemaVersionId),
+    decodes it, brings the role names of a 1.0 file up to date and reports what the user should
+    be told. A file that isn't a loadable RIN file gives loaded false, no warnings, a default
+    document and the reason in error. */
 RinLoadResult loadRinFile (const juce::File& file);
 
-/** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole).
-    Numbers the party references of the document's non-studio participants. True when written. */
-bool saveRinFile (const Rin& rin, const juce::File& target);
+/** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole; a
+    read-only target is refused; an existing target keeps its mode; a link is written through).
+    Numbers the party references of the document's non-studio participants. Fails with a
+    message for the user when the file was not written. */
+juce::Result saveRinFile (const Rin& rin, const juce::File& target);
+
+/** The reader for a schema version ("1.0", "1.1") over a root already parsed and checked, or
+    nullptr for any other version. */
+std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root);
 
 /** The reader for a schema version ("1.0", "1.1"), or nullptr for any other text. */
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, const juce::File& file);

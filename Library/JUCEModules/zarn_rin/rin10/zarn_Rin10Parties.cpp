@@ -125,8 +125,6 @@ namespace
             if (! entry->getTagName().equalsIgnoreCase ("ContributorReference"))
                 continue;
 
-            const auto role = getChildText (entry, "Role");
-            const auto instrument = getChildText (entry, "InstrumentType");
             const auto reference = getChildText (entry, "SoundRecordingContributorReference");
 
             auto found = parties.find (reference);
@@ -134,8 +132,33 @@ namespace
             if (found == parties.end())
                 found = parties.emplace (reference, Participant (false)).first;
 
-            const auto record = LegacyRoles::findByValue (instrument.isNotEmpty() ? instrument : role, {});
-            setRoleAt (found->second, record, entriesSoFar[reference]++);
+            // Every Role and InstrumentType of the entry, in document order; "Musician" only
+            // introduces the instruments when there are any.
+            juce::StringArray values;
+            bool hasInstrument = false;
+
+            for (auto* child : getChildElements (entry))
+                hasInstrument = hasInstrument || child->getTagName().equalsIgnoreCase ("InstrumentType");
+
+            for (auto* child : getChildElements (entry))
+            {
+                const auto isInstrument = child->getTagName().equalsIgnoreCase ("InstrumentType");
+                const auto text = child->getAllSubText().trim();
+
+                if (text.isEmpty() || ! (isInstrument || child->getTagName().equalsIgnoreCase ("Role")))
+                    continue;
+
+                if (! isInstrument && hasInstrument && text == "Musician")
+                    continue;
+
+                values.add (text);
+            }
+
+            if (values.isEmpty())
+                values.add ({});
+
+            for (auto& value : values)
+                setRoleAt (found->second, LegacyRoles::findByValue (value, {}), entriesSoFar[reference]++);
         }
     }
 } // namespace

@@ -5,45 +5,6 @@ namespace
     // Comments of this format are flat objects; anything nested far deeper is refused before
     // the recursive JSON parser sees it.
     constexpr int maxCommentNesting = 32;
-
-    bool nestsTooDeep (const juce::String& text)
-    {
-        int depth = 0;
-        bool inString = false;
-
-        for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-        {
-            const auto c = *p;
-
-            if (inString)
-            {
-                if (c == '\\')
-                {
-                    if ((++p).isEmpty())
-                        break;
-                }
-                else if (c == '"')
-                {
-                    inString = false;
-                }
-            }
-            else if (c == '"')
-            {
-                inString = true;
-            }
-            else if (c == '{' || c == '[')
-            {
-                if (++depth > maxCommentNesting)
-                    return true;
-            }
-            else if (c == '}' || c == ']')
-            {
-                --depth;
-            }
-        }
-
-        return false;
-    }
 } // namespace
 
 juce::Array<const juce::XmlElement*> getChildElements (const juce::XmlElement* parent)
@@ -70,12 +31,9 @@ const juce::XmlElement* getNextSiblingElement (const juce::XmlElement& element)
 
 juce::var parseCommentObject (const juce::String& text)
 {
-    if (nestsTooDeep (text))
-        return {};
-
     juce::var parsed;
 
-    if (juce::JSON::parse (text, parsed).wasOk() && parsed.getDynamicObject() != nullptr)
+    if (JsonText::parse (text, parsed, maxCommentNesting).wasOk() && parsed.getDynamicObject() != nullptr)
         return parsed;
 
     return {};
@@ -95,6 +53,16 @@ juce::String getCommentText (const juce::var& comment, const juce::String& name)
 }
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file)
+{
+    readTopLevelComment();
+}
+
+XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDecoderBase (std::move (parsedRoot))
+{
+    readTopLevelComment();
+}
+
+void XmlDecoder::readTopLevelComment()
 {
     if (root != nullptr)
         topLevelComment = parseCommentObject (ValueTreeHelpers::getTextByPath (root.get(), "Comment"));

@@ -14,6 +14,9 @@ public:
     /** Reads and parses the file, then its top-level comment. */
     explicit XmlDecoder (const juce::File& file);
 
+    /** Takes a root element already parsed and checked, then reads its top-level comment. */
+    explicit XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot);
+
     /** A new document: the recording with its album reference and album, the participants
         (parties, then the studios of the sessions, sorted by order index) and the equipment. */
     Rin decode() override;
@@ -31,6 +34,8 @@ public:
     juce::String getText (const juce::String& path) const;
 
 private:
+    void readTopLevelComment();
+
     juce::var topLevelComment;
 };
 

@@ -20,7 +20,7 @@ juce::var parseObject (const juce::String& text)
 {
     juce::var parsed;
 
-    if (juce::JSON::parse (text, parsed).wasOk() && parsed.isObject())
+    if (JsonText::parse (text, parsed).wasOk() && parsed.isObject())
         return parsed;
 
     return {};

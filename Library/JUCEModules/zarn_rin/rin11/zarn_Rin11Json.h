@@ -16,7 +16,8 @@ namespace EmbeddedJson
     /** The object as one line of JSON text. */
     juce::String toText (const juce::var& object);
 
-    /** The parsed text when it is a JSON object; a void value otherwise. */
+    /** The parsed text when it is a JSON object; a void value otherwise, also for a text nested
+        deeper than JsonText allows. */
     juce::var parseObject (const juce::String& text);
 
     /** The member's value as text; the empty text when the member or the object is missing. */

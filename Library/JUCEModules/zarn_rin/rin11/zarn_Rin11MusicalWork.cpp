@@ -83,7 +83,7 @@ std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participa
 
         if (isMusicalWorkRole (record))
         {
-            addChildWithText (*contributor, "Role", record.value);
+            addRoleElement (*contributor, "Role", record, detail);
             hasRole = true;
         }
     }
@@ -115,12 +115,12 @@ void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Arr
 
         auto* participant = byReference.find (getChildText (contributor, "MusicalWorkContributorReference"));
 
-        if (participant == nullptr)
+        if (participant == nullptr || participant->roleList.tree.hasProperty (rolesFromExtrasMarker()))
             continue;
 
         for (auto* role : contributor->getChildIterator())
             if (role->hasTagName ("Role"))
-                placeRole (*participant, slotForWriterRole (*participant), roleForValue (role->getAllSubText()));
+                placeRole (*participant, slotForWriterRole (*participant), roleForValue (readRoleText (*role)));
     }
 }
 } // namespace zarn::rin1p1

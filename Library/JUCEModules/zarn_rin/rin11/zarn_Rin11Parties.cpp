@@ -34,22 +34,30 @@ namespace
         list = current.isEmpty() ? item : current + ", " + item;
     }
 
-    // The publisher a reference points to: the participant whose order index equals the
-    // reference's, or else the one at that position (counted from 1) of the sorted array.
-    Participant findPublisher (const PublisherRef& reference, const juce::Array<Participant>& participants)
+    // "Worldwide" for a participant without a country.
+    void addAffiliationTerritory (juce::XmlElement& affiliation, const Participant& participant)
+    {
+        if (participant.country.get().isEmpty())
+            addChildWithText (affiliation, "TerritoryCode", territoryOf (participant));
+        else
+            addTerritoryCode (affiliation, participant.country.get());
+    }
+
+    // The publisher party a reference points to: the written participant whose order index
+    // equals the reference's. Nothing else stands in for it.
+    const Participant* findPublisher (const PublisherRef& reference, const juce::Array<Participant>& participants)
     {
         const auto orderIndex = reference.order_index.get();
 
+        if (orderIndex.isEmpty())
+            return nullptr;
+
         for (auto& participant : participants)
-            if (participant.order_index.get() == orderIndex)
-                return participant;
+            if (participant.order_index.get() == orderIndex && ! participant.isStudio()
+                && participant.reference_id.get().isNotEmpty())
+                return &participant;
 
-        const auto position = orderIndex.getIntValue();
-
-        if (position >= 1 && position <= participants.size())
-            return participants.getReference (position - 1);
-
-        return Participant (false);
+        return nullptr;
     }
 } // namespace
 
@@ -125,7 +133,27 @@ std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, co
 {
     auto party = std::make_unique<juce::XmlElement> ("Party");
 
-    writePartyId (*party, participant);
+    // Splits that aren't numbers can't be written as a percentage; they go into the extras,
+    // by the publisher's party reference.
+    juce::var textSplits;
+
+    for (auto& reference : participant.getPublisherRefs())
+    {
+        const auto split = reference.split.get();
+
+        if (split.isNotEmpty() && ! isSchemaDecimal (split))
+        {
+            if (auto* publisher = findPublisher (reference, participants))
+            {
+                if (textSplits.isVoid())
+                    textSplits = EmbeddedJson::createObject();
+
+                EmbeddedJson::set (textSplits, publisher->reference_id.get(), split);
+            }
+        }
+    }
+
+    writePartyId (*party, participant, textSplits);
     addChildWithText (*party, "PartyReference", participant.reference_id.get());
     addTextByPath (party.get(), "PartyName/FullName", participant.name.get());
 
@@ -147,8 +175,8 @@ std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, co
     }
 
     for (auto& reference : participant.getPublisherRefs())
-        if (reference.order_index.get().isNotEmpty())
-            writePublisherAffiliation (*party, findPublisher (reference, participants), reference.split.get());
+        if (auto* publisher = findPublisher (reference, participants))
+            writePublisherAffiliation (*party, *publisher, reference.split.get());
 
     if (participant.rights_organization.get().isNotEmpty())
         for (auto& society : splitList (participant.rights_organization.get(), "\""))
@@ -171,7 +199,7 @@ std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, co
     return party;
 }
 
-void writePartyId (juce::XmlElement& party, const Participant& participant)
+void writePartyId (juce::XmlElement& party, const Participant& participant, const juce::var& textSplits)
 {
     auto* partyId = party.createNewChildElement ("PartyId");
 
@@ -184,14 +212,14 @@ void writePartyId (juce::XmlElement& party, const Participant& participant)
     if (participant.ipn.get().isNotEmpty())
         addChildWithText (*partyId, "IPN", participant.ipn.get());
 
-    addProprietaryId (*partyId, ownDdexPartyId, writePartyExtrasJson (participant));
+    addProprietaryId (*partyId, ownDdexPartyId, writePartyExtrasJson (participant, textSplits));
     addProprietaryId (*partyId, orderIndexNamespace(), participant.order_index.get());
 
     if (participant.linked_to_cloud_profile.get())
         addProprietaryId (*partyId, cloudProfileNamespace, participant.email.get());
 }
 
-juce::String writePartyExtrasJson (const Participant& participant)
+juce::String writePartyExtrasJson (const Participant& participant, const juce::var& textSplits)
 {
     auto extras = EmbeddedJson::createObject();
     EmbeddedJson::set (extras, "date", participant.participation_date.get());
@@ -220,6 +248,13 @@ juce::String writePartyExtrasJson (const Participant& participant)
     }
 
     EmbeddedJson::set (extras, "studios", studios);
+
+    if (! textSplits.isVoid())
+        EmbeddedJson::set (extras, "publisher_splits", textSplits);
+
+    if (needsRoleListInExtras (participant))
+        EmbeddedJson::set (extras, "roles", writeRoleListJson (participant));
+
     return EmbeddedJson::toText (extras);
 }
 
@@ -244,7 +279,7 @@ void writePostalAddress (juce::XmlElement& party, const Participant& participant
         addChildWithText (*address, "PostCode", participant.post_code.get());
 
     if (participant.country.get().isNotEmpty())
-        addChildWithText (*address, "TerritoryCode", Country::getCodeForCountry (participant.country.get()));
+        addTerritoryCode (*address, participant.country.get());
 }
 
 void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split)
@@ -252,9 +287,9 @@ void writePublisherAffiliation (juce::XmlElement& party, const Participant& publ
     auto* affiliation = party.createNewChildElement ("Affiliation");
     addChildWithText (*affiliation, "PartyAffiliateReference", publisher.reference_id.get());
     addChildWithText (*affiliation, "Type", "MusicPublisher");
-    addChildWithText (*affiliation, "TerritoryCode", territoryOf (publisher));
+    addAffiliationTerritory (*affiliation, publisher);
 
-    if (split.isNotEmpty())
+    if (isSchemaDecimal (split))
         addChildWithText (*affiliation, "PercentageOfRightsAssignment", split);
 }
 
@@ -263,11 +298,12 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
     auto* affiliation = party.createNewChildElement ("Affiliation");
     addChildWithText (*affiliation, "CompanyName", societyName);
     addChildWithText (*affiliation, "Type", "MusicRightsSociety");
-    addChildWithText (*affiliation, "TerritoryCode", territoryOf (participant));
+    addAffiliationTerritory (*affiliation, participant);
 }
 
 //==============================================================================
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording)
+juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+                                   const juce::String& artistReference)
 {
     juce::Array<Participant> result;
     result.ensureStorageAllocated (partyList.getNumChildElements());
@@ -280,13 +316,13 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
 
         const auto reference = getChildText (party, "PartyReference");
 
-        if (reference == mainArtistReference)
+        if (reference == (artistReference.isNotEmpty() ? artistReference : mainArtistReference))
         {
             recording.artist_name = getTextByPath (party, "PartyName/FullName");
             continue;
         }
 
-        if (reference == recordLabelReference)
+        if (reference == (labelReference.isNotEmpty() ? labelReference : recordLabelReference))
         {
             recording.record_label = getTextByPath (party, "PartyName/FullName");
             continue;
@@ -301,6 +337,8 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         participant.phone = getChildText (party, "PhoneNumber");
         participant.email = getChildText (party, "EmailAddress");
         participant.birth_date = getChildText (party, "DateAndPlaceOfBirth");
+
+        juce::String extrasText;
 
         if (auto* partyId = getChildByPath (party, "PartyId"))
         {
@@ -322,7 +360,8 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
                 }
                 else if (idNamespace == juce::String (ownDdexPartyId))
                 {
-                    readPartyExtras (id->getAllSubText(), participant);
+                    extrasText = id->getAllSubText();
+                    readPartyExtras (extrasText, participant);
                 }
             }
         }
@@ -358,6 +397,15 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
                 readPublisherAffiliation (*affiliation, participant);
         }
 
+        // Splits that were no numbers, by the publisher's party reference.
+        const auto textSplits = EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
+
+        if (auto* splits = textSplits.getDynamicObject())
+            for (auto& reference : participant.getPublisherRefs())
+                if (reference.split.get().isEmpty() && reference.name.get().isNotEmpty()
+                    && splits->hasProperty (reference.name.get()))
+                    reference.split = splits->getProperty (reference.name.get()).toString();
+
         namesByReference.emplace (participant.reference_id.get(), participant.name.get());
         result.add (std::move (participant));
     }
@@ -388,6 +436,7 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     participant.is_union_member = EmbeddedJson::getFlag (extras, "is_union_member");
 
     auto* studios = extras.getProperty ("studios", {}).getArray();
+    auto* roleEntries = extras.getProperty ("roles", {}).getArray();
 
     if (studios == nullptr)
         return;
@@ -397,10 +446,22 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     if (! roles.tree.isValid())
         return;
 
+    const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
+
+    if (rolesKnown)
+        roles.tree.setProperty (rolesFromExtrasMarker(), true, nullptr);
+
     // The role trees are built before they join the participant, which notifies its views once each.
-    for (auto& entry : *studios)
+    for (int index = 0; index < studios->size(); ++index)
     {
+        const auto& entry = studios->getReference (index);
         auto role = Role::createDefaultTree();
+
+        if (rolesKnown)
+        {
+            role.setProperty (IDs::category, EmbeddedJson::getText (roleEntries->getReference (index), "category"), nullptr);
+            role.setProperty (IDs::detail, EmbeddedJson::getText (roleEntries->getReference (index), "detail"), nullptr);
+        }
 
         if (! entry.isVoid())
         {
@@ -447,10 +508,10 @@ void readPostalAddress (const juce::XmlElement& address, Participant& participan
     participant.state = getChildText (&address, "DistrictName");
     participant.post_code = getChildText (&address, "PostCode");
 
-    const auto territory = getChildText (&address, "TerritoryCode");
+    const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
 
-    if (territory.isNotEmpty())
-        participant.country = countryForTerritoryCode (territory);
+    if (country.isNotEmpty())
+        participant.country = country;
 }
 
 void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)

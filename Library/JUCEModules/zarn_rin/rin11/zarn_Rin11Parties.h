@@ -21,23 +21,31 @@ std::unique_ptr<juce::XmlElement> writeFixedParty (const juce::String& reference
 std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, const juce::Array<Participant>& participants);
 
 /** Appends the participant's PartyId to the party. */
-void writePartyId (juce::XmlElement& party, const Participant& participant);
+void writePartyId (juce::XmlElement& party, const Participant& participant, const juce::var& textSplits = {});
 
-/** The participant's extras as one line of JSON; the SSN is written as its last four characters. */
-juce::String writePartyExtrasJson (const Participant& participant);
+/** The participant's extras as one line of JSON; the SSN is written as its last four characters.
+    The text splits (publisher party reference to split text) are those that are no numbers;
+    the roles are listed when the contributors alone would not give them back (see
+    needsRoleListInExtras). */
+juce::String writePartyExtrasJson (const Participant& participant, const juce::var& textSplits = {});
 
 /** Appends the PostalAddress of the participant (only when its city is set). */
 void writePostalAddress (juce::XmlElement& party, const Participant& participant);
 
-/** Appends a MusicPublisher Affiliation naming the publisher participant, with the split. */
+/** Appends a MusicPublisher Affiliation naming the publisher participant, with the split when it
+    is a number. */
 void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split);
 
 /** Appends a MusicRightsSociety Affiliation for the society. */
 void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant);
 
 /** The participants of the PartyList in document order (main artist and record label excluded);
-    sets the recording's artist_name and record_label. */
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording);
+    sets the recording's artist_name and record_label (the parties of the artist and label
+    references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
+    a file of another tool). */
+juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording,
+                                   const juce::String& labelReference = "P-00002",
+                                   const juce::String& artistReference = "P-00001");
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios"). */
 void readPartyExtras (const juce::String& json, Participant& participant);

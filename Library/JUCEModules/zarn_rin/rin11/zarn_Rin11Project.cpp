@@ -6,6 +6,9 @@ namespace
 
     const juce::String originalSourceFormat = "OriginalSourceFormat";
     const juce::String finalMixFormat = "FinalMixFormat";
+
+    // The type of an equipment item read from a file; the editors know only the name.
+    const juce::Identifier equipmentType ("equipment_type");
 } // namespace
 
 std::unique_ptr<juce::XmlElement> writeProjectList (const Recording& recording)
@@ -79,7 +82,8 @@ std::unique_ptr<juce::XmlElement> writeEquipmentList (const juce::Array<Equipmen
     {
         auto* item = list->createNewChildElement ("Equipment");
         addChildWithText (*item, "EquipmentReference", "I" + juce::String (i));
-        addChildWithText (*item, "EquipmentType", "Software");
+        const auto type = equipment.getReference (i).tree[equipmentType].toString();
+        addChildWithText (*item, "EquipmentType", type.isNotEmpty() ? type : juce::String ("Software"));
         addChildWithText (*item, "EquipmentName", equipment.getReference (i).name.get());
     }
 
@@ -97,6 +101,10 @@ juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
 
         Equipment item (Equipment::createTree(), nullptr);
         item.name = getChildText (element, "EquipmentName");
+        const auto type = getChildText (element, "EquipmentType");
+
+        if (type.isNotEmpty() && type != "Software")
+            item.tree.setProperty (equipmentType, type, nullptr);
         equipment.add (item);
     }
 
@@ -122,7 +130,9 @@ std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, cons
                                              const juce::String& bitDepth, const juce::String& sampleRate,
                                              const juce::String& comment)
 {
-    if (format.isEmpty() && bitDepth.isEmpty() && sampleRate.isEmpty())
+    // BitDepth and SamplingRate need a FileType; without a format they go into the recording's
+    // comment (writeFileDetailsWithoutType).
+    if (format.isEmpty())
         return nullptr;
 
     auto file = std::make_unique<juce::XmlElement> ("File");
@@ -139,6 +149,41 @@ std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, cons
 
     addChildWithText (*file, "Comment", comment);
     return file;
+}
+
+void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording)
+{
+    if (recording.source_format.get().isEmpty())
+    {
+        if (recording.source_bitdepth.get().isNotEmpty())
+            EmbeddedJson::set (comment, "source_bitdepth", recording.source_bitdepth.get());
+
+        if (recording.source_samplerate.get().isNotEmpty())
+            EmbeddedJson::set (comment, "source_samplerate", recording.source_samplerate.get());
+    }
+
+    if (recording.mix_format.get().isEmpty())
+    {
+        if (recording.mix_bitdepth.get().isNotEmpty())
+            EmbeddedJson::set (comment, "mix_bitdepth", recording.mix_bitdepth.get());
+
+        if (recording.mix_samplerate.get().isNotEmpty())
+            EmbeddedJson::set (comment, "mix_samplerate", recording.mix_samplerate.get());
+    }
+}
+
+void readFileDetailsWithoutType (const juce::var& comment, Recording& recording)
+{
+    for (auto [name, value] : { std::pair<const char*, juce::CachedValue<juce::String>*> { "source_bitdepth", &recording.source_bitdepth },
+                                { "source_samplerate", &recording.source_samplerate },
+                                { "mix_bitdepth", &recording.mix_bitdepth },
+                                { "mix_samplerate", &recording.mix_samplerate } })
+    {
+        const auto text = EmbeddedJson::getText (comment, name);
+
+        if (text.isNotEmpty())
+            *value = text;
+    }
 }
 
 void readFileList (const juce::XmlElement& fileList, Recording& recording)

@@ -31,4 +31,10 @@ std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, cons
 
 /** Applies each File of the list to the source or mix format fields of the recording. */
 void readFileList (const juce::XmlElement& fileList, Recording& recording);
+/** Adds the bit depths and sample rates of a file without format to the recording's comment
+    (a File's BitDepth and SamplingRate need a FileType). */
+void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording);
+
+/** Reads back what writeFileDetailsWithoutType wrote. */
+void readFileDetailsWithoutType (const juce::var& comment, Recording& recording);
 } // namespace zarn::rin1p1

@@ -33,6 +33,18 @@ namespace
     std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const Role& role, int sessionIndex,
                                                     const std::vector<StudioWork>& work);
 
+    // The category and detail of a Session's type; a user-defined type keeps its text.
+    std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
+    {
+        auto* type = getChildByPath (&session, "SessionType");
+
+        if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
+            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+
+        const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
+        return { record.category, record.displayName };
+    }
+
     // The studio's order index from the first SessionId; null when there is none.
     std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
     {
@@ -94,7 +106,12 @@ std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const
     id->addTextElement (studio.order_index.get());
 
     addChildWithText (*session, "SessionReference", "O" + juce::String (sessionIndex + 1));
-    addChildWithText (*session, "SessionType", DdexValues::findByDisplayName (role.detail.get(), role.category.get()).value);
+    const auto type = DdexValues::findByDisplayName (role.detail.get(), role.category.get());
+
+    if (type.isEmpty() && role.detail.get().isNotEmpty())
+        addChildWithText (*session, "SessionType", "UserDefined")->setAttribute ("UserDefinedValue", role.detail.get());
+    else
+        addChildWithText (*session, "SessionType", type.value);
 
     auto* venue = session->createNewChildElement ("Venue");
     addChildWithText (*venue, "VenueName", studio.name.get());
@@ -103,7 +120,7 @@ std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const
         addChildWithText (*venue, "VenueAddress", studio.address1.get());
 
     if (studio.country.get().isNotEmpty())
-        addChildWithText (*venue, "TerritoryCode", Country::getCodeForCountry (studio.country.get()));
+        addTerritoryCode (*venue, studio.country.get());
 
     addChildWithText (*session, "Comment", writeSessionComment (studio));
 
@@ -146,7 +163,7 @@ juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
             continue;
 
         const auto venueName = getTextByPath (session, "Venue/VenueName");
-        const auto record = DdexValues::findByValue (getChildText (session, "SessionType"), "Studio");
+        const auto record = readSessionType (*session);
         const auto orderIndex = readSessionOrderIndex (*session);
 
         // Two studios that share a name but not their order index stay two.
@@ -164,30 +181,85 @@ juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
         if (existing != nullptr)
         {
             auto roles = existing->getRoles();
-            roles.add (Role (record.category, record.displayName));
+            roles.add (Role (record.first, record.second));
             existing->setRoles (roles);
             continue;
         }
 
         Participant studio (false);
         studio.name = venueName;
-        studio.setRoles ({ Role (record.category, record.displayName) });
+        studio.setRoles ({ Role (record.first, record.second) });
 
         if (orderIndex.has_value())
             studio.order_index = *orderIndex;
 
         studio.address1 = getTextByPath (session, "Venue/VenueAddress");
 
-        const auto territory = getTextByPath (session, "Venue/TerritoryCode");
+        const auto country = readTerritoryCode (getChildByPath (session, "Venue/TerritoryCode"));
 
-        if (territory.isNotEmpty())
-            studio.country = countryForTerritoryCode (territory);
+        if (country.isNotEmpty())
+            studio.country = country;
 
         readSessionComment (getChildText (session, "Comment"), studio);
         studios.add (studio);
     }
 
     return studios;
+}
+
+void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<Participant>& participants)
+{
+    ParticipantsByReference byReference (participants);
+
+    for (auto* session : sessionList.getChildIterator())
+    {
+        if (! session->hasTagName ("Session"))
+            continue;
+
+        const auto venueName = getTextByPath (session, "Venue/VenueName");
+        const auto sessionType = readSessionType (*session).second;
+
+        if (venueName.isEmpty())
+            continue;
+
+        for (auto* contributor : session->getChildIterator())
+        {
+            if (! contributor->hasTagName ("Contributor"))
+                continue;
+
+            auto* participant = byReference.find (getChildText (contributor, "SessionContributorReference"));
+
+            if (participant == nullptr || participant->isStudio() || ! participant->roleList.tree.isValid())
+                continue;
+
+            auto& roles = participant->roleList.tree;
+            juce::ValueTree freeRole;
+            bool known = false;
+
+            for (auto role : roles)
+            {
+                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+
+                if (studioRef[IDs::name].toString() == venueName && studioRef[IDs::role].toString() == sessionType)
+                    known = true;
+                else if (studioRef[IDs::name].toString().isEmpty() && ! freeRole.isValid())
+                    freeRole = role;
+            }
+
+            if (known)
+                continue;
+
+            if (! freeRole.isValid())
+            {
+                freeRole = Role::createDefaultTree();
+                roles.appendChild (freeRole, participant->roleList.undoManager);
+            }
+
+            auto studioRef = freeRole.getChildWithName (IDs::STUDIO_REF);
+            studioRef.setProperty (IDs::name, venueName, nullptr);
+            studioRef.setProperty (IDs::role, sessionType, nullptr);
+        }
+    }
 }
 
 void readSessionComment (const juce::String& commentText, Participant& studio)

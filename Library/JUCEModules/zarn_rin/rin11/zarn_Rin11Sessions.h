@@ -21,5 +21,11 @@ std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& pa
 juce::Array<Participant> readSession (const juce::XmlElement& sessionList);
 
 /** Applies a Session's Comment to the studio. */
+/** Gives the participants the studio work the SessionList names (files of other tools carry it
+    only there): for each session contributor without a role at that studio with that session
+    type, the first role without a studio gets the studio reference, or a role without detail
+    is added for it. */
+void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<Participant>& participants);
+
 void readSessionComment (const juce::String& commentText, Participant& studio);
 } // namespace zarn::rin1p1

@@ -57,10 +57,11 @@ std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording,
             addChildWithText (*sound, tag, value);
     };
 
-    addIfSet ("SequenceNumber", albumRef.track_number.get());
+    // Numbers that aren't numbers stay in the recording's comment instead.
+    addIfSet ("SequenceNumber", isSchemaInteger (albumRef.track_number.get()) ? albumRef.track_number.get() : juce::String());
     addIfSet ("KeySignature", recording.key_signature.get());
     addIfSet ("TimeSignature", recording.time_signature.get());
-    addIfSet ("Tempo", recording.tempo.get());
+    addIfSet ("Tempo", isSchemaDecimal (recording.tempo.get()) ? recording.tempo.get() : juce::String());
     addIfSet ("Duration", RinText::durationToIso (recording.duration.get()));
 
     if (recording.is_explicit.get().isNotEmpty())
@@ -69,7 +70,8 @@ std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording,
     if (recording.genre.get().isNotEmpty())
         addTextByPath (sound, "Genre/GenreText", recording.genre.get());
 
-    if (albumRef.album.genre.get().isNotEmpty())
+    // A SubGenre needs its GenreText; the album's genre is in the project as well.
+    if (albumRef.album.genre.get().isNotEmpty() && recording.genre.get().isNotEmpty())
         addTextByPath (sound, "Genre/SubGenre", albumRef.album.genre.get());
 
     addChildWithText (*sound, "Comment", writeRecordingComment (recording));
@@ -112,6 +114,17 @@ juce::String writeRecordingComment (const Recording& recording)
 
     EmbeddedJson::set (comment, "union_sessions", sessions);
     EmbeddedJson::set (comment, "release_date", RinText::normaliseDate (recording.release_date.get()));
+
+    // Texts that can't go into their typed elements.
+    const auto trackNumber = recording.albumRef.track_number.get();
+
+    if (trackNumber.isNotEmpty() && ! isSchemaInteger (trackNumber))
+        EmbeddedJson::set (comment, "track_number", trackNumber);
+
+    if (recording.tempo.get().isNotEmpty() && ! isSchemaDecimal (recording.tempo.get()))
+        EmbeddedJson::set (comment, "tempo", recording.tempo.get());
+
+    writeFileDetailsWithoutType (comment, recording);
     return EmbeddedJson::toText (comment);
 }
 
@@ -125,7 +138,10 @@ void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Part
         auto* contributor = soundRecording.createNewChildElement ("Contributor");
         addChildWithText (*contributor, "ContributorPartyReference", participant.reference_id.get());
         bool hasMusicianMarker = false;
+        std::vector<std::pair<DdexValue, juce::String>> instruments;
 
+        // Every Role comes before every InstrumentType; the party's extras keep the user's order
+        // where reading this back would not restore it.
         for (const auto& role : participant.roleList.tree)
         {
             const auto detail = role[IDs::detail].toString();
@@ -138,19 +154,26 @@ void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Part
             if (isMusicalWorkRole (record))
                 continue;
 
-            const bool isInstrument = record.allowedValueSet == instrumentTypeSet;
+            if (record.allowedValueSet == instrumentTypeSet)
+            {
+                instruments.emplace_back (record, detail);
+                continue;
+            }
 
-            // A role that matches no DDEX value keeps its text, so the next load still finds it.
-            const auto value = record.isEmpty() ? detail : record.value;
-
-            if ((isInstrument && ! hasMusicianMarker) || value == musician)
+            if (writtenValueOf (record, detail) == musician)
             {
                 addChildWithText (*contributor, "Role", musician);
                 hasMusicianMarker = true;
             }
 
-            addChildWithText (*contributor, isInstrument ? "InstrumentType" : "Role", value);
+            addRoleElement (*contributor, "Role", record, detail);
         }
+
+        if (! instruments.empty() && ! hasMusicianMarker)
+            addChildWithText (*contributor, "Role", musician);
+
+        for (auto& instrument : instruments)
+            addRoleElement (*contributor, "InstrumentType", instrument.first, instrument.second);
 
         if (participant.is_featured.get().isNotEmpty())
             addChildWithText (*contributor, "HasMadeFeaturedContribution", participant.is_featured.get() == "Yes" ? "true" : "false");
@@ -229,6 +252,17 @@ void readRecordingComment (const juce::String& json, Recording& recording)
         recording.release_date = RinText::normaliseDate (releaseDate);
 
     recording.albumRef.disc_number = EmbeddedJson::getText (comment, "disc_number");
+
+    for (auto [name, value] : { std::pair<const char*, juce::CachedValue<juce::String>*> { "track_number", &recording.albumRef.track_number },
+                                { "tempo", &recording.tempo } })
+    {
+        const auto text = EmbeddedJson::getText (comment, name);
+
+        if (text.isNotEmpty() && value->get().isEmpty())
+            *value = text;
+    }
+
+    readFileDetailsWithoutType (comment, recording);
 }
 
 void readContributors (const juce::XmlElement& soundRecording, juce::Array<Participant>& participants)
@@ -245,6 +279,7 @@ void readContributors (const juce::XmlElement& soundRecording, juce::Array<Parti
         if (participant == nullptr)
             continue;
 
+        const bool rolesKnown = participant->roleList.tree.hasProperty (rolesFromExtrasMarker());
         int position = nextEmptySlot (*participant, 0);
         bool markerSeen = false;
         bool nextMusicianIsValue = false;
@@ -253,10 +288,10 @@ void readContributors (const juce::XmlElement& soundRecording, juce::Array<Parti
         // so each role lands on the slot that carries its studio reference.
         for (auto* element : contributor->getChildIterator())
         {
-            if (! isRoleOrInstrument (*element))
+            if (rolesKnown || ! isRoleOrInstrument (*element))
                 continue;
 
-            const auto text = element->getAllSubText();
+            const auto text = readRoleText (*element);
             const bool isInstrument = element->hasTagName ("InstrumentType");
 
             if (! isInstrument)
@@ -268,7 +303,7 @@ void readContributors (const juce::XmlElement& soundRecording, juce::Array<Parti
                 {
                     auto* next = nextRoleOrInstrument (element);
                     const bool beforeFirstInstrument = next != nullptr && next->hasTagName ("InstrumentType") && ! markerSeen;
-                    const bool beforeMusicianValue = next != nullptr && next->hasTagName ("Role") && next->getAllSubText() == musician;
+                    const bool beforeMusicianValue = next != nullptr && next->hasTagName ("Role") && readRoleText (*next) == musician;
 
                     if (beforeFirstInstrument || beforeMusicianValue)
                     {

@@ -26,6 +26,8 @@ namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
 
+XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDecoderBase (std::move (parsedRoot)) {}
+
 Rin XmlDecoder::decode()
 {
     Rin rin;
@@ -39,8 +41,13 @@ Rin XmlDecoder::decode()
     if (auto* comment = firstSection (*root, "Comment"))
         readComment (*comment, recording);
 
+    noteUnknownContent();
+
+    const auto labelReference = ValueTreeHelpers::getTextByPath (root.get(), "ProjectList/Project/ProjectLabelReference");
+
     if (auto* partyList = firstSection (*root, "PartyList"))
-        participants = readParty (*partyList, recording);
+        participants = readParty (*partyList, recording, labelReference,
+                                  ValueTreeHelpers::getTextByPath (root.get(), "ResourceList/SoundRecording/DisplayArtist/PartyReference"));
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, participants);
@@ -52,7 +59,13 @@ Rin XmlDecoder::decode()
         readProject (*projectList, recording.albumRef.album);
 
     if (auto* sessionList = firstSection (*root, "SessionList"))
+    {
+        // Our own files carry the studio work in the party extras; their sessions list every
+        // contributor at a studio, whatever the session type.
+        if (! isCreatedByUs())
+            readSessionContributors (*sessionList, participants);
         participants.addArray (readSession (*sessionList));
+    }
 
     if (auto* equipmentList = firstSection (*root, "EquipmentList"))
         rin.setEquipment (readEquipmentList (*equipmentList));
@@ -60,10 +73,74 @@ Rin XmlDecoder::decode()
     if (auto* fileList = firstSection (*root, "FileList"))
         readFileList (*fileList, recording);
 
+    for (auto& participant : participants)
+        participant.roleList.tree.removeProperty (rolesFromExtrasMarker(), nullptr);
+
+    if (! isCreatedByUs())
+        giveOrderIndexes (participants);
+
     linkReferences (participants);
     sortByOrderIndex (participants);
     rin.setParticipants (participants);
     return rin;
+}
+
+void XmlDecoder::giveOrderIndexes (juce::Array<Participant>& participants)
+{
+    // Parties of other tools carry no order index; they follow the others in document order,
+    // so that references to them can be linked.
+    juce::int64 highest = 0;
+
+    for (auto& participant : participants)
+        if (participant.order_index.get().isNotEmpty())
+            highest = juce::jmax (highest, Participant::orderIndexValue (participant.order_index.get()));
+
+    for (auto& participant : participants)
+        if (participant.order_index.get().isEmpty())
+            participant.order_index = juce::String (++highest);
+}
+
+void XmlDecoder::noteUnknownContent()
+{
+    static const juce::StringArray known { "FileHeader", "Comment", "PartyList", "MusicalWorkList", "ResourceList",
+                                           "ProjectList", "SessionList", "EquipmentList", "FileList" };
+    juce::StringArray seen;
+
+    for (auto* section : root->getChildIterator())
+    {
+        if (section->isTextElement())
+            continue;
+
+        const auto name = section->getTagNameWithoutNamespace();
+
+        // Sections are found ignoring case, as the readers find them.
+        if (! known.contains (name, true))
+            noteContentNotKept ("The element " + name + " is not read");
+        else if (seen.contains (name, true))
+            noteContentNotKept ("Only the first " + name + " is read");
+
+        seen.add (name);
+    }
+
+    const auto countOf = [this] (const char* path, const char* tag)
+    {
+        int count = 0;
+
+        if (auto* parent = ValueTreeHelpers::getChildByPath (root.get(), path))
+            for (auto* child : parent->getChildIterator())
+                count += child->hasTagName (tag) ? 1 : 0;
+
+        return count;
+    };
+
+    if (countOf ("ResourceList", "SoundRecording") > 1)
+        noteContentNotKept ("Only the first sound recording is read");
+
+    if (countOf ("MusicalWorkList", "MusicalWork") > 1)
+        noteContentNotKept ("Only the first musical work is read");
+
+    if (countOf ("ProjectList", "Project") > 1)
+        noteContentNotKept ("Only the first project is read");
 }
 
 void XmlDecoder::linkReferences (juce::Array<Participant>& participants)

@@ -9,6 +9,9 @@ public:
     /** Reads and parses the file (from its text). */
     explicit XmlDecoder (const juce::File& file);
 
+    /** Takes a root element already parsed and checked. */
+    explicit XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot);
+
     /** A new document from the parsed file: the sections in a fixed order, the studio and
         publisher references linked, the participants sorted by order index. */
     Rin decode() override;
@@ -17,5 +20,13 @@ public:
         of the same file by name (and session type); a studio reference that points nowhere is
         emptied, a publisher reference that points nowhere is removed. */
     static void linkReferences (juce::Array<Participant>& participants);
+
+    /** Gives each participant without an order index the next one after the highest, in
+        document order (parties written by other tools have none). */
+    static void giveOrderIndexes (juce::Array<Participant>& participants);
+
+private:
+    // Notes the top-level elements and repeated records the document can't hold.
+    void noteUnknownContent();
 };
 } // namespace zarn::rin1p1

@@ -39,7 +39,7 @@ void XmlEncoder::addElement (std::unique_ptr<juce::XmlElement> section)
         root->addChildElement (section.release());
 }
 
-bool XmlEncoder::encode (const juce::File& target)
+juce::Result XmlEncoder::encode (const juce::File& target)
 {
     writeBody (target);
     return writeRootTo (target);

@@ -18,8 +18,9 @@ public:
     /** Appends a built section to the root when it has at least one child; otherwise drops it. */
     void addElement (std::unique_ptr<juce::XmlElement> section);
 
-    /** writeBody, then the root written to the target (atomically); true when written. */
-    bool encode (const juce::File& target) override;
+    /** writeBody, then the root written to the target (atomically); fails with a message when
+        the file was not written. */
+    juce::Result encode (const juce::File& target) override;
 
 private:
     juce::String creator;

@@ -46,15 +46,13 @@ namespace
 
 juce::String detectRinSchemaVersion (const juce::File& file)
 {
-    if (! file.existsAsFile())
+    // The same safe read as loading: a regular file only, bounded, decoded and checked first.
+    juce::String text;
+
+    if (RinDocumentReader::readText (file, text).failed())
         return {};
 
-    juce::FileInputStream in (file);
-
-    if (! in.openedOk())
-        return {};
-
-    return searchLines ([&in] { return in.readNextLine(); });
+    return detectRinSchemaVersionInText (text);
 }
 
 juce::String detectRinSchemaVersionInText (const juce::String& text)

@@ -13,13 +13,68 @@ juce::String RinXmlEncoderBase::getSchemaLocation (const juce::String& version)
     return "http://service.ddex.net/xml/rin/" + version + "/full-recording-information-notification.xsd";
 }
 
-bool RinXmlEncoderBase::writeRootTo (const juce::File& target) const
+namespace
 {
-    // Replacing a target goes through deleting it, which would remove an empty folder.
-    if (root == nullptr || target.isDirectory())
-        return false;
+    bool isAllowedInXml (juce::juce_wchar c)
+    {
+        return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+            || (c >= 0x10000 && c <= 0x10ffff);
+    }
 
-    // XmlElement::writeTo goes through a TemporaryFile and replaces the target only on success.
-    return root->writeTo (target, juce::XmlElement::TextFormat());
+    juce::String withAllowedCharacters (const juce::String& text)
+    {
+        auto p = text.getCharPointer();
+
+        while (! p.isEmpty() && isAllowedInXml (*p))
+            ++p;
+
+        if (p.isEmpty())
+            return text;
+
+        juce::String result;
+        result.preallocateBytes (text.getNumBytesAsUTF8());
+
+        for (auto c = text.getCharPointer(); ! c.isEmpty(); ++c)
+            result << (isAllowedInXml (*c) ? *c : (juce::juce_wchar) ' ');
+
+        return result;
+    }
+} // namespace
+
+void RinXmlEncoderBase::replaceForbiddenCharacters (juce::XmlElement& element)
+{
+    if (element.isTextElement())
+    {
+        const auto text = element.getText();
+        const auto allowed = withAllowedCharacters (text);
+
+        if (allowed != text)
+            element.setText (allowed);
+
+        return;
+    }
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        const auto value = element.getAttributeValue (i);
+        const auto allowed = withAllowedCharacters (value);
+
+        if (allowed != value)
+            element.setAttribute (element.getAttributeName (i), allowed);
+    }
+
+    for (auto* child : element.getChildIterator())
+        replaceForbiddenCharacters (*child);
+}
+
+juce::Result RinXmlEncoderBase::writeRootTo (const juce::File& target)
+{
+    if (root == nullptr)
+        return juce::Result::fail ("Nothing to write");
+
+    replaceForbiddenCharacters (*root);
+    juce::MemoryOutputStream text;
+    root->writeTo (text, juce::XmlElement::TextFormat());
+    return AtomicFileWriter::replace (target, text.getData(), text.getDataSize(), newDocumentMode);
 }
 } // namespace zarn

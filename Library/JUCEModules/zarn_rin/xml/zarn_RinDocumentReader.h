@@ -1,0 +1,41 @@
+#pragma once
+
+namespace zarn
+{
+/**
+    Reads a RIN document from outside: the file's bytes (a regular file of bounded size, opened
+    without ever blocking), their encoding, the strictly parsed XML and the root element with
+    its schema version. Each step fails with a message for the user.
+*/
+struct RinDocumentReader
+{
+    /** Larger files are refused; a RIN document is far smaller. */
+    static constexpr juce::int64 maxFileSize = 64 * 1024 * 1024;
+
+    /** The local name of a RIN root element. */
+    static constexpr const char* rootName = "RecordingInformationNotification";
+
+    /** The file's content as text. Refuses anything that is not a regular file (a folder, a
+        pipe, a device) before reading from it, files over maxFileSize and bytes that are not
+        text in a supported encoding (see decodeBytes). */
+    static juce::Result readText (const juce::File& file, juce::String& text);
+
+    /** Decodes the bytes of a document: UTF-8 (with or without a byte-order mark), UTF-16 with
+        a byte-order mark, or ISO-8859-1 when the XML declaration says so. Anything else, or
+        bytes that are invalid in their encoding, fails. */
+    static juce::Result decodeBytes (const void* data, size_t size, juce::String& text);
+
+    /** Parses the text (XmlText::parseDocument) and checks its root: local name
+        RecordingInformationNotification in a DDEX RIN namespace (a root that declares no
+        namespace is taken only with the usual "rin" prefix), and a known SchemaVersionId
+        ("1.0" or "1.1" goes to schemaVersion). */
+    static juce::Result parseRoot (const juce::String& text, std::unique_ptr<juce::XmlElement>& root,
+                                   juce::String& schemaVersion);
+
+    /** "1.0" or "1.1" for a SchemaVersionId value, the empty text for any other. */
+    static juce::String versionForSchemaVersionId (const juce::String& value);
+
+    /** True when the URI is a DDEX RIN namespace (http://ddex.net/xml/rin/NN or .../f-rin/NN). */
+    static bool isRinNamespace (const juce::String& uri);
+};
+} // namespace zarn

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <zarn_data_structures/zarn_data_structures.h>
+#include <zarn_TestSupport.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using zarn::AtomicFileWriter;
+
+namespace
+{
+int modeOf (const juce::File& file)
+{
+    struct stat info {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 07777) : -1;
+}
+
+juce::Result replaceWithText (const juce::File& target, const juce::String& text, int mode = 0600)
+{
+    return AtomicFileWriter::replace (target, text.toRawUTF8(), text.getNumBytesAsUTF8(), mode);
+}
+
+int numberOfFilesIn (const juce::File& folder)
+{
+    return folder.getNumberOfChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, "*")
+         + folder.getNumberOfChildFiles (juce::File::findFiles, ".*");
+}
+
+// Lets no file grow past the given size while it exists: a write beyond it is cut short, as on
+// a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit (rlim_t bytes)
+    {
+        ::getrlimit (RLIMIT_FSIZE, &previous);
+        oldHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit (RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit()
+    {
+        ::setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*oldHandler) (int) = nullptr;
+};
+} // namespace
+
+TEST (AtomicFileWriter, NewFilesGetTheGivenModeAndExistingFilesKeepTheirs)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto privateFile = folder.getChildFile ("private.txt");
+    ASSERT_TRUE (replaceWithText (privateFile, "first", 0600));
+    EXPECT_EQ (modeOf (privateFile), 0600);
+
+    const auto document = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (document.replaceWithText ("old"));
+
+    for (const int mode : { 0600, 0640, 0664, 0755 })
+    {
+        SCOPED_TRACE (mode);
+        ASSERT_EQ (::chmod (document.getFullPathName().toRawUTF8(), (mode_t) mode), 0);
+        ASSERT_TRUE (replaceWithText (document, "new", 0666));
+        EXPECT_EQ (modeOf (document), mode);
+        EXPECT_EQ (document.loadFileAsString(), "new");
+    }
+
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 2) << "no temporary file is left";
+}
+
+TEST (AtomicFileWriter, ReadOnlyTargetsAreRefusedWithAClearError)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("locked.rin");
+    ASSERT_TRUE (target.replaceWithText ("keep me"));
+    ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0444), 0);
+
+    // Refused even for a user whom the system would let replace it (root).
+    const auto result = replaceWithText (target, "new", 0666);
+    EXPECT_TRUE (result.failed());
+    EXPECT_TRUE (result.getErrorMessage().contains ("read-only")) << result.getErrorMessage();
+    EXPECT_EQ (target.loadFileAsString(), "keep me");
+    EXPECT_EQ (modeOf (target), 0444);
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1);
+}
+
+TEST (AtomicFileWriter, WritesThroughSymbolicLinks)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto real = folder.getChildFile ("real/song.rin");
+    ASSERT_TRUE (real.getParentDirectory().createDirectory());
+    ASSERT_TRUE (real.replaceWithText ("old"));
+    ASSERT_EQ (::chmod (real.getFullPathName().toRawUTF8(), 0640), 0);
+
+    // A relative link to a link.
+    const auto first = folder.getChildFile ("first.rin");
+    const auto second = folder.getChildFile ("second.rin");
+    ASSERT_EQ (::symlink ("real/song.rin", first.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink (first.getFullPathName().toRawUTF8(), second.getFullPathName().toRawUTF8()), 0);
+
+    ASSERT_TRUE (replaceWithText (second, "new", 0666));
+    EXPECT_TRUE (second.isSymbolicLink());
+    EXPECT_TRUE (first.isSymbolicLink());
+    EXPECT_EQ (real.loadFileAsString(), "new");
+    EXPECT_EQ (modeOf (real), 0640);
+
+    // A link that goes round in a circle is refused.
+    const auto loopA = folder.getChildFile ("a.rin");
+    const auto loopB = folder.getChildFile ("b.rin");
+    ASSERT_EQ (::symlink ("b.rin", loopA.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink ("a.rin", loopB.getFullPathName().toRawUTF8()), 0);
+    EXPECT_TRUE (replaceWithText (loopA, "x").failed());
+}
+
+TEST (AtomicFileWriter, AShortWriteFailsAndKeepsTheOldFile)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("the old content"));
+
+    const juce::String big = juce::String::repeatedString ("0123456789", 10000);
+    juce::Result result = juce::Result::ok();
+
+    {
+        FileSizeLimit limit (4096);
+        result = replaceWithText (target, big, 0666);
+    }
+
+    EXPECT_TRUE (result.failed());
+    EXPECT_EQ (target.loadFileAsString(), "the old content");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1) << "the partial temporary file is removed";
+
+    ASSERT_TRUE (replaceWithText (target, big, 0666));
+    EXPECT_EQ (target.loadFileAsString(), big);
+}
+
+TEST (AtomicFileWriter, TemporaryFilesNeverLookLikeTheDocument)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+
+    // A failed write leaves nothing; the name a leftover would have is hidden and ends otherwise.
+    {
+        FileSizeLimit limit (1);
+        EXPECT_TRUE (replaceWithText (target, "longer than one byte", 0666).failed());
+    }
+
+    EXPECT_EQ (folder.getFolder().findChildFiles (juce::File::findFiles, false, "*.rin").size(), 1);
+    EXPECT_STREQ (AtomicFileWriter::temporarySuffix, ".partial");
+}

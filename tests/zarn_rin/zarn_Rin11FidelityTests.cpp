@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include "zarn_Rin11TestDocuments.h"
+#include <zarn_TestSupport.h>
+
+namespace
+{
+// "category/detail@studio(session type)" for each role, ", "-separated.
+juce::String describeRoles (const zarn::Participant& participant)
+{
+    juce::StringArray parts;
+
+    for (auto& role : participant.getRoles())
+    {
+        auto text = role.category.get() + "/" + role.detail.get();
+
+        if (role.studioRef.name.get().isNotEmpty())
+            text << "@" << role.studioRef.name.get() << "(" << role.studioRef.role.get() << ")";
+
+        parts.add (text);
+    }
+
+    return parts.joinIntoString (", ");
+}
+
+const zarn::Participant* findByName (const juce::Array<zarn::Participant>& participants, const juce::String& name)
+{
+    for (auto& participant : participants)
+        if (participant.name.get() == name)
+            return &participant;
+
+    return nullptr;
+}
+
+zarn::Participant makeStudio (const juce::String& orderIndex, const juce::String& name, std::initializer_list<const char*> sessionTypes)
+{
+    zarn::Participant studio (false);
+    studio.order_index = orderIndex;
+    studio.name = name;
+    juce::Array<zarn::Role> roles;
+
+    for (auto* type : sessionTypes)
+        roles.add (zarn::Role ("Studio", type));
+
+    studio.setRoles (roles);
+    return studio;
+}
+
+// Saves and loads the document the given number of times; the last load's result.
+zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times)
+{
+    zarn::test::UniqueFolder folder;
+    zarn::RinLoadResult result;
+
+    for (int i = 0; i < times; ++i)
+    {
+        const auto file = folder.getChildFile ("save" + juce::String (i) + ".rin");
+        EXPECT_TRUE (zarn::saveRinFile (rin, file));
+        result = zarn::loadRinFile (file);
+        EXPECT_TRUE (result.loaded) << result.error;
+        rin = result.rin;
+    }
+
+    return result;
+}
+
+std::unique_ptr<juce::XmlElement> savedXml (const zarn::Rin& rin)
+{
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("written.rin");
+    EXPECT_TRUE (zarn::saveRinFile (rin, file));
+    return juce::parseXML (file.loadFileAsString());
+}
+} // namespace
+
+TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<std::array<const char*, 4>> roles;
+    };
+
+    const Case cases[] = {
+        { "writer role with a studio", { { "Contributor", "Songwriter", "Studio A", "Mixing" }, { "Drums", "Drums", "", "" } } },
+        { "writer role after a performer", { { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "", "" } } },
+        { "instrument before a role", { { "Guitar / Fretted", "Guitar", "Studio A", "Tracking" }, { "Production", "Producer", "", "" } } },
+        { "four roles", { { "Production", "Producer", "Studio A", "Mixing" }, { "Contributor", "Composer", "Studio A", "Tracking" },
+                          { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "Studio A", "Mixing" } } },
+        { "role without detail", { { "", "", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" } } },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        zarn::Rin rin;
+        rin.recording.artist_name = "Artist";
+        auto person = zarn::test::makeParticipant ("1", "Pat", c.roles);
+        rin.setParticipants ({ person, makeStudio ("2", "Studio A", { "Mixing", "Tracking" }) });
+        const auto expected = describeRoles (person);
+
+        for (const int saves : { 1, 2, 4 })
+        {
+            SCOPED_TRACE (saves);
+            auto result = saveAndLoad (rin, saves);
+            auto* loaded = findByName (result.rin.getParticipants(), "Pat");
+            ASSERT_NE (loaded, nullptr);
+            EXPECT_EQ (describeRoles (*loaded), expected);
+        }
+    }
+}
+
+TEST (Rin11Fidelity, TextSurvivesExactly)
+{
+    auto rin = zarn::test::makeRichDocument();
+    const auto emoji = juce::String::fromUTF8 ("Take \xf0\x9f\x8e\xb8 two \xf0\x9f\x98\x80");
+    rin.recording.notes = emoji;
+    rin.recording.private_notes = emoji + "\ttab";
+    rin.getParticipants()[2].notes = emoji;
+
+    auto result = saveAndLoad (rin, 2);
+    EXPECT_EQ (result.rin.recording.notes.get(), emoji);
+    EXPECT_EQ (result.rin.recording.private_notes.get(), emoji + "\ttab");
+    auto* alice = findByName (result.rin.getParticipants(), "Alice Example");
+    ASSERT_NE (alice, nullptr);
+    EXPECT_EQ (alice->notes.get(), emoji);
+}
+
+TEST (Rin11Fidelity, CharactersXmlForbidsBecomeSpaces)
+{
+    auto rin = zarn::test::makeRichDocument();
+    rin.recording.title = juce::String ("Line") + juce::String::charToString (0x0b) + "Tab" + juce::String::charToString (0x01);
+    rin.recording.artist_name = juce::String ("Form") + juce::String::charToString (0x0c) + "feed";
+
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("controls.rin");
+    ASSERT_TRUE (zarn::saveRinFile (rin, file));
+    const auto text = file.loadFileAsString();
+    EXPECT_FALSE (text.contains ("&#11;"));
+    EXPECT_FALSE (text.contains ("&#1;"));
+    EXPECT_FALSE (text.contains ("&#12;"));
+
+    auto result = zarn::loadRinFile (file);
+    ASSERT_TRUE (result.loaded);
+    EXPECT_EQ (result.rin.recording.title.get(), "Line Tab ");
+    EXPECT_EQ (result.rin.recording.artist_name.get(), "Form feed");
+}
+
+TEST (Rin11Fidelity, TextsThatAreNoNumbersAreKeptOutsideTheNumberElements)
+{
+    auto rin = zarn::test::makeRichDocument();
+    rin.recording.albumRef.track_number = "A1";
+    rin.recording.tempo = "fast";
+    rin.getParticipants()[2].getPublisherRefs()[0].split = "50%";
+
+    auto xml = savedXml (rin);
+    auto* sound = xml->getChildByName ("ResourceList")->getChildByName ("SoundRecording");
+    EXPECT_EQ (sound->getChildByName ("SequenceNumber"), nullptr);
+    EXPECT_EQ (sound->getChildByName ("Tempo"), nullptr);
+    EXPECT_FALSE (xml->toString().contains ("PercentageOfRightsAssignment"));
+
+    auto result = saveAndLoad (rin, 2);
+    EXPECT_EQ (result.rin.recording.albumRef.track_number.get(), "A1");
+    EXPECT_EQ (result.rin.recording.tempo.get(), "fast");
+    auto* alice = findByName (result.rin.getParticipants(), "Alice Example");
+    ASSERT_NE (alice, nullptr);
+    ASSERT_EQ (alice->getPublisherRefs().size(), 1);
+    EXPECT_EQ (alice->getPublisherRefs()[0].split.get(), "50%");
+    EXPECT_EQ (alice->getPublisherRefs()[0].name.get(), "Harbour Publishing");
+}
+
+TEST (Rin11Fidelity, PublisherAffiliationsNameTheirPublisherOrAreLeftOut)
+{
+    auto rin = zarn::test::makeRichDocument();
+    // Order index 2 is Bob, but only by position; 9 names nobody.
+    auto alice = rin.getParticipants()[2];
+    alice.publisherRefList.add (zarn::PublisherRef ("9", "Nobody", "10"));
+
+    auto xml = savedXml (rin);
+    int affiliations = 0;
+
+    for (auto* party : xml->getChildByName ("PartyList")->getChildIterator())
+    {
+        for (auto* affiliation : party->getChildWithTagNameIterator ("Affiliation"))
+        {
+            if (affiliation->getChildElementAllSubText ("Type", {}) != "MusicPublisher")
+                continue;
+
+            ++affiliations;
+            const auto reference = affiliation->getChildElementAllSubText ("PartyAffiliateReference", {});
+            EXPECT_TRUE (reference.isNotEmpty());
+            bool exists = false;
+
+            for (auto* other : xml->getChildByName ("PartyList")->getChildIterator())
+                exists = exists || other->getChildElementAllSubText ("PartyReference", {}) == reference;
+
+            EXPECT_TRUE (exists) << reference;
+        }
+    }
+
+    EXPECT_EQ (affiliations, 1);
+}
+
+TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
+{
+    zarn::Rin rin;
+    rin.recording.artist_name = "Artist";
+    auto person = zarn::test::makeParticipant ("1", "Pat", { { { "Production", "Vibe Curator", "Hall", "Porch Session" } },
+                                                             { { "Contributor", "Songwriter", "", "" } } });
+    person.city = "Sunken City";
+    person.country = "Atlantis";
+    auto hall = makeStudio ("2", "Hall", { "Porch Session" });
+    hall.country = "Atlantis";
+    rin.setParticipants ({ person, hall });
+
+    auto xml = savedXml (rin);
+    const auto text = xml->toString();
+    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Atlantis\">UserDefined</TerritoryCode>")) << text;
+    EXPECT_FALSE (text.contains ("<TerritoryCode/>")) << text;
+    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Vibe Curator\">UserDefined</Role>")) << text;
+    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Porch Session\">UserDefined</SessionType>")) << text;
+
+    auto result = saveAndLoad (rin, 2);
+    auto* loaded = findByName (result.rin.getParticipants(), "Pat");
+    ASSERT_NE (loaded, nullptr);
+    EXPECT_EQ (describeRoles (*loaded), describeRoles (person));
+    auto* studio = findByName (result.rin.getParticipants(), "Hall");
+    ASSERT_NE (studio, nullptr);
+    EXPECT_EQ (describeRoles (*studio), "Studio/Porch Session");
+    EXPECT_EQ (studio->country.get(), "Atlantis");
+    EXPECT_EQ (loaded->country.get(), "Atlantis");
+}
+
+TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)
+{
+    auto rin = zarn::test::makeRichDocument();
+    rin.recording.genre = ""; // a SubGenre would need its GenreText
+    rin.recording.source_format = "";  // a BitDepth would need its FileType
+    rin.recording.albumRef.track_number = "A1";
+    rin.recording.tempo = "96.5";
+    auto guitarist = zarn::test::makeParticipant ("5", "Gil", { { { "Guitar / Fretted", "Guitar", "", "" } }, { { "Production", "Producer", "", "" } } });
+    auto participants = rin.getParticipants();
+    participants.add (guitarist);
+    rin.setParticipants (participants);
+
+    auto xml = savedXml (rin);
+    ASSERT_NE (xml, nullptr);
+
+    const auto isInteger = [] (const juce::String& t) { return t.isNotEmpty() && t.trimCharactersAtStart ("+-").containsOnly ("0123456789"); };
+    const auto isDecimal = [] (const juce::String& t) { return t.isNotEmpty() && t.trimCharactersAtStart ("+-").containsOnly ("0123456789.")
+                                                               && t.indexOfChar ('.') == t.lastIndexOfChar ('.'); };
+
+    std::function<void (const juce::XmlElement&)> check = [&] (const juce::XmlElement& element)
+    {
+        const auto tag = element.getTagName();
+        SCOPED_TRACE (tag.toStdString());
+
+        if (tag == "Contributor")
+        {
+            bool instrumentSeen = false;
+
+            for (auto* child : element.getChildIterator())
+            {
+                if (child->hasTagName ("InstrumentType"))
+                    instrumentSeen = true;
+                else if (child->hasTagName ("Role"))
+                    EXPECT_FALSE (instrumentSeen) << "a Role after an InstrumentType";
+            }
+        }
+
+        if (tag == "Genre" && element.getChildByName ("SubGenre") != nullptr)
+            EXPECT_NE (element.getChildByName ("GenreText"), nullptr);
+
+        if (tag == "File" && (element.getChildByName ("BitDepth") != nullptr || element.getChildByName ("SamplingRate") != nullptr))
+            EXPECT_NE (element.getChildByName ("FileType"), nullptr);
+
+        if (tag == "SequenceNumber" || tag == "BitDepth")
+            EXPECT_TRUE (isInteger (element.getAllSubText())) << element.getAllSubText();
+
+        if (tag == "Tempo" || tag == "PercentageOfRightsAssignment" || tag == "SamplingRate")
+            EXPECT_TRUE (isDecimal (element.getAllSubText())) << element.getAllSubText();
+
+        if (tag == "PartyAffiliateReference")
+            EXPECT_TRUE (element.getAllSubText().isNotEmpty());
+
+        if (element.hasAttribute ("SequenceNumber"))
+            EXPECT_TRUE (isInteger (element.getStringAttribute ("SequenceNumber")));
+
+        if (element.getAllSubText() == "UserDefined")
+            EXPECT_TRUE (element.hasAttribute ("UserDefinedValue"));
+
+        for (auto* child : element.getChildIterator())
+            if (! child->isTextElement())
+                check (*child);
+    };
+
+    check (*xml);
+
+    // The rich document itself: a Role after InstrumentTypes made it invalid once saved.
+    auto richXml = savedXml (zarn::test::makeRichDocument());
+    check (*richXml);
+
+    // What the elements left out carried comes back, and the file order of the roles is undone.
+    auto result = saveAndLoad (rin, 2);
+    EXPECT_EQ (result.rin.recording.source_bitdepth.get(), "24-bit");
+    EXPECT_EQ (result.rin.recording.source_samplerate.get(), "96k");
+    EXPECT_EQ (result.rin.recording.albumRef.album.genre.get(), "Pop");
+    EXPECT_EQ (result.rin.recording.albumRef.track_number.get(), "A1");
+    EXPECT_EQ (result.rin.recording.tempo.get(), "96.5");
+    auto* gil = findByName (result.rin.getParticipants(), "Gil");
+    ASSERT_NE (gil, nullptr);
+    EXPECT_EQ (describeRoles (*gil), "Guitar / Fretted/Guitar, Production/Producer");
+}
+
+TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
+{
+    auto result = zarn::loadRinFile (zarn::test::dataFile ("rin/foreign-11.rin"));
+    ASSERT_TRUE (result.loaded) << result.error;
+    auto& recording = result.rin.recording;
+    EXPECT_EQ (recording.title.get(), "Low Tide");
+    EXPECT_EQ (recording.record_label.get(), "Tidewater Music");
+
+    const auto participants = result.rin.getParticipants();
+    EXPECT_EQ (findByName (participants, "Tidewater Music"), nullptr) << "the label is no participant";
+    EXPECT_EQ (findByName (participants, "Lantern Choir"), nullptr) << "nor is the main artist";
+
+    auto* drummer = findByName (participants, "Tom Drummer");
+    ASSERT_NE (drummer, nullptr);
+    EXPECT_EQ (describeRoles (*drummer), "Drums/Drums@Boathouse Studio(Tracking)");
+
+    auto* writer = findByName (participants, "Rosa Writer");
+    ASSERT_NE (writer, nullptr);
+    EXPECT_TRUE (describeRoles (*writer).contains ("/Whistling Coach")) << describeRoles (*writer);
+    ASSERT_EQ (writer->getPublisherRefs().size(), 1);
+    EXPECT_EQ (writer->getPublisherRefs()[0].name.get(), "Quill Publishing");
+    EXPECT_EQ (writer->getPublisherRefs()[0].split.get(), "37.5");
+
+    auto* studio = findByName (participants, "Boathouse Studio");
+    ASSERT_NE (studio, nullptr);
+    EXPECT_EQ (drummer->getRoles()[0].studioRef.order_index.get(), studio->order_index.get());
+
+    auto equipment = result.rin.getEquipment();
+    ASSERT_EQ (equipment.size(), 1);
+    EXPECT_EQ (equipment[0].name.get(), "Ribbon 44");
+
+    EXPECT_TRUE ((result.warnings & zarn::RinLoadResult::contentNotKept) != 0);
+    EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("sound recording")) << result.notKept.joinIntoString ("\n");
+    EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("ChangeHistory"));
+
+    // Saved and read again, the equipment type and the studio work stay.
+    EXPECT_TRUE (savedXml (result.rin)->toString().contains ("<EquipmentType>Microphone</EquipmentType>"));
+    auto again = saveAndLoad (result.rin, 1);
+    auto* drummerAgain = findByName (again.rin.getParticipants(), "Tom Drummer");
+    ASSERT_NE (drummerAgain, nullptr);
+    EXPECT_EQ (describeRoles (*drummerAgain), "Drums/Drums@Boathouse Studio(Tracking)");
+    EXPECT_EQ (again.warnings & zarn::RinLoadResult::contentNotKept, 0);
+}
+
+TEST (Rin10Fidelity, AContributorKeepsAllItsRolesAndInstruments)
+{
+    auto result = zarn::loadRinFile (zarn::test::dataFile ("rin10/multi-role.rin"));
+    ASSERT_TRUE (result.loaded) << result.error;
+    auto* ivy = findByName (result.rin.getParticipants(), "Ivy Many");
+    ASSERT_NE (ivy, nullptr);
+    const auto roles = describeRoles (*ivy);
+    EXPECT_EQ (ivy->getRoles().size(), 3) << roles;
+    EXPECT_TRUE (roles.contains ("Trumpet")) << roles;
+    EXPECT_TRUE (roles.contains ("Producer")) << roles;
+    EXPECT_TRUE (roles.contains ("Vocals")) << roles;
+}
