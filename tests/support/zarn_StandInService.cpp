@@ -128,6 +128,21 @@ StandInReply StandInReply::closeConnection()
     return reply;
 }
 
+StandInReply StandInReply::drip (std::string body, int millisecondsPerByte)
+{
+    auto reply = json (200, std::move (body));
+    reply.kind = Kind::drip;
+    reply.stallMilliseconds = millisecondsPerByte;
+    return reply;
+}
+
+StandInReply StandInReply::endless()
+{
+    auto reply = json (200, {});
+    reply.kind = Kind::endless;
+    return reply;
+}
+
 StandInReply& StandInReply::withHeader (std::string name, std::string value)
 {
     headers.emplace_back (std::move (name), std::move (value));
@@ -171,6 +186,32 @@ StandInService::StandInService()
             // Promise a body, then fail to provide it: the connection is dropped.
             response.set_content_provider (1024, answer.contentType,
                                            [] (size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+
+        if (answer.kind == StandInReply::Kind::drip)
+        {
+            response.set_chunked_content_provider (answer.contentType, [this, answer] (size_t offset, httplib::DataSink& sink)
+            {
+                if (offset >= answer.body.size())
+                {
+                    sink.done();
+                    return true;
+                }
+
+                waitForStall (answer.stallMilliseconds);
+                return ! isStopping() && sink.write (answer.body.data() + offset, 1);
+            });
+            return;
+        }
+
+        if (answer.kind == StandInReply::Kind::endless)
+        {
+            response.set_chunked_content_provider (answer.contentType, [this] (size_t, httplib::DataSink& sink)
+            {
+                static const std::string chunk (64 * 1024, '[');
+                return ! isStopping() && sink.write (chunk.data(), chunk.size());
+            });
             return;
         }
 
@@ -330,6 +371,12 @@ void StandInService::record (const StandInRequest& request)
 {
     const std::lock_guard<std::mutex> guard (lock);
     recorded.push_back (request);
+}
+
+bool StandInService::isStopping() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return stopping;
 }
 
 void StandInService::waitForStall (int milliseconds)

@@ -59,7 +59,9 @@ struct StandInReply
     {
         answer,           ///< status, headers and body
         stall,            ///< hold the request without answering
-        closeConnection   ///< send the status line and headers, then drop the connection
+        closeConnection,  ///< send the status line and headers, then drop the connection
+        drip,             ///< send the body one byte per interval
+        endless           ///< send a body that never ends
     };
 
     Kind kind = Kind::answer;
@@ -67,7 +69,7 @@ struct StandInReply
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
-    int stallMilliseconds = 0;
+    int stallMilliseconds = 0;   ///< the stall's length, or the interval of a drip
 
     static StandInReply json (int status, std::string body);
     static StandInReply text (int status, std::string body);
@@ -80,6 +82,12 @@ struct StandInReply
 
     /** The connection is dropped before the body promised by the headers is sent. */
     static StandInReply closeConnection();
+
+    /** Status 200 and the body, one byte every interval (until the service stops). */
+    static StandInReply drip (std::string body, int millisecondsPerByte = 1000);
+
+    /** Status 200 and a chunked body of "[" that never ends (until the client goes). */
+    static StandInReply endless();
 
     StandInReply& withHeader (std::string name, std::string value);
 };
@@ -133,6 +141,7 @@ private:
     StandInReply answerFor (const StandInRequest& request);
     void record (const StandInRequest& request);
     void waitForStall (int milliseconds);
+    bool isStopping() const;
 
     std::unique_ptr<Server> server;
     std::thread listener;

@@ -146,6 +146,39 @@ TEST (AppLogger, OpensOneLogFileWithTheBannerOnly)
     }
 }
 
+TEST (AppLogger, LogFilesAndTheirFolderArePrivate)
+{
+    const juce::String name ("Zarn Private Log Test");
+    const auto folder = zarn::AppLogger::logFolder (name);
+    folder.deleteRecursively();
+    ASSERT_TRUE (folder.createDirectory());
+    ::chmod (folder.getFullPathName().toRawUTF8(), 0755);
+
+    const zarn::AppLogger logger (name);
+    struct stat info {};
+    ASSERT_EQ (::stat (logger.getLogFile().getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_mode & 0777, 0600u);
+    ASSERT_EQ (::stat (folder.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_mode & 0777, 0700u);
+    EXPECT_TRUE (logger.getLogFile().loadFileAsString().contains ("Zarn Private Log Test log"));
+}
+
+TEST (AppLogger, TheSessionLogStaysBoundedAndKeepsTheNewestEntries)
+{
+    CurrentAppLogger current;
+    const auto details = juce::String::repeatedString (juce::String::fromUTF8 ("x\xc3\xa9"), 100 * 1024);
+
+    for (int i = 0; i < 40; ++i)
+        zarn::AppLogger::write (zarn::AppLogger::info, "entry " + juce::String (i), details);
+
+    const auto text = zarn::AppLogger::getSessionLogText();
+    EXPECT_LE (text.getNumBytesAsUTF8(), zarn::AppLogger::maxSessionLogBytes);
+    EXPECT_TRUE (text.startsWith (zarn::AppLogger::droppedNote));
+    EXPECT_TRUE (text.contains (" - entry 39\r\n"));
+    EXPECT_FALSE (text.contains (" - entry 0\r\n"));
+    EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) text.getNumBytesAsUTF8()));
+}
+
 TEST (AppLogger, LogFilesOlderThanThirtyDaysAreDeletedAtTheBoundary)
 {
     zarn::test::TemporaryFolder folder;

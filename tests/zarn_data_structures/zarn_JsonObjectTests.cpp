@@ -7,6 +7,7 @@
 #include "zarn_TestSupport.h"
 
 using zarn::JsonObject;
+using zarn::JsonText;
 
 TEST (JsonObject, PairsKeepOrderAndRepeatedNamesReplaceInPlace)
 {
@@ -61,6 +62,20 @@ TEST (JsonObject, ValuesThatAreNoObject)
         EXPECT_EQ (object.getArray ("a"), nullptr);
         EXPECT_EQ (object.getArray ("") != nullptr, c.isArray);
     }
+}
+
+TEST (JsonObject, TextsNestedDeeperThanTheLimitAreRefusedWithoutRecursing)
+{
+    EXPECT_TRUE (JsonObject (juce::String::repeatedString ("[", 60000)).getProperty ("a").isString());
+    EXPECT_EQ (JsonObject (juce::String::repeatedString ("[", 60000)).getArray (""), nullptr);
+
+    const auto nested = [] (int depth)
+    {
+        return juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth);
+    };
+
+    EXPECT_NE (JsonObject (nested (JsonText::maxNestingDepth)).getArray (""), nullptr);
+    EXPECT_EQ (JsonObject (nested (JsonText::maxNestingDepth + 1)).getArray (""), nullptr);
 }
 
 TEST (JsonObject, MoveLeavesTheSourceVoid)

@@ -1,3 +1,4 @@
 #include "zarn_cloud.h"
 
 #include "user/zarn_SignedInUser.cpp"
+#include "user/zarn_AccountReply.cpp"

@@ -1,6 +1,7 @@
 #include "zarn_data_structures.h"
 
 #include "structures/zarn_ValueTreeHelpers.cpp"
+#include "structures/zarn_Utf8Text.cpp"
 #include "structures/zarn_JsonHelpers.cpp"
 #include "structures/zarn_JsonObject.cpp"
 #include "structures/zarn_ValueTreeBackedObject.cpp"

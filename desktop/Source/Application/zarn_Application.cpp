@@ -223,7 +223,7 @@ void Application::applyTestServiceAddress()
     endpoints.splitSheetGatewayUrl = endpoints.siteBaseUrl + "split-sheets/";
     endpoints.allowsLoopbackHttp = true;
 
-    // Only loopback addresses are accepted for plain http.
+    // Only loopback addresses are accepted, so a shipped program talks to no other host.
     if (zarn::ApiEndpoints::setTestOverride (endpoints))
         zarn::setWebsiteBaseUrl (endpoints.siteBaseUrl);
     else

@@ -16,6 +16,7 @@ namespace
 const char messageHeader[] = "ORVANE-TRELLISK-ARGS-1\n";
 constexpr size_t maximumMessageSize = 64 * 1024;
 constexpr int socketTimeoutMilliseconds = 3000;
+constexpr juce::uint32 connectionTimeLimitMilliseconds = 1000;
 constexpr char acknowledgement = '1';
 
 juce::File lockFileIn (const juce::File& folder)   { return folder.getChildFile ("instance.lock"); }
@@ -137,14 +138,31 @@ private:
 
         setTimeouts (connection);
 
+        // The whole message must arrive within the time limit, however it trickles in, and the
+        // listener stops as soon as it is asked to.
+        const auto deadline = juce::Time::getMillisecondCounter() + connectionTimeLimitMilliseconds;
         juce::MemoryBlock message;
         char buffer[4096];
 
         for (;;)
         {
-            const auto received = ::recv (connection, buffer, sizeof (buffer), 0);
+            const auto now = juce::Time::getMillisecondCounter();
 
-            if (received < 0 && errno == EINTR)
+            if (threadShouldExit() || now >= deadline)
+                return;
+
+            pollfd entry { connection, POLLIN, 0 };
+            const auto ready = ::poll (&entry, 1, (int) juce::jmin<juce::uint32> (100, deadline - now));
+
+            if (ready < 0 && errno != EINTR)
+                return;
+
+            if (ready <= 0)
+                continue;
+
+            const auto received = ::recv (connection, buffer, sizeof (buffer), MSG_DONTWAIT);
+
+            if (received < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
                 continue;
 
             if (received < 0)

@@ -15,7 +15,7 @@ CheckVersionThread::~CheckVersionThread()
 {
     *alive = false;
 
-    // A request can't be interrupted safely: wait for it rather than kill the thread.
+    // The request aborts as soon as the thread is asked to stop; wait for that rather than kill it.
     signalThreadShouldExit();
     waitForThreadToExit (-1);
 }
@@ -30,7 +30,7 @@ std::optional<CheckVersionThread::Offer> CheckVersionThread::readReply (const ju
 {
     juce::var reply;
 
-    if (replyText.isEmpty() || juce::JSON::parse (replyText, reply).failed() || ! reply.isObject())
+    if (replyText.isEmpty() || JsonText::parse (replyText, reply).failed() || ! reply.isObject())
         return std::nullopt;
 
     const auto response = reply.getProperty ("response", 0);

@@ -13,7 +13,7 @@ MaintenanceCheckThread::~MaintenanceCheckThread()
 {
     *alive = false;
 
-    // A request can't be interrupted safely: wait for it rather than kill the thread.
+    // The request aborts as soon as the thread is asked to stop; wait for that rather than kill it.
     signalThreadShouldExit();
     waitForThreadToExit (-1);
 }

@@ -27,10 +27,16 @@ enum class ReadResult
     failed
 };
 
+// Far above any configuration this program writes.
+constexpr juce::int64 maxFileBytes = 4 * 1024 * 1024;
+
 ReadResult readText (const juce::File& file, juce::String& text)
 {
     if (file.getFullPathName().isEmpty() || file.isDirectory() || ! file.existsAsFile())
         return ReadResult::missing;
+
+    if (file.getSize() > maxFileBytes)
+        return ReadResult::failed;
 
     juce::FileInputStream in (file);
 
@@ -73,20 +79,29 @@ void LocalConfigStore::load()
             return;
 
         case ReadResult::failed:
-            // The file is there but could not be read just now: work with empty values and
-            // leave the file alone, so the stored session survives.
+            // The file is there but can't be read: work with empty values and never write over
+            // it, so the stored settings survive.
+            zarn::AppLogger::write (zarn::AppLogger::warn, "The configuration file can't be read; it is left as it is",
+                                    file.getFullPathName());
             createDefault (false);
+            keepFile = true;
             return;
 
         case ReadResult::read:
             break;
     }
 
-    root = juce::parseXML (text);
+    root = zarn::XmlText::parse (text);
 
     if (root == nullptr)
     {
-        createDefault (true);
+        // A damaged file is kept aside before a new one takes its place.
+        const auto aside = file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling();
+        const auto keptAside = file.copyFileTo (aside);
+        zarn::AppLogger::write (zarn::AppLogger::warn, "The configuration file is damaged",
+                                keptAside ? "kept as " + aside.getFullPathName() : "left as it is: " + file.getFullPathName());
+        createDefault (keptAside);
+        keepFile = ! keptAside;
         return;
     }
 
@@ -113,7 +128,7 @@ void LocalConfigStore::createDefault (bool writeFile)
 
 bool LocalConfigStore::writeDocument() const
 {
-    if (root == nullptr || file.getFullPathName().isEmpty())
+    if (keepFile || root == nullptr || file.getFullPathName().isEmpty())
         return false;
 
     return zarn::DataFolder::replaceFilePrivately (file, root->toString());

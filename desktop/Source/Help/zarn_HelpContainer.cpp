@@ -5,21 +5,42 @@
 namespace
 {
 std::atomic<bool> embeddedBrowserAllowed { true };
+
+std::function<bool()>& engineCheck()
+{
+    static std::function<bool()> check = [] { return HelpContainer::isEmbeddedBrowserAvailable(); };
+    return check;
+}
 } // namespace
 
-HelpContainer::HelpContainer() : HelpContainer (embeddedBrowserAllowed && isEmbeddedBrowserAvailable())
+HelpContainer::HelpContainer() : zarn::ViewportChild ("Help")
 {
+    setOpaque (true);
+
+    // Looking for the engine loads its libraries: that waits until the screen is first shown.
+    decideWhenShown = embeddedBrowserAllowed;
+
+    if (! decideWhenShown)
+        showFallback();
 }
 
 HelpContainer::HelpContainer (bool useEmbeddedBrowser) : zarn::ViewportChild ("Help")
 {
     setOpaque (true);
-    const auto address = getHelpPageAddress();
-
     useBrowser = useEmbeddedBrowser;
 
-    if (useBrowser)
-        return;
+    if (! useBrowser)
+        showFallback();
+}
+
+void HelpContainer::setEngineCheck (std::function<bool()> check)
+{
+    engineCheck() = check ? std::move (check) : [] { return isEmbeddedBrowserAvailable(); };
+}
+
+void HelpContainer::showFallback()
+{
+    const auto address = getHelpPageAddress();
 
     fallbackMessage = std::make_unique<zarn::Label> ("The help pages can't be shown in this window. They are at:", false);
     fallbackAddress = std::make_unique<zarn::Label> (address.toString (true), false);
@@ -63,7 +84,23 @@ void HelpContainer::parentHierarchyChanged()
 
 void HelpContainer::showPageWhenShowing()
 {
-    if (! useBrowser || browser != nullptr || ! isShowing())
+    if (! isShowing())
+        return;
+
+    if (decideWhenShown)
+    {
+        decideWhenShown = false;
+        useBrowser = engineCheck()();
+
+        if (! useBrowser)
+        {
+            showFallback();
+            resized();
+            return;
+        }
+    }
+
+    if (! useBrowser || browser != nullptr)
         return;
 
     browser = std::make_unique<Browser>();

@@ -28,7 +28,8 @@ public:
         juce::String lastLoadedPage;
     };
 
-    /** Uses the embedded browser when the engine is available and the browser is allowed. */
+    /** Uses the embedded browser when the browser is allowed and the engine is available;
+        whether it is available is looked up when the screen is first shown. */
     HelpContainer();
 
     /** The same, with or without the embedded browser (tests). */
@@ -46,6 +47,9 @@ public:
         turn it off); on by default. */
     static void setEmbeddedBrowserAllowed (bool allowed);
 
+    /** Replaces the look-up of the engine's libraries (tests); an empty function restores it. */
+    static void setEngineCheck (std::function<bool()> check);
+
     /** The embedded browser, or nullptr before the screen was first shown or when the fallback
         is shown. */
     Browser* getBrowser() noexcept { return browser.get(); }
@@ -61,8 +65,10 @@ public:
 
 private:
     void showPageWhenShowing();
+    void showFallback();
 
     bool useBrowser = false;
+    bool decideWhenShown = false;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<zarn::Label> fallbackMessage;
     std::unique_ptr<zarn::Label> fallbackAddress;

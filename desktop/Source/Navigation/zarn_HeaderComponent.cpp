@@ -37,6 +37,10 @@ HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& manager) : co
     addAndMakeVisible (picture);
 
     addAndMakeVisible (userName);
+
+    // The texts are shown over the whole header; clicks go through them to the buttons.
+    for (juce::Label* label : std::initializer_list<juce::Label*> { &title, &centreLabel, &badge, &userName })
+        label->setInterceptsMouseClicks (false, false);
 }
 
 HeaderComponent::~HeaderComponent()

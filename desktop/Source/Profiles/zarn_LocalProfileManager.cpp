@@ -6,10 +6,19 @@ namespace zarn
 {
 namespace
 {
+// Far above any list of profiles a person keeps.
+constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
+
+// A file that is there but can't be read whole: too large, or not opened.
+bool isUnreadable (const juce::File& file)
+{
+    return file.existsAsFile() && (file.getSize() > maxFileBytes || ! juce::FileInputStream (file).openedOk());
+}
+
 std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
 {
     // Parsed from its text, so a DOCTYPE cannot pull in other files.
-    if (! file.existsAsFile())
+    if (! file.existsAsFile() || isUnreadable (file))
         return nullptr;
 
     return XmlText::parse (file.loadFileAsString());
@@ -41,8 +50,13 @@ LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const j
 
     if (loadDocument (file).failed() && file.getSize() > 0)
     {
-        // Keep what could not be read: later saves replace the file with the list in memory.
-        file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling());
+        // A damaged file is kept aside before later saves replace it; one that can't be read,
+        // or can't be kept aside, is never written over.
+        keepFile = isUnreadable (file)
+                || ! file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling());
+
+        if (keepFile)
+            AppLogger::write (AppLogger::warn, "The profiles file can't be read; it is left as it is", file.getFullPathName());
     }
 
     setChangedFlag (false);
@@ -294,6 +308,9 @@ juce::Result LocalProfileManager::loadDocument (const juce::File& file)
 
 juce::Result LocalProfileManager::saveDocument (const juce::File& file)
 {
+    if (keepFile && file == getFile())
+        return juce::Result::fail ("The profiles file could not be read, so it is not written over.");
+
     juce::XmlElement root (IDs::LOCAL_PROFILE_LIST.toString());
 
     for (auto child : profiles)

@@ -104,6 +104,7 @@ private:
 
     juce::ValueTree profiles;
     juce::File legacyFile;
+    bool keepFile = false;   // the profiles file could not be read and must not be written over
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LocalProfileManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalProfileManager)

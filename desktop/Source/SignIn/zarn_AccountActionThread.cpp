@@ -6,13 +6,8 @@
 
 namespace
 {
-// -1: stopping the thread waits for the request to end instead of killing it.
+// -1: stopping the thread waits for the request, which then aborts, instead of killing it.
 constexpr int waitWithoutTimeLimit = -1;
-
-juce::String text (const juce::var& value)
-{
-    return value.isVoid() || value.isUndefined() ? juce::String() : value.toString();
-}
 } // namespace
 
 AccountActionThread::AccountActionThread (juce::ApplicationCommandTarget* target, juce::Component* centreAround, int actionToPerform)
@@ -31,28 +26,12 @@ AccountActionThread::~AccountActionThread()
 
 void AccountActionThread::readReply (const juce::String& body)
 {
-    const auto reply = juce::JSON::fromString (body);
+    auto reply = zarn::AccountReply::read (body);
+    responseMessage = reply.message;
+    responseCode = reply.code;
 
-    responseMessage = text (reply["response_message"]);
-    responseCode = text (reply["response_code"]).getIntValue();
-
-    if (responseCode != 200)
-        return;
-
-    const auto& account = reply["user"];
-    user = {};
-    user.id = text (account["id"]);
-    user.email = text (account["email"]);
-    user.lastName = text (account["last_name"]);
-    user.imagePath = text (account["image_path"]);
-    user.thumbnailPath = text (account["thumbnail_path"]);
-    user.name = text (account["name"]);
-
-    if (user.name.isEmpty())
-        user.name = text (account["first_name"]);
-
-    const auto& token = reply["token"];
-    user.token = token.isObject() ? text (token["key"]) : text (token);
+    if (responseCode == 200)
+        user = std::move (reply.user);
 }
 
 void AccountActionThread::run()

@@ -18,10 +18,8 @@ ProfileImageDownloadThread::ProfileImageDownloadThread() : juce::Thread ("Profil
 
 ProfileImageDownloadThread::~ProfileImageDownloadThread()
 {
+    // The transfer ends as soon as the thread is asked to stop.
     stopThread (-1);
-
-    const juce::ScopedLock sl (taskLock);
-    task.reset();
 }
 
 juce::File ProfileImageDownloadThread::getProfileFolder()
@@ -60,29 +58,27 @@ void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::Applicatio
     }
 
     stopThread (-1);
-    url = juce::URL (endpoints.storageBaseUrl + user.thumbnailPath);
+    address = endpoints.storageBaseUrl + zarn::AddressText::escapeStoragePath (user.thumbnailPath);
     targetFile = file;
     startThread();
 }
 
 void ProfileImageDownloadThread::run()
 {
-    if (! targetFile.existsAsFile())
-        zarn::DataFolder::createPrivateFolder (targetFile.getParentDirectory());
-
-    auto newTask = url.downloadToFile (targetFile, juce::URL::DownloadTaskOptions().withListener (this));
-
-    const juce::ScopedLock sl (taskLock);
-    task = std::move (newTask);
-}
-
-void ProfileImageDownloadThread::finished (juce::URL::DownloadTask* finishedTask, bool success)
-{
-    const auto status = finishedTask->statusCode();
+    // The same rules as every other request: allowed addresses and redirects, size cap, time
+    // limits, cancellation.
+    zarn::HttpExchange exchange;
+    exchange.address = address;
+    exchange.keepsBytes = true;
+    const auto reply = exchange.perform();
 
     // An error page is not a picture: keep nothing, so the next sign-in fetches it again.
-    if (success && status >= 200 && status < 300)
+    if (threadShouldExit() || ! reply.received || reply.status < 200 || reply.status >= 300 || reply.bytes.empty())
+        return;
+
+    if (! targetFile.getParentDirectory().isDirectory())
+        zarn::DataFolder::createPrivateFolder (targetFile.getParentDirectory());
+
+    if (zarn::DataFolder::replaceFilePrivately (targetFile, reply.bytes.data(), reply.bytes.size()))
         invokeSetProfileImage (target);
-    else
-        finishedTask->getTargetLocation().deleteFile();
 }

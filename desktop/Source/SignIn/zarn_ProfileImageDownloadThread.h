@@ -10,8 +10,7 @@
     already there is not fetched again. The file name comes from the service, so it is made a
     legal name that stays inside the profile folder.
 */
-class ProfileImageDownloadThread final : public juce::Thread,
-                                         private juce::URL::DownloadTaskListener
+class ProfileImageDownloadThread final : public juce::Thread
 {
 public:
     ProfileImageDownloadThread();
@@ -31,13 +30,9 @@ public:
     void run() override;
 
 private:
-    void finished (juce::URL::DownloadTask* task, bool success) override;
-
     juce::WeakReference<juce::ApplicationCommandTarget> target;
-    juce::URL url;
+    juce::String address;
     juce::File targetFile;
-    std::unique_ptr<juce::URL::DownloadTask> task;
-    juce::CriticalSection taskLock;
 
     JUCE_DECLARE_NON_COPYABLE (ProfileImageDownloadThread)
 };

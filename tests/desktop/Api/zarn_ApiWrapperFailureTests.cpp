@@ -204,7 +204,7 @@ TEST_F (ApiWrapperTest, UnsafeIdsAndStoragePathsAreNeverRequested)
     EXPECT_TRUE (zarn::AddressText::isSafeStoragePath ("dir/x:y.json"));
 }
 
-TEST (ApiEndpoints, TestAddressesArePlainHttpOnlyOnLoopbackHosts)
+TEST (ApiEndpoints, TestAddressesAreAcceptedOnlyOnLoopbackHosts)
 {
     const auto built = zarn::ApiEndpoints::serviceDefaults();
     EXPECT_TRUE (built.siteBaseUrl.startsWith ("https://"));
@@ -217,7 +217,8 @@ TEST (ApiEndpoints, TestAddressesArePlainHttpOnlyOnLoopbackHosts)
         { "http://127.0.0.1:8080/", true },
         { "http://localhost:1/", true },
         { "http://[::1]:5/", true },
-        { "https://orvane.example/", true },
+        { "https://127.0.0.1:8443/", true },
+        { "https://orvane.example/", false },
         { "http://orvane.example/", false },
         { "http://127.0.0.1.evil.example/", false },
         { "http://user@127.0.0.1/", false },

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using zarn::SingleInstanceGuard;
@@ -27,6 +33,41 @@ mode_t modeOf (const juce::File& file)
     ::lstat (file.getFullPathName().toRawUTF8(), &info);
     return info.st_mode & 0777;
 }
+
+/** A client of the same user that writes a byte to the instance socket every quarter second. */
+struct SlowWriter
+{
+    explicit SlowWriter (const juce::File& folder)
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const auto path = folder.getChildFile ("instance.socket").getFullPathName().toStdString();
+        std::memcpy (address.sun_path, path.c_str(), path.size() + 1);
+        descriptor = ::socket (AF_UNIX, SOCK_STREAM, 0);
+        connected = ::connect (descriptor, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) == 0;
+
+        writer = std::thread ([this]
+        {
+            for (int i = 0; i < 80 && ! done; ++i)
+            {
+                ::send (descriptor, "O", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for (std::chrono::milliseconds (250));
+            }
+        });
+    }
+
+    ~SlowWriter()
+    {
+        done = true;
+        writer.join();
+        ::close (descriptor);
+    }
+
+    int descriptor = -1;
+    bool connected = false;
+    std::atomic<bool> done { false };
+    std::thread writer;
+};
 } // namespace
 
 TEST (SingleInstanceGuard, SecondStartHandsItsArgumentsToTheRunningInstance)
@@ -78,6 +119,33 @@ TEST (SingleInstanceGuard, AnotherUsersInstanceNeitherBlocksNorReachesThisOne)
     zarn::test::pumpMessages (100);
     EXPECT_TRUE (mine.messages.empty());
     EXPECT_TRUE (theirs.messages.empty());
+}
+
+TEST (SingleInstanceGuard, ASlowWriterStallsNeitherSecondStartsNorQuitting)
+{
+    zarn::test::TemporaryFolder temp;
+    const auto folder = temp.getChildFile ("instance");
+    Received received;
+
+    auto first = std::make_unique<SingleInstanceGuard> (folder);
+    ASSERT_EQ (first->start ({}, received.handler()), SingleInstanceGuard::Role::primary);
+
+    {
+        SlowWriter slow (folder);
+        ASSERT_TRUE (slow.connected);
+
+        SingleInstanceGuard second (folder);
+        EXPECT_EQ (second.start ({ "--second" }, {}), SingleInstanceGuard::Role::handedOver);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return received.messages.size() == 1; }));
+    }
+
+    SlowWriter slow (folder);
+    ASSERT_TRUE (slow.connected);
+    juce::Thread::sleep (300);
+
+    const auto start = std::chrono::steady_clock::now();
+    first.reset();
+    EXPECT_LT (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count(), 1.0);
 }
 
 TEST (SingleInstanceGuard, MessagesFromAProcessOfAnotherUserAreTurnedAway)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -169,6 +170,37 @@ TEST (LocalConfigStore, AFileThatIsNotXmlIsReplacedByAnEmptyDocument)
     const LocalConfigStore store (file);
     EXPECT_EQ (store.getSessionId(), "");
     EXPECT_TRUE (file.loadFileAsString().contains ("<VellomarConfig>"));
+    EXPECT_EQ (folder.getChildFile ("sessioncfg.damaged").loadFileAsString(), "this is not xml <");
+}
+
+TEST (LocalConfigStore, DeeplyNestedOrUnreadableFilesAreKeptAndNeverWrittenOver)
+{
+    zarn::test::TemporaryFolder folder;
+
+    {
+        // Nested far deeper than any configuration: refused without recursing, kept aside.
+        const auto file = folder.getChildFile ("nested");
+        const auto deep = "<VellomarConfig>" + juce::String::repeatedString ("<a>", 60000) + "</VellomarConfig>";
+        ASSERT_TRUE (file.replaceWithText (deep));
+
+        const LocalConfigStore store (file);
+        EXPECT_EQ (store.getSessionId(), "");
+        EXPECT_EQ (folder.getChildFile ("nested.damaged").loadFileAsString(), deep);
+    }
+
+    {
+        // There but too large to read: left alone, and saving refuses to replace it.
+        const auto file = folder.getChildFile ("large");
+        ASSERT_TRUE (file.replaceWithText ("<VellomarConfig><Session><Id>9</Id></Session></VellomarConfig>"));
+        constexpr off_t tooLarge = 5 * 1024 * 1024;
+        ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), tooLarge), 0);
+
+        LocalConfigStore store (file);
+        store.setSessionId ("1");
+        EXPECT_FALSE (store.save());
+        EXPECT_EQ (file.getSize(), (juce::int64) tooLarge);
+        EXPECT_TRUE (file.loadFileAsString().startsWith ("<VellomarConfig><Session><Id>9</Id>"));
+    }
 }
 
 TEST (LocalConfigStore, AFolderInPlaceOfTheFileGivesEmptyValues)

@@ -64,3 +64,29 @@ TEST (HelpContainer, WithTheBrowserEngineTheBrowserFillsTheScreen)
     zarn::test::pumpMessages (200);
     help.removeFromDesktop();
 }
+
+TEST (HelpContainer, TheEngineIsLookedForOnlyWhenTheScreenIsFirstShown)
+{
+    int lookUps = 0;
+    HelpContainer::setEngineCheck ([&lookUps] { ++lookUps; return false; });
+
+    {
+        HelpContainer help;
+        help.setSize (800, 600);
+        EXPECT_EQ (lookUps, 0);
+        EXPECT_EQ (help.getFallbackButton(), nullptr);
+
+        help.addToDesktop (0);
+        help.setVisible (true);
+        EXPECT_EQ (lookUps, 1);
+        ASSERT_NE (help.getFallbackButton(), nullptr);
+        EXPECT_FALSE (help.getFallbackButton()->getBounds().isEmpty());
+        EXPECT_EQ (help.getBrowser(), nullptr);
+
+        help.setVisible (false);
+        help.setVisible (true);
+        EXPECT_EQ (lookUps, 1);
+    }
+
+    HelpContainer::setEngineCheck ({});
+}

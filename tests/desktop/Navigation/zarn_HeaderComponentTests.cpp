@@ -35,6 +35,15 @@ TEST_F (HeaderFixture, LaysOutThePictureNameAndLogoutButton)
     EXPECT_EQ (header.getLogoutButton().getWidth(), 0);
 }
 
+TEST_F (HeaderFixture, AClickAtTheLogoutButtonsCentreReachesIt)
+{
+    header.setTitle ("Exports", "Beta");
+
+    // The component a click lands on is the one the hit test finds there.
+    const auto centre = header.getLogoutButton().getBounds().getCentre();
+    EXPECT_EQ (header.getComponentAt (centre), &header.getLogoutButton());
+}
+
 TEST_F (HeaderFixture, TheBadgeShowsOnlyWithTextAndTheTitleStaysPut)
 {
     header.setTitle ("Exports", "Beta");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -212,6 +213,24 @@ TEST (ProfileManager, DamagedFileIsKeptAside)
     manager = files.open();
     EXPECT_EQ (kept.loadFileAsString(), damaged);
     EXPECT_EQ (files.folder.getFolder().getNumberOfChildFiles (juce::File::findFiles, "*.damaged*"), 2);
+}
+
+TEST (ProfileManager, AFileThatCantBeReadWholeIsNeverWrittenOver)
+{
+    ProfileFiles files;
+    ASSERT_TRUE (files.profileFile.replaceWithText ("<LOCAL_PROFILE_LIST/>"));
+    constexpr off_t tooLarge = 17 * 1024 * 1024;
+    ASSERT_EQ (::truncate (files.profileFile.getFullPathName().toRawUTF8(), tooLarge), 0);
+
+    auto manager = files.open();
+    EXPECT_TRUE (manager->getProfiles().isEmpty());
+
+    SaveResults saved;
+    manager->addProfile (LocalProfile::createFromParticipant ("New", Participant (true)), saved.record());
+    ASSERT_TRUE (saved.waitForOne());
+    EXPECT_FALSE (saved.results.getFirst()) << "a failed save is not reported as done";
+    EXPECT_EQ (files.profileFile.getSize(), (juce::int64) tooLarge);
+    EXPECT_TRUE (files.profileFile.loadFileAsString().startsWith ("<LOCAL_PROFILE_LIST/>"));
 }
 
 TEST (ProfileManager, SaveProfileOverwriteRules)

@@ -121,7 +121,7 @@ ApiEndpoints ApiEndpoints::current()
 bool ApiEndpoints::setTestOverride (ApiEndpoints endpoints)
 {
     for (const auto& address : { endpoints.siteBaseUrl, endpoints.storageBaseUrl, endpoints.splitSheetGatewayUrl })
-        if (! address.endsWithChar ('/') || ! isAllowedAddress (address, true))
+        if (! address.endsWithChar ('/') || ! isAllowedAddress (address, true) || ! isLoopbackHost (parseOrigin (address).host))
             return false;
 
     endpoints.allowsLoopbackHttp = true;

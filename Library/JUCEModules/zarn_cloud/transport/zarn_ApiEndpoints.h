@@ -9,8 +9,7 @@ namespace zarn
     The addresses are each an https address ending in "/"; the API base is always the site
     address followed by "api/". They start as the service's own addresses; a program whose build
     names others hands them over once with setServiceDefaults() before its first request. Tests
-    point them at a local stand-in through setTestOverride(), which accepts plain http only for
-    loopback hosts.
+    point them at a local stand-in through setTestOverride(), which accepts loopback hosts only.
 */
 struct ApiEndpoints
 {
@@ -26,6 +25,15 @@ struct ApiEndpoints
 
     /** ... for this many seconds is aborted. */
     int lowSpeedTimeSeconds = 60;
+
+    /** Seconds a whole transfer may take, however steadily data arrives. */
+    int totalTimeoutSeconds = 600;
+
+    /** A reply body larger than this many bytes fails the request (far above any real reply). */
+    size_t maxReplyBytes = 64 * 1024 * 1024;
+
+    /** Response header text larger than this many bytes fails the request. */
+    size_t maxHeaderBytes = 256 * 1024;
 
     /** siteBaseUrl + "api/". */
     juce::String apiBaseUrl() const { return siteBaseUrl + "api/"; }
@@ -45,7 +53,7 @@ struct ApiEndpoints
         never allow plain http; addresses that are not https are refused per request. */
     static void setServiceDefaults (ApiEndpoints endpoints);
 
-    /** Points every request at other addresses. Each address must be https, or http on
+    /** Points every request at other addresses. Each address must be http or https on
         127.0.0.1, ::1 or localhost; returns false and changes nothing otherwise. */
     static bool setTestOverride (ApiEndpoints endpoints);
 

@@ -11,10 +11,26 @@ struct CurlGlobal
 
 const CurlGlobal curlGlobal;
 
-size_t appendToString (char* data, size_t size, size_t count, void* target)
+// Appends to the buffer while it stays within its cap; past the cap the transfer fails.
+size_t appendWithinCap (char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*> (target)->append (data, size * count);
-    return size * count;
+    auto& buffer = *static_cast<CurlRequest::CappedBuffer*> (target);
+    const auto numBytes = size * count;
+
+    if (numBytes > buffer.cap - juce::jmin (buffer.cap, buffer.text.size()))
+    {
+        buffer.overflowed = true;
+        return 0;
+    }
+
+    buffer.text.append (data, numBytes);
+    return numBytes;
+}
+
+// A request made on a thread that is asked to stop ends at once.
+int abortWhenThreadShouldExit (void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return juce::Thread::currentThreadShouldExit() ? 1 : 0;
 }
 } // namespace
 
@@ -46,9 +62,16 @@ void CurlRequest::setDefaultOptions()
 {
     const auto endpoints = ApiEndpoints::current();
 
-    curl_easy_setopt (handle, CURLOPT_WRITEFUNCTION, appendToString);
-    curl_easy_setopt (handle, CURLOPT_HEADERDATA, &headers);
-    curl_easy_setopt (handle, CURLOPT_WRITEDATA, &body);
+    replyBody.cap = endpoints.maxReplyBytes;
+    replyHeaders.cap = endpoints.maxHeaderBytes;
+
+    curl_easy_setopt (handle, CURLOPT_WRITEFUNCTION, appendWithinCap);
+    curl_easy_setopt (handle, CURLOPT_HEADERFUNCTION, appendWithinCap);
+    curl_easy_setopt (handle, CURLOPT_HEADERDATA, &replyHeaders);
+    curl_easy_setopt (handle, CURLOPT_WRITEDATA, &replyBody);
+    curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, abortWhenThreadShouldExit);
+    curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt (handle, CURLOPT_TIMEOUT, (long) endpoints.totalTimeoutSeconds);
     curl_easy_setopt (handle, CURLOPT_ACCEPT_ENCODING, "");
 
     curl_easy_setopt (handle, CURLOPT_NOSIGNAL, 1L);
@@ -79,6 +102,28 @@ const char* CurlRequest::keepSecret (const char* text, size_t numBytes)
     return secrets.back().data();
 }
 
+CURLcode CurlRequest::perform()
+{
+    const auto result = curl_easy_perform (handle);
+
+    if (result == CURLE_OK)
+        return result;
+
+    juce::String why;
+
+    if (replyBody.overflowed || replyHeaders.overflowed)
+        why = "the reply is larger than the limit";
+    else if (result == CURLE_ABORTED_BY_CALLBACK)
+        why = "cancelled";
+    else
+        return result;   // the callers tell of the other failures
+
+    char* address = nullptr;
+    curl_easy_getinfo (handle, CURLINFO_EFFECTIVE_URL, &address);
+    AppLogger::write (AppLogger::warn, "Request failed (" + why + "): " + juce::String (address != nullptr ? address : ""), {});
+    return result;
+}
+
 void CurlRequest::reset()
 {
     curl_formfree (formFirst);
@@ -91,8 +136,8 @@ void CurlRequest::reset()
         sodium_memzero (secret.data(), secret.size());
 
     secrets.clear();
-    body.clear();
-    headers.clear();
+    replyBody = {};
+    replyHeaders = {};
 
     curl_easy_reset (handle);
     setDefaultOptions();

@@ -16,9 +16,10 @@ struct CurlRequest
 
     ~CurlRequest();
 
-    /** Response writing into body and headers, every encoding libcurl can decode offered, TLS
-        verification on, no signals, and the connection and low-speed limits of the endpoints
-        in force. */
+    /** Response writing into body and headers within the endpoints' size caps, every encoding
+        libcurl can decode offered, TLS verification on, no signals, the connection, low-speed
+        and total time limits of the endpoints in force, and the transfer aborted as soon as the
+        calling juce::Thread is asked to stop. */
     void setDefaultOptions();
 
     /** Frees the form and header list, wipes the secret field copies, empties the buffers and
@@ -32,12 +33,24 @@ struct CurlRequest
     /** Keeps a copy of a secret form value that is wiped at the next reset; returns it. */
     const char* keepSecret (const char* text, size_t numBytes);
 
+    /** Performs the transfer set up on the handle; a reply past its cap and a cancelled
+        transfer are logged as such. */
+    CURLcode perform();
+
+    /** A response buffer that refuses to grow past its cap. */
+    struct CappedBuffer
+    {
+        std::string text;
+        size_t cap = 0;
+        bool overflowed = false;
+    };
+
     CURL* handle = nullptr;
     curl_httppost* formFirst = nullptr;
     curl_httppost* formLast = nullptr;
     curl_slist* headerList = nullptr;
-    std::string body;
-    std::string headers;
+    CappedBuffer replyBody;
+    CappedBuffer replyHeaders;
 
 private:
     CurlRequest() = default;

@@ -4,8 +4,13 @@ juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& raw
 {
     juce::StringPairArray pairs;
 
-    for (const auto& line : juce::StringArray::fromLines (juce::String::fromUTF8 (rawHeaders.data(), (int) rawHeaders.size())))
+    // As libcurl does, a header line ends at LF (with an optional CR before it); a bare CR is
+    // part of the line.
+    for (auto line : juce::StringArray::fromTokens (Utf8Text::fromBytes (rawHeaders.data(), rawHeaders.size()), "\n", {}))
     {
+        if (line.endsWithChar ('\r'))
+            line = line.dropLastCharacters (1);
+
         if (line.startsWith ("HTTP/"))
         {
             pairs.clear();   // a new response (after 100 Continue or a redirect) starts
@@ -103,7 +108,7 @@ HttpExchange::Reply HttpExchange::perform() const
         if (currentMethod != (currentHasBody ? "POST" : "GET"))
             ready = ready && curl_easy_setopt (handle, CURLOPT_CUSTOMREQUEST, currentMethod.toRawUTF8()) == CURLE_OK;
 
-        if (! ready || curl_easy_perform (handle) != CURLE_OK)
+        if (! ready || curl->perform() != CURLE_OK)
             return {};
 
         long code = 0;
@@ -112,8 +117,12 @@ HttpExchange::Reply HttpExchange::perform() const
         Reply reply;
         reply.received = true;
         reply.status = (int) code;
-        reply.body = juce::String::fromUTF8 (curl->body.data(), (int) curl->body.size());
-        reply.headers = parseResponseHeaders (curl->headers);
+        if (keepsBytes)
+            reply.bytes = std::move (curl->replyBody.text);
+        else
+            reply.body = Utf8Text::fromBytes (curl->replyBody.text.data(), curl->replyBody.text.size());
+
+        reply.headers = parseResponseHeaders (curl->replyHeaders.text);
 
         const bool isRedirect = code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
         const auto location = reply.headers.getValue ("Location", {});

@@ -20,12 +20,14 @@ struct HttpExchange
     juce::String body;
     bool hasBody = false;
     bool carriesIdentity = false;
+    bool keepsBytes = false;   ///< the reply's body is kept as raw bytes rather than text
 
     struct Reply
     {
         bool received = false;           ///< false when no response could be read
         int status = 0;
-        juce::String body;
+        juce::String body;               ///< the body as UTF-8 text, unless keepsBytes is set
+        std::string bytes;               ///< the body as received, when keepsBytes is set
         juce::StringPairArray headers;
     };
 

@@ -71,7 +71,7 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
     }
 
     if (curl_easy_setopt (handle, CURLOPT_HTTPPOST, curl.formFirst) != CURLE_OK
-        || curl_easy_perform (handle) != CURLE_OK)
+        || curl.perform() != CURLE_OK)
     {
         curl.reset();
         return {};
@@ -83,8 +83,8 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
     if (status != nullptr)
         *status = (int) code;
 
-    const auto body = juce::String::fromUTF8 (curl.body.data(), (int) curl.body.size());
-    const auto responseHeaders = juce::String::fromUTF8 (curl.headers.data(), (int) curl.headers.size());
+    const auto body = Utf8Text::fromBytes (curl.replyBody.text.data(), curl.replyBody.text.size());
+    const auto responseHeaders = Utf8Text::fromBytes (curl.replyHeaders.text.data(), curl.replyHeaders.text.size());
 
     RequestLog::write (address, "POST", headerLines.joinIntoString ("\n\t"), loggedBody,
                        status != nullptr ? *status : 0, responseHeaders, body);

@@ -40,6 +40,24 @@ juce::String maskSecretFields (const juce::String& body)
     return lines.joinIntoString ("\n");
 }
 
+// Only the start of a long reply is logged.
+juce::String shortened (const juce::String& text)
+{
+    constexpr size_t maxLoggedBytes = 64 * 1024;
+    const auto numBytes = text.getNumBytesAsUTF8();
+
+    if (numBytes <= maxLoggedBytes)
+        return text;
+
+    const auto* raw = text.toRawUTF8();
+    auto end = maxLoggedBytes;
+
+    while (end > 0 && (static_cast<unsigned char> (raw[end]) & 0xc0) == 0x80)
+        --end;
+
+    return juce::String::fromUTF8 (raw, (int) end) + "... (" + juce::String ((juce::int64) (numBytes - end)) + " more bytes)";
+}
+
 // Replaces the string value of every JSON member with one of the names, wherever it is nested,
 // so a social security number never reaches the log whatever form it was sent in.
 juce::String maskJsonStringMembers (const juce::String& body, std::initializer_list<const char*> names)
@@ -104,10 +122,10 @@ void RequestLog::write (const juce::String& address, const juce::String& method,
 {
     juce::String details;
     details << "Request headers:\n\t" << maskTokenHeaders (requestHeaders)
-            << "\nRequest body:\n\t" << maskJsonStringMembers (maskSecretFields (requestBody), { "ssn", "social_security_number" })
+            << "\nRequest body:\n\t" << shortened (maskJsonStringMembers (maskSecretFields (requestBody), { "ssn", "social_security_number" }))
             << "\nResponse status: " << juce::String (status)
             << "\nResponse headers:\n\t" << responseHeaders
-            << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : responseBody)
+            << "\nResponse body: \n\t" << (isAccountAddress (address) ? juce::String (mask) : shortened (responseBody))
             << "\n";
 
     AppLogger::write (status < 400 ? AppLogger::info : AppLogger::error,

@@ -2,3 +2,4 @@
 
 #include "zarn_UserRecord.h"
 #include "zarn_SignedInUser.h"
+#include "zarn_AccountReply.h"

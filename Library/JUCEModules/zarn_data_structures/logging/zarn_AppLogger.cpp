@@ -1,7 +1,7 @@
 namespace zarn
 {
 AppLogger::AppLogger (const juce::String& applicationName)
-    : juce::FileLogger (newLogFile (applicationName), applicationName + " log")
+    : juce::FileLogger (createPrivateLogFile (applicationName), applicationName + " log")
 {
     deleteOldLogs (applicationName);
 }
@@ -22,6 +22,20 @@ void AppLogger::append (const juce::String& entry)
 {
     const juce::ScopedLock sl (sessionLogLock);
     sessionLog += entry;
+    sessionLogBytes += entry.getNumBytesAsUTF8();
+
+    if (sessionLogBytes <= maxSessionLogBytes)
+        return;
+
+    // The oldest text goes; the newest half of the limit stays, cut at a character boundary.
+    const auto* text = sessionLog.toRawUTF8();
+    auto cut = sessionLogBytes - maxSessionLogBytes / 2;
+
+    while (cut < sessionLogBytes && (static_cast<unsigned char> (text[cut]) & 0xc0) == 0x80)
+        ++cut;
+
+    sessionLog = juce::String (droppedNote) + juce::String::fromUTF8 (text + cut, (int) (sessionLogBytes - cut));
+    sessionLogBytes = sessionLog.getNumBytesAsUTF8();
 }
 
 void AppLogger::write (int level, const juce::String& title, const juce::String& details)
@@ -76,6 +90,28 @@ juce::File AppLogger::logFolder (const juce::String& applicationName)
 juce::File AppLogger::newLogFile (const juce::String& applicationName)
 {
     return logFolder (applicationName).getChildFile (timestamp() + ".log");
+}
+
+juce::File AppLogger::createPrivateLogFile (const juce::String& applicationName)
+{
+    const auto file = newLogFile (applicationName);
+    const auto folder = file.getParentDirectory();
+    const auto folderPath = folder.getFullPathName();
+
+    if (! folder.isDirectory())
+        ::mkdir (folderPath.toRawUTF8(), 0700);
+
+    ::chmod (folderPath.toRawUTF8(), 0700);
+
+    const auto fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+
+    if (fd >= 0)
+    {
+        ::fchmod (fd, 0600);
+        ::close (fd);
+    }
+
+    return file;
 }
 
 void AppLogger::deleteOldLogs (const juce::String& applicationName)

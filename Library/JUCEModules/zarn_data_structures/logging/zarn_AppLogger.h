@@ -5,7 +5,7 @@ namespace zarn
 /**
     The application logger of the desktop program and the plug-in.
 
-    It keeps the whole log of the running session in memory (the text the log upload sends to
+    It keeps the log of the running session in memory, bounded by maxSessionLogBytes (the text the log upload sends to
     the service) and opens one log file per run in the user's application-data folder, which
     receives only the banner. Log files that have not been written for 30 days are deleted when
     a logger is created.
@@ -60,6 +60,16 @@ public:
     /** The log file of a run that starts now: "<timestamp>.log" in the log folder. */
     static juce::File newLogFile (const juce::String& applicationName);
 
+    /** Makes the log folder private to the user (0700) and creates a new log file in it with
+        mode 0600; returns the file. */
+    static juce::File createPrivateLogFile (const juce::String& applicationName);
+
+    /** The session log keeps at most this many bytes; past it the oldest text is dropped. */
+    static constexpr size_t maxSessionLogBytes = 4 * 1024 * 1024;
+
+    /** What a session log whose oldest text was dropped starts with. */
+    static constexpr const char* droppedNote = "[Earlier entries dropped]\r\n";
+
     /** Deletes the application's log files that were last written more than 30 days ago. */
     static void deleteOldLogs (const juce::String& applicationName);
 
@@ -75,6 +85,7 @@ private:
 
     juce::CriticalSection sessionLogLock;
     juce::String sessionLog;
+    size_t sessionLogBytes = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppLogger)
 };

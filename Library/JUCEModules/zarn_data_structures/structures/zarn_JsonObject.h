@@ -20,7 +20,7 @@ public:
     JsonObject (std::initializer_list<std::pair<juce::String, juce::var>> pairs);
 
     /** Holds what the text parses to: an object, an array, a single value, or void when the text
-        is not valid JSON. */
+        is not valid JSON or nests deeper than JsonText::maxNestingDepth. */
     explicit JsonObject (const juce::String& jsonText);
 
     /** Takes the other's value over; the other holds void afterwards. */

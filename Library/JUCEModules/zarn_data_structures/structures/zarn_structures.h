@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_ValueTreeHelpers.h"
+#include "zarn_Utf8Text.h"
 #include "zarn_JsonHelpers.h"
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"

@@ -3,8 +3,9 @@ namespace zarn
 int parseLeadingInteger (const juce::String& text)
 {
     juce::int64 value = 0;
+    const auto trimmed = text.trim();   // kept alive while its characters are read
 
-    for (auto p = text.trim().getCharPointer(); p.isDigit(); ++p)
+    for (auto p = trimmed.getCharPointer(); p.isDigit(); ++p)
     {
         value = value * 10 + (*p - '0');
 
