@@ -21,6 +21,10 @@ struct HttpExchange
     bool hasBody = false;
     bool carriesIdentity = false;
 
+    /** When set, asked while the exchange runs (at least once a second); returning true ends
+        the exchange at once with no reply. */
+    std::function<bool()> shouldAbort;
+
     struct Reply
     {
         bool received = false;           ///< false when no response could be read
