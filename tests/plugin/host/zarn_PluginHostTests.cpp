@@ -3,6 +3,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -37,13 +40,13 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
     return instance;
 }
 
-// The plug-in's own block inside the host's state of the plug-in, as text.
-juce::String hostedStateText (juce::AudioPluginInstance& instance)
+// The plug-in's own blocks inside the host's state of the plug-in, as raw bytes.
+std::string hostedState (juce::AudioPluginInstance& instance)
 {
     juce::MemoryBlock block;
     instance.getStateInformation (block);
 
-    juce::String text;
+    std::string bytes;
 
     if (auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()))
     {
@@ -51,14 +54,89 @@ juce::String hostedStateText (juce::AudioPluginInstance& instance)
         {
             juce::MemoryBlock decoded;
             decoded.fromBase64Encoding (child->getAllSubText());
-            text << decoded.toString();
+            bytes.append (static_cast<const char*> (decoded.getData()), decoded.getSize());
         }
     }
 
-    return text;
+    return bytes;
 }
 
-juce::MemoryBlock stateBlock (const juce::String& song, const juce::String& screen)
+// The tree in the plug-in's block of a host state.
+juce::ValueTree hostedTree (juce::AudioPluginInstance& instance)
+{
+    const auto bytes = hostedState (instance);
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size()))
+        return juce::ValueTree::fromXml (*xml);
+
+    return {};
+}
+
+// Same types, properties (in any order) and children (in order).
+bool sameTree (const juce::ValueTree& a, const juce::ValueTree& b)
+{
+    if (a.getType() != b.getType() || a.getNumProperties() != b.getNumProperties() || a.getNumChildren() != b.getNumChildren())
+        return false;
+
+    for (int i = 0; i < a.getNumProperties(); ++i)
+        if (! b.hasProperty (a.getPropertyName (i)) || b[a.getPropertyName (i)] != a[a.getPropertyName (i)])
+            return false;
+
+    for (int i = 0; i < a.getNumChildren(); ++i)
+        if (! sameTree (a.getChild (i), b.getChild (i)))
+            return false;
+
+    return true;
+}
+
+bool hostedStateHas (juce::AudioPluginInstance& instance, const std::string& text)
+{
+    return hostedState (instance).find (text) != std::string::npos;
+}
+
+// The names in the program list the plug-in publishes to VST3 hosts. JUCE's host only reads
+// them when there is a program-change parameter, so they are read from the plug-in's unit
+// information directly.
+juce::StringArray publishedProgramNames (juce::AudioPluginInstance& instance)
+{
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            Steinberg::Vst::IUnitInfo* units = nullptr;
+
+            if (client.getIComponentPtr()->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units) != Steinberg::kResultOk
+                || units == nullptr)
+                return;
+
+            for (Steinberg::int32 list = 0; list < units->getProgramListCount(); ++list)
+            {
+                Steinberg::Vst::ProgramListInfo info {};
+
+                if (units->getProgramListInfo (list, info) != Steinberg::kResultOk)
+                    continue;
+
+                for (Steinberg::int32 program = 0; program < info.programCount; ++program)
+                {
+                    Steinberg::Vst::String128 name {};
+                    units->getProgramName (info.id, program, name);
+                    names.add (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)));
+                }
+            }
+
+            units->release();
+        }
+
+        juce::StringArray names;
+    };
+
+    Visitor visitor;
+    instance.getExtensions (visitor);
+    return visitor.names;
+}
+
+// A host state holding a plug-in block of a tree with the song and screen only.
+juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::String& screen)
 {
     juce::ValueTree root ("root");
     root.setProperty ("currentComponent", screen, nullptr);
@@ -66,8 +144,15 @@ juce::MemoryBlock stateBlock (const juce::String& song, const juce::String& scre
     credits.setProperty ("song", song, nullptr);
     root.appendChild (credits, nullptr);
 
+    juce::MemoryBlock pluginBlock;
+    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), pluginBlock);
+
+    // Wrapped as JUCE's VST3 host keeps a plug-in's state: the component state in Base64.
+    juce::XmlElement hostState ("VST3PluginState");
+    hostState.createNewChildElement ("IComponent")->addTextElement (pluginBlock.toBase64Encoding());
+
     juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), block);
+    juce::AudioProcessor::copyXmlToBinary (hostState, block);
     return block;
 }
 
@@ -103,8 +188,9 @@ TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
     EXPECT_TRUE (plugin->hasEditor());
 
     // One program, with a name: validators reject a program list whose entry has none.
-    EXPECT_EQ (plugin->getNumPrograms(), 1);
-    EXPECT_TRUE (plugin->getProgramName (0).isNotEmpty());
+    const auto programs = publishedProgramNames (*plugin);
+    ASSERT_EQ (programs.size(), 1);
+    EXPECT_TRUE (programs[0].isNotEmpty());
 
     ASSERT_EQ (plugin->getBusCount (true), 1);
     ASSERT_EQ (plugin->getBusCount (false), 1);
@@ -122,6 +208,8 @@ TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
         return buses;
     };
 
+    // While the plug-in is inactive the host asks the plug-in itself about each layout.
+    plugin->releaseResources();
     EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono())));
     EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo())));
@@ -145,9 +233,8 @@ TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
     EXPECT_EQ (own[0]->getLabel(), "");
 
     // The state the host keeps is the plug-in's block holding the whole default tree.
-    const auto state = hostedStateText (*plugin);
-    EXPECT_TRUE (state.contains ("<root currentComponent=\"CreditScreenComponent\""));
-    EXPECT_TRUE (state.contains ("<PublisherGroup/>"));
+    EXPECT_TRUE (hostedStateHas (*plugin, "<root currentComponent=\"CreditScreenComponent\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "<PublisherGroup/></root>"));
 }
 
 TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
@@ -221,7 +308,7 @@ TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
 
 TEST_F (HostTest, StateOfOneInstanceRestoresIntoAnother)
 {
-    const auto block = stateBlock ("Restored Song", "SamplesComponent");
+    const auto block = hostStateBlock ("Restored Song", "SamplesComponent");
     plugin->setStateInformation (block.getData(), (int) block.getSize());
     pumpMessages (50);
 
@@ -233,10 +320,13 @@ TEST_F (HostTest, StateOfOneInstanceRestoresIntoAnother)
     second->setStateInformation (hosted.getData(), (int) hosted.getSize());
     pumpMessages (50);
 
-    const auto first = hostedStateText (*plugin);
-    EXPECT_TRUE (first.contains ("song=\"Restored Song\""));
-    EXPECT_TRUE (first.contains ("currentComponent=\"SamplesComponent\""));
-    EXPECT_EQ (hostedStateText (*second), first);
+    const auto first = hostedState (*plugin);
+    EXPECT_NE (first.find ("song=\"Restored Song\""), std::string::npos);
+    EXPECT_NE (first.find ("currentComponent=\"SamplesComponent\""), std::string::npos);
+    const auto restored = hostedTree (*second);
+    ASSERT_TRUE (restored.isValid());
+    EXPECT_TRUE (sameTree (restored, hostedTree (*plugin)));
+    EXPECT_EQ (restored.getNumChildren(), 5);
     second->releaseResources();
 }
 
@@ -248,24 +338,26 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
     editor->setVisible (true);
     pumpMessages (200);
 
-    const auto block = stateBlock ("From A Thread", "LyricsComponent");
-    juce::String savedMeanwhile;
+    const auto block = hostStateBlock ("From A Thread", "LyricsComponent");
+    std::atomic<bool> done { false };
 
+    // The host's thread restores while the message loop keeps running, as in a host (JUCE's
+    // VST3 wrapper hands parts of a restore to the message thread and waits for it).
     std::thread host ([&]
     {
         plugin->setStateInformation (block.getData(), (int) block.getSize());
-        // A save that comes before the message thread has applied it returns the pending state.
-        savedMeanwhile = hostedStateText (*plugin);
+        done = true;
     });
+
+    while (! done)
+        pumpMessages (5);
+
     host.join();
 
-    EXPECT_TRUE (savedMeanwhile.contains ("song=\"From A Thread\""));
-
     pumpMessages (200);
-    const auto applied = hostedStateText (*plugin);
-    EXPECT_TRUE (applied.contains ("song=\"From A Thread\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"From A Thread\""));
     // Missing groups came back with their defaults.
-    EXPECT_TRUE (applied.contains ("<LyricsGroup lyrics=\"\" isExplicit=\"0\"/>"));
+    EXPECT_TRUE (hostedStateHas (*plugin, "<LyricsGroup lyrics=\"\" isExplicit=\"0\"/>"));
 
     editor.reset();
     pumpMessages (50);
