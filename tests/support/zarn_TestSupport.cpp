@@ -2,6 +2,15 @@
 
 #include <cstdlib>
 
+#if ! JUCE_MODAL_LOOPS_PERMITTED
+namespace juce
+{
+// JUCE's own message dispatch, which the plug-in's build (no modal loops) does not wrap in
+// MessageManager::runDispatchLoopUntil.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+#endif
+
 namespace zarn::test
 {
 juce::File dataFile (const juce::String& relativePath)
@@ -16,7 +25,17 @@ juce::File testHome()
 
 void pumpMessages (int milliseconds)
 {
+#if JUCE_MODAL_LOOPS_PERMITTED
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+#else
+    const auto end = juce::Time::currentTimeMillis() + milliseconds;
+
+    do
+    {
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+    } while (juce::Time::currentTimeMillis() < end);
+#endif
 }
 
 bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
@@ -28,7 +47,7 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilli
         if (juce::Time::getMillisecondCounter() >= end)
             return condition();
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        pumpMessages (5);
     }
 
     return true;

@@ -1,5 +1,13 @@
 namespace zarn
 {
+namespace
+{
+int askWhetherToAbort (void* check, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()>*> (check))() ? 1 : 0;
+}
+} // namespace
+
 juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& rawHeaders)
 {
     juce::StringPairArray pairs;
@@ -103,6 +111,14 @@ HttpExchange::Reply HttpExchange::perform() const
         else
         {
             ready = ready && curl_easy_setopt (handle, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        }
+
+        if (shouldAbort)
+        {
+            ready = ready
+                 && curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
+                 && curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, &askWhetherToAbort) == CURLE_OK
+                 && curl_easy_setopt (handle, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*> (&shouldAbort)) == CURLE_OK;
         }
 
         if (currentMethod != (currentHasBody ? "POST" : "GET"))

@@ -22,6 +22,10 @@ struct HttpExchange
     bool carriesIdentity = false;
     bool keepsBytes = false;   ///< the reply's body is kept as raw bytes rather than text
 
+    /** When set, asked while the exchange runs (at least once a second); returning true ends
+        the exchange at once with no reply. */
+    std::function<bool()> shouldAbort;
+
     struct Reply
     {
         bool received = false;           ///< false when no response could be read

@@ -1,0 +1,159 @@
+// processBlock against an empty pass-through processor, and the state save and restore of a
+// project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary.
+
+#include "Processor/zarn_OrvaneAudioProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+struct EmptyProcessor : public juce::AudioProcessor
+{
+    EmptyProcessor()
+        : juce::AudioProcessor (BusesProperties()
+                                    .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                    .withOutput ("Output", juce::AudioChannelSet::stereo(), true)) {}
+
+    const juce::String getName() const override { return "Empty"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return "Default"; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+};
+
+template <typename Processor>
+void processBlock (benchmark::State& state)
+{
+    Processor processor;
+    processor.prepareToPlay (48000.0, 512);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::Random random (1);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 512; ++i)
+            buffer.setSample (channel, i, random.nextFloat() - 0.5f);
+
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK_TEMPLATE (processBlock, EmptyProcessor);
+BENCHMARK_TEMPLATE (processBlock, OrvaneAudioProcessor);
+
+// A processor holding a project of 200 credits, each with its roles.
+void addCredits (juce::ValueTree& root)
+{
+    auto credits = root.getChildWithName (StateIds::CreditGroup);
+
+    for (int i = 0; i < 200; ++i)
+    {
+        juce::ValueTree credit (StateIds::Credit);
+        credit.setProperty ("creditUUID", juce::Uuid().toString(), nullptr);
+        credit.setProperty ("name", "Participant " + juce::String (i), nullptr);
+        credit.setProperty ("legalName", "Legal Name " + juce::String (i), nullptr);
+        credit.setProperty ("email", "person" + juce::String (i) + "@example.com", nullptr);
+        credit.setProperty ("isUnion", i % 3 == 0, nullptr);
+        credit.setProperty ("isReadyToLoad", true, nullptr);
+        credit.setProperty ("notes", "Played on the second take & sang the bridge.", nullptr);
+
+        for (int role = 0; role < 3; ++role)
+        {
+            juce::ValueTree roleTree ("Role");
+            roleTree.setProperty ("role" + juce::String (role), "Guitar", nullptr);
+            roleTree.setProperty ("studio", "Studio " + juce::String (role), nullptr);
+            credit.appendChild (roleTree, nullptr);
+        }
+
+        credits.appendChild (credit, nullptr);
+    }
+}
+
+void stateSave (benchmark::State& state)
+{
+    OrvaneAudioProcessor processor;
+    addCredits (processor.getState());
+
+    for (auto _ : state)
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        benchmark::DoNotOptimize (block.getData());
+    }
+}
+
+void juceCopyXmlToBinary (benchmark::State& state)
+{
+    OrvaneAudioProcessor processor;
+    addCredits (processor.getState());
+
+    for (auto _ : state)
+    {
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (*processor.getState().createXml(), block);
+        benchmark::DoNotOptimize (block.getData());
+    }
+}
+
+juce::MemoryBlock savedProject()
+{
+    OrvaneAudioProcessor processor;
+    addCredits (processor.getState());
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+void stateRestore (benchmark::State& state)
+{
+    const auto block = savedProject();
+    OrvaneAudioProcessor processor;
+
+    for (auto _ : state)
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+}
+
+void juceGetXmlFromBinary (benchmark::State& state)
+{
+    const auto block = savedProject();
+
+    for (auto _ : state)
+    {
+        auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+        benchmark::DoNotOptimize (xml.get());
+    }
+}
+
+BENCHMARK (stateSave)->Unit (benchmark::kMillisecond);
+BENCHMARK (juceCopyXmlToBinary)->Unit (benchmark::kMillisecond);
+BENCHMARK (stateRestore)->Unit (benchmark::kMillisecond);
+BENCHMARK (juceGetXmlFromBinary)->Unit (benchmark::kMillisecond);
+} // namespace
+
+int main (int argc, char** argv)
+{
+    // The processor applies restores at once only on the message thread.
+    juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

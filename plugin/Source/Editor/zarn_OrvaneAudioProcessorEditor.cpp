@@ -1,0 +1,85 @@
+#include "zarn_OrvaneAudioProcessorEditor.h"
+
+#include "zarn_ScreenNavigator.h"
+#include "Processor/zarn_OrvaneAudioProcessor.h"
+
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
+                                                        juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
+    : juce::AudioProcessorEditor (processor),
+      audioProcessor (&processor),
+      state (stateRoot),
+      creditUndoManager (creditUndo),
+      pageUndoManager (pageUndo),
+      unionComponent (state, creditUndo, pageUndo),
+      recordLabelComponent (state, creditUndo, pageUndo),
+      sessionComponent (state, creditUndo, pageUndo),
+      creditSessionComponent (state, creditUndo, pageUndo),
+      samplesComponent (state, creditUndo, pageUndo),
+      recordingInfo1Component (state, creditUndo, pageUndo),
+      creditScreenComponent (state, creditUndo, pageUndo),
+      addCreditScreenSearchComponent (state, creditUndo, pageUndo, &genericMessageComponent),
+      addCreditRolesComponent (state, creditUndo, pageUndo),
+      unionInfoComponent (state, creditUndo, pageUndo),
+      recordingStudioComponent (state, creditUndo, pageUndo),
+      songwriterComponent (state, creditUndo, pageUndo),
+      roleStudioDisplayComponent (state, creditUndo, pageUndo),
+      addStudioRolesComponent (state, creditUndo, pageUndo),
+      exitCreditScreen (state, creditUndo, pageUndo),
+      recordingInfo3Component (state, creditUndo, pageUndo),
+      lyricsComponent (state, creditUndo, pageUndo),
+      menuComponent (state, creditUndo, pageUndo),
+      exportSendComponent (state, creditUndo, pageUndo),
+      loginComponent (state),
+      deleteCreditScreen (state, creditUndo, pageUndo),
+      notesComponent (state, creditUndo, pageUndo)
+{
+    const std::pair<juce::Component*, const char*> screens[] = {
+        { &unionComponent, "UnionComponent" },
+        { &recordLabelComponent, "RecordLabelComponent" },
+        { &sessionComponent, "SessionComponent" },
+        { &creditSessionComponent, "CreditSessionComponent" },
+        { &samplesComponent, "SamplesComponent" },
+        { &recordingInfo1Component, "RecordingInfo1Component" },
+        { &creditScreenComponent, "CreditScreenComponent" },
+        { &addCreditScreenSearchComponent, "AddCreditScreenSearchComponent" },
+        { &addCreditRolesComponent, "AddCreditRolesComponent" },
+        { &roleStudioDisplayComponent, "RoleStudioDisplayComponent" },
+        { &addStudioRolesComponent, "AddStudioRolesComponent" },
+        { &recordingStudioComponent, "RecordingStudioComponent" },
+        { &unionInfoComponent, "UnionInfoComponent" },
+        { &songwriterComponent, "SongwriterComponent" },
+        { &exitCreditScreen, "ExitCreditScreen" },
+        { &recordingInfo3Component, "RecordingInfo3Component" },
+        { &lyricsComponent, "LyricsComponent" },
+        { &menuComponent, "MenuComponent" },
+        { &exportSendComponent, "ExportSendComponent" },
+        { &loginComponent, "LoginComponent" },
+        { &deleteCreditScreen, "DeleteCreditScreen" },
+        { &genericMessageComponent, "" },
+        { &notesComponent, "NotesComponent" },
+    };
+
+    for (const auto& [screen, id] : screens)
+    {
+        screen->setComponentID (id);
+        addChildComponent (screen);
+    }
+
+    if (auto* first = ScreenNavigator::findStoredScreen (*this, state))
+        first->setVisible (true);
+
+    setResizable (false, false);
+    setSize (editorWidth, editorHeight);
+}
+
+OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
+{
+    pageUndoManager->beginNewTransaction();
+}
+
+void OrvaneAudioProcessorEditor::paint (juce::Graphics&) {}
+
+void OrvaneAudioProcessorEditor::resized()
+{
+    menuComponent.setBounds (-getWidth(), 0, getWidth(), getHeight());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Screens/zarn_PlaceholderScreen.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+class OrvaneAudioProcessor;
+
+/**
+    The plug-in's window content, 451 by 700 pixels: every screen, built at once and hidden,
+    found by its component ID (its class name). It opens on the screen the state tree names.
+*/
+class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor
+{
+public:
+    OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
+                                juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
+    ~OrvaneAudioProcessorEditor() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    static constexpr int editorWidth = 451;
+    static constexpr int editorHeight = 700;
+
+private:
+    OrvaneAudioProcessor* audioProcessor;
+    juce::ValueTree& state;
+    juce::UndoManager* creditUndoManager;
+    juce::UndoManager* pageUndoManager;
+
+    UnionComponent unionComponent;
+    RecordLabelComponent recordLabelComponent;
+    SessionComponent sessionComponent;
+    CreditSessionComponent creditSessionComponent;
+    SamplesComponent samplesComponent;
+    RecordingInfo1Component recordingInfo1Component;
+    CreditScreenComponent creditScreenComponent;
+    AddCreditScreenSearchComponent addCreditScreenSearchComponent;
+    AddCreditRolesComponent addCreditRolesComponent;
+    UnionInfoComponent unionInfoComponent;
+    RecordingStudioComponent recordingStudioComponent;
+    SongwriterComponent songwriterComponent;
+    RoleStudioDisplayComponent roleStudioDisplayComponent;
+    AddStudioRolesComponent addStudioRolesComponent;
+    ExitCreditScreen exitCreditScreen;
+    RecordingInfo3Component recordingInfo3Component;
+    LyricsComponent lyricsComponent;
+    MenuComponent menuComponent;
+    ExportSendComponent exportSendComponent;
+    LoginComponent loginComponent;
+    DeleteCreditScreen deleteCreditScreen;
+    GenericMessageComponent genericMessageComponent;
+    NotesComponent notesComponent;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
+};

@@ -1,0 +1,47 @@
+#include "zarn_StateBlock.h"
+
+#include <zarn_data_structures/zarn_data_structures.h>
+
+juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock block;
+
+    if (auto xml = tree.createXml())
+    {
+        {
+            juce::MemoryOutputStream out (block, false);
+            out.writeInt ((int) magicNumber);
+            out.writeInt (0);
+            xml->writeTo (out, juce::XmlElement::TextFormat().singleLine());
+            out.writeByte (0);
+        }
+
+        const auto length = juce::ByteOrder::swapIfBigEndian ((juce::uint32) block.getSize() - 9);
+        block.copyFrom (&length, 4, 4);
+    }
+
+    return block;
+}
+
+juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 8)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != magicNumber)
+        return {};
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (length <= 0)
+        return {};
+
+    const auto text = juce::String::fromUTF8 (bytes + 8, juce::jmin (sizeInBytes - 8, length));
+
+    if (auto xml = zarn::XmlText::parse (text))
+        return juce::ValueTree::fromXml (*xml);
+
+    return {};
+}

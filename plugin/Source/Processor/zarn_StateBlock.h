@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+/**
+    The state block a host keeps in its project: magic number 0x21324356 and the XML text's
+    length (both 32-bit little-endian), the tree as single-line XML, a zero byte.
+*/
+struct StateBlock
+{
+    static constexpr juce::uint32 magicNumber = 0x21324356;
+
+    /** The block of the tree. */
+    static juce::MemoryBlock write (const juce::ValueTree& tree);
+
+    /** The tree inside a block, with every property as text; an invalid tree when the block is
+        8 bytes or fewer, has another magic number, a length of 0 or less, or XML that does not
+        parse (or nests deeper than any state of ours). A length beyond the block reads only the
+        bytes present. */
+    static juce::ValueTree read (const void* data, int sizeInBytes);
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/**
+    A screen whose page is not built yet: it holds the state tree and the undo managers as the
+    finished screen will, starts hidden, fills its parent and shows its name.
+*/
+class PlaceholderScreen : public juce::Component
+{
+public:
+    PlaceholderScreen (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
+
+    void paint (juce::Graphics& g) override;
+    void parentSizeChanged() override;
+
+protected:
+    juce::ValueTree& state;
+    juce::UndoManager* creditUndoManager;
+    juce::UndoManager* pageUndoManager;
+};
+
+// The screens of the editor, with the class names their component IDs carry.
+#define ZARN_PLACEHOLDER_SCREEN(Name)                                  \
+    class Name : public PlaceholderScreen                              \
+    {                                                                  \
+    public:                                                            \
+        using PlaceholderScreen::PlaceholderScreen;                    \
+    };
+
+ZARN_PLACEHOLDER_SCREEN (UnionComponent)
+ZARN_PLACEHOLDER_SCREEN (RecordLabelComponent)
+ZARN_PLACEHOLDER_SCREEN (SessionComponent)
+ZARN_PLACEHOLDER_SCREEN (CreditSessionComponent)
+ZARN_PLACEHOLDER_SCREEN (SamplesComponent)
+ZARN_PLACEHOLDER_SCREEN (RecordingInfo1Component)
+ZARN_PLACEHOLDER_SCREEN (CreditScreenComponent)
+ZARN_PLACEHOLDER_SCREEN (AddCreditRolesComponent)
+ZARN_PLACEHOLDER_SCREEN (UnionInfoComponent)
+ZARN_PLACEHOLDER_SCREEN (RecordingStudioComponent)
+ZARN_PLACEHOLDER_SCREEN (SongwriterComponent)
+ZARN_PLACEHOLDER_SCREEN (RoleStudioDisplayComponent)
+ZARN_PLACEHOLDER_SCREEN (AddStudioRolesComponent)
+ZARN_PLACEHOLDER_SCREEN (ExitCreditScreen)
+ZARN_PLACEHOLDER_SCREEN (RecordingInfo3Component)
+ZARN_PLACEHOLDER_SCREEN (LyricsComponent)
+ZARN_PLACEHOLDER_SCREEN (MenuComponent)
+ZARN_PLACEHOLDER_SCREEN (ExportSendComponent)
+ZARN_PLACEHOLDER_SCREEN (DeleteCreditScreen)
+ZARN_PLACEHOLDER_SCREEN (NotesComponent)
+
+#undef ZARN_PLACEHOLDER_SCREEN
+
+/** The message overlay: kept above its siblings, covering the editor. */
+class GenericMessageComponent : public juce::Component
+{
+public:
+    GenericMessageComponent();
+    void parentSizeChanged() override;
+};
+
+/** The add-credit search page; it reports through the editor's message overlay. */
+class AddCreditScreenSearchComponent : public PlaceholderScreen
+{
+public:
+    AddCreditScreenSearchComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
+                                    juce::UndoManager* pageUndo, GenericMessageComponent* messageOverlay);
+
+private:
+    GenericMessageComponent* genericMessage;
+};
+
+/** The sign-in page; it works on the tree only. */
+class LoginComponent : public PlaceholderScreen
+{
+public:
+    explicit LoginComponent (juce::ValueTree& stateRoot);
+};

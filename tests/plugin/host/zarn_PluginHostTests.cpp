@@ -1,0 +1,365 @@
+// Loads the built VST3 bundle through JUCE's hosting classes, as a host does. Steinberg's
+// validator is not available here; the properties it checks are read the same way.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace
+{
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    format.findAllTypesForFile (types, ZARN_PLUGIN_BUNDLE);
+
+    if (types.size() != 1)
+        return {};
+
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (*types[0], 44100.0, 512, error);
+
+    if (instance != nullptr)
+    {
+        instance->enableAllBuses();
+        instance->prepareToPlay (44100.0, 512);
+    }
+
+    return instance;
+}
+
+// The plug-in's own blocks inside the host's state of the plug-in, as raw bytes.
+std::string hostedState (juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock block;
+    instance.getStateInformation (block);
+
+    std::string bytes;
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()))
+    {
+        for (auto* child : xml->getChildIterator())
+        {
+            juce::MemoryBlock decoded;
+            decoded.fromBase64Encoding (child->getAllSubText());
+            bytes.append (static_cast<const char*> (decoded.getData()), decoded.getSize());
+        }
+    }
+
+    return bytes;
+}
+
+// The tree in the plug-in's block of a host state.
+juce::ValueTree hostedTree (juce::AudioPluginInstance& instance)
+{
+    const auto bytes = hostedState (instance);
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size()))
+        return juce::ValueTree::fromXml (*xml);
+
+    return {};
+}
+
+// Same types, properties (in any order) and children (in order).
+bool sameTree (const juce::ValueTree& a, const juce::ValueTree& b)
+{
+    if (a.getType() != b.getType() || a.getNumProperties() != b.getNumProperties() || a.getNumChildren() != b.getNumChildren())
+        return false;
+
+    for (int i = 0; i < a.getNumProperties(); ++i)
+        if (! b.hasProperty (a.getPropertyName (i)) || b[a.getPropertyName (i)] != a[a.getPropertyName (i)])
+            return false;
+
+    for (int i = 0; i < a.getNumChildren(); ++i)
+        if (! sameTree (a.getChild (i), b.getChild (i)))
+            return false;
+
+    return true;
+}
+
+bool hostedStateHas (juce::AudioPluginInstance& instance, const std::string& text)
+{
+    return hostedState (instance).find (text) != std::string::npos;
+}
+
+// The names in the program list the plug-in publishes to VST3 hosts. JUCE's host only reads
+// them when there is a program-change parameter, so they are read from the plug-in's unit
+// information directly.
+juce::StringArray publishedProgramNames (juce::AudioPluginInstance& instance)
+{
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            Steinberg::Vst::IUnitInfo* units = nullptr;
+
+            if (client.getIComponentPtr()->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units) != Steinberg::kResultOk
+                || units == nullptr)
+                return;
+
+            for (Steinberg::int32 list = 0; list < units->getProgramListCount(); ++list)
+            {
+                Steinberg::Vst::ProgramListInfo info {};
+
+                if (units->getProgramListInfo (list, info) != Steinberg::kResultOk)
+                    continue;
+
+                for (Steinberg::int32 program = 0; program < info.programCount; ++program)
+                {
+                    Steinberg::Vst::String128 name {};
+                    units->getProgramName (info.id, program, name);
+                    names.add (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)));
+                }
+            }
+
+            units->release();
+        }
+
+        juce::StringArray names;
+    };
+
+    Visitor visitor;
+    instance.getExtensions (visitor);
+    return visitor.names;
+}
+
+// A host state holding a plug-in block of a tree with the song and screen only.
+juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::String& screen)
+{
+    juce::ValueTree root ("root");
+    root.setProperty ("currentComponent", screen, nullptr);
+    juce::ValueTree credits ("CreditGroup");
+    credits.setProperty ("song", song, nullptr);
+    root.appendChild (credits, nullptr);
+
+    juce::MemoryBlock pluginBlock;
+    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), pluginBlock);
+
+    // Wrapped as JUCE's VST3 host keeps a plug-in's state: the component state in Base64.
+    juce::XmlElement hostState ("VST3PluginState");
+    hostState.createNewChildElement ("IComponent")->addTextElement (pluginBlock.toBase64Encoding());
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (hostState, block);
+    return block;
+}
+
+struct HostTest : public ::testing::Test
+{
+    void SetUp() override
+    {
+        plugin = loadPlugin();
+        ASSERT_NE (plugin, nullptr) << "could not load " << ZARN_PLUGIN_BUNDLE;
+    }
+
+    void TearDown() override
+    {
+        if (plugin != nullptr)
+            plugin->releaseResources();
+
+        plugin.reset();
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+
+TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
+{
+    const auto description = plugin->getPluginDescription();
+    EXPECT_EQ (description.name, "QuenbrookPlus");
+    EXPECT_EQ (description.manufacturerName, "Orvane");
+    EXPECT_EQ (description.version, "1.0.4");
+    EXPECT_TRUE (description.category.contains ("Fx"));
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_FALSE (plugin->acceptsMidi());
+    EXPECT_FALSE (plugin->producesMidi());
+    EXPECT_TRUE (plugin->hasEditor());
+
+    // One program, with a name: validators reject a program list whose entry has none.
+    const auto programs = publishedProgramNames (*plugin);
+    ASSERT_EQ (programs.size(), 1);
+    EXPECT_TRUE (programs[0].isNotEmpty());
+
+    ASSERT_EQ (plugin->getBusCount (true), 1);
+    ASSERT_EQ (plugin->getBusCount (false), 1);
+    EXPECT_EQ (plugin->getBus (true, 0)->getName(), "Input");
+    EXPECT_EQ (plugin->getBus (false, 0)->getName(), "Output");
+    EXPECT_EQ (plugin->getBus (true, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_EQ (plugin->getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
+    EXPECT_TRUE (plugin->getBus (true, 0)->isEnabled());
+
+    const auto layout = [] (juce::AudioChannelSet in, juce::AudioChannelSet out)
+    {
+        juce::AudioProcessor::BusesLayout buses;
+        buses.inputBuses.add (in);
+        buses.outputBuses.add (out);
+        return buses;
+    };
+
+    // While the plug-in is inactive the host asks the plug-in itself about each layout.
+    plugin->releaseResources();
+    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono())));
+    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
+    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo())));
+    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono())));
+    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout (juce::AudioChannelSet::create5point1(), juce::AudioChannelSet::create5point1())));
+
+    // The one parameter of the plug-in, besides the bypass the VST3 wrapper adds.
+    juce::Array<juce::AudioProcessorParameter*> own;
+
+    for (auto* parameter : plugin->getParameters())
+        if (parameter != plugin->getBypassParameter())
+            own.add (parameter);
+
+    ASSERT_EQ (own.size(), 1);
+    EXPECT_EQ (own[0]->getName (100), "SavePromptParameter");
+    EXPECT_EQ (own[0]->getDefaultValue(), 0.0f);
+    EXPECT_EQ (own[0]->getValue(), 0.0f);
+    EXPECT_TRUE (own[0]->isAutomatable());
+    EXPECT_FALSE (own[0]->isMetaParameter());
+    EXPECT_EQ (own[0]->getNumSteps(), 2);
+    EXPECT_EQ (own[0]->getLabel(), "");
+
+    // The state the host keeps is the plug-in's block holding the whole default tree.
+    EXPECT_TRUE (hostedStateHas (*plugin, "<root currentComponent=\"CreditScreenComponent\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "<PublisherGroup/></root>"));
+}
+
+TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
+{
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 }, mismatches { 0 };
+
+    std::thread audio ([&]
+    {
+        juce::Random random (1234);
+        juce::AudioBuffer<float> buffer (2, 512), original (2, 512);
+        juce::MidiBuffer midi;
+
+        while (running)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < 512; ++i)
+                    buffer.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
+
+            // A few denormals too: they pass through like any other sample.
+            buffer.setSample (0, 7, 1.0e-40f);
+            original.makeCopyOf (buffer);
+            plugin->processBlock (buffer, midi);
+
+            for (int channel = 0; channel < 2; ++channel)
+                if (std::memcmp (buffer.getReadPointer (channel), original.getReadPointer (channel), 512 * sizeof (float)) != 0)
+                    ++mismatches;
+
+            ++blocks;
+        }
+    });
+
+    std::thread automation ([&]
+    {
+        juce::AudioProcessorParameter* parameter = nullptr;
+
+        for (auto* candidate : plugin->getParameters())
+            if (candidate != plugin->getBypassParameter())
+                parameter = candidate;
+
+        if (parameter == nullptr)
+            return;
+
+        for (int i = 0; running && i < 2000; ++i)
+        {
+            parameter->setValueNotifyingHost ((i % 2) == 0 ? 1.0f : 0.0f);
+            juce::Thread::sleep (1);
+        }
+    });
+
+    for (int round = 0; round < 2; ++round)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setVisible (true);
+        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        pumpMessages (300);
+        EXPECT_EQ (editor->getWidth(), 451);
+        EXPECT_EQ (editor->getHeight(), 700);
+        editor.reset();
+        pumpMessages (100);
+    }
+
+    running = false;
+    audio.join();
+    automation.join();
+
+    EXPECT_GT (blocks.load(), 10);
+    EXPECT_EQ (mismatches.load(), 0);
+}
+
+TEST_F (HostTest, StateOfOneInstanceRestoresIntoAnother)
+{
+    const auto block = hostStateBlock ("Restored Song", "SamplesComponent");
+    plugin->setStateInformation (block.getData(), (int) block.getSize());
+    pumpMessages (50);
+
+    juce::MemoryBlock hosted;
+    plugin->getStateInformation (hosted);
+
+    auto second = loadPlugin();
+    ASSERT_NE (second, nullptr);
+    second->setStateInformation (hosted.getData(), (int) hosted.getSize());
+    pumpMessages (50);
+
+    const auto first = hostedState (*plugin);
+    EXPECT_NE (first.find ("song=\"Restored Song\""), std::string::npos);
+    EXPECT_NE (first.find ("currentComponent=\"SamplesComponent\""), std::string::npos);
+    const auto restored = hostedTree (*second);
+    ASSERT_TRUE (restored.isValid());
+    EXPECT_TRUE (sameTree (restored, hostedTree (*plugin)));
+    EXPECT_EQ (restored.getNumChildren(), 5);
+    second->releaseResources();
+}
+
+TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    editor->setVisible (true);
+    pumpMessages (200);
+
+    const auto block = hostStateBlock ("From A Thread", "LyricsComponent");
+    std::atomic<bool> done { false };
+
+    // The host's thread restores while the message loop keeps running, as in a host (JUCE's
+    // VST3 wrapper hands parts of a restore to the message thread and waits for it).
+    std::thread host ([&]
+    {
+        plugin->setStateInformation (block.getData(), (int) block.getSize());
+        done = true;
+    });
+
+    while (! done)
+        pumpMessages (5);
+
+    host.join();
+
+    pumpMessages (200);
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"From A Thread\""));
+    // Missing groups came back with their defaults.
+    EXPECT_TRUE (hostedStateHas (*plugin, "<LyricsGroup lyrics=\"\" isExplicit=\"0\"/>"));
+
+    editor.reset();
+    pumpMessages (50);
+}
+} // namespace

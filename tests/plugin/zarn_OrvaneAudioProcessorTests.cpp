@@ -1,0 +1,415 @@
+#include "zarn_TestSupport.h"
+
+#include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Editor/zarn_ScreenNavigator.h"
+#include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_StateBlock.h"
+#include "Processor/zarn_StateTree.h"
+#include "Service/zarn_ApiClient.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace
+{
+using zarn::test::pumpMessages;
+
+// Counts the host notifications of the processor's parameter.
+struct HostNotifications : public juce::AudioProcessorListener
+{
+    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    ~HostNotifications() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float value) override { values.push_back (value); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::AudioProcessor& processor;
+    std::vector<float> values;
+};
+
+juce::MemoryBlock save (OrvaneAudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+juce::MemoryBlock blockOfXml (const juce::String& xml)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
+    return block;
+}
+
+// A block with the magic number, the text's length, the text and a zero byte.
+juce::MemoryBlock rawBlock (const juce::String& text)
+{
+    juce::MemoryBlock block;
+    {
+        juce::MemoryOutputStream out (block, false);
+        out.writeInt ((int) StateBlock::magicNumber);
+        out.writeInt ((int) text.getNumBytesAsUTF8());
+        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        out.writeByte (0);
+    }
+    return block;
+}
+
+TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
+{
+    OrvaneAudioProcessor processor;
+    const auto block = save (processor);
+
+    juce::MemoryBlock fixture;
+    ASSERT_TRUE (zarn::test::dataFile ("plugin/default_state.bin").loadFileAsData (fixture));
+
+    EXPECT_EQ (block.toString(), fixture.toString());
+    EXPECT_TRUE (block == fixture);
+
+    // The same block as JUCE's own writer makes of the same tree.
+    juce::MemoryBlock juceBlock;
+    juce::AudioProcessor::copyXmlToBinary (*processor.getState().createXml(), juceBlock);
+    EXPECT_TRUE (block == juceBlock);
+}
+
+TEST (OrvaneAudioProcessor, RestoreReplacesContentKeepsTheTreeAndMarksTheProjectChanged)
+{
+    OrvaneAudioProcessor source;
+    source.getState().getChildWithName (StateIds::CreditGroup).setProperty (StateIds::song, "Night Drive", nullptr);
+    source.getState().setProperty (StateIds::currentComponent, "SamplesComponent", nullptr);
+    const auto block = save (source);
+
+    OrvaneAudioProcessor target;
+    auto treeBefore = target.getState();
+    HostNotifications notifications (target);
+
+    target.setStateInformation (block.getData(), (int) block.getSize());
+
+    EXPECT_TRUE (target.getState() == treeBefore);   // same object, new content
+    EXPECT_EQ (target.getState()[StateIds::currentComponent].toString(), "SamplesComponent");
+    EXPECT_EQ (target.getState().getChildWithName (StateIds::CreditGroup)[StateIds::song].toString(), "Night Drive");
+    EXPECT_TRUE ((bool) target.getState()[StateIds::updatedSinceLastSend]);
+    EXPECT_FALSE (notifications.values.empty());
+    EXPECT_EQ (notifications.values.back(), 0.0f);
+
+    // Restored into a fresh instance, the default structure comes back the same (all texts).
+    OrvaneAudioProcessor fresh;
+    const auto defaults = save (fresh);
+    OrvaneAudioProcessor again;
+    again.setStateInformation (defaults.getData(), (int) defaults.getSize());
+    auto expected = StateTree::createDefault();
+    expected.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
+    EXPECT_TRUE (juce::ValueTree::fromXml (*expected.createXml()).isEquivalentTo (again.getState()));
+}
+
+TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
+{
+    const auto valid = blockOfXml ("<root currentComponent=\"LyricsComponent\"/>");
+
+    auto withLength = [&valid] (int length)
+    {
+        auto block = valid;
+        block.copyFrom (&length, 4, 4);
+        return block;
+    };
+
+    auto withMagic = [&valid] (juce::uint32 magic)
+    {
+        auto block = valid;
+        block.copyFrom (&magic, 0, 4);
+        return block;
+    };
+
+    juce::String deep;
+
+    for (int i = 0; i < 2000; ++i)
+        deep << "<a>";
+
+    struct Case { const char* name; juce::MemoryBlock block; };
+    const Case cases[] = {
+        { "empty", {} },
+        { "eight bytes", juce::MemoryBlock (valid.getData(), 8) },
+        { "other magic", withMagic (0x12345678) },
+        { "zero length", withLength (0) },
+        { "negative length", withLength (-5) },
+        { "not XML", rawBlock ("not xml!!") },
+        { "nested too deeply", rawBlock (deep) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        OrvaneAudioProcessor processor;
+        const auto before = save (processor);
+        HostNotifications notifications (processor);
+
+        processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
+        pumpMessages (10);
+
+        EXPECT_TRUE (save (processor) == before);
+        EXPECT_TRUE (notifications.values.empty());
+    }
+
+    // A length beyond the block reads only the bytes present.
+    OrvaneAudioProcessor processor;
+    const auto longer = withLength (100000);
+    processor.setStateInformation (longer.getData(), (int) longer.getSize());
+    EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "LyricsComponent");
+}
+
+TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
+{
+    // An older or damaged block: no lyrics, studio or publisher group, a song group without
+    // most of its properties and no album.
+    const auto block = blockOfXml ("<root currentComponent=\"RecordLabelComponent\">"
+                                   "<CreditGroup song=\"Kept\"><Credit creditUUID=\"c1\"/></CreditGroup>"
+                                   "<EditSongInfoGroup recordLabelName=\"Label\"/></root>");
+    OrvaneAudioProcessor processor;
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+
+    const auto& root = processor.getState();
+    const auto defaults = StateTree::createDefault();
+
+    for (const auto& group : defaults)
+    {
+        SCOPED_TRACE (group.getType().toString());
+        const auto restored = root.getChildWithName (group.getType());
+        ASSERT_TRUE (restored.isValid());
+
+        for (int i = 0; i < group.getNumProperties(); ++i)
+            EXPECT_TRUE (restored.hasProperty (group.getPropertyName (i))) << group.getPropertyName (i).toString();
+    }
+
+    const auto songInfo = root.getChildWithName (StateIds::EditSongInfoGroup);
+    EXPECT_EQ (songInfo["recordLabelName"].toString(), "Label");
+    EXPECT_TRUE (songInfo.getChildWithName ("ALBUMREF").getChildWithName ("ALBUM").hasProperty ("album_title"));
+    EXPECT_EQ (root.getChildWithName (StateIds::CreditGroup)[StateIds::song].toString(), "Kept");
+    EXPECT_EQ (root.getChildWithName (StateIds::CreditGroup).getNumChildren(), 1);
+    EXPECT_TRUE (root.hasProperty (StateIds::loadFromRINRefreshToggle));
+}
+
+TEST (OrvaneAudioProcessor, ChangesNotifyTheHostExceptTheSentFlagAndUnchangedValues)
+{
+    OrvaneAudioProcessor processor;
+    auto& root = processor.getState();
+    auto credits = root.getChildWithName (StateIds::CreditGroup);
+    HostNotifications notifications (processor);
+
+    root.setProperty (StateIds::updatedSinceLastSend, false, nullptr);
+    root.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
+    EXPECT_TRUE (notifications.values.empty());
+
+    root.setProperty (StateIds::updatedSinceLastSend, false, nullptr);
+    credits.setProperty (StateIds::song, "Song", nullptr);
+    EXPECT_EQ (notifications.values, (std::vector<float> { 1.0f, 0.0f }));
+    EXPECT_TRUE ((bool) root[StateIds::updatedSinceLastSend]);
+
+    notifications.values.clear();
+    credits.setProperty (StateIds::song, "Song", nullptr);
+    EXPECT_TRUE (notifications.values.empty());
+
+    credits.appendChild (juce::ValueTree (StateIds::Credit), nullptr);
+    credits.removeChild (0, nullptr);
+    EXPECT_EQ (notifications.values.size(), 4u);
+}
+
+TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
+{
+    struct ThreadRecorder : public juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { record(); }
+        void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { record(); }
+        void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { record(); }
+        void record() { ++calls; offMessageThread += juce::MessageManager::existsAndIsCurrentThread() ? 0 : 1; }
+        int calls = 0, offMessageThread = 0;
+    };
+
+    OrvaneAudioProcessor processor;
+    ThreadRecorder recorder;
+    processor.getState().addListener (&recorder);
+
+    const auto block = blockOfXml ("<root currentComponent=\"NotesComponent\"><CreditGroup song=\"Threaded\"/></root>");
+    juce::MemoryBlock savedMeanwhile;
+
+    std::thread host ([&]
+    {
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+        processor.getStateInformation (savedMeanwhile);
+    });
+    host.join();
+
+    EXPECT_EQ (recorder.calls, 0);   // nothing touched the tree yet
+    EXPECT_TRUE (savedMeanwhile == block);   // the pending state is what a save returns
+
+    pumpMessages (50);
+    EXPECT_GT (recorder.calls, 0);
+    EXPECT_EQ (recorder.offMessageThread, 0);
+    EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "NotesComponent");
+
+    // A save from another thread after an edit returns the edit.
+    processor.getState().getChildWithName (StateIds::CreditGroup).setProperty (StateIds::song, "Edited", nullptr);
+    juce::MemoryBlock savedAfterEdit;
+    std::atomic<bool> saved { false };
+    std::thread saver ([&] { processor.getStateInformation (savedAfterEdit); saved = true; });
+
+    while (! saved)
+        pumpMessages (5);
+
+    saver.join();
+    EXPECT_TRUE (StateBlock::read (savedAfterEdit.getData(), (int) savedAfterEdit.getSize())
+                     .getChildWithName (StateIds::CreditGroup)[StateIds::song] == juce::var ("Edited"));
+
+    processor.getState().removeListener (&recorder);
+}
+
+TEST (OrvaneAudioProcessor, AcceptsMatchingMonoOrStereoLayoutsOnly)
+{
+    OrvaneAudioProcessor processor;
+
+    struct Case { juce::AudioChannelSet in, out; bool supported; };
+    const Case cases[] = {
+        { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true },
+        { juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono(), true },
+        { juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), false },
+        { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false },
+        { juce::AudioChannelSet::quadraphonic(), juce::AudioChannelSet::quadraphonic(), false },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (c.in);
+        layout.outputBuses.add (c.out);
+        EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.supported) << c.in.getDescription() << " / " << c.out.getDescription();
+    }
+
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_TRUE (processor.getProgramName (0).isNotEmpty());
+}
+
+struct EditorTest : public ::testing::Test
+{
+    void SetUp() override
+    {
+        sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+        ApiClient::clearSessionFile (sessionFile);
+    }
+
+    std::unique_ptr<juce::AudioProcessorEditor> openEditor()
+    {
+        return std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditor());
+    }
+
+    static juce::StringArray visibleScreens (juce::Component& editor)
+    {
+        juce::StringArray names;
+
+        for (auto* child : editor.getChildren())
+            if (child->isVisible())
+                names.add (child->getComponentID());
+
+        return names;
+    }
+
+    juce::File sessionFile;
+    OrvaneAudioProcessor processor;
+};
+
+TEST_F (EditorTest, OpensOnTheStoredScreenWithEveryScreenSizedAndTheMenuParked)
+{
+    {
+        auto editor = openEditor();
+        EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
+        EXPECT_EQ (editor->getNumChildComponents(), 23);
+    }
+
+    processor.getState().setProperty (StateIds::currentComponent, "SamplesComponent", nullptr);
+    auto editor = openEditor();
+    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("SamplesComponent"));
+    EXPECT_EQ (editor->getWidth(), 451);
+    EXPECT_EQ (editor->getHeight(), 700);
+
+    for (auto* child : editor->getChildren())
+    {
+        SCOPED_TRACE (child->getComponentID());
+        EXPECT_EQ (child->getWidth(), 451);
+        EXPECT_EQ (child->getHeight(), 700);
+        EXPECT_EQ (child->getX(), child->getComponentID() == "MenuComponent" ? -451 : 0);
+    }
+}
+
+TEST_F (EditorTest, UnknownStoredScreenFallsBackAndUnknownScreenChangesNothing)
+{
+    processor.getState().setProperty (StateIds::currentComponent, "ScreenOfALaterVersion", nullptr);
+    auto editor = openEditor();
+    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
+
+    auto& root = processor.getState();
+    root.setProperty (StateIds::currentComponent, "CreditScreenComponent", nullptr);
+    EXPECT_FALSE (ScreenNavigator::showScreen (*editor, root, "NoSuchScreen"));
+    EXPECT_FALSE (ScreenNavigator::showScreen (*editor, root, ""));
+    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "CreditScreenComponent");
+
+    EXPECT_TRUE (ScreenNavigator::showScreen (*editor, root, "LyricsComponent"));
+    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("LyricsComponent"));
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "LyricsComponent");
+}
+
+TEST_F (EditorTest, OpeningReadsTheSignInFromTheSessionFile)
+{
+    ApiClient::saveSession (sessionFile, { "user@example.com", "" });
+    openEditor();
+    EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
+
+    ApiClient::saveSession (sessionFile, { "user@example.com", "secret-token" });
+    openEditor();
+    EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
+
+    ApiClient::clearSessionFile (sessionFile);
+    openEditor();
+    EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
+}
+
+TEST_F (EditorTest, DrawsTheStoredScreen)
+{
+    auto editor = openEditor();
+    const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
+    EXPECT_EQ (image.getWidth(), 451);
+    EXPECT_NE (image.getPixelAt (10, 10), image.getPixelAt (10, 690));   // the page's gradient, not an empty editor
+
+    // ZARN_PLUGIN_SNAPSHOT=<file.png> keeps the picture for a look.
+    if (const auto* path = std::getenv ("ZARN_PLUGIN_SNAPSHOT"))
+    {
+        juce::File file (path);
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+}
+
+TEST (OrvaneAudioProcessor, AudioPassesThroughUntouched)
+{
+    OrvaneAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 256);
+
+    juce::AudioBuffer<float> buffer (2, 256), original (2, 256);
+    juce::Random random (7);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 256; ++i)
+            buffer.setSample (channel, i, random.nextFloat() - 0.5f);
+
+    buffer.setSample (1, 3, 1.0e-42f);
+    original.makeCopyOf (buffer);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+
+    for (int channel = 0; channel < 2; ++channel)
+        EXPECT_EQ (std::memcmp (buffer.getReadPointer (channel), original.getReadPointer (channel), 256 * sizeof (float)), 0);
+}
+} // namespace
