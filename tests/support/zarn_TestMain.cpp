@@ -1,7 +1,10 @@
 #include "zarn_TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <zarn_cloud/zarn_cloud.h>
+
+#if JUCE_MODULE_AVAILABLE_zarn_cloud
+ #include <zarn_cloud/zarn_cloud.h>
+#endif
 
 #include <X11/Xlib.h>
 #include <cstdlib>
@@ -13,7 +16,12 @@ namespace
 // window has deleted the signed-in user's holder, which a program run makes only once.
 class StartStateForEveryTest final : public ::testing::EmptyTestEventListener
 {
-    void OnTestStart (const ::testing::TestInfo&) override { zarn::SignedInUser::resetToStartState(); }
+    void OnTestStart (const ::testing::TestInfo&) override
+    {
+       #if JUCE_MODULE_AVAILABLE_zarn_cloud
+        zarn::SignedInUser::resetToStartState();
+       #endif
+    }
 };
 
 // Outside a JUCE application Xlib's default handler ends the process on harmless errors.

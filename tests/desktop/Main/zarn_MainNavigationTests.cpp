@@ -32,6 +32,8 @@ protected:
 
     void TearDown() override
     {
+        // A test's own prompts end with it; nothing pending may reach them afterwards.
+        main().setPrompts (nullptr);
         zarn::test::dismissAllAlerts();
         zarn::test::pumpMessages (50);
         commandManager.setFirstCommandTarget (nullptr);
@@ -135,7 +137,8 @@ TEST_F (MainNavigation, ScreensAskThroughThePromptsItHoldsAndEveryScreenLetsTheP
 
     prompts.queueFile (folder.getFolder());
     settings->getDefaultFolderComponent().getBrowseButton().triggerClick();
-    ASSERT_EQ (prompts.filesAsked.size(), 1);
+    // A click is delivered through the message loop.
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&prompts] { return prompts.filesAsked.size() == 1; }));
     EXPECT_EQ (prompts.filesAsked[0].kind, "folder");
     EXPECT_EQ (prompts.filesAsked[0].request.title, "Select Folder to Use");
     EXPECT_EQ (settings->getDefaultFolderComponent().getFolderField().getText(), folder.getFolder().getFullPathName());

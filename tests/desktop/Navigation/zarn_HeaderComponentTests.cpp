@@ -38,6 +38,7 @@ TEST_F (HeaderFixture, LaysOutThePictureNameAndLogoutButton)
 TEST_F (HeaderFixture, AClickAtTheLogoutButtonsCentreReachesIt)
 {
     header.setTitle ("Exports", "Beta");
+    header.setVisible (true);
 
     // The component a click lands on is the one the hit test finds there.
     const auto centre = header.getLogoutButton().getBounds().getCentre();
