@@ -123,6 +123,9 @@ TEST_F (LightThemeTest, SecondGalleryRendersEveryWidget)
     gallery.roleBox.updateResults ("bass"); // after pumping: nothing has the focus, so the timer would hide it
 
     auto image = paintComponent (gallery);
+    // Read before the loop runs again: another test program's window may take the focus
+    // later, and a list that loses the focus hides its results.
+    const bool popupPainted = gallery.roleBox.isPopupVisible();
 
     ProfilePopover popover;
     popover.setSize (500, 320);
@@ -142,7 +145,7 @@ TEST_F (LightThemeTest, SecondGalleryRendersEveryWidget)
     ASSERT_TRUE (out.openedOk());
     ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 
-    EXPECT_TRUE (gallery.roleBox.isPopupVisible());
+    EXPECT_TRUE (popupPainted);
     EXPECT_TRUE (coloursClose (image.getPixelAt (20 + 470 + 7, 120 + 35), juce::Colour (0xff777777)));
     EXPECT_TRUE (coloursClose (image.getPixelAt (20 + 250, 460 + 28 + 33), juce::Colour (0xff91cefa)));
 }
