@@ -23,11 +23,12 @@ juce::String describeRoles (const zarn::Participant& participant)
     return parts.joinIntoString (", ");
 }
 
-const zarn::Participant* findByName (const juce::Array<zarn::Participant>& participants, const juce::String& name)
+// A copy, not a pointer: the array passed in is often a temporary.
+std::unique_ptr<zarn::Participant> findByName (const juce::Array<zarn::Participant>& participants, const juce::String& name)
 {
     for (auto& participant : participants)
         if (participant.name.get() == name)
-            return &participant;
+            return std::make_unique<zarn::Participant> (participant);
 
     return nullptr;
 }
@@ -103,7 +104,7 @@ TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
         {
             SCOPED_TRACE (saves);
             auto result = saveAndLoad (rin, saves);
-            auto* loaded = findByName (result.rin.getParticipants(), "Pat");
+            auto loaded = findByName (result.rin.getParticipants(), "Pat");
             ASSERT_NE (loaded, nullptr);
             EXPECT_EQ (describeRoles (*loaded), expected);
         }
@@ -121,7 +122,7 @@ TEST (Rin11Fidelity, TextSurvivesExactly)
     auto result = saveAndLoad (rin, 2);
     EXPECT_EQ (result.rin.recording.notes.get(), emoji);
     EXPECT_EQ (result.rin.recording.private_notes.get(), emoji + "\ttab");
-    auto* alice = findByName (result.rin.getParticipants(), "Alice Example");
+    auto alice = findByName (result.rin.getParticipants(), "Alice Example");
     ASSERT_NE (alice, nullptr);
     EXPECT_EQ (alice->notes.get(), emoji);
 }
@@ -162,7 +163,7 @@ TEST (Rin11Fidelity, TextsThatAreNoNumbersAreKeptOutsideTheNumberElements)
     auto result = saveAndLoad (rin, 2);
     EXPECT_EQ (result.rin.recording.albumRef.track_number.get(), "A1");
     EXPECT_EQ (result.rin.recording.tempo.get(), "fast");
-    auto* alice = findByName (result.rin.getParticipants(), "Alice Example");
+    auto alice = findByName (result.rin.getParticipants(), "Alice Example");
     ASSERT_NE (alice, nullptr);
     ASSERT_EQ (alice->getPublisherRefs().size(), 1);
     EXPECT_EQ (alice->getPublisherRefs()[0].split.get(), "50%");
@@ -221,10 +222,10 @@ TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
     EXPECT_TRUE (text.contains ("UserDefinedValue=\"Porch Session\">UserDefined</SessionType>")) << text;
 
     auto result = saveAndLoad (rin, 2);
-    auto* loaded = findByName (result.rin.getParticipants(), "Pat");
+    auto loaded = findByName (result.rin.getParticipants(), "Pat");
     ASSERT_NE (loaded, nullptr);
     EXPECT_EQ (describeRoles (*loaded), describeRoles (person));
-    auto* studio = findByName (result.rin.getParticipants(), "Hall");
+    auto studio = findByName (result.rin.getParticipants(), "Hall");
     ASSERT_NE (studio, nullptr);
     EXPECT_EQ (describeRoles (*studio), "Studio/Porch Session");
     EXPECT_EQ (studio->country.get(), "Atlantis");
@@ -307,7 +308,7 @@ TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)
     EXPECT_EQ (result.rin.recording.albumRef.album.genre.get(), "Pop");
     EXPECT_EQ (result.rin.recording.albumRef.track_number.get(), "A1");
     EXPECT_EQ (result.rin.recording.tempo.get(), "96.5");
-    auto* gil = findByName (result.rin.getParticipants(), "Gil");
+    auto gil = findByName (result.rin.getParticipants(), "Gil");
     ASSERT_NE (gil, nullptr);
     EXPECT_EQ (describeRoles (*gil), "Guitar / Fretted/Guitar, Production/Producer");
 }
@@ -324,18 +325,18 @@ TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
     EXPECT_EQ (findByName (participants, "Tidewater Music"), nullptr) << "the label is no participant";
     EXPECT_EQ (findByName (participants, "Lantern Choir"), nullptr) << "nor is the main artist";
 
-    auto* drummer = findByName (participants, "Tom Drummer");
+    auto drummer = findByName (participants, "Tom Drummer");
     ASSERT_NE (drummer, nullptr);
     EXPECT_EQ (describeRoles (*drummer), "Drums/Drums@Boathouse Studio(Tracking)");
 
-    auto* writer = findByName (participants, "Rosa Writer");
+    auto writer = findByName (participants, "Rosa Writer");
     ASSERT_NE (writer, nullptr);
     EXPECT_TRUE (describeRoles (*writer).contains ("/Whistling Coach")) << describeRoles (*writer);
     ASSERT_EQ (writer->getPublisherRefs().size(), 1);
     EXPECT_EQ (writer->getPublisherRefs()[0].name.get(), "Quill Publishing");
     EXPECT_EQ (writer->getPublisherRefs()[0].split.get(), "37.5");
 
-    auto* studio = findByName (participants, "Boathouse Studio");
+    auto studio = findByName (participants, "Boathouse Studio");
     ASSERT_NE (studio, nullptr);
     EXPECT_EQ (drummer->getRoles()[0].studioRef.order_index.get(), studio->order_index.get());
 
@@ -350,7 +351,7 @@ TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
     // Saved and read again, the equipment type and the studio work stay.
     EXPECT_TRUE (savedXml (result.rin)->toString().contains ("<EquipmentType>Microphone</EquipmentType>"));
     auto again = saveAndLoad (result.rin, 1);
-    auto* drummerAgain = findByName (again.rin.getParticipants(), "Tom Drummer");
+    auto drummerAgain = findByName (again.rin.getParticipants(), "Tom Drummer");
     ASSERT_NE (drummerAgain, nullptr);
     EXPECT_EQ (describeRoles (*drummerAgain), "Drums/Drums@Boathouse Studio(Tracking)");
     EXPECT_EQ (again.warnings & zarn::RinLoadResult::contentNotKept, 0);
@@ -360,7 +361,7 @@ TEST (Rin10Fidelity, AContributorKeepsAllItsRolesAndInstruments)
 {
     auto result = zarn::loadRinFile (zarn::test::dataFile ("rin10/multi-role.rin"));
     ASSERT_TRUE (result.loaded) << result.error;
-    auto* ivy = findByName (result.rin.getParticipants(), "Ivy Many");
+    auto ivy = findByName (result.rin.getParticipants(), "Ivy Many");
     ASSERT_NE (ivy, nullptr);
     const auto roles = describeRoles (*ivy);
     EXPECT_EQ (ivy->getRoles().size(), 3) << roles;

@@ -145,7 +145,7 @@ juce::Result RinDocumentReader::decodeBytes (const void* data, size_t size, juce
         size -= 3;
     }
 
-    if (std::memchr (bytes, 0, size) != nullptr)
+    if (size > 0 && std::memchr (bytes, 0, size) != nullptr)
         return juce::Result::fail ("The file holds a null character; it is no text");
 
     const auto encoding = declaredEncoding (reinterpret_cast<const char*> (bytes), size).toLowerCase();
