@@ -2,6 +2,7 @@
 // project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary.
 
 #include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_ScopedFlushDenormals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,11 +34,16 @@ struct EmptyProcessor : public juce::AudioProcessor
     void setStateInformation (const void*, int) override {}
 };
 
+// Both are called as a host calls them, through the base class, so the compiler can't drop the
+// empty one. Argument 1 runs on a thread that flushes denormals already, as hosts' audio threads
+// usually do; argument 0 on one that doesn't.
 template <typename Processor>
 void processBlock (benchmark::State& state)
 {
-    Processor processor;
-    processor.prepareToPlay (48000.0, 512);
+    Processor concrete;
+    juce::AudioProcessor* processor = &concrete;
+    benchmark::DoNotOptimize (processor);
+    processor->prepareToPlay (48000.0, 512);
 
     juce::AudioBuffer<float> buffer (2, 512);
     juce::Random random (1);
@@ -48,16 +54,23 @@ void processBlock (benchmark::State& state)
 
     juce::MidiBuffer midi;
 
+    using Fpu = ScopedFlushDenormals;
+    const auto original = Fpu::readMode();
+    Fpu::writeMode (state.range (0) != 0 ? (original | ScopedFlushDenormals::flushMask)
+                                                   : (original & ~ScopedFlushDenormals::flushMask));
+
     for (auto _ : state)
     {
-        processor.processBlock (buffer, midi);
+        processor->processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
         benchmark::ClobberMemory();
     }
+
+    Fpu::writeMode (original);
 }
 
-BENCHMARK_TEMPLATE (processBlock, EmptyProcessor);
-BENCHMARK_TEMPLATE (processBlock, OrvaneAudioProcessor);
+BENCHMARK_TEMPLATE (processBlock, EmptyProcessor)->Arg (1)->Arg (0);
+BENCHMARK_TEMPLATE (processBlock, OrvaneAudioProcessor)->Arg (1)->Arg (0);
 
 // A processor holding a project of 200 credits, each with its roles.
 void addCredits (juce::ValueTree& root)

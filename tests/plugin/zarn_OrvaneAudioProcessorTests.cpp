@@ -3,6 +3,7 @@
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_ScopedFlushDenormals.h"
 #include "Processor/zarn_StateBlock.h"
 #include "Processor/zarn_StateTree.h"
 #include "Service/zarn_ApiClient.h"
@@ -413,3 +414,41 @@ TEST (OrvaneAudioProcessor, AudioPassesThroughUntouched)
         EXPECT_EQ (std::memcmp (buffer.getReadPointer (channel), original.getReadPointer (channel), 256 * sizeof (float)), 0);
 }
 } // namespace
+
+TEST (ScopedFlushDenormals, FlushesForItsLifeAndRestoresTheModeItFound)
+{
+    if (ScopedFlushDenormals::flushMask == 0)
+        GTEST_SKIP() << "no flush-to-zero mode on this processor";
+
+    using Fpu = ScopedFlushDenormals;
+    const auto original = Fpu::readMode();
+
+    for (const bool flushingAlready : { false, true })
+    {
+        SCOPED_TRACE (flushingAlready);
+        const auto start = flushingAlready ? (original | ScopedFlushDenormals::flushMask)
+                                           : (original & ~ScopedFlushDenormals::flushMask);
+        Fpu::writeMode (start);
+
+        {
+            const ScopedFlushDenormals flush;
+            EXPECT_EQ (Fpu::readMode() & ScopedFlushDenormals::flushMask, ScopedFlushDenormals::flushMask);
+
+            volatile float denormal = 1.0e-40f;
+            volatile float product = denormal * 1.0f;
+            EXPECT_EQ (product, 0.0f);
+        }
+
+        EXPECT_EQ (Fpu::readMode(), start);
+
+        // The processor's block leaves the thread's mode as it found it.
+        OrvaneAudioProcessor processor;
+        juce::AudioBuffer<float> buffer (2, 64);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        EXPECT_EQ (Fpu::readMode(), start);
+    }
+
+    Fpu::writeMode (original);
+}

@@ -86,6 +86,7 @@ void ScriptedPrompts::ask (const AlertWindow& question, AnswerCallback onAnswer)
 void ScriptedPrompts::tell (const AlertWindow& notice, std::function<void()> onClosed)
 {
     notices.add (notice.title);
+    noticeMessages.add (notice.message);
 
     if (onClosed != nullptr)
         onClosed();

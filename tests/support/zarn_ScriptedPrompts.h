@@ -41,6 +41,9 @@ public:
     /** The titles of the questions and notices, in order. */
     juce::StringArray questions, notices;
 
+    /** The messages of the notices, in order. */
+    juce::StringArray noticeMessages;
+
     void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override;
     void chooseFilesToOpen (const FileRequest& request, FilesCallback onChosen) override;
     void chooseFileToSave (const FileRequest& request, FileCallback onChosen) override;

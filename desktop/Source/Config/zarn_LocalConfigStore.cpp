@@ -27,6 +27,13 @@ enum class ReadResult
     failed
 };
 
+// What the last load that met a damaged or unreadable file found; read under fileLock.
+juce::String& pendingLoadProblem()
+{
+    static juce::String problem;
+    return problem;
+}
+
 // Far above any configuration this program writes.
 constexpr juce::int64 maxFileBytes = 4 * 1024 * 1024;
 
@@ -66,6 +73,12 @@ juce::File LocalConfigStore::getDefaultFile()
     return zarn::DataFolder::getProgramFolder().getChildFile ("sessioncfg");
 }
 
+juce::String LocalConfigStore::takeLoadProblem()
+{
+    const juce::ScopedLock sl (fileLock());
+    return std::exchange (pendingLoadProblem(), {});
+}
+
 void LocalConfigStore::load()
 {
     const juce::ScopedLock sl (fileLock());
@@ -85,6 +98,8 @@ void LocalConfigStore::load()
                                     file.getFullPathName());
             createDefault (false);
             keepFile = true;
+            pendingLoadProblem() = "Your settings file can't be read, so settings you change now won't be kept. "
+                                   "The file is left as it is:\n" + file.getFullPathName();
             return;
 
         case ReadResult::read:
@@ -102,6 +117,11 @@ void LocalConfigStore::load()
                                 keptAside ? "kept as " + aside.getFullPathName() : "left as it is: " + file.getFullPathName());
         createDefault (keptAside);
         keepFile = ! keptAside;
+        pendingLoadProblem() = keptAside
+            ? "Your settings file was damaged, so the settings start again from their defaults. "
+              "The old file is kept as:\n" + aside.getFullPathName()
+            : "Your settings file is damaged and couldn't be copied aside, so settings you change now "
+              "won't be kept. The file is left as it is:\n" + file.getFullPathName();
         return;
     }
 

@@ -53,6 +53,11 @@ public:
     /** The Session element, for the window position attribute; nullptr when there is none. */
     juce::XmlElement* getSessionElement() const noexcept { return session; }
 
+    /** What the user should be told about the last load in this process that found its file
+        damaged or unreadable (what happened and where the file is), then forgets it; empty when
+        there is nothing to tell. */
+    static juce::String takeLoadProblem();
+
     /** The program's configuration file. */
     static juce::File getDefaultFile();
 

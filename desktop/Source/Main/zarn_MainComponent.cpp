@@ -110,6 +110,25 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
 
     setSize (size.getWidth(), size.getHeight());
     serviceChecks->start();
+
+    // Settings or profiles that couldn't be read were kept as they are; the user hears of it
+    // once the window is up (and after a test has put in its prompts).
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComponent> (this)]
+    {
+        if (safe != nullptr)
+            safe->tellLoadProblems();
+    });
+}
+
+void MainComponent::tellLoadProblems()
+{
+    juce::StringArray problems;
+    problems.add (LocalConfigStore::takeLoadProblem());
+    problems.add (savedProfiles.getLoadProblem());
+    problems.removeEmptyStrings();
+
+    if (! problems.isEmpty())
+        getPrompts().tell (zarn::AlertWindow ("Saved Data Not Read", problems.joinIntoString ("\n\n")));
 }
 
 MainComponent::~MainComponent()

@@ -123,6 +123,7 @@ private:
     void display (const ScreenEntry& entry);
     void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
+    void tellLoadProblems();
     void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;

@@ -52,11 +52,20 @@ LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const j
     {
         // A damaged file is kept aside before later saves replace it; one that can't be read,
         // or can't be kept aside, is never written over.
-        keepFile = isUnreadable (file)
-                || ! file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling());
+        const auto aside = file.getSiblingFile (file.getFileName() + ".damaged").getNonexistentSibling();
+        keepFile = isUnreadable (file) || ! file.copyFileTo (aside);
 
         if (keepFile)
+        {
             AppLogger::write (AppLogger::warn, "The profiles file can't be read; it is left as it is", file.getFullPathName());
+            loadProblem = "Your saved profiles can't be read, so profiles you change now won't be kept. "
+                          "The file is left as it is:\n" + file.getFullPathName();
+        }
+        else
+        {
+            loadProblem = "Your saved profiles file was damaged, so the list starts empty. "
+                          "The old file is kept as:\n" + aside.getFullPathName();
+        }
     }
 
     setChangedFlag (false);

@@ -41,6 +41,10 @@ public:
     /** The older profile file, read once and never written. */
     static juce::File getLegacyProfilesFile();
 
+    /** What the user should be told when the profile file was damaged or unreadable at load
+        (what happened and where the file is); empty when it loaded or was missing. */
+    const juce::String& getLoadProblem() const noexcept { return loadProblem; }
+
     /** The LOCAL_PROFILE_LIST tree, shared. */
     juce::ValueTree& getProfileList() noexcept { return profiles; }
 
@@ -105,6 +109,7 @@ private:
     juce::ValueTree profiles;
     juce::File legacyFile;
     bool keepFile = false;   // the profiles file could not be read and must not be written over
+    juce::String loadProblem;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LocalProfileManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LocalProfileManager)

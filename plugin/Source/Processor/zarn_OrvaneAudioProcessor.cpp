@@ -1,5 +1,6 @@
 #include "zarn_OrvaneAudioProcessor.h"
 
+#include "zarn_ScopedFlushDenormals.h"
 #include "zarn_StateBlock.h"
 #include "zarn_StateTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
@@ -67,7 +68,7 @@ bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) c
 
 void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    juce::ScopedNoDenormals noDenormals;
+    const ScopedFlushDenormals flushDenormals;
 
     for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
         buffer.clear (channel, 0, buffer.getNumSamples());

@@ -167,10 +167,19 @@ TEST (LocalConfigStore, AFileThatIsNotXmlIsReplacedByAnEmptyDocument)
     const auto file = folder.getChildFile ("sessioncfg");
     ASSERT_TRUE (file.replaceWithText ("this is not xml <"));
 
+    LocalConfigStore::takeLoadProblem();
     const LocalConfigStore store (file);
     EXPECT_EQ (store.getSessionId(), "");
     EXPECT_TRUE (file.loadFileAsString().contains ("<VellomarConfig>"));
     EXPECT_EQ (folder.getChildFile ("sessioncfg.damaged").loadFileAsString(), "this is not xml <");
+
+    // The user is told once where the old file is; the replaced file then loads quietly.
+    const auto problem = LocalConfigStore::takeLoadProblem();
+    EXPECT_TRUE (problem.contains ("damaged")) << problem;
+    EXPECT_TRUE (problem.contains (folder.getChildFile ("sessioncfg.damaged").getFullPathName())) << problem;
+    EXPECT_EQ (LocalConfigStore::takeLoadProblem(), "");
+    const LocalConfigStore again (file);
+    EXPECT_EQ (LocalConfigStore::takeLoadProblem(), "");
 }
 
 TEST (LocalConfigStore, DeeplyNestedOrUnreadableFilesAreKeptAndNeverWrittenOver)
@@ -195,7 +204,11 @@ TEST (LocalConfigStore, DeeplyNestedOrUnreadableFilesAreKeptAndNeverWrittenOver)
         constexpr off_t tooLarge = 5 * 1024 * 1024;
         ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), tooLarge), 0);
 
+        LocalConfigStore::takeLoadProblem();
         LocalConfigStore store (file);
+        const auto problem = LocalConfigStore::takeLoadProblem();
+        EXPECT_TRUE (problem.contains ("can't be read")) << problem;
+        EXPECT_TRUE (problem.contains (file.getFullPathName())) << problem;
         store.setSessionId ("1");
         EXPECT_FALSE (store.save());
         EXPECT_EQ (file.getSize(), (juce::int64) tooLarge);

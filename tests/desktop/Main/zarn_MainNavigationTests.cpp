@@ -223,3 +223,30 @@ TEST_F (MainNavigation, TheHeaderShadowLiesUnderTheHeaderAndLetsClicksThrough)
         EXPECT_EQ (shadow->getBounds(), bounds);
     }
 }
+
+TEST_F (MainNavigation, SettingsThatCouldNotBeReadAreReportedOnceTheWindowIsUp)
+{
+    main().setPrompts (nullptr);
+    commandManager.setFirstCommandTarget (nullptr);
+    window.reset();
+
+    const auto file = LocalConfigStore::getDefaultFile();
+    ASSERT_TRUE (file.replaceWithText ("not xml <"));
+    LocalConfigStore::takeLoadProblem();
+
+    window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
+    window->setVisible (true);
+    commandManager.setFirstCommandTarget (&main());
+
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&prompts] { return ! prompts.notices.isEmpty(); }));
+    EXPECT_EQ (prompts.notices, juce::StringArray ("Saved Data Not Read"));
+    EXPECT_TRUE (prompts.noticeMessages[0].contains (file.getFullPathName() + ".damaged")) << prompts.noticeMessages[0];
+
+    zarn::test::pumpMessages (50);
+    EXPECT_EQ (prompts.notices.size(), 1) << "told once";
+
+    for (const auto& kept : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "sessioncfg.damaged*"))
+        kept.deleteFile();
+}

@@ -202,6 +202,7 @@ TEST (ProfileManager, DamagedFileIsKeptAside)
     auto kept = files.folder.getChildFile ("LocalProfiles.ovd.damaged");
     ASSERT_TRUE (kept.existsAsFile());
     EXPECT_EQ (kept.loadFileAsString(), damaged);
+    EXPECT_TRUE (manager->getLoadProblem().contains (kept.getFullPathName())) << manager->getLoadProblem();
 
     SaveResults saved;
     manager->addProfile (LocalProfile::createFromParticipant ("New", Participant (true)), saved.record());
@@ -224,6 +225,7 @@ TEST (ProfileManager, AFileThatCantBeReadWholeIsNeverWrittenOver)
 
     auto manager = files.open();
     EXPECT_TRUE (manager->getProfiles().isEmpty());
+    EXPECT_TRUE (manager->getLoadProblem().contains ("can't be read")) << manager->getLoadProblem();
 
     SaveResults saved;
     manager->addProfile (LocalProfile::createFromParticipant ("New", Participant (true)), saved.record());
