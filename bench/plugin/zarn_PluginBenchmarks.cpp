@@ -2,12 +2,24 @@
 // project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary.
 
 #include "Processor/zarn_OrvaneAudioProcessor.h"
-#include "Processor/zarn_ScopedFlushDenormals.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
+// The calling thread's floating-point control register, and its flush-to-zero and
+// denormals-are-zero bits (x86 only; elsewhere both are 0).
+#if defined (__SSE__)
+ #include <xmmintrin.h>
+constexpr unsigned int flushMask = 0x8040;
+unsigned int readFpMode() { return _mm_getcsr(); }
+void writeFpMode (unsigned int mode) { _mm_setcsr (mode); }
+#else
+constexpr unsigned int flushMask = 0;
+unsigned int readFpMode() { return 0; }
+void writeFpMode (unsigned int) {}
+#endif
+
 struct EmptyProcessor : public juce::AudioProcessor
 {
     EmptyProcessor()
@@ -54,10 +66,8 @@ void processBlock (benchmark::State& state)
 
     juce::MidiBuffer midi;
 
-    using Fpu = ScopedFlushDenormals;
-    const auto original = Fpu::readMode();
-    Fpu::writeMode (state.range (0) != 0 ? (original | ScopedFlushDenormals::flushMask)
-                                                   : (original & ~ScopedFlushDenormals::flushMask));
+    const auto original = readFpMode();
+    writeFpMode (state.range (0) != 0 ? (original | flushMask) : (original & ~flushMask));
 
     for (auto _ : state)
     {
@@ -66,7 +76,7 @@ void processBlock (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 
-    Fpu::writeMode (original);
+    writeFpMode (original);
 }
 
 BENCHMARK_TEMPLATE (processBlock, EmptyProcessor)->Arg (1)->Arg (0);

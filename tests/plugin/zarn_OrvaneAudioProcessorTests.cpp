@@ -3,7 +3,6 @@
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
-#include "Processor/zarn_ScopedFlushDenormals.h"
 #include "Processor/zarn_StateBlock.h"
 #include "Processor/zarn_StateTree.h"
 #include "Service/zarn_ApiClient.h"
@@ -14,6 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#if defined (__SSE__)
+ #include <xmmintrin.h>
+#endif
 
 namespace
 {
@@ -415,40 +418,26 @@ TEST (OrvaneAudioProcessor, AudioPassesThroughUntouched)
 }
 } // namespace
 
-TEST (ScopedFlushDenormals, FlushesForItsLifeAndRestoresTheModeItFound)
+#if defined (__SSE__)
+TEST (OrvaneAudioProcessor, TheBlockLeavesTheThreadsFloatingPointModeAsItFoundIt)
 {
-    if (ScopedFlushDenormals::flushMask == 0)
-        GTEST_SKIP() << "no flush-to-zero mode on this processor";
-
-    using Fpu = ScopedFlushDenormals;
-    const auto original = Fpu::readMode();
+    constexpr unsigned int flushBits = 0x8040;   // FTZ and DAZ of MXCSR
+    const auto original = _mm_getcsr();
 
     for (const bool flushingAlready : { false, true })
     {
         SCOPED_TRACE (flushingAlready);
-        const auto start = flushingAlready ? (original | ScopedFlushDenormals::flushMask)
-                                           : (original & ~ScopedFlushDenormals::flushMask);
-        Fpu::writeMode (start);
+        const auto start = flushingAlready ? (original | flushBits) : (original & ~flushBits);
+        _mm_setcsr (start);
 
-        {
-            const ScopedFlushDenormals flush;
-            EXPECT_EQ (Fpu::readMode() & ScopedFlushDenormals::flushMask, ScopedFlushDenormals::flushMask);
-
-            volatile float denormal = 1.0e-40f;
-            volatile float product = denormal * 1.0f;
-            EXPECT_EQ (product, 0.0f);
-        }
-
-        EXPECT_EQ (Fpu::readMode(), start);
-
-        // The processor's block leaves the thread's mode as it found it.
         OrvaneAudioProcessor processor;
         juce::AudioBuffer<float> buffer (2, 64);
         buffer.clear();
         juce::MidiBuffer midi;
         processor.processBlock (buffer, midi);
-        EXPECT_EQ (Fpu::readMode(), start);
+        EXPECT_EQ (_mm_getcsr(), start);
     }
 
-    Fpu::writeMode (original);
+    _mm_setcsr (original);
 }
+#endif

@@ -1,6 +1,5 @@
 #include "zarn_OrvaneAudioProcessor.h"
 
-#include "zarn_ScopedFlushDenormals.h"
 #include "zarn_StateBlock.h"
 #include "zarn_StateTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
@@ -68,7 +67,7 @@ bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) c
 
 void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    const ScopedFlushDenormals flushDenormals;
+    juce::ScopedNoDenormals noDenormals;
 
     for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
         buffer.clear (channel, 0, buffer.getNumSamples());
