@@ -156,40 +156,46 @@ TEST (ParticipantEditing, OpeningAFileAndBuildingEveryEditorChangesNothingInIt)
 
     ASSERT_TRUE (zarn::saveRinFile (document, resaved));
     EXPECT_EQ (withoutSaveStamp (resaved), withoutSaveStamp (original));
-    original.copyFileTo (juce::File ("/tmp/t20shots/credits.rin"));
+    EXPECT_TRUE (original.loadFileAsString().contains ("<IsCreditedArtist>true</IsCreditedArtist>"));
 }
 
 TEST (ParticipantEditing, Screenshot)
 {
-    auto document = makeCredits();
-    zarn::RoleReferenceItemManager items (document.participantList);
-    const auto participants = document.getParticipants();
-
-    juce::Component page;
+    // As in the program, the light theme is every component's default, so editors take its colours.
     zarn::LightTheme theme;
-    page.setLookAndFeel (&theme);
-    CollapsedParticipantEditor first (participants[0]), second (participants[1]);
-    ExpandedParticipantEditor expanded (participants[2], &items, nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
 
-    for (auto* c : std::initializer_list<juce::Component*> { &first, &second, &expanded })
-        page.addAndMakeVisible (c);
-
-    page.setSize (1300, 80 + 2 * 10 + expanded.getContentHeight() + 40);
-    first.setBounds (50, 20, 1200, first.getContentHeight());
-    second.setBounds (50, first.getBottom() + 10, 1200, second.getContentHeight());
-    expanded.setBounds (50, second.getBottom() + 10, 1200, expanded.getContentHeight());
-    pumpMessages (100);
-
-    const auto image = page.createComponentSnapshot (page.getLocalBounds());
-
-    if (const auto* shot = std::getenv ("ZARN_PARTICIPANT_SCREENSHOT"))
     {
-        juce::File (shot).deleteFile();
-        juce::FileOutputStream out { juce::File (shot) };
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        auto document = makeCredits();
+        zarn::RoleReferenceItemManager items (document.participantList);
+        const auto participants = document.getParticipants();
+
+        juce::Component page;
+        CollapsedParticipantEditor first (participants[0]), second (participants[1]);
+        ExpandedParticipantEditor expanded (participants[2], &items, nullptr);
+
+        for (auto* c : std::initializer_list<juce::Component*> { &first, &second, &expanded })
+            page.addAndMakeVisible (c);
+
+        page.setSize (1300, 80 + 2 * 10 + expanded.getContentHeight() + 40);
+        first.setBounds (50, 20, 1200, first.getContentHeight());
+        second.setBounds (50, first.getBottom() + 10, 1200, second.getContentHeight());
+        expanded.setBounds (50, second.getBottom() + 10, 1200, expanded.getContentHeight());
+        pumpMessages (100);
+
+        const auto image = page.createComponentSnapshot (page.getLocalBounds());
+
+        if (const auto* shot = std::getenv ("ZARN_PARTICIPANT_SCREENSHOT"))
+        {
+            juce::File (shot).deleteFile();
+            juce::FileOutputStream out { juce::File (shot) };
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+
+        EXPECT_EQ (image.getPixelAt (60, 30), juce::Colours::white) << "odd order index";
+        EXPECT_EQ (image.getPixelAt (60, second.getY() + 20), juce::Colour (0xfff7eefc)) << "even order index";
+        EXPECT_EQ (expanded.getFields().ssn->editor->getText(), "6789");
     }
 
-    EXPECT_EQ (image.getPixelAt (60, 30), juce::Colours::white) << "odd order index";
-    EXPECT_EQ (image.getPixelAt (60, second.getY() + 20), juce::Colour (0xfff7eefc)) << "even order index";
-    page.setLookAndFeel (nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
