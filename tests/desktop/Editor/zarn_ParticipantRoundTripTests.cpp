@@ -62,11 +62,20 @@ TEST (ParticipantEditing, EveryFieldRoleStudioAndPublisherEditedInTheEditorIsSav
     auto& f = editor.getFields();
 
     const std::pair<zarn::OrvaneTextEditor*, const char*> texts[] = {
-        { f.legalName.editor, "Bo Legal" }, { f.otherAliases.editor, "Bo,B" }, { &f.ipn.getEditor(), "00012345678" },
-        { &f.isni.getEditor(), "0000000121032683" }, { f.address1.editor, "1 Road" }, { f.address2.editor, "Flat 2" },
-        { f.city.editor, "Paris" }, { f.state.editor, "IDF" }, { f.postCode.editor, "75001" },
-        { f.rightsOrganization.editor, "SACEM" }, { f.email.editor, "bo@example.com" }, { f.phone.editor, "+33 1 23" },
-        { f.ipiCae.editor, "123456789" }, { f.notes.editor, "Played late" },
+        { f.legalName.editor, "Bo Legal" },
+        { f.otherAliases.editor, "Bo,B" },
+        { &f.ipn.getEditor(), "00012345678" },
+        { &f.isni.getEditor(), "0000000121032683" },
+        { f.address1.editor, "1 Road" },
+        { f.address2.editor, "Flat 2" },
+        { f.city.editor, "Paris" },
+        { f.state.editor, "IDF" },
+        { f.postCode.editor, "75001" },
+        { f.rightsOrganization.editor, "SACEM" },
+        { f.email.editor, "bo@example.com" },
+        { f.phone.editor, "+33 1 23" },
+        { f.ipiCae.editor, "123456789" },
+        { f.notes.editor, "Played late" },
     };
 
     type (*f.creditedName.editor, "Bo");
@@ -103,11 +112,27 @@ TEST (ParticipantEditing, EveryFieldRoleStudioAndPublisherEditedInTheEditorIsSav
     ASSERT_TRUE (bo.tree.isValid());
 
     const std::pair<const char*, const char*> expected[] = {
-        { "legal_name", "Bo Legal" }, { "other_aliases", "Bo, B" }, { "ipn", "00012345678" }, { "isni", "0000000121032683" },
-        { "address1", "1 Road" }, { "address2", "Flat 2" }, { "city", "Paris" }, { "state", "IDF" }, { "post_code", "75001" },
-        { "rights_organization", "SACEM" }, { "email", "bo@example.com" }, { "phone", "+33 1 23" }, { "ipi_cae", "123456789" },
-        { "notes", "Played late" }, { "ssn", "4321" }, { "is_credited", "No" }, { "is_featured", "Yes" }, { "country", "France" },
-        { "country_of_performance", "Spain" }, { "birth_date", "1985-12-31" }, { "participation_date", "2024-02-03" },
+        { "legal_name", "Bo Legal" },
+        { "other_aliases", "Bo, B" },
+        { "ipn", "00012345678" },
+        { "isni", "0000000121032683" },
+        { "address1", "1 Road" },
+        { "address2", "Flat 2" },
+        { "city", "Paris" },
+        { "state", "IDF" },
+        { "post_code", "75001" },
+        { "rights_organization", "SACEM" },
+        { "email", "bo@example.com" },
+        { "phone", "+33 1 23" },
+        { "ipi_cae", "123456789" },
+        { "notes", "Played late" },
+        { "ssn", "4321" },
+        { "is_credited", "No" },
+        { "is_featured", "Yes" },
+        { "country", "France" },
+        { "country_of_performance", "Spain" },
+        { "birth_date", "1985-12-31" },
+        { "participation_date", "2024-02-03" },
     };
 
     for (const auto& [key, value] : expected)

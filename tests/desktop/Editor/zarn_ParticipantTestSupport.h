@@ -106,8 +106,7 @@ inline juce::String withoutSaveStamp (const juce::File& file)
     over the host) and links the studios and publishers they create, as the participants page
     does.
 */
-class ParticipantHost : public juce::Component,
-                        public ExpandedParticipantEditor::Listener
+class ParticipantHost : public juce::Component, public ExpandedParticipantEditor::Listener
 {
 public:
     explicit ParticipantHost (zarn::Rin& shownDocument) : document (shownDocument)

@@ -7,8 +7,7 @@
     follows one tree of the participant: any change below that tree refreshes the lines. With no
     line it shows a warning icon and a text saying what is missing.
 */
-class CollapsedReferenceList : public zarn::ViewportChild,
-                               private juce::ValueTree::Listener
+class CollapsedReferenceList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
     /** The warning shown while the block has no line. */

@@ -13,6 +13,21 @@ int contentHeightOf (const CollapsedReferenceList* list)
     const auto n = list->getShownItems().size();
     return n == 0 ? 60 : 20 * n + 40;
 }
+/** Creates the block when wanted and there is none, shows it; deletes it when not wanted. */
+template <typename List, typename Create>
+void keepWhile (bool wanted, std::unique_ptr<List>& list, Create create)
+{
+    if (! wanted)
+    {
+        list.reset();
+        return;
+    }
+
+    if (list == nullptr)
+        create();
+
+    list->setVisible (true);
+}
 } // namespace
 
 CollapsedRoleList::CollapsedRoleList (const zarn::Participant& p)
@@ -67,47 +82,28 @@ void CollapsedRoleList::updateReferenceLists()
             isEngineer = true;
     }
 
-    if (isWriter)
-    {
-        if (publisherList == nullptr)
-            createPublisherList();
-
-        publisherList->setVisible (true);
-    }
-    else
-    {
-        publisherList.reset();
-    }
-
-    if (isEngineer)
-    {
-        if (studioList == nullptr)
-            createStudioList();
-
-        studioList->setVisible (true);
-    }
-    else
-    {
-        studioList.reset();
-    }
+    keepWhile (isWriter, publisherList, [this] { createPublisherList(); });
+    keepWhile (isEngineer, studioList, [this] { createStudioList(); });
 }
 
 void CollapsedRoleList::createPublisherList()
 {
-    auto list = std::make_unique<CollapsedPublisherList> (participant);
-    list->setEmptyListText ("No publisher selected. Enter a publisher, then select it.");
-    list->refresh();
-    publisherList = std::move (list);
-    addAndMakeVisible (*publisherList);
+    replaceList (publisherList, "No publisher selected. Enter a publisher, then select it.");
 }
 
 void CollapsedRoleList::createStudioList()
 {
-    auto list = std::make_unique<CollapsedStudioList> (participant);
-    list->setEmptyListText ("No studio selected. Enter a studio, then select it.");
+    replaceList (studioList, "No studio selected. Enter a studio, then select it.");
+}
+
+template <typename List>
+void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText)
+{
+    auto list = std::make_unique<List> (participant);
+    list->setEmptyListText (emptyListText);
     list->refresh();
-    studioList = std::move (list);
-    addAndMakeVisible (*studioList);
+    held = std::move (list);
+    addAndMakeVisible (*held);
 }
 
 bool CollapsedRoleList::showsNoRoleWarning() const
@@ -131,8 +127,7 @@ void CollapsedRoleList::resized()
     auto y = 0;
     auto remaining = getHeight();
 
-    auto take = [&remaining] (int wanted)
-    {
+    auto take = [&remaining] (int wanted) {
         const auto h = juce::jmax (0, juce::jmin (remaining, wanted));
         remaining -= h;
         return h;

@@ -8,8 +8,7 @@
     by a "Publishers" block while the participant holds a writer role and a "Studios" block while
     it holds an engineer role. Follows the role list; never writes to a tree.
 */
-class CollapsedRoleList : public zarn::ViewportChild,
-                          private juce::ValueTree::Listener
+class CollapsedRoleList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
     /** Shares the participant's tree. */
@@ -41,6 +40,9 @@ private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+
+    template <typename List>
+    void replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText);
 
     zarn::Participant participant;
     juce::ValueTree roleListTree;

@@ -90,8 +90,7 @@ void ExpandedParticipantEditor::createNewPublisher (zarn::Participant participan
     newPublisherWizard = std::make_unique<NewPublisherWizard>();
 
     newPublisherWizard->onCancel = [this] { closePopover (newPublisherWizard); };
-    newPublisherWizard->onCreate = [this, participant, askingReference]
-    {
+    newPublisherWizard->onCreate = [this, participant, askingReference] {
         auto publisher = newPublisherWizard->createParticipant();
 
         if (auto* listener = findListener())
@@ -108,8 +107,7 @@ void ExpandedParticipantEditor::createNewStudio (zarn::Role role)
     newStudioWizard = std::make_unique<NewStudioWizard>();
 
     newStudioWizard->onCancel = [this] { closePopover (newStudioWizard); };
-    newStudioWizard->onCreate = [this, role]
-    {
+    newStudioWizard->onCreate = [this, role] {
         auto studio = newStudioWizard->createParticipant();
 
         if (auto* listener = findListener())

@@ -13,9 +13,7 @@
     participant's tree in place. A role or publisher row's "Create New ..." opens a popover that
     makes the new studio or publisher, which goes to the nearest ancestor implementing Listener.
 */
-class ExpandedParticipantEditor : public ParticipantBadgeManager,
-                                  public ParticipantPublisherList::Listener,
-                                  public ParticipantRoleList::Listener
+class ExpandedParticipantEditor : public ParticipantBadgeManager, public ParticipantPublisherList::Listener, public ParticipantRoleList::Listener
 {
 public:
     /** Receives the studios and publishers created from inside an expanded editor. */

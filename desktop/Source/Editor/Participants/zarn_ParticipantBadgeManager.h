@@ -7,11 +7,15 @@
     at once and kept), invitation sent (2) or not sent (3), which slide in and fade out after
     ten seconds.
 */
-class ParticipantBadgeManager : public zarn::ViewportChild,
-                                private juce::Timer
+class ParticipantBadgeManager : public zarn::ViewportChild, private juce::Timer
 {
 public:
-    enum BadgeKind { linkedToCloudProfile = 1, invitationSent = 2, invitationNotSent = 3 };
+    enum BadgeKind
+    {
+        linkedToCloudProfile = 1,
+        invitationSent = 2,
+        invitationNotSent = 3
+    };
 
     ParticipantBadgeManager();
     ~ParticipantBadgeManager() override;

@@ -23,10 +23,10 @@ ParticipantEditorFields::ParticipantEditorFields (const zarn::Participant& p, za
     roleList = std::make_unique<ParticipantRoleList> (participant.roleList.tree, um, itemListOf (manager, false));
 
     for (auto* c : std::initializer_list<juce::Component*> { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist,
-                                                            &ipn, &isni, &address1, &address2, &city, &state, &postCode,
-                                                            &rightsOrganization, &email, &phone, &ipiCae, &notes, ssn.get(),
-                                                            &country, &birthDate, &participationDate, &countryOfParticipation,
-                                                            publisherList.get(), roleList.get() })
+                                                             &ipn, &isni, &address1, &address2, &city, &state, &postCode,
+                                                             &rightsOrganization, &email, &phone, &ipiCae, &notes, ssn.get(),
+                                                             &country, &birthDate, &participationDate, &countryOfParticipation,
+                                                             publisherList.get(), roleList.get() })
         addAndMakeVisible (c);
 
     roleList->onCategoryChanged = [this] (const juce::String& category) { updateForCategory (category); };
@@ -79,7 +79,7 @@ bool ParticipantEditorFields::isOrganisationCategory (const juce::String& catego
 void ParticipantEditorFields::setPersonalFieldsEnabled (bool enabled)
 {
     for (auto* c : std::initializer_list<juce::Component*> { &legalName, &otherAliases, &rightsOrganization, &ipn,
-                                                            &birthDate, &isCredited, &featuredArtist, publisherList.get() })
+                                                             &birthDate, &isCredited, &featuredArtist, publisherList.get() })
         c->setEnabled (enabled);
 }
 
@@ -132,8 +132,7 @@ void ParticipantEditorFields::resized()
     const auto inner = juce::jmax (0, w - 40);
     const auto half = inner / 2;
 
-    auto place = [h] (juce::Component& c, int x, int& y, int width, int height, int gapAfter)
-    {
+    auto place = [h] (juce::Component& c, int x, int& y, int width, int height, int gapAfter) {
         const auto cut = juce::jmax (0, juce::jmin (height, h - y));
         c.setBounds (x, y, width, cut);
         y += cut + gapAfter;
@@ -143,7 +142,7 @@ void ParticipantEditorFields::resized()
     auto y = 20;
 
     for (auto* c : std::initializer_list<juce::Component*> { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist,
-                                                            &email, &phone, &isni, &ipn, &ipiCae, &birthDate, &rightsOrganization })
+                                                             &email, &phone, &isni, &ipn, &ipiCae, &birthDate, &rightsOrganization })
         place (*c, 20, y, leftWidth, rowHeight, rowGap);
 
     place (*publisherList, 20, y, leftWidth, ParticipantPublisherList::heightFor (publisherList->getNumRows()), 0);
@@ -154,7 +153,7 @@ void ParticipantEditorFields::resized()
     place (*roleList, rightX, y, rightWidth, ParticipantRoleList::heightFor (roleList->getNumRows()), 10);
 
     for (auto* c : std::initializer_list<juce::Component*> { &participationDate, &countryOfParticipation, &address1, &address2,
-                                                            &city, &state, &postCode, &country, ssn.get() })
+                                                             &city, &state, &postCode, &country, ssn.get() })
         place (*c, rightX, y, rightWidth, rowHeight, rowGap);
 
     place (notes, rightX, y, rightWidth, 4 * (rowHeight + rowGap), 0);

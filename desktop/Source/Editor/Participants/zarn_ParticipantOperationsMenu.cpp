@@ -15,8 +15,7 @@ void ParticipantOperationsMenu::resized()
     auto area = getLocalBounds();
     area.removeFromRight (juce::jmin (20, area.getWidth()));
 
-    auto place = [&area] (juce::Component& button, int width, int gapAfter)
-    {
+    auto place = [&area] (juce::Component& button, int width, int gapAfter) {
         button.setBounds (area.removeFromRight (juce::jmin (width, area.getWidth())));
         area.removeFromRight (juce::jmin (gapAfter, area.getWidth()));
     };

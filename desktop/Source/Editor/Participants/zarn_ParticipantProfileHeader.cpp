@@ -64,24 +64,20 @@ void ParticipantProfileHeader::openProfileSearch()
     searchBox = std::make_unique<zarn::SearchableStringBox> (false);
     searchBox->setStrings (names);
 
-    searchBox->onDismiss = [safeThis = juce::Component::SafePointer<ParticipantProfileHeader> (this)]
-    {
+    searchBox->onDismiss = [safeThis = juce::Component::SafePointer<ParticipantProfileHeader> (this)] {
         // The box may be deleted from inside its own call: do it once that call returned.
-        juce::MessageManager::callAsync ([safeThis]
-        {
+        juce::MessageManager::callAsync ([safeThis] {
             if (safeThis != nullptr)
                 safeThis->closeProfileSearch();
         });
     };
 
-    searchBox->onStringSelected = [this, safeThis = juce::Component::SafePointer<ParticipantProfileHeader> (this)] (const juce::String& name)
-    {
+    searchBox->onStringSelected = [this, safeThis = juce::Component::SafePointer<ParticipantProfileHeader> (this)] (const juce::String& name) {
         for (int i = 0; i < profileBox->getNumItems(); ++i)
             if (profileBox->getItemText (i) == name)
                 profileBox->setSelectedId (profileBox->getItemId (i), juce::sendNotificationAsync);
 
-        juce::MessageManager::callAsync ([safeThis]
-        {
+        juce::MessageManager::callAsync ([safeThis] {
             if (safeThis != nullptr)
                 safeThis->closeProfileSearch();
         });

@@ -1,5 +1,7 @@
 #include "zarn_ParticipantPublisherList.h"
 
+#include "zarn_ParticipantRows.h"
+
 ParticipantPublisherList::ParticipantPublisherList (const juce::ValueTree& publisherRefList, juce::UndoManager* um,
                                                     const juce::ValueTree& publisherItemList)
     : publisherRefListTree (publisherRefList), undoManager (um), publisherItems (publisherItemList)
@@ -26,8 +28,7 @@ void ParticipantPublisherList::addPublisherField (const juce::ValueTree& publish
 
     row->onRemove = [this, tree = publisherRefTree] { publisherRefListTree.removeChild (tree, undoManager); };
     row->onAdd = [this] { publisherRefListTree.appendChild (zarn::PublisherRef::createDefaultTree(), undoManager); };
-    row->onCreateNewPublisher = [this, tree = publisherRefTree]
-    {
+    row->onCreateNewPublisher = [this, tree = publisherRefTree] {
         if (listener != nullptr)
             listener->createNewPublisher (zarn::Participant (publisherRefListTree.getParent(), undoManager),
                                           zarn::PublisherRef (tree, undoManager));
@@ -39,19 +40,7 @@ void ParticipantPublisherList::addPublisherField (const juce::ValueTree& publish
 
 void ParticipantPublisherList::resized()
 {
-    const auto w = getWidth();
-    auto y = 0;
-    auto remaining = getHeight();
-
-    for (auto* row : publisherFields)
-    {
-        const auto h = juce::jmax (0, juce::jmin (remaining, rowHeight));
-        row->setBounds (0, y, w, h);
-        remaining -= h;
-        const auto gap = juce::jmax (0, juce::jmin (remaining, rowGap));
-        remaining -= gap;
-        y += h + gap;
-    }
+    ParticipantRows::stack (publisherFields, getWidth(), getHeight(), rowHeight, rowGap);
 }
 
 int ParticipantPublisherList::getContentHeight()
@@ -76,15 +65,7 @@ void ParticipantPublisherList::valueTreeChildRemoved (juce::ValueTree& parent, j
     if (parent != publisherRefListTree || ! child.hasType (zarn::IDs::PUBLISHER_REF))
         return;
 
-    // Rows are appended whatever the tree index, so the removed reference's row is found by its tree.
-    for (int i = 0; i < publisherFields.size(); ++i)
-    {
-        if (publisherFields[i]->getPublisherRef().tree == child)
-        {
-            publisherFields.remove (i);
-            break;
-        }
-    }
+    ParticipantRows::removeRowOf (publisherFields, child, [] (const PublisherField& row) { return row.getPublisherRef().tree; });
 
     resized();
 

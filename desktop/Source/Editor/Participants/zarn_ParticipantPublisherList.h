@@ -6,8 +6,7 @@
     The publisher rows of the expanded participant editor, one per PUBLISHER_REF of the
     participant. It reports rows added or removed and a row's wish to create a new publisher.
 */
-class ParticipantPublisherList : public zarn::ViewportChild,
-                                 private juce::ValueTree::Listener
+class ParticipantPublisherList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
     /** Told when a row picks "Create New Publisher". */

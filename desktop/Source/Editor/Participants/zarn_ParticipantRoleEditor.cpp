@@ -44,8 +44,7 @@ ParticipantRoleEditor::ParticipantRoleEditor (const juce::ValueTree& roleTree, j
                                                                zarn::getEmbeddedSvgText ("PlusButtonOver.svg"));
 
     addAndMakeVisible (*addOrRemoveButton);
-    addOrRemoveButton->onClick = [this]
-    {
+    addOrRemoveButton->onClick = [this] {
         if (onAddOrRemove != nullptr)
             onAddOrRemove();
     };

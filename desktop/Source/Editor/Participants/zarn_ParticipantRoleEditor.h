@@ -7,8 +7,7 @@
     performed in (a studio participant of the same document and one of its session types), and
     a plus button (first row) or a trash button (other rows) whose action the list sets.
 */
-class ParticipantRoleEditor : public juce::Component,
-                              private juce::ValueTree::Listener
+class ParticipantRoleEditor : public juce::Component, private juce::ValueTree::Listener
 {
 public:
     /** Transparent captions over the row's grey background. */

@@ -1,5 +1,7 @@
 #include "zarn_ParticipantRoleList.h"
 
+#include "zarn_ParticipantRows.h"
+
 ParticipantRoleList::ParticipantRoleList (const juce::ValueTree& roleList, juce::UndoManager* um, const juce::ValueTree& studioItemList)
     : roleListTree (roleList), undoManager (um), studioItems (studioItemList)
 {
@@ -25,16 +27,14 @@ void ParticipantRoleList::addRoleEditor (const juce::ValueTree& roleTree)
     const auto isNotFirst = ! roleEditors.isEmpty();
     auto* row = new ParticipantRoleEditor (roleTree, undoManager, studioItems, isNotFirst);
 
-    row->onAddOrRemove = [this, isNotFirst, tree = roleTree]
-    {
+    row->onAddOrRemove = [this, isNotFirst, tree = roleTree] {
         if (isNotFirst)
             roleListTree.removeChild (tree, undoManager);
         else
             roleListTree.appendChild (zarn::Role::createDefaultTree(), undoManager);
     };
 
-    row->onCreateNewStudio = [this, tree = roleTree]
-    {
+    row->onCreateNewStudio = [this, tree = roleTree] {
         if (listener != nullptr)
             listener->createNewStudio (zarn::Role (tree, undoManager));
     };
@@ -50,19 +50,7 @@ void ParticipantRoleList::paint (juce::Graphics& g)
 
 void ParticipantRoleList::resized()
 {
-    const auto w = getWidth();
-    auto y = 0;
-    auto remaining = getHeight();
-
-    for (auto* row : roleEditors)
-    {
-        const auto h = juce::jmax (0, juce::jmin (remaining, rowHeight));
-        row->setBounds (0, y, w, h);
-        remaining -= h;
-        const auto gap = juce::jmax (0, juce::jmin (remaining, rowGap));
-        remaining -= gap;
-        y += h + gap;
-    }
+    ParticipantRows::stack (roleEditors, getWidth(), getHeight(), rowHeight, rowGap);
 }
 
 int ParticipantRoleList::getContentHeight()
@@ -93,15 +81,7 @@ void ParticipantRoleList::valueTreeChildRemoved (juce::ValueTree& parent, juce::
     if (parent != roleListTree || ! child.hasType (zarn::IDs::ROLE))
         return;
 
-    // Rows are appended whatever the tree index, so the row of the removed role is found by its tree.
-    for (int i = 0; i < roleEditors.size(); ++i)
-    {
-        if (roleEditors[i]->getRole().tree == child)
-        {
-            roleEditors.remove (i);
-            break;
-        }
-    }
+    ParticipantRows::removeRowOf (roleEditors, child, [] (const ParticipantRoleEditor& row) { return row.getRole().tree; });
 
     resized();
 

@@ -7,8 +7,7 @@
     list. It reports rows added or removed, every change of a role's category, and a row's wish
     to create a new studio.
 */
-class ParticipantRoleList : public zarn::ViewportChild,
-                            private juce::ValueTree::Listener
+class ParticipantRoleList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
     /** Told when a row picks "Create New Studio". */

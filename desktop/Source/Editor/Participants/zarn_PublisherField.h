@@ -7,8 +7,7 @@
     publisher participants of the same document, and the publisher's split in percent. The plus
     or trash button's actions are the base's onAdd and onRemove, set by the list.
 */
-class PublisherField : public zarn::DynamicField,
-                       private juce::ValueTree::Listener
+class PublisherField : public zarn::DynamicField, private juce::ValueTree::Listener
 {
 public:
     static constexpr int createNewPublisherId = 1212;
