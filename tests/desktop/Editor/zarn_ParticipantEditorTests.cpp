@@ -153,6 +153,7 @@ TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceA
 TEST_F (ExpandedEditorFixture, CreateNewStudioLinksTheAskingRoleToTheNewStudio)
 {
     auto engineer = addParticipant (document, "1", "Eve", { { "Engineer", "Mixing Engineer" }, { "Engineer", "Recording Engineer" } });
+    engineer.getRoles()[0].studioRef.id = 7;
     auto& editor = edit (engineer);
 
     choose (editor.getFields().getRoleList().getRow (1)->getStudioBox(), "Create New Studio");
@@ -175,6 +176,7 @@ TEST_F (ExpandedEditorFixture, CreateNewStudioLinksTheAskingRoleToTheNewStudio)
     EXPECT_EQ (roles[0].studioRef.name.get(), "Big Room");
     EXPECT_EQ (roles[0].studioRef.order_index.get(), "2");
     EXPECT_EQ (roles[0].studioRef.role.get(), firstSessionType());
+    EXPECT_EQ (roles[0].studioRef.id.get(), 7);
     EXPECT_EQ (roles[1].studioRef.name.get(), "");
     EXPECT_EQ (roles[1].detail.get(), "Recording Engineer");
     EXPECT_EQ (editor.getFields().getRoleList().getNumRows(), 2);

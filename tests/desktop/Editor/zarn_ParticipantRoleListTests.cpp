@@ -104,3 +104,19 @@ TEST_F (StudioChoices, ARowBuiltOnAReferenceShowsItWithoutWritingAnything)
     EXPECT_EQ (row.getStudioBox().getText(), choice);
     EXPECT_TRUE (role.tree.isEquivalentTo (before));
 }
+
+TEST (ParticipantRoleList, ARoleInsertedMidListGetsTheLastRowAndTakesThatRowWithIt)
+{
+    zarn::Rin document;
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" }, { "Production", "Producer" } });
+    ParticipantRoleList list (participant.roleList.tree, nullptr, {});
+
+    participant.roleList.tree.addChild (zarn::Role ("Contributor", "Composer").tree, 0, nullptr);
+    ASSERT_EQ (list.getNumRows(), 3);
+    EXPECT_EQ (list.getRow (2)->getRole().detail.get(), "Composer");
+
+    participant.roleList.tree.removeChild (0, nullptr);
+    ASSERT_EQ (list.getNumRows(), 2);
+    EXPECT_EQ (list.getRow (0)->getRole().detail.get(), "Vocals");
+    EXPECT_EQ (list.getRow (1)->getRole().detail.get(), "Producer");
+}
