@@ -1,0 +1,137 @@
+#include "zarn_CollapsedParticipantEditor.h"
+
+#include "zarn_ParticipantIcons.h"
+
+namespace
+{
+const juce::Colour tintColour { 0xfff7eefc };
+const juce::String noNameText { "No name entered" };
+
+std::unique_ptr<zarn::SvgButton> makeButton (const juce::String& baseName)
+{
+    return std::make_unique<zarn::SvgButton> (ParticipantIcons::getSvg (baseName + ".svg"),
+                                              ParticipantIcons::getSvg (baseName + "Over.svg"),
+                                              ParticipantIcons::getSvg (baseName + "Down.svg"));
+}
+} // namespace
+
+CollapsedParticipantEditor::Theme::Theme (CollapsedParticipantEditor& row, bool tinted) : owner (&row)
+{
+    if (tinted)
+        setColour (juce::Label::backgroundColourId, tintColour);
+}
+
+juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
+{
+    if (owner != nullptr && &label == &owner->getNameLabel())
+        return zarn::Fonts::getMontserratBold().withHeight (18.0f);
+
+    return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
+}
+
+CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant& participant)
+    : editButton (makeButton ("BlueEdit")),
+      deleteButton (makeButton ("TrashRed")),
+      dragHandle (std::make_unique<zarn::DragHandle>()),
+      nameLabel (std::make_unique<zarn::Label> ("Name", false)),
+      roleList (std::make_unique<CollapsedRoleList> (participant))
+{
+    addAndMakeVisible (*editButton);
+    addAndMakeVisible (*deleteButton);
+    addChildComponent (*dragHandle);
+    addAndMakeVisible (*nameLabel);
+    addAndMakeVisible (*roleList);
+
+    nameLabel->getTextValue().referTo (juce::ValueTree (participant.tree).getPropertyAsValue (zarn::IDs::name, participant.undoManager));
+
+    // The tint is fixed here; a later order change keeps it.
+    const auto tinted = zarn::Participant::orderIndexValue (participant.order_index.get()) % 2 == 0;
+
+    if (tinted)
+        backgroundColour = tintColour;
+
+    theme = std::make_unique<Theme> (*this, tinted);
+    setLookAndFeel (theme.get());
+}
+
+CollapsedParticipantEditor::~CollapsedParticipantEditor()
+{
+    setLookAndFeel (nullptr);
+}
+
+void CollapsedParticipantEditor::setDragHandleEnabled (bool shouldBeEnabled)
+{
+    dragHandleEnabled = shouldBeEnabled;
+}
+
+bool CollapsedParticipantEditor::showsNoNameWarning() const
+{
+    return nameLabel->getText().isEmpty();
+}
+
+void CollapsedParticipantEditor::mouseEnter (const juce::MouseEvent&)
+{
+    if (dragHandleEnabled)
+        dragHandle->setVisible (true);
+}
+
+void CollapsedParticipantEditor::mouseExit (const juce::MouseEvent& event)
+{
+    if (! dragHandleEnabled)
+        return;
+
+    const auto screenBounds = localAreaToGlobal (getLocalBounds());
+
+    if (! screenBounds.contains (event.getScreenPosition()))
+        dragHandle->setVisible (false);
+}
+
+void CollapsedParticipantEditor::paint (juce::Graphics& g)
+{
+    if (dragHandle->isVisible() && ! isMouseOver (true))
+        dragHandle->setVisible (false);
+
+    g.fillAll (backgroundColour);
+    g.setColour (zarn::Palette::lightGrey.darker (0.2f));
+    g.drawRect (getLocalBounds(), 1);
+}
+
+void CollapsedParticipantEditor::paintOverChildren (juce::Graphics& g)
+{
+    if (! showsNoNameWarning())
+        return;
+
+    g.setColour (zarn::Palette::errorRed);
+    g.setFont (zarn::Fonts::getRobotoBold().withHeight (18.0f));
+    g.drawFittedText (noNameText, nameLabel->getBounds(), juce::Justification::centredLeft, 1);
+}
+
+void CollapsedParticipantEditor::resized()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+    const auto bandHeight = juce::jmax (0, juce::jmin (h - 10, 30));
+
+    dragHandle->setBounds (5, 10, juce::jmax (0, juce::jmin (w, 30) - 10), juce::jmax (0, bandHeight - 10));
+
+    const auto inner = juce::jmax (0, w - 60);
+    const auto editCell = juce::jmin (inner, 50);
+    editButton->setBounds (32 + inner - editCell, 7, juce::jmax (0, editCell - 4), juce::jmax (0, bandHeight - 4));
+
+    const auto leftOfGap = juce::jmax (0, inner - editCell - 30);
+    const auto deleteCell = juce::jmin (leftOfGap, 50);
+    deleteButton->setBounds (32 + leftOfGap - deleteCell, 7, juce::jmax (0, deleteCell - 4), juce::jmax (0, bandHeight - 4));
+
+    const auto nameArea = leftOfGap - deleteCell;
+    nameLabel->setBounds (30, 5, nameArea / 3, bandHeight);
+
+    const auto roleArea = juce::jmax (0, inner - 290);
+    const auto nameColumn = juce::jmin (roleArea, nameArea / 3);
+    roleList->setBounds (30 + nameColumn, 10, roleArea - nameColumn,
+                         juce::jmax (0, juce::jmin (h - 10, roleList->getContentHeight())));
+}
+
+int CollapsedParticipantEditor::getContentHeight()
+{
+    return heightForRoleList (roleList->getContentHeight());
+}

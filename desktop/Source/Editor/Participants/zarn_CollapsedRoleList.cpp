@@ -1,0 +1,196 @@
+#include "zarn_CollapsedRoleList.h"
+
+namespace
+{
+const juce::String noRoleText { "No role selected" };
+
+/** The block's height inside the role list's content height. */
+int contentHeightOf (const CollapsedReferenceList* list)
+{
+    if (list == nullptr)
+        return 0;
+
+    const auto n = list->getShownItems().size();
+    return n == 0 ? 60 : 20 * n + 40;
+}
+/** Creates the block when wanted and there is none, shows it; deletes it when not wanted. */
+template <typename List, typename Create>
+void keepWhile (bool wanted, std::unique_ptr<List>& list, Create create)
+{
+    if (! wanted)
+    {
+        list.reset();
+        return;
+    }
+
+    if (list == nullptr)
+        create();
+
+    list->setVisible (true);
+}
+} // namespace
+
+CollapsedRoleList::CollapsedRoleList (const zarn::Participant& p)
+    : participant (p), roleListTree (participant.roleList.tree)
+{
+    roleListTree.addListener (this);
+
+    for (auto child : roleListTree)
+        if (child.hasType (zarn::IDs::ROLE))
+            addRoleLabel (child);
+
+    resized();
+    updateReferenceLists();
+}
+
+CollapsedRoleList::~CollapsedRoleList()
+{
+    roleListTree.removeListener (this);
+}
+
+void CollapsedRoleList::addRoleLabel (const juce::ValueTree& roleTree)
+{
+    auto* label = roleLabels.add (std::make_unique<zarn::Label>());
+    labelledRoles.add (roleTree);
+    label->setBorderSize ({});
+    addAndMakeVisible (label);
+    label->getTextValue().referTo (juce::ValueTree (roleTree).getPropertyAsValue (zarn::IDs::detail, nullptr));
+
+    if (auto* parent = getParentComponent())
+        parent->resized();
+
+    resized();
+}
+
+void CollapsedRoleList::updateReferenceLists()
+{
+    const auto writerValues = zarn::DdexValues::getValuesForWriterPublisherType ("Writer");
+    auto isWriter = false;
+    auto isEngineer = false;
+
+    for (const auto& role : participant.getRoles())
+    {
+        const auto detail = role.detail.get();
+        auto writerRole = false;
+
+        for (const auto& value : writerValues)
+            writerRole = writerRole || detail == value.displayName;
+
+        if (writerRole)
+            isWriter = true;
+        else if (role.category.get() == "Engineer")
+            isEngineer = true;
+    }
+
+    keepWhile (isWriter, publisherList, [this] { createPublisherList(); });
+    keepWhile (isEngineer, studioList, [this] { createStudioList(); });
+}
+
+void CollapsedRoleList::createPublisherList()
+{
+    replaceList (publisherList, "No publisher selected. Enter a publisher, then select it.");
+}
+
+void CollapsedRoleList::createStudioList()
+{
+    replaceList (studioList, "No studio selected. Enter a studio, then select it.");
+}
+
+template <typename List>
+void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText)
+{
+    auto list = std::make_unique<List> (participant);
+    list->setEmptyListText (emptyListText);
+    list->refresh();
+    held = std::move (list);
+    addAndMakeVisible (*held);
+}
+
+bool CollapsedRoleList::showsNoRoleWarning() const
+{
+    return roleLabels.isEmpty() || roleLabels.getFirst()->getText().isEmpty();
+}
+
+void CollapsedRoleList::paintOverChildren (juce::Graphics& g)
+{
+    if (! showsNoRoleWarning())
+        return;
+
+    g.setColour (zarn::Palette::errorRed);
+    g.setFont (zarn::Fonts::getRobotoBold().withHeight (18.0f));
+    g.drawFittedText (noRoleText, 0, 0, getWidth(), juce::jmin (getHeight(), rowHeight), juce::Justification::centredLeft, 1);
+}
+
+void CollapsedRoleList::resized()
+{
+    const auto w = getWidth();
+    auto y = 0;
+    auto remaining = getHeight();
+
+    auto take = [&remaining] (int wanted) {
+        const auto h = juce::jmax (0, juce::jmin (remaining, wanted));
+        remaining -= h;
+        return h;
+    };
+
+    for (auto* label : roleLabels)
+    {
+        const auto h = take (rowHeight);
+        label->setBounds (0, y, w, h);
+        y += h;
+    }
+
+    if (publisherList != nullptr)
+    {
+        y += take (10);
+        const auto h = take (CollapsedReferenceList::heightFor (publisherList->getShownItems().size()));
+        publisherList->setBounds (0, y, w, h);
+        y += h;
+    }
+
+    if (studioList != nullptr)
+    {
+        if (publisherList == nullptr)
+            y += take (10);
+
+        const auto h = take (CollapsedReferenceList::heightFor (studioList->getShownItems().size()));
+        studioList->setBounds (0, y, w, h);
+    }
+}
+
+int CollapsedRoleList::getContentHeight()
+{
+    return rowHeight * roleLabels.size() + contentHeightOf (publisherList.get()) + contentHeightOf (studioList.get());
+}
+
+void CollapsedRoleList::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+{
+    if (tree.hasType (zarn::IDs::ROLE))
+        updateReferenceLists();
+}
+
+void CollapsedRoleList::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
+{
+    if (parent.hasType (zarn::IDs::ROLE_LIST) && child.hasType (zarn::IDs::ROLE))
+    {
+        addRoleLabel (child);
+        updateReferenceLists();
+    }
+}
+
+void CollapsedRoleList::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
+{
+    if (! (parent.hasType (zarn::IDs::ROLE_LIST) && child.hasType (zarn::IDs::ROLE)))
+        return;
+
+    // The label of the removed role goes, wherever it was inserted.
+    const auto index = labelledRoles.indexOf (child);
+
+    if (index >= 0)
+    {
+        labelledRoles.remove (index);
+        roleLabels.remove (index);
+    }
+
+    updateReferenceLists();
+}

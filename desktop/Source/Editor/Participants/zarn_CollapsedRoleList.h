@@ -1,0 +1,56 @@
+#pragma once
+
+#include "zarn_CollapsedPublisherList.h"
+#include "zarn_CollapsedStudioList.h"
+
+/**
+    The role lines of a participant's summary, one label per role bound to its detail, followed
+    by a "Publishers" block while the participant holds a writer role and a "Studios" block while
+    it holds an engineer role. Follows the role list; never writes to a tree.
+*/
+class CollapsedRoleList : public zarn::ViewportChild, private juce::ValueTree::Listener
+{
+public:
+    /** Shares the participant's tree. */
+    explicit CollapsedRoleList (const zarn::Participant& participant);
+    ~CollapsedRoleList() override;
+
+    /** Appends a label bound to the role's detail and lays out. */
+    void addRoleLabel (const juce::ValueTree& roleTree);
+
+    /** Creates or deletes the two blocks by the writer and engineer rule. */
+    void updateReferenceLists();
+
+    void createPublisherList();
+    void createStudioList();
+
+    int getNumRoleLabels() const noexcept { return roleLabels.size(); }
+    zarn::Label* getRoleLabel (int index) const noexcept { return roleLabels[index]; }
+    CollapsedPublisherList* getPublisherList() const noexcept { return publisherList.get(); }
+    CollapsedStudioList* getStudioList() const noexcept { return studioList.get(); }
+
+    /** True when "No role selected" is drawn over the first line. */
+    bool showsNoRoleWarning() const;
+
+    void paintOverChildren (juce::Graphics& g) override;
+    void resized() override;
+    int getContentHeight() override;
+
+private:
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
+    void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+
+    template <typename List>
+    void replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText);
+
+    zarn::Participant participant;
+    juce::ValueTree roleListTree;
+    juce::OwnedArray<zarn::Label> roleLabels;
+    juce::Array<juce::ValueTree> labelledRoles;
+    int rowHeight = 20;
+    std::unique_ptr<CollapsedPublisherList> publisherList;
+    std::unique_ptr<CollapsedStudioList> studioList;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedRoleList)
+};

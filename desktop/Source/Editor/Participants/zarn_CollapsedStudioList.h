@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zarn_CollapsedReferenceList.h"
+
+/** The "Studios" block of an engineer's summary: each studio reference of its roles as
+    name (session type). */
+class CollapsedStudioList : public CollapsedReferenceList
+{
+public:
+    /** Follows the participant's role list. */
+    explicit CollapsedStudioList (const zarn::Participant& participant);
+
+protected:
+    /** name + " (" + role + ")" of every role whose studio reference has a name, each once. */
+    juce::StringArray getItems() override;
+
+private:
+    const zarn::Participant& participant;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedStudioList)
+};

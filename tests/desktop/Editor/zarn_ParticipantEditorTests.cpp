@@ -1,0 +1,233 @@
+#include "zarn_ParticipantTestSupport.h"
+
+using namespace zarn::test;
+
+namespace
+{
+/** An expanded editor of a participant, hosted where its popovers can open and its created
+    studios and publishers are linked. */
+struct ExpandedEditorFixture : public ::testing::Test
+{
+    ExpandedParticipantEditor& edit (const zarn::Participant& participant)
+    {
+        editors.add (std::make_unique<ExpandedParticipantEditor> (participant, &items, nullptr));
+        auto& editor = *editors.getLast();
+        host.content.addAndMakeVisible (editor);
+        editor.setBounds (0, 0, 1200, editor.getContentHeight());
+        return editor;
+    }
+
+    zarn::Rin document;
+    zarn::RoleReferenceItemManager items { document.participantList };
+    ParticipantHost host { document };
+    juce::OwnedArray<ExpandedParticipantEditor> editors;
+};
+
+} // namespace
+
+TEST_F (ExpandedEditorFixture, ContentHeightFollowsTheRoleAndPublisherRows)
+{
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" } });
+    addPublisherRef (participant, "", "", "");
+    auto& editor = edit (participant);
+    EXPECT_EQ (editor.getContentHeight(), 666);
+
+    participant.roleList.tree.appendChild (zarn::Role().tree, nullptr);
+    participant.roleList.tree.appendChild (zarn::Role().tree, nullptr);
+    EXPECT_EQ (editor.getContentHeight(), 822);
+
+    participant.roleList.tree.removeChild (2, nullptr);
+    participant.roleList.tree.removeChild (1, nullptr);
+
+    for (int i = 0; i < 3; ++i)
+        addPublisherRef (participant, "", "", "");
+
+    EXPECT_EQ (editor.getContentHeight(), 783);
+}
+
+TEST_F (ExpandedEditorFixture, BuildingAnOrganisationsEditorDisablesItsPersonalFieldsButKeepsTheirValues)
+{
+    auto studio = addParticipant (document, "1", "Big Room", { { "", "" }, { "Studio", firstSessionType().toRawUTF8() } });
+    studio.legal_name = "Big Room Ltd";
+    studio.isni = "0000000121032683";
+    studio.is_credited = "Yes";
+    addPublisherRef (studio, "3", "Pub", "50");
+    const auto before = studio.tree.createCopy();
+
+    auto& fields = edit (studio).getFields();
+    pumpMessages (100);
+
+    EXPECT_TRUE (studio.tree.isEquivalentTo (before));
+    EXPECT_FALSE (fields.legalName.isEnabled());
+    EXPECT_FALSE (fields.ipn.isEnabled());
+    EXPECT_FALSE (fields.birthDate.isEnabled());
+    EXPECT_FALSE (fields.isCredited.isEnabled());
+    EXPECT_FALSE (fields.getPublisherList().isEnabled());
+    EXPECT_TRUE (fields.isni.isEnabled());
+    EXPECT_EQ (fields.legalName.editor->getText(), "Big Room Ltd");
+}
+
+TEST_F (ExpandedEditorFixture, MakingAParticipantAStudioClearsItsPersonalFieldsAndLeavingItEnablesThemEmpty)
+{
+    auto person = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" } });
+    person.legal_name = "Ann Smith";
+    person.other_aliases = "A,B";
+    person.rights_organization = "ASCAP";
+    person.ipn = "123";
+    person.isni = "0000000121032683";
+    person.birth_date = "1990-04-07";
+    person.is_credited = "Yes";
+    person.is_featured = "No";
+    addPublisherRef (person, "3", "Pub", "50");
+    addPublisherRef (person, "4", "Other", "50");
+
+    auto& fields = edit (person).getFields();
+    EXPECT_TRUE (fields.legalName.isEnabled());
+
+    person.getRoles()[0].category = "Studio";
+    pumpMessages (100);
+
+    for (const auto* key : { "legal_name", "other_aliases", "rights_organization", "ipn", "birth_date", "is_credited", "is_featured" })
+        EXPECT_EQ (person.tree.getProperty (key).toString(), "") << key;
+
+    EXPECT_EQ (person.isni.get(), "0000000121032683");
+    ASSERT_EQ (person.publisherRefList.size(), 1);
+    EXPECT_EQ (person.getPublisherRefs()[0].name.get(), "");
+    EXPECT_FALSE (fields.legalName.isEnabled());
+    EXPECT_FALSE (fields.getPublisherList().isEnabled());
+
+    person.getRoles()[0].category = "Engineer";
+    EXPECT_TRUE (fields.legalName.isEnabled());
+    EXPECT_TRUE (fields.getPublisherList().isEnabled());
+    EXPECT_EQ (person.legal_name.get(), "");
+}
+
+TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesALongerNumber)
+{
+    auto participant = addParticipant (document, "1", "Ann");
+    participant.ssn = "123456789";
+    auto& ssn = *edit (participant).getFields().ssn->editor;
+
+    EXPECT_EQ (ssn.getText(), "6789");
+    EXPECT_EQ (participant.ssn.get(), "123456789");
+
+    type (ssn, {});
+    ssn.insertTextAtCaret ("12ab-3456789");
+    pumpMessages (20);
+    EXPECT_EQ (ssn.getText(), "1234");
+    EXPECT_EQ (participant.ssn.get(), "1234");
+
+    participant.ssn = "555-44-3210";
+    pumpMessages (50);
+    EXPECT_EQ (ssn.getText(), "3210");
+}
+
+TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceAndKeepsItsSplit)
+{
+    auto writer = addParticipant (document, "1", "Ann", { { "Contributor", "Songwriter" } });
+    auto first = addPublisherRef (writer, "", "", "30.00");
+    auto second = addPublisherRef (writer, "", "", "70.00");
+    auto& editor = edit (writer);
+
+    auto& firstRow = *editor.getFields().getPublisherList().getRow (0);
+    choose (firstRow.getPublisherBox(), "Create New Publisher");
+    auto* wizard = editor.getNewPublisherWizard();
+    ASSERT_NE (wizard, nullptr);
+    EXPECT_EQ (wizard->getParentComponent(), &host);
+
+    type (wizard->getNameEditor(), "Pub Co");
+    wizard->getNameEditor().onReturnKey();
+
+    EXPECT_EQ (editor.getNewPublisherWizard(), nullptr);
+    ASSERT_EQ (document.participantList.size(), 2);
+    EXPECT_EQ (document.getParticipants()[1].name.get(), "Pub Co");
+    EXPECT_EQ (first.name.get(), "Pub Co");
+    EXPECT_EQ (first.order_index.get(), "2");
+    EXPECT_EQ (first.split.get(), "30.00");
+    EXPECT_EQ (second.name.get(), "");
+    EXPECT_EQ (second.split.get(), "70.00");
+    EXPECT_EQ (writer.publisherRefList.size(), 2);
+    pumpMessages (50);
+}
+
+TEST_F (ExpandedEditorFixture, CreateNewStudioLinksTheAskingRoleToTheNewStudio)
+{
+    auto engineer = addParticipant (document, "1", "Eve", { { "Engineer", "Mixing Engineer" }, { "Engineer", "Recording Engineer" } });
+    engineer.getRoles()[0].studioRef.id = 7;
+    auto& editor = edit (engineer);
+
+    choose (editor.getFields().getRoleList().getRow (1)->getStudioBox(), "Create New Studio");
+    choose (editor.getFields().getRoleList().getRow (0)->getStudioBox(), "Create New Studio");
+    auto* wizard = editor.getNewStudioWizard();
+    ASSERT_NE (wizard, nullptr);
+    int openWizards = 0;
+
+    for (auto* child : host.getChildren())
+        openWizards += dynamic_cast<NewStudioWizard*> (child) != nullptr ? 1 : 0;
+
+    EXPECT_EQ (openWizards, 1);
+
+    type (wizard->getNameEditor(), "Big Room");
+    choose (wizard->getSessionTypeBox(), firstSessionType());
+    wizard->getNameEditor().onReturnKey();
+
+    ASSERT_EQ (document.participantList.size(), 2);
+    const auto roles = engineer.getRoles();
+    EXPECT_EQ (roles[0].studioRef.name.get(), "Big Room");
+    EXPECT_EQ (roles[0].studioRef.order_index.get(), "2");
+    EXPECT_EQ (roles[0].studioRef.role.get(), firstSessionType());
+    EXPECT_EQ (roles[0].studioRef.id.get(), 7);
+    EXPECT_EQ (roles[1].studioRef.name.get(), "");
+    EXPECT_EQ (roles[1].detail.get(), "Recording Engineer");
+    EXPECT_EQ (editor.getFields().getRoleList().getNumRows(), 2);
+    pumpMessages (50);
+}
+
+TEST_F (ExpandedEditorFixture, TheBadgeTellsOfACloudLinkOrAnInvitation)
+{
+    auto linked = addParticipant (document, "1", "Ann");
+    linked.linked_to_cloud_profile = true;
+    auto& linkedEditor = edit (linked);
+    ASSERT_NE (linkedEditor.getBadge(), nullptr);
+    EXPECT_EQ (linkedEditor.getBadge()->getMainLabel().getText(), "Linked to cloud profile.");
+    EXPECT_EQ (linkedEditor.getBadge()->getSecondLabel(), nullptr);
+    EXPECT_EQ (linkedEditor.getBadge()->getBounds(), ParticipantBadgeManager::badgeBounds (1200, linkedEditor.getHeight()));
+
+    auto other = addParticipant (document, "2", "Bo");
+    auto& editor = edit (other);
+    other.linked_to_cloud_profile = true;
+    EXPECT_EQ (editor.getBadge(), nullptr);
+
+    editor.showBadge (ParticipantBadgeManager::invitationSent);
+    ASSERT_NE (editor.getBadge()->getSecondLabel(), nullptr);
+    EXPECT_EQ (editor.getBadge()->getSecondLabel()->getText(), "Enter Manually.");
+
+    editor.showBadge (ParticipantBadgeManager::invitationNotSent);
+    EXPECT_EQ (editor.getBadge()->getMainLabel().getText(), "No profile found, invite could not be sent.");
+    EXPECT_EQ (editor.getBadge()->getSecondLabel()->getText(), "Enter manually.");
+}
+
+TEST (ParticipantProfileHeader, ChoosingASearchedNameSelectsThatSavedProfile)
+{
+    TemporaryFolder folder;
+    zarn::LocalProfileManager profiles (folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd"));
+
+    for (const auto* name : { "Ann", "Bo" })
+        profiles.saveProfile (zarn::LocalProfile::createFromParticipant (name, zarn::Participant (true)), false, false, nullptr);
+
+    ParticipantProfileHeader header (&profiles);
+    header.setSize (1200, 40);
+    juce::String picked;
+    header.getProfileBox().onProfileSelected = [&] (const zarn::LocalProfile& profile) { picked = profile.profile_name.get(); };
+
+    header.openProfileSearch();
+    ASSERT_NE (header.getSearchBox(), nullptr);
+    EXPECT_EQ (header.getSearchBox()->getItems().size(), 2);
+
+    header.getSearchBox()->onStringSelected ("Bo");
+    pumpMessages (300);
+
+    EXPECT_EQ (picked, "Bo");
+    EXPECT_EQ (header.getProfileBox().getText(), "Bo");
+    EXPECT_EQ (header.getSearchBox(), nullptr);
+}
