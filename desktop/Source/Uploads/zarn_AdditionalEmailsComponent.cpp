@@ -1,5 +1,7 @@
 #include "zarn_AdditionalEmailsComponent.h"
 
+#include "zarn_UploadSection.h"
+
 juce::String oneMemberJson (const juce::String& name, const juce::String& value)
 {
     auto object = std::make_unique<juce::DynamicObject>();
@@ -22,9 +24,7 @@ void AdditionalEmailsComponent::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
 
-    g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff777777));
-    g.drawRect (getLocalBounds(), 1);
+    UploadSection::paintBox (g, *this);
 
     g.setColour (juce::Colour (0xff333434));
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));

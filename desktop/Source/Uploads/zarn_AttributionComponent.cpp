@@ -18,13 +18,11 @@ AttributionComponent::AttributionComponent (juce::Button::Listener* okListener) 
     if (listener != nullptr)
         okButton.addListener (listener);
 
-    okButton.onClick = [this]
-    {
+    okButton.onClick = [this] {
         setVisible (false);
         clearFields();
     };
-    cancelButton.onClick = [this]
-    {
+    cancelButton.onClick = [this] {
         clearFields();
         setVisible (false);
     };
@@ -55,7 +53,9 @@ void AttributionComponent::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0x80000000));
     g.setColour (juce::Colours::white);
     g.fillRoundedRectangle (juce::Rectangle<int> (lastCentre.x - boxWidth / 2, lastCentre.y - boxHeight / 2,
-                                                  boxWidth, boxHeight).toFloat(), 30.0f);
+                                                  boxWidth, boxHeight)
+                                .toFloat(),
+                            30.0f);
 }
 
 void AttributionComponent::resized()

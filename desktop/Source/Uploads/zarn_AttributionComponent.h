@@ -5,8 +5,7 @@
 /** The overlay that asks for the credit of images just attached: an attribution and its link.
     OK's listener (the page) reads the fields before the overlay hides and clears them; CANCEL
     clears and hides without reaching the page. */
-class AttributionComponent : public zarn::ViewportChild,
-                             public juce::TextEditor::Listener
+class AttributionComponent : public zarn::ViewportChild, public juce::TextEditor::Listener
 {
 public:
     explicit AttributionComponent (juce::Button::Listener* okListener);

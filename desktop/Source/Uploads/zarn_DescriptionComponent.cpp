@@ -15,8 +15,7 @@ DescriptionComponent::DescriptionComponent (juce::Button::Listener* saveListener
         saveButton.addListener (listener);
 
     saveButton.onClick = [this] { setVisible (false); };
-    cancelButton.onClick = [this]
-    {
+    cancelButton.onClick = [this] {
         notesEditor.clear();
         setVisible (false);
     };

@@ -5,8 +5,7 @@
 /** The overlay in which the liner notes of one release are written: a dimmed backdrop, a white
     box with the title, the notes editor, SAVE and CANCEL. SAVE's listener (the file selection)
     stores the notes before the overlay hides; CANCEL clears the editor and hides it. */
-class DescriptionComponent : public juce::Component,
-                             public juce::TextEditor::Listener
+class DescriptionComponent : public juce::Component, public juce::TextEditor::Listener
 {
 public:
     explicit DescriptionComponent (juce::Button::Listener* saveListener);

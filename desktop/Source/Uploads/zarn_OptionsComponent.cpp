@@ -1,5 +1,7 @@
 #include "zarn_OptionsComponent.h"
 
+#include "zarn_UploadSection.h"
+
 OptionsComponent::OptionsComponent()
 {
     addAndMakeVisible (makePrivate);
@@ -11,9 +13,7 @@ void OptionsComponent::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
 
-    g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff777777));
-    g.drawRect (getLocalBounds(), 1);
+    UploadSection::paintBox (g, *this);
 
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
     g.setColour (juce::Colour (0xff333434));

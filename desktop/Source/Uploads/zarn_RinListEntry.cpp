@@ -76,8 +76,7 @@ void RinListEntry::buttonClicked (juce::Button* button)
 
     juce::Component::SafePointer<RinListEntry> self (this);
 
-    chooseImages ([self]
-    {
+    chooseImages ([self] {
         if (self != nullptr && self->getParentComponent() != nullptr
             && self->getParentComponent()->getParentComponent() != nullptr)
             postUploadCommand (*self, self->commandManager, CommandIds::promptForAttribution);
@@ -89,8 +88,7 @@ void RinListEntry::chooseImages (std::function<void()> whenDone)
     const zarn::Prompts::FileRequest request { "Select Image", {}, "*.png;*.jpg;*.jpeg" };
     juce::Component::SafePointer<RinListEntry> self (this);
 
-    auto attach = [self] (const juce::Array<juce::File>& files)
-    {
+    auto attach = [self] (const juce::Array<juce::File>& files) {
         if (self == nullptr)
             return;
 
@@ -103,8 +101,7 @@ void RinListEntry::chooseImages (std::function<void()> whenDone)
 
     if (multipleImages)
     {
-        prompts.chooseFilesToOpen (request, [attach, whenDone] (const juce::Array<juce::File>& files)
-        {
+        prompts.chooseFilesToOpen (request, [attach, whenDone] (const juce::Array<juce::File>& files) {
             attach (files);
 
             if (whenDone != nullptr)
@@ -113,8 +110,7 @@ void RinListEntry::chooseImages (std::function<void()> whenDone)
     }
     else
     {
-        prompts.chooseFileToOpen (request, [attach, whenDone] (const juce::File& file)
-        {
+        prompts.chooseFileToOpen (request, [attach, whenDone] (const juce::File& file) {
             if (file != juce::File())
                 attach ({ file });
 

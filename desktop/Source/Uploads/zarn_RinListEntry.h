@@ -14,8 +14,7 @@
     After each image chooser closes the row posts the "Prompt For Attribution" command, once it
     stands in a placed page.
 */
-class RinListEntry : public juce::Component,
-                     public juce::Button::Listener
+class RinListEntry : public juce::Component, public juce::Button::Listener
 {
 public:
     RinListEntry (juce::ApplicationCommandManager& commandManager, zarn::Prompts& prompts, bool isRinFile,

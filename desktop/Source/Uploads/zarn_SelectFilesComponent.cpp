@@ -1,5 +1,7 @@
 #include "zarn_SelectFilesComponent.h"
 
+#include "zarn_UploadSection.h"
+
 #include "zarn_UploadIcons.h"
 
 namespace
@@ -146,9 +148,7 @@ void SelectFilesComponent::buttonClicked (juce::Button* button)
 void SelectFilesComponent::paint (juce::Graphics& g)
 {
     const auto w = getWidth();
-    g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff777777));
-    g.drawRect (getLocalBounds(), 1);
+    UploadSection::paintBox (g, *this);
 
     g.setColour (darkText);
     g.fillRect (50, 75, w - 100, 2);

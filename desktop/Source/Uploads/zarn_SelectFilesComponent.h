@@ -11,9 +11,7 @@
     The page replaces selectedFiles and calls triggerAsyncUpdate(); the rows are then rebuilt
     from the files, dropping images and notes attached before.
 */
-class SelectFilesComponent : public zarn::ViewportChild,
-                             public juce::Button::Listener,
-                             public juce::AsyncUpdater
+class SelectFilesComponent : public zarn::ViewportChild, public juce::Button::Listener, public juce::AsyncUpdater
 {
 public:
     SelectFilesComponent (juce::ApplicationCommandManager& commandManager, zarn::Prompts& prompts);

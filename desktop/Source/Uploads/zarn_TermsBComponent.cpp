@@ -1,5 +1,7 @@
 #include "zarn_TermsBComponent.h"
 
+#include "zarn_UploadSection.h"
+
 TermsBComponent::TermsBComponent (juce::Button::Listener* toggleListener) : listener (toggleListener)
 {
     for (auto* toggle : { &agreeToggle, &acknowledgeToggle, &consentToggle })
@@ -50,14 +52,13 @@ juce::String TermsBComponent::termsOfUse()
         "their owner.",
         "3. Images. You confirm that you hold the rights to every image you upload and that its credit is correct.",
         "4. Changes. These terms may change; the version shown here applies to this upload."
-    }.joinIntoString ("\r\n");
+    }
+        .joinIntoString ("\r\n");
 }
 
 void TermsBComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff777777));
-    g.drawRect (getLocalBounds(), 1);
+    UploadSection::paintBox (g, *this);
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
     g.drawText ("Orvane Terms", 50, 25, getWidth() - 100, 20, juce::Justification::topLeft, false);
 }

@@ -48,8 +48,7 @@ void UploadContainer::chooseRinFiles()
 {
     juce::Component::SafePointer<UploadContainer> self (this);
 
-    prompts.chooseFilesToOpen ({ "Select RIN Files...", {}, "*.rin" }, [self] (const juce::Array<juce::File>& files)
-    {
+    prompts.chooseFilesToOpen ({ "Select RIN Files...", {}, "*.rin" }, [self] (const juce::Array<juce::File>& files) {
         if (self == nullptr || files.isEmpty())
             return;
 
@@ -104,8 +103,7 @@ void UploadContainer::promptForAttribution()
 {
     juce::Component::SafePointer<UploadContainer> self (this);
 
-    prompts.ask (Alerts::addImageCredits(), [self] (int answer)
-    {
+    prompts.ask (Alerts::addImageCredits(), [self] (int answer) {
         if (self == nullptr)
             return;
 
@@ -162,8 +160,7 @@ void UploadContainer::confirmVerification()
     {
         juce::Component::SafePointer<UploadContainer> self (this);
 
-        prompts.ask (Alerts::multipleReleases(), [self] (int answer)
-        {
+        prompts.ask (Alerts::multipleReleases(), [self] (int answer) {
             if (self != nullptr && answer == 1)
                 self->startUpload();
         });
@@ -209,8 +206,7 @@ void UploadContainer::handleAsyncUpdate()
     {
         juce::Component::SafePointer<UploadContainer> self (this);
 
-        prompts.ask (Alerts::sendProblemReport(), [self, message] (int answer)
-        {
+        prompts.ask (Alerts::sendProblemReport(), [self, message] (int answer) {
             if (self == nullptr)
                 return;
 
@@ -311,7 +307,7 @@ void UploadContainer::resized()
 {
     if (getHeight() < getContentHeight())
     {
-        setSize (getWidth(), getContentHeight());   // runs resized() again
+        setSize (getWidth(), getContentHeight()); // runs resized() again
         return;
     }
 

@@ -18,11 +18,7 @@
 
     Everything that needs a person goes through the prompts it is given.
 */
-class UploadContainer : public zarn::ViewportChild,
-                        public juce::AsyncUpdater,
-                        public juce::Button::Listener,
-                        public juce::ApplicationCommandTarget,
-                        public zarn::Screen
+class UploadContainer : public zarn::ViewportChild, public juce::AsyncUpdater, public juce::Button::Listener, public juce::ApplicationCommandTarget, public zarn::Screen
 {
 public:
     UploadContainer (juce::ApplicationCommandManager& commandManager, zarn::Prompts& prompts);

@@ -6,7 +6,7 @@ juce::String square (const juce::String& body)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" fill=\"none\" "
            "stroke=\"#333434\" stroke-width=\"1.6\" stroke-linecap=\"round\" stroke-linejoin=\"round\">"
-           + body + "</svg>";
+        + body + "</svg>";
 }
 
 const juce::String frame ("<rect x=\"2\" y=\"5\" width=\"15\" height=\"13\" rx=\"1.5\"/>"
@@ -24,7 +24,7 @@ juce::String imageIcon()
            "<circle cx=\"200\" cy=\"140\" r=\"24\" fill=\"#777777\"/></svg>";
 }
 
-juce::String imagePlus()  { return square (frame + "<path d=\"M20 6v6M17 9h6\"/>"); }
+juce::String imagePlus() { return square (frame + "<path d=\"M20 6v6M17 9h6\"/>"); }
 juce::String imagesPlus() { return square (frame + "<path d=\"M4 3h14a2 2 0 0 1 2 2v1M20 12v6M17 15h6\"/>"); }
 juce::String imageMinus() { return square (frame + "<path d=\"M17 9h6\"/>"); }
 

@@ -178,8 +178,7 @@ bool UploadThread::uploadRecording (const juce::String& rinPath, int& status)
     createdReleases.add (created);
 
     // An image chosen for a release is sent only as the release's image.
-    recordingImages.removeIf ([this] (const RecordingImage& image)
-    {
+    recordingImages.removeIf ([this] (const RecordingImage& image) {
         for (const auto& release : releaseImages)
             for (const auto& attached : release.images)
                 if (attached.path == image.imagePath)

@@ -20,8 +20,7 @@ void VerificationTheme::drawTickBox (juce::Graphics& g, juce::Component& compone
     {
         g.setColour (component.findColour (juce::ToggleButton::tickColourId));
         const auto tick = getTickShape (0.75f);
-        g.fillPath (tick, tick.getTransformToScaleToFit (box.withTrimmedLeft (3).withTrimmedRight (3)
-                                                            .withTrimmedTop (4).withTrimmedBottom (4), false));
+        g.fillPath (tick, tick.getTransformToScaleToFit (box.withTrimmedLeft (3).withTrimmedRight (3).withTrimmedTop (4).withTrimmedBottom (4), false));
     }
 }
 
@@ -48,8 +47,7 @@ VerificationComponent::VerificationComponent (juce::ApplicationCommandManager& m
     authorizingAgentToggle.onClick = [this] { method = "authorizing_agent"; };
     publishedDetailsToggle.onClick = [this] { method = "published_details"; };
     cancelButton.onClick = [this] { setVisible (false); };
-    okButton.onClick = [this]
-    {
+    okButton.onClick = [this] {
         const auto chosen = authorizingAgentToggle.getToggleState() || publishedDetailsToggle.getToggleState();
         errorLabel.setVisible (! chosen);
 

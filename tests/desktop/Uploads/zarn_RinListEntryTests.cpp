@@ -10,8 +10,7 @@
 namespace
 {
 /** A page that counts the "Prompt For Attribution" commands it receives. */
-struct CountingPage : public juce::Component,
-                      public juce::ApplicationCommandTarget
+struct CountingPage : public juce::Component, public juce::ApplicationCommandTarget
 {
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::promptForAttribution); }
@@ -119,7 +118,7 @@ TEST_F (RinListEntryTest, DigestsAreOverPixelsOrBytesAndZeroForAnUnreadableFile)
     EXPECT_EQ (redDigest.length(), 32);
     EXPECT_TRUE (redDigest.containsOnly ("0123456789abcdef"));
     EXPECT_NE (redDigest, RinListEntry::imageDigest (blue.getFullPathName()));
-    EXPECT_NE (redDigest, juce::MD5 (red).toHexString());   // pixels, not the file's bytes
+    EXPECT_NE (redDigest, juce::MD5 (red).toHexString()); // pixels, not the file's bytes
 
     EXPECT_EQ (RinListEntry::imageDigest (text.getFullPathName()), juce::MD5 (text).toHexString());
     EXPECT_EQ (RinListEntry::imageDigest (folder.getChildFile ("missing.png").getFullPathName()), juce::String::repeatedString ("0", 32));

@@ -11,8 +11,7 @@ using zarn::test::UploadStandIn;
 
 juce::File screenshotFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory()
-        .getChildFile ("upload-screenshots");
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory().getChildFile ("upload-screenshots");
 }
 
 std::vector<std::string> paths (const std::vector<zarn::test::StandInRequest>& requests)
@@ -52,7 +51,7 @@ protected:
         window.removeFromDesktop();
     }
 
-    void layOut() { page.setSize (viewport.getMaximumVisibleWidth(), page.getContentHeight()); }
+    void layOut() { page.setSize (viewport.getWidth() - viewport.getScrollBarThickness(), page.getContentHeight()); }
 
     void chooseFiles (const juce::Array<juce::File>& files)
     {
@@ -112,7 +111,7 @@ TEST_F (UploadContainerTest, AWholeUploadThroughThePage)
     // An image for the first song, with a credit.
     const auto song = writeUploadPng (folder.getFolder(), "song.png", juce::Colours::orange, 64);
     prompts.queueFile (song);
-    prompts.queueAnswer (1);   // "Add"
+    prompts.queueAnswer (1); // "Add"
     click (page.selectFiles.rinEntries[0]->attachButton.button);
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return page.attribution.isVisible(); }));
     EXPECT_EQ (prompts.questions[prompts.questions.size() - 1], "Add Image Credits");
@@ -131,7 +130,7 @@ TEST_F (UploadContainerTest, AWholeUploadThroughThePage)
     const auto front = writeUploadPng (folder.getFolder(), "front.png", juce::Colours::purple, 64);
     const auto back = writeUploadPng (folder.getFolder(), "back.png", juce::Colours::teal, 64);
     prompts.queueFiles ({ front, back });
-    prompts.queueAnswer (2);   // "Skip"
+    prompts.queueAnswer (2); // "Skip"
     auto& release = *page.selectFiles.releaseEntries[0];
     click (release.attachButton.button);
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp() && release.pendingImages.isEmpty(); }));
@@ -171,10 +170,7 @@ TEST_F (UploadContainerTest, AWholeUploadThroughThePage)
     ASSERT_TRUE (noticeShown ("Upload complete"));
 
     const auto requests = service.requests();
-    EXPECT_EQ (paths (requests), (std::vector<std::string> { UploadStandIn::batchPath, UploadStandIn::recordingsPath,
-                                                              UploadStandIn::rinPath, UploadStandIn::imagesPath,
-                                                              UploadStandIn::recordingsPath, UploadStandIn::rinPath,
-                                                              UploadStandIn::imagesPath }));
+    EXPECT_EQ (paths (requests), (std::vector<std::string> { UploadStandIn::batchPath, UploadStandIn::recordingsPath, UploadStandIn::rinPath, UploadStandIn::imagesPath, UploadStandIn::recordingsPath, UploadStandIn::rinPath, UploadStandIn::imagesPath }));
 
     const auto firstPost = juce::JSON::parse (juce::String (requests[1].body));
     EXPECT_EQ (firstPost["verification"].toString(), R"({"authorizing_agent": "1"})");
@@ -252,7 +248,7 @@ TEST_F (UploadContainerTest, LockingNeedsTheAuthorizingAgentAndSeveralReleasesMa
     const auto other = writeUploadRin (folder.getFolder(), { "other.rin", "C", "Second Album", "The Band", "1", "1", "", {} });
     chooseFiles ({ one, other });
     page.options.lockEditing.toggle.setToggleState (false, juce::dontSendNotification);
-    prompts.queueAnswer (2);   // "Go Back"
+    prompts.queueAnswer (2); // "Go Back"
     click (page.uploadButton);
     click (page.verification.authorizingAgentToggle);
     click (page.verification.okButton);
@@ -269,7 +265,7 @@ TEST_F (UploadContainerTest, FailuresAreReportedAndKeepTheChoice)
     {
         const char* name;
         StandInReply reply;
-        int answer;           // to "An unidentified problem occurred"; 0 when it must not be asked
+        int answer; // to "An unidentified problem occurred"; 0 when it must not be asked
         bool reportSent;
     };
 
@@ -306,8 +302,7 @@ TEST_F (UploadContainerTest, FailuresAreReportedAndKeepTheChoice)
 
         if (c.answer != 2 && c.reportSent)
         {
-            EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] {
-                return fresh.requestCount() == 3 && ! page.logSender.isThreadRunning(); }, 10000));
+            EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return fresh.requestCount() == 3 && ! page.logSender.isThreadRunning(); }, 10000));
         }
         else
         {

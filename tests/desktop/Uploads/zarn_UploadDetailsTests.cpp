@@ -79,7 +79,11 @@ TEST (UploadDetails, VerificationNeedsAMethodAndForgetsTheTogglesWhenHidden)
         juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
         void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::confirmVerification); }
         void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Test", {}, "General", 0); }
-        bool perform (const InvocationInfo& info) override { confirmed += info.commandID == CommandIds::confirmVerification; return true; }
+        bool perform (const InvocationInfo& info) override
+        {
+            confirmed += info.commandID == CommandIds::confirmVerification;
+            return true;
+        }
         int confirmed = 0;
     } page;
 
@@ -147,7 +151,8 @@ TEST (UploadDetails, TheProblemReportLogIsMaskedAndPrivate)
     EXPECT_EQ (file.getFileExtension(), ".ovlog");
     EXPECT_EQ (file.loadFileAsString(), "one\r\ntwo\r\nthree");
 
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_EQ (info.st_mode & 0777, 0600u);
 

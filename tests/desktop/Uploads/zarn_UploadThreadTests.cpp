@@ -1,5 +1,6 @@
 #include "Uploads/zarn_RinListEntry.h"
 #include "Uploads/zarn_UploadThread.h"
+#include "Api/zarn_ApiWrapper.h"
 
 #include "zarn_UploadTestSupport.h"
 
@@ -64,10 +65,8 @@ protected:
     void SetUp() override
     {
         storeUploadSession();
-        first = writeUploadRin (folder.getFolder(), { "one.rin", "Song One", "Long Player", "The Band", "1", "1", "2024-05-01",
-                                                      { "Ann Lee", "Bo Ray" } });
-        second = writeUploadRin (folder.getFolder(), { "two.rin", "Song Two", "Long Player", "The Band", "2", "1", "2024-05-01",
-                                                       { "ann lee" } });
+        first = writeUploadRin (folder.getFolder(), { "one.rin", "Song One", "Long Player", "The Band", "1", "1", "2024-05-01", { "Ann Lee", "Bo Ray" } });
+        second = writeUploadRin (folder.getFolder(), { "two.rin", "Song Two", "Long Player", "The Band", "2", "1", "2024-05-01", { "ann lee" } });
         songImage = writeUploadPng (folder.getFolder(), "song.png", juce::Colours::red);
         cover = writeUploadPng (folder.getFolder(), "cover.png", juce::Colours::blue);
     }
@@ -107,9 +106,7 @@ TEST_F (UploadThreadTest, HappyPathSendsEveryRequestInOrderWithItsFieldsHeadersA
     EXPECT_EQ (owner.count, 1);
 
     const auto requests = service.requests();
-    ASSERT_EQ (targets (requests), (std::vector<std::string> { "GET /api/batch/", "POST /api/surge/recordings", "POST /api/rin",
-                                                                "POST /api/images", "POST /api/surge/recordings", "POST /api/rin",
-                                                                "POST /api/images" }));
+    ASSERT_EQ (targets (requests), (std::vector<std::string> { "GET /api/batch/", "POST /api/surge/recordings", "POST /api/rin", "POST /api/images", "POST /api/surge/recordings", "POST /api/rin", "POST /api/images" }));
 
     for (const auto& request : requests)
     {
@@ -311,4 +308,14 @@ TEST_F (UploadThreadTest, AnImageChosenForTheReleaseAndARecordingIsSentOnceAsThe
     ASSERT_EQ (targets (requests), (std::vector<std::string> { "GET /api/batch/", "POST /api/surge/recordings", "POST /api/rin", "POST /api/images" }));
     EXPECT_EQ (uploadField (requests[3], "album"), "album-1");
     EXPECT_EQ (requests[3].part ("image")->fileName, "cover.png");
+}
+
+TEST_F (UploadThreadTest, AFilePostWithoutAnAnswerReportsStatusZero)
+{
+    routes.answerAt (UploadStandIn::rinPath, 1, StandInReply::closeConnection());
+    auto curl = zarn::CurlRequest::create();
+    int status = 200;
+
+    EXPECT_EQ (ApiWrapper::uploadRin (curl, first.getFullPathName(), "recording", "1", &status), "");
+    EXPECT_EQ (status, 0);
 }
