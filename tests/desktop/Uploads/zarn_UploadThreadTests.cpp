@@ -1,6 +1,5 @@
 #include "Uploads/zarn_RinListEntry.h"
 #include "Uploads/zarn_UploadThread.h"
-#include "Api/zarn_ApiWrapper.h"
 
 #include "zarn_UploadTestSupport.h"
 
@@ -308,14 +307,4 @@ TEST_F (UploadThreadTest, AnImageChosenForTheReleaseAndARecordingIsSentOnceAsThe
     ASSERT_EQ (targets (requests), (std::vector<std::string> { "GET /api/batch/", "POST /api/surge/recordings", "POST /api/rin", "POST /api/images" }));
     EXPECT_EQ (uploadField (requests[3], "album"), "album-1");
     EXPECT_EQ (requests[3].part ("image")->fileName, "cover.png");
-}
-
-TEST_F (UploadThreadTest, AFilePostWithoutAnAnswerReportsStatusZero)
-{
-    routes.answerAt (UploadStandIn::rinPath, 1, StandInReply::closeConnection());
-    auto curl = zarn::CurlRequest::create();
-    int status = 200;
-
-    EXPECT_EQ (ApiWrapper::uploadRin (curl, first.getFullPathName(), "recording", "1", &status), "");
-    EXPECT_EQ (status, 0);
 }

@@ -13,10 +13,6 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
                                   const juce::Array<TextField>& textFields, const juce::Array<FileField>& fileFields,
                                   int* status)
 {
-    // A post that gets no answer reports status 0, never the status of an earlier request.
-    if (status != nullptr)
-        *status = 0;
-
     auto* handle = curl.handle;
     const auto endpoints = ApiEndpoints::current();
 

@@ -15,8 +15,8 @@ struct MultipartPost
 
     /** Posts the form to the address, which must be one the endpoints in force allow. With
         credentials, their id and token go in the header. Returns the response body (empty when
-        no response could be read), writes the HTTP status to the optional out-parameter (0 when
-        no response arrived) and logs the exchange. The holder is reset afterwards. */
+        no response could be read), writes the HTTP status to the optional out-parameter and
+        logs the exchange. The holder is reset afterwards. */
     static juce::String post (CurlRequest& request, const juce::String& address,
                               const std::optional<ServiceCredentials>& credentials,
                               const juce::Array<TextField>& textFields, const juce::Array<FileField>& fileFields,
