@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -460,5 +462,104 @@ ScopedStandInEndpoints::~ScopedStandInEndpoints()
         ApiEndpoints::setTestOverride (*previous);
     else
         ApiEndpoints::clearTestOverride();
+}
+} // namespace zarn::test
+
+//==============================================================================
+// Upload routes
+//==============================================================================
+namespace zarn::test
+{
+namespace
+{
+StandInReply recordingReply (const std::string& body, int id)
+{
+    const auto posted = juce::JSON::parse (juce::String::fromUTF8 (body.data(), (int) body.size()));
+    const auto album = posted.getProperty ("albums", {})[0];
+    const auto albumHashid = album.getProperty ("hashid", {}).toString();
+
+    auto albumReply = std::make_unique<juce::DynamicObject>();
+    albumReply->setProperty ("album_title", album.getProperty ("album_title", {}));
+    albumReply->setProperty ("hashid", albumHashid.isNotEmpty() ? albumHashid : "album-" + juce::String (id));
+
+    juce::Array<juce::var> professionals;
+
+    if (auto* posted_ = posted.getProperty ("professionals", {}).getArray())
+    {
+        for (const auto& professional : *posted_)
+        {
+            auto element = std::make_unique<juce::DynamicObject>();
+            const auto name = professional.getProperty ("name", {}).toString();
+            const auto sentHashid = professional.getProperty ("hashid", {}).toString();
+            element->setProperty ("name", name);
+            element->setProperty ("hashid", sentHashid.isNotEmpty() ? sentHashid : "pro-" + name);
+            professionals.add (element.release());
+        }
+    }
+
+    auto reply = std::make_unique<juce::DynamicObject>();
+    reply->setProperty ("id", juce::String (id));
+    reply->setProperty ("hashid", "rec-" + juce::String (id));
+    reply->setProperty ("artist_name", album.getProperty ("artist_name", {}));
+    reply->setProperty ("albums", juce::Array<juce::var> { juce::var (albumReply.release()) });
+    reply->setProperty ("professionals", professionals);
+
+    return StandInReply::json (200, juce::JSON::toString (juce::var (reply.release()), true).toStdString());
+}
+} // namespace
+
+UploadStandIn::UploadStandIn (StandInService& serviceToUse) : service (serviceToUse)
+{
+    service.setHandler ([this] (const StandInRequest& request) { return answer (request); });
+}
+
+UploadStandIn::~UploadStandIn()
+{
+    service.setHandler ({});
+}
+
+void UploadStandIn::answerAt (const std::string& path, int occurrence, StandInReply reply)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    scripted.push_back ({ { path, occurrence }, std::move (reply) });
+}
+
+std::optional<StandInReply> UploadStandIn::answer (const StandInRequest& request)
+{
+    int occurrence = 1;
+
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        auto found = std::find_if (counts.begin(), counts.end(), [&] (const auto& c) { return c.first == request.path; });
+
+        if (found == counts.end())
+            counts.push_back ({ request.path, 1 });
+        else
+            occurrence = ++found->second;
+
+        for (const auto& [key, reply] : scripted)
+            if (key.first == request.path && key.second == occurrence)
+                return reply;
+    }
+
+    if (request.method == "GET" && request.path == batchPath)
+        return StandInReply::json (200, R"({"batch_id": "42"})");
+
+    if (request.method != "POST")
+        return std::nullopt;
+
+    if (request.path == recordingsPath)
+        return recordingReply (request.body, occurrence);
+
+    if (request.path == rinPath)
+        return StandInReply::json (200, R"({"message": "RIN stored"})");
+
+    if (request.path == imagesPath)
+        return StandInReply::json (200, R"({"message": "Image stored"})");
+
+    if (request.path == logPath)
+        return StandInReply::json (200, R"({"message": "Log received"})");
+
+    return std::nullopt;
 }
 } // namespace zarn::test

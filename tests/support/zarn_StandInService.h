@@ -182,3 +182,42 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ScopedStandInEndpoints)
 };
 } // namespace zarn::test
+
+//==============================================================================
+// Upload routes
+//==============================================================================
+namespace zarn::test
+{
+/**
+    The service's upload endpoints on a stand-in: GET api/batch/ gives batch id 42; each POST
+    api/surge/recordings answers id n, hashid "rec-n" and the posted album's artist and title
+    with hashid "album-n" (or the album's own hashid when it was sent with one), and one
+    "professionals" element per posted professional with hashid "pro-<name>"; api/rin,
+    api/images and api/log answer 200. Any request can be made to answer something else.
+
+    Installs itself as the service's handler; other routes fall through to the scripted replies.
+*/
+class UploadStandIn
+{
+public:
+    explicit UploadStandIn (StandInService& service);
+    ~UploadStandIn();
+
+    /** The occurrence-th request (from 1) to the path answers this reply instead. */
+    void answerAt (const std::string& path, int occurrence, StandInReply answer);
+
+    static constexpr const char* batchPath = "/api/batch/";
+    static constexpr const char* recordingsPath = "/api/surge/recordings";
+    static constexpr const char* rinPath = "/api/rin";
+    static constexpr const char* imagesPath = "/api/images";
+    static constexpr const char* logPath = "/api/log";
+
+private:
+    std::optional<StandInReply> answer (const StandInRequest& request);
+
+    StandInService& service;
+    std::mutex lock;
+    std::vector<std::pair<std::string, int>> counts;
+    std::vector<std::pair<std::pair<std::string, int>, StandInReply>> scripted;
+};
+} // namespace zarn::test

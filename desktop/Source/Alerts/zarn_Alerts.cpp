@@ -67,6 +67,13 @@ zarn::AlertWindow addImageCredits()
                      "If there are image credits (photography, graphic artist, etc.), add them now", "Add", "Skip");
 }
 
+zarn::AlertWindow problemOccurred (const juce::String& text) { return notice ("A problem has occurred", text); }
+
+zarn::AlertWindow noRinFilesChosen()
+{
+    return notice ("No RIN files selected", "Choose the RIN files to upload with SELECT RINS, then press UPLOAD again.");
+}
+
 zarn::AlertWindow profilesTransferFailed (const juce::String& verb)
 {
     return notice ("Profiles could not be " + verb + "ed",

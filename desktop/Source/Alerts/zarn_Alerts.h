@@ -22,6 +22,10 @@ zarn::AlertWindow conflictingReleaseDates (const juce::String& list);
 zarn::AlertWindow conflictingTrackNumbers (const juce::String& list);
 zarn::AlertWindow multipleReleases();
 zarn::AlertWindow addImageCredits();
+/** The upload failed for the reason given (the service's message). */
+zarn::AlertWindow problemOccurred (const juce::String& text);
+/** UPLOAD was pressed before any RIN file was chosen. */
+zarn::AlertWindow noRinFilesChosen();
 /** verb is "import" or "export"; "ed" is appended to it as it stands. */
 zarn::AlertWindow profilesTransferFailed (const juce::String& verb);
 zarn::AlertWindow profilesImported();

@@ -20,6 +20,9 @@ enum : juce::CommandID
     loadRin = 0x303,
     createAlbumFromRin = 0x304,
 
+    promptForAttribution = 0x400,
+    confirmVerification = 0x401,
+
     showLoginScreen = 0x504,
     showEditor = 0x505,
     showUpload = 0x506,

@@ -81,7 +81,9 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
+    uploadScreen = std::make_unique<UploadContainer> (commandManager, *promptsForScreens);
     screens.push_back ({ CommandIds::showEditor, "Zedaruv Edivuro", editorScreen.get(), editorScreen.get() });
+    screens.push_back ({ CommandIds::showUpload, "Indie Upload", uploadScreen.get(), uploadScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
@@ -147,6 +149,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    uploadScreen.reset();
     editorScreen.reset();
 }
 

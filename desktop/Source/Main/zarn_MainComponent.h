@@ -13,6 +13,7 @@
 #include "Settings/zarn_SettingsContainer.h"
 #include "SignIn/zarn_AccountActionThread.h"
 #include "SignIn/zarn_LoginContainer.h"
+#include "Uploads/zarn_UploadContainer.h"
 
 class MainWindow;
 
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<EditorContainer> editorScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
+    std::unique_ptr<UploadContainer> uploadScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;

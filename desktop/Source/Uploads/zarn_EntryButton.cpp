@@ -1,0 +1,22 @@
+#include "zarn_EntryButton.h"
+
+EntryButton::EntryButton (const juce::String& text, bool shaded, const juce::String& iconSvg)
+    : icon (iconSvg, iconSvg, iconSvg)
+{
+    button.setName (text);
+    button.getCaption().setText (text, juce::dontSendNotification);
+    button.setClickingTogglesState (false);
+    button.setDarkText();
+    button.setOutlineColour (shaded ? juce::Colour (0xffededed) : juce::Colour (0x00ffffff));
+    button.setJustification (juce::Justification::centredRight);
+    icon.setInterceptsMouseClicks (false, false);
+
+    addAndMakeVisible (icon);
+    addAndMakeVisible (button);
+}
+
+void EntryButton::resized()
+{
+    button.setBounds (getLocalBounds());
+    icon.setBounds (0, 0, juce::jmin (getWidth(), 25), getHeight());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <zarn_widgets/zarn_widgets.h>
+
+/** The terms of use in a scrolling read-only box and the three statements the user ticks
+    before an upload can start. The listener (the page) hears every click of a statement. */
+class TermsBComponent : public juce::Component
+{
+public:
+    explicit TermsBComponent (juce::Button::Listener* listener);
+    ~TermsBComponent() override;
+
+    /** Whether all three statements are ticked. */
+    bool allAccepted() const;
+
+    /** Unticks the three statements without notification. */
+    void reset();
+
+    /** The terms of use shown in the box. */
+    static juce::String termsOfUse();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    juce::ToggleButton agreeToggle { "I have read and agree to the Orvane Terms" };
+    juce::ToggleButton acknowledgeToggle {
+        "For the purposes of royalty collection, music industry analysis, disambiguation, information publishing and "
+        "display, I acknowledge full understanding that this service will use and provide all submitted information to third parties"
+    };
+    juce::ToggleButton consentToggle {
+        "I have the consent of every individual listed in this upload to provide the information about them that is contained therein"
+    };
+    zarn::OrvaneTextEditor termsText { true, 16.0f };
+
+private:
+    juce::Button::Listener* listener;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TermsBComponent)
+};

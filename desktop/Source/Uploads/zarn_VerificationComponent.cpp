@@ -1,0 +1,135 @@
+#include "zarn_VerificationComponent.h"
+
+#include "zarn_OverlayCentre.h"
+#include "zarn_UploadCommands.h"
+#include "../Application/zarn_CommandIds.h"
+
+juce::Font VerificationTheme::getLabelFont (juce::Label&)
+{
+    return zarn::Fonts::getMontserratRegular().withHeight (18.0f);
+}
+
+void VerificationTheme::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float w, float h,
+                                     bool ticked, bool, bool, bool)
+{
+    const juce::Rectangle<float> box (x, y, w, h);
+    g.setColour (component.findColour (juce::ToggleButton::tickDisabledColourId));
+    g.drawEllipse (box, 1.0f);
+
+    if (ticked)
+    {
+        g.setColour (component.findColour (juce::ToggleButton::tickColourId));
+        const auto tick = getTickShape (0.75f);
+        g.fillPath (tick, tick.getTransformToScaleToFit (box.withTrimmedLeft (3).withTrimmedRight (3).withTrimmedTop (4).withTrimmedBottom (4), false));
+    }
+}
+
+//==============================================================================
+VerificationComponent::VerificationComponent (juce::ApplicationCommandManager& manager) : commandManager (manager)
+{
+    setLookAndFeel (&theme);
+
+    for (auto* toggle : { &authorizingAgentToggle, &publishedDetailsToggle })
+    {
+        addAndMakeVisible (toggle);
+        toggle->setRadioGroupId (radioGroup);
+    }
+
+    errorLabel.setColour (juce::Label::textColourId, juce::Colour (0xffff0000));
+    errorLabel.setJustificationType (juce::Justification::centred);
+    addChildComponent (errorLabel);
+
+    okButton.setClickingTogglesState (false);
+    cancelButton.setClickingTogglesState (false);
+    addAndMakeVisible (okButton);
+    addAndMakeVisible (cancelButton);
+
+    authorizingAgentToggle.onClick = [this] { method = "authorizing_agent"; };
+    publishedDetailsToggle.onClick = [this] { method = "published_details"; };
+    cancelButton.onClick = [this] { setVisible (false); };
+    okButton.onClick = [this] {
+        const auto chosen = authorizingAgentToggle.getToggleState() || publishedDetailsToggle.getToggleState();
+        errorLabel.setVisible (! chosen);
+
+        if (! chosen)
+            return;
+
+        postUploadCommand (*this, commandManager, CommandIds::confirmVerification);
+        setVisible (false);
+    };
+}
+
+VerificationComponent::~VerificationComponent()
+{
+    setLookAndFeel (nullptr);
+}
+
+juce::Point<int> VerificationComponent::boxOrigin() const
+{
+    return lastCentre - juce::Point<int> (boxWidth / 2, boxHeight / 2);
+}
+
+void VerificationComponent::visibilityChanged()
+{
+    if (! isVisible())
+    {
+        errorLabel.setVisible (false);
+        authorizingAgentToggle.setToggleState (false, juce::dontSendNotification);
+        publishedDetailsToggle.setToggleState (false, juce::dontSendNotification);
+    }
+
+    resized();
+}
+
+void VerificationComponent::paint (juce::Graphics& g)
+{
+    if (overlayCentre (*this) != lastCentre)
+        resized();
+
+    const auto o = boxOrigin();
+    g.fillAll (juce::Colour (0x80000000));
+    g.setColour (juce::Colours::white);
+    g.fillRoundedRectangle (juce::Rectangle<int> (o.x, o.y, boxWidth, boxHeight).toFloat(), 30.0f);
+
+    g.setColour (juce::Colours::black);
+    g.setFont (zarn::Fonts::getAlteDin1451().withHeight (44.0f));
+    g.drawFittedText ("How was the information verified?", o.x + 50, o.y + 20, 350, 150, juce::Justification::centred, 2);
+
+    struct Line
+    {
+        const char* text;
+        int x, y, width;
+        bool bold;
+    };
+
+    static const Line lines[] = {
+        { "Authorizing Agent.", 75, 185, 130, true },
+        { "The person with the highest ", 215, 185, 230, false },
+        { "authority to authorize credits and details for ", 75, 205, 370, false },
+        { "this project has officially approved all of the  ", 75, 225, 370, false },
+        { "credits, details, and artwork in this upload for ", 75, 245, 370, false },
+        { "immediate publication.", 75, 265, 370, false },
+        { "Physically Published Details", 75, 305, 180, true },
+        { "The information was", 265, 305, 180, false },
+        { "entered from officially published information", 75, 325, 370, false },
+        { "on a physical product in your possession.", 75, 345, 370, false },
+    };
+
+    for (const auto& line : lines)
+    {
+        g.setFont ((line.bold ? zarn::Fonts::getMontserratBold() : zarn::Fonts::getMontserratRegular()).withHeight (18.0f));
+        g.drawText (line.text, o.x + line.x, o.y + line.y, line.width, 10, juce::Justification::centredLeft, false);
+    }
+}
+
+void VerificationComponent::resized()
+{
+    lastCentre = overlayCentre (*this);
+    const auto o = boxOrigin();
+
+    authorizingAgentToggle.setBounds (o.x + 35, o.y + 175, 410, 30);
+    publishedDetailsToggle.setBounds (o.x + 35, o.y + 295, 410, 30);
+    errorLabel.setBounds (o.x, o.y + 340, boxWidth, 25);
+    okButton.setBounds (o.x + 100, o.y + 390, 250, 30);
+    cancelButton.setBounds (o.x + 100, o.y + 425, 250, 30);
+}
