@@ -79,9 +79,11 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
     editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *promptsForScreens);
+    uploadScreen = std::make_unique<IndieDashboardComponent> (commandManager, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
     screens.push_back ({ CommandIds::showEditor, "Zedaruv Edivuro", editorScreen.get(), editorScreen.get() });
+    screens.push_back ({ CommandIds::showUpload, "Indie Upload", uploadScreen.get(), uploadScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
