@@ -4,6 +4,7 @@
 #include "Application/zarn_CommandIds.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "zarn_EntryIds.h"
+#include "zarn_EntryThreads.h"
 
 namespace
 {
@@ -23,14 +24,20 @@ struct CommandText
     juce::CommandID id;
     const char* shortName;
     const char* description;
+    void (EntriesContainer::*handler)();
 };
 
 const CommandText commandTexts[] = {
-    { CommandIds::displayUserEntries, "Display User Entries", "Displays the user entries that were fetched" },
-    { CommandIds::updateRecording, "Update Recording", "Starts a recording update thread in the background" },
-    { CommandIds::updateRelease, "Update Release", "Starts a release update thread in the background" },
-    { CommandIds::displayUpdateResult, "Display Update Result", "Displays the result of the update thread to the user" },
-    { CommandIds::displayDeleteResult, "Display Delete Result", "Displays the result of the delete thread to the user" },
+    { CommandIds::displayUserEntries, "Display User Entries", "Displays the user entries that were fetched",
+      &EntriesContainer::displayUserEntries },
+    { CommandIds::updateRecording, "Update Recording", "Starts a recording update thread in the background",
+      &EntriesContainer::updateRecording },
+    { CommandIds::updateRelease, "Update Release", "Starts a release update thread in the background",
+      &EntriesContainer::updateRelease },
+    { CommandIds::displayUpdateResult, "Display Update Result", "Displays the result of the update thread to the user",
+      &EntriesContainer::displayUpdateResult },
+    { CommandIds::displayDeleteResult, "Display Delete Result", "Displays the result of the delete thread to the user",
+      &EntriesContainer::displayDeleteResult },
 };
 
 bool isSet (const juce::var& flag)
@@ -79,24 +86,23 @@ juce::String EntriesContainer::statusText (const juce::var& isPublic, const juce
 //==============================================================================
 void EntriesContainer::fetchEntries()
 {
-    getThread.searchText.clear();
-    launchGet (juce::Thread::Priority::low);
+    launchGet (juce::Thread::Priority::low, {});
 }
 
 void EntriesContainer::searchEntries()
 {
-    getThread.searchText = searchField->getText();
-    launchGet (juce::Thread::Priority::normal);
+    launchGet (juce::Thread::Priority::normal, searchField->getText());
 }
 
-void EntriesContainer::launchGet (juce::Thread::Priority priority)
+void EntriesContainer::launchGet (juce::Thread::Priority priority, const juce::String& searchText)
 {
     // The progress window is modal, so a second request can only come from code.
-    if (getThread.isThreadRunning())
+    if (! EntryThreads::isFreeToStart (getThread))
         return;
 
     getThread.userId = LocalConfigStore().getSessionId();
     getThread.model = recordingsModel;
+    getThread.searchText = searchText;
     getThread.launchThread (priority);
 }
 
@@ -145,55 +151,62 @@ void EntriesContainer::displayUserEntries()
 //==============================================================================
 void EntriesContainer::updateRecording()
 {
-    const auto action = recordingsList.pendingAction;
-    const auto id = recordingsList.pendingId;
-    updateThread.model = recordingsModel;
-    updateThread.id = id;
+    static const FlagChange changes[] = {
+        { RecordingEntry::lock, "is_locked", "1" },
+        { RecordingEntry::unlock, "is_locked", "0" },
+        { RecordingEntry::setSearchable, "is_searchable", "1" },
+        { RecordingEntry::setNonSearchable, "is_searchable", "0" },
+        { RecordingEntry::setPublic, "is_public", "1" },
+        { RecordingEntry::setPrivate, "is_public", "0" },
+    };
 
-    switch (action)
-    {
-        case RecordingEntry::lock:             startUpdate ("is_locked", "1"); break;
-        case RecordingEntry::unlock:           startUpdate ("is_locked", "0"); break;
-        case RecordingEntry::setSearchable:    startUpdate ("is_searchable", "1"); break;
-        case RecordingEntry::setNonSearchable: startUpdate ("is_searchable", "0"); break;
-        case RecordingEntry::setPublic:        startUpdate ("is_public", "1"); break;
-        case RecordingEntry::setPrivate:       startUpdate ("is_public", "0"); break;
-        case RecordingEntry::deleteRecording:  startDelete (id, recordingsModel); break;
-        default: break;
-    }
+    act (recordingsList.pendingId, recordingsList.pendingAction, recordingsModel, changes, RecordingEntry::deleteRecording);
 }
 
 void EntriesContainer::updateRelease()
 {
-    const auto action = releasesList.pendingAction;
-    const auto id = releasesList.pendingId;
-    updateThread.model = albumsModel;
-    updateThread.id = id;
+    static const FlagChange changes[] = {
+        { ReleaseEntry::lock, "is_locked", "1" },
+        { ReleaseEntry::unlock, "is_locked", "0" },
+        { ReleaseEntry::setPublic, "is_public", "1" },
+        { ReleaseEntry::setPrivate, "is_public", "0" },
+    };
 
-    switch (action)
-    {
-        case ReleaseEntry::lock:          startUpdate ("is_locked", "1"); break;
-        case ReleaseEntry::unlock:        startUpdate ("is_locked", "0"); break;
-        case ReleaseEntry::setPublic:     startUpdate ("is_public", "1"); break;
-        case ReleaseEntry::setPrivate:    startUpdate ("is_public", "0"); break;
-        case ReleaseEntry::deleteRelease: startDelete (id, albumsModel); break;
-        default: break;
-    }
+    act (releasesList.pendingId, releasesList.pendingAction, albumsModel, changes, ReleaseEntry::deleteRelease);
 }
 
-void EntriesContainer::startUpdate (const juce::String& key, const juce::String& value)
+template <size_t numChanges>
+void EntriesContainer::act (const juce::String& id, int action, const juce::String& model,
+                            const FlagChange (&changes)[numChanges], int deleteAction)
 {
-    updateThread.setProperty (key, value);
-
-    // An entry without a usable id is never sent, so no change reaches a whole collection.
-    if (! EntryIds::isUsable (updateThread.id))
+    if (action == deleteAction)
     {
-        prompts.tell (Alerts::entryUpdateFailed (entryWord (updateThread.model), "update"));
+        startDelete (id, model);
         return;
     }
 
-    if (! updateThread.isThreadRunning())
-        updateThread.launchThread (juce::Thread::Priority::normal);
+    for (const auto& change : changes)
+        if (change.action == action)
+            startUpdate (id, model, change.key, change.value);
+}
+
+void EntriesContainer::startUpdate (const juce::String& id, const juce::String& model, const juce::String& key,
+                                    const juce::String& value)
+{
+    // An entry without a usable id is never sent, so no change reaches a whole collection.
+    if (! EntryIds::isUsable (id))
+    {
+        prompts.tell (Alerts::entryUpdateFailed (entryWord (model), "update"));
+        return;
+    }
+
+    if (! EntryThreads::isFreeToStart (updateThread))
+        return;
+
+    updateThread.model = model;
+    updateThread.id = id;
+    updateThread.setProperty (key, value);
+    updateThread.launchThread (juce::Thread::Priority::normal);
 }
 
 void EntriesContainer::startDelete (const juce::String& id, const juce::String& model)
@@ -204,7 +217,7 @@ void EntriesContainer::startDelete (const juce::String& id, const juce::String& 
         return;
     }
 
-    if (deleteThread.isThreadRunning())
+    if (! EntryThreads::isFreeToStart (deleteThread))
         return;
 
     deleteThread.id = id;
@@ -250,8 +263,8 @@ juce::ApplicationCommandTarget* EntriesContainer::getNextCommandTarget()
 
 void EntriesContainer::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
-    commands.addArray ({ CommandIds::displayUserEntries, CommandIds::updateRecording, CommandIds::updateRelease,
-                         CommandIds::displayUpdateResult, CommandIds::displayDeleteResult });
+    for (const auto& text : commandTexts)
+        commands.add (text.id);
 }
 
 void EntriesContainer::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
@@ -263,15 +276,16 @@ void EntriesContainer::getCommandInfo (juce::CommandID commandID, juce::Applicat
 
 bool EntriesContainer::perform (const juce::ApplicationCommandTarget::InvocationInfo& info)
 {
-    switch (info.commandID)
+    for (const auto& text : commandTexts)
     {
-        case CommandIds::displayUserEntries:  displayUserEntries(); return true;
-        case CommandIds::updateRecording:     updateRecording(); return true;
-        case CommandIds::updateRelease:       updateRelease(); return true;
-        case CommandIds::displayUpdateResult: displayUpdateResult(); return true;
-        case CommandIds::displayDeleteResult: displayDeleteResult(); return true;
-        default: return false;
+        if (text.id == info.commandID)
+        {
+            (this->*text.handler)();
+            return true;
+        }
     }
+
+    return false;
 }
 
 //==============================================================================
@@ -290,7 +304,7 @@ void EntriesContainer::resized()
     if (getHeight() < needed)
     {
         setSize (getWidth(), needed);
-        return;   // setSize lays the page out again
+        return; // setSize lays the page out again
     }
 
     auto area = getLocalBounds();

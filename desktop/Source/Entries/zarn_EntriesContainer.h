@@ -12,8 +12,7 @@
     report back through application commands; every result is shown in an alert, and a
     successful change reloads the lists.
 */
-class EntriesContainer : public zarn::ViewportChild,
-                         public juce::ApplicationCommandTarget
+class EntriesContainer : public zarn::ViewportChild, public juce::ApplicationCommandTarget
 {
 public:
     /** Registers its commands with the manager; alerts and choosers go through the prompts. */
@@ -53,8 +52,21 @@ public:
     void resized() override;
 
 private:
-    void launchGet (juce::Thread::Priority priority);
-    void startUpdate (const juce::String& key, const juce::String& value);
+    /** A menu action that sets one flag of an entry. */
+    struct FlagChange
+    {
+        int action;
+        const char* key;
+        const char* value;
+    };
+
+    template <size_t numChanges>
+    void act (const juce::String& id, int action, const juce::String& model, const FlagChange (&changes)[numChanges],
+              int deleteAction);
+
+    void launchGet (juce::Thread::Priority priority, const juce::String& searchText);
+    void startUpdate (const juce::String& id, const juce::String& model, const juce::String& key,
+                      const juce::String& value);
     void startDelete (const juce::String& id, const juce::String& model);
 
     juce::ApplicationCommandManager& commandManager;

@@ -46,8 +46,7 @@ void EntryDownloadThread::run()
         zarn::AppLogger::write (zarn::AppLogger::warn, "Download refused: the link is not an https address", link);
     }
 
-    juce::MessageManager::callAsync ([thread = self]
-    {
+    juce::MessageManager::callAsync ([thread = self] {
         if (auto* t = thread.get())
             t->listener.downloadFinished();
     });

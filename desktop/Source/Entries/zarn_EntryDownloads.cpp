@@ -1,16 +1,25 @@
 #include "zarn_EntryDownloads.h"
 
 #include "Alerts/zarn_Alerts.h"
+#include "zarn_EntryThreads.h"
 
 namespace EntryDownloads
 {
-void chooseFolder (zarn::Prompts& prompts, std::function<void (const juce::File&)> onChosen)
+void start (zarn::Prompts& prompts, juce::Component& list, EntryDownloadThread& thread, std::function<void()> setFields)
 {
+    if (! EntryThreads::isFreeToStart (thread))
+        return;
+
     prompts.chooseFolder ({ "Select Folder to Download File", {}, "*.rin" },
-                          [onChosen = std::move (onChosen)] (const juce::File& folder)
-                          {
-                              if (folder != juce::File())
-                                  onChosen (folder);
+                          [owner = juce::Component::SafePointer<juce::Component> (&list), &thread,
+                           setFields = std::move (setFields)] (const juce::File& folder) {
+                              // The thread lives as long as the list that owns it.
+                              if (owner == nullptr || folder == juce::File() || ! EntryThreads::isFreeToStart (thread))
+                                  return;
+
+                              thread.folder = folder;
+                              setFields();
+                              thread.startThread();
                           });
 }
 

@@ -6,8 +6,11 @@
 
 namespace EntryDownloads
 {
-/** Asks for the folder a download goes to; onChosen runs only when one was chosen. */
-void chooseFolder (zarn::Prompts& prompts, std::function<void (const juce::File&)> onChosen);
+/** Unless the list's thread is busy, asks for the folder a download goes to and, once one is
+    chosen, sets it, lets setFields set the thread's other fields and starts the thread. Nothing
+    starts when the chooser is cancelled or the list has gone. Only one download runs at a time,
+    so a run's fields never change while it reads them. */
+void start (zarn::Prompts& prompts, juce::Component& list, EntryDownloadThread& thread, std::function<void()> setFields);
 
 /** Tells the user how a finished download went: where the file went, or that it failed. */
 void tellResult (zarn::Prompts& prompts, const EntryDownloadThread& thread);

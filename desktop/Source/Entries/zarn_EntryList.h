@@ -7,8 +7,7 @@
     and its rows placed 50 pixels apart below a 110-pixel head. It listens to the action menus
     of its rows.
 */
-class EntryList : public juce::Component,
-                  public juce::ComboBox::Listener
+class EntryList : public juce::Component, public juce::ComboBox::Listener
 {
 public:
     explicit EntryList (const juce::String& title);

@@ -8,9 +8,7 @@
     ("Upload Credits", shown first) and the published entries ("Published Credits"); the chosen
     page fills a scrolling viewport at the right. The dashboard owns both pages for its life.
 */
-class IndieDashboardComponent : public zarn::ViewportChild,
-                                public zarn::ContentViewportContainer,
-                                public zarn::Screen
+class IndieDashboardComponent : public zarn::ViewportChild, public zarn::ContentViewportContainer, public zarn::Screen
 {
 public:
     /** The menu: two toggle buttons in one radio group, so exactly one is on. */

@@ -33,7 +33,7 @@ void RecordingEntriesComponent::clearRows()
 juce::String RecordingEntriesComponent::getShareLink (const juce::String& recordingId) const
 {
     return zarn::ApiEndpoints::current().siteBaseUrl + "recordings/"
-         + zarn::AddressText::percentEncode (hashIds[recordingId]);
+        + zarn::AddressText::percentEncode (hashIds[recordingId]);
 }
 
 void RecordingEntriesComponent::comboBoxChanged (juce::ComboBox* menu)
@@ -75,20 +75,7 @@ void RecordingEntriesComponent::comboBoxChanged (juce::ComboBox* menu)
 
 void RecordingEntriesComponent::downloadRin (const juce::String& recordingId)
 {
-    // One download at a time: its fields stay as they are while a run reads them.
-    if (downloadThread.isThreadRunning())
-        return;
-
-    EntryDownloads::chooseFolder (prompts, [self = juce::Component::SafePointer<RecordingEntriesComponent> (this),
-                                            recordingId] (const juce::File& folder)
-    {
-        if (self == nullptr || self->downloadThread.isThreadRunning())
-            return;
-
-        self->downloadThread.folder = folder;
-        self->downloadThread.recordingId = recordingId;
-        self->downloadThread.startThread();
-    });
+    EntryDownloads::start (prompts, *this, downloadThread, [this, recordingId] { downloadThread.recordingId = recordingId; });
 }
 
 void RecordingEntriesComponent::downloadFinished()

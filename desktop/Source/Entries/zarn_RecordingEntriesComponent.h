@@ -9,8 +9,7 @@
     files itself; lock, search, visibility and delete choices it stores in pendingId and
     pendingAction and hands to the first command target above it as CommandIds::updateRecording.
 */
-class RecordingEntriesComponent : public EntryList,
-                                  public EntryDownloadThread::Listener
+class RecordingEntriesComponent : public EntryList, public EntryDownloadThread::Listener
 {
 public:
     /** Folder choosers and download results go through the prompts. */

@@ -17,12 +17,7 @@ const char* const soundWaveSvg =
 
 RecordingEntry::RecordingEntry (bool shaded)
     : EntryRow (soundWaveSvg,
-                { { lock, "Lock Recording" }, { unlock, "Unlock Recording" }, { 0, "" },
-                  { setSearchable, "Set As Searchable" }, { setNonSearchable, "Set As Non-Searchable" }, { 0, "" },
-                  { setPublic, "Set As Public" }, { setPrivate, "Set As Private" }, { 0, "" },
-                  { copyShareLink, "Copy Share Link" }, { 0, "" },
-                  { downloadRinFile, "Download RIN File" }, { 0, "" },
-                  { deleteRecording, "Delete Recording" } },
+                { { lock, "Lock Recording" }, { unlock, "Unlock Recording" }, { 0, "" }, { setSearchable, "Set As Searchable" }, { setNonSearchable, "Set As Non-Searchable" }, { 0, "" }, { setPublic, "Set As Public" }, { setPrivate, "Set As Private" }, { 0, "" }, { copyShareLink, "Copy Share Link" }, { 0, "" }, { downloadRinFile, "Download RIN File" }, { 0, "" }, { deleteRecording, "Delete Recording" } },
                 gapAfterIcon, shaded)
 {
 }

@@ -60,20 +60,9 @@ void RecordingReleasesComponent::comboBoxChanged (juce::ComboBox* menu)
 
 void RecordingReleasesComponent::downloadRelease (const juce::String& albumHashid, const juce::String& albumTitle)
 {
-    // One download at a time: its fields stay as they are while a run reads them.
-    if (downloadThread.isThreadRunning())
-        return;
-
-    EntryDownloads::chooseFolder (prompts, [self = juce::Component::SafePointer<RecordingReleasesComponent> (this),
-                                            albumHashid, albumTitle] (const juce::File& folder)
-    {
-        if (self == nullptr || self->downloadThread.isThreadRunning())
-            return;
-
-        self->downloadThread.folder = folder;
-        self->downloadThread.albumHashid = albumHashid;
-        self->downloadThread.albumTitle = albumTitle;
-        self->downloadThread.startThread();
+    EntryDownloads::start (prompts, *this, downloadThread, [this, albumHashid, albumTitle] {
+        downloadThread.albumHashid = albumHashid;
+        downloadThread.albumTitle = albumTitle;
     });
 }
 

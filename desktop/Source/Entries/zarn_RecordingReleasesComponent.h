@@ -9,8 +9,7 @@
     RIN files itself; lock, visibility and delete choices it stores in pendingId and
     pendingAction and hands to the first command target above it as CommandIds::updateRelease.
 */
-class RecordingReleasesComponent : public EntryList,
-                                   public EntryDownloadThread::Listener
+class RecordingReleasesComponent : public EntryList, public EntryDownloadThread::Listener
 {
 public:
     /** Folder choosers and download results go through the prompts. */

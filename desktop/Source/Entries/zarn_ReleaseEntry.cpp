@@ -13,10 +13,7 @@ const char* const albumSvg =
 
 ReleaseEntry::ReleaseEntry (bool shaded)
     : EntryRow (albumSvg,
-                { { lock, "Lock Release" }, { unlock, "Unlock Release" }, { 0, "" },
-                  { setPublic, "Set As Public" }, { setPrivate, "Set As Private" }, { 0, "" },
-                  { downloadAllRins, "Download All RINs" }, { 0, "" },
-                  { deleteRelease, "Delete Release" } },
+                { { lock, "Lock Release" }, { unlock, "Unlock Release" }, { 0, "" }, { setPublic, "Set As Public" }, { setPrivate, "Set As Private" }, { 0, "" }, { downloadAllRins, "Download All RINs" }, { 0, "" }, { deleteRelease, "Delete Release" } },
                 gapAfterIcon, shaded)
 {
 }

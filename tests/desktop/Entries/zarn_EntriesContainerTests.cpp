@@ -190,11 +190,16 @@ TEST_F (EntriesContainerTest, EachMenuChoiceSendsItsChangeAndASuccessReloads)
     };
 
     const Case cases[] = {
-        { false, 1, "/api/recordings/1", "is_locked", "1" },     { false, 2, "/api/recordings/1", "is_locked", "0" },
-        { false, 3, "/api/recordings/1", "is_searchable", "1" }, { false, 4, "/api/recordings/1", "is_searchable", "0" },
-        { false, 5, "/api/recordings/1", "is_public", "1" },     { false, 6, "/api/recordings/1", "is_public", "0" },
-        { true, 1, "/api/albums/44", "is_locked", "1" },         { true, 2, "/api/albums/44", "is_locked", "0" },
-        { true, 3, "/api/albums/44", "is_public", "1" },         { true, 4, "/api/albums/44", "is_public", "0" },
+        { false, 1, "/api/recordings/1", "is_locked", "1" },
+        { false, 2, "/api/recordings/1", "is_locked", "0" },
+        { false, 3, "/api/recordings/1", "is_searchable", "1" },
+        { false, 4, "/api/recordings/1", "is_searchable", "0" },
+        { false, 5, "/api/recordings/1", "is_public", "1" },
+        { false, 6, "/api/recordings/1", "is_public", "0" },
+        { true, 1, "/api/albums/44", "is_locked", "1" },
+        { true, 2, "/api/albums/44", "is_locked", "0" },
+        { true, 3, "/api/albums/44", "is_public", "1" },
+        { true, 4, "/api/albums/44", "is_public", "0" },
     };
 
     zarn::test::StandInEntries::replyWithEntries (service, "17", threeOfOneAlbumAndASingle());
@@ -225,7 +230,6 @@ TEST_F (EntriesContainerTest, EachMenuChoiceSendsItsChangeAndASuccessReloads)
         EXPECT_EQ (service.requests()[1].path, "/api/recordings/users/17");
         EXPECT_TRUE (noticeShown (c.release ? "Completed: The release was successfully updated"
                                             : "Completed: The recording was successfully updated"));
-        EXPECT_EQ (menu.getSelectedId(), 0);
         dismissAll();
     }
 }

@@ -16,11 +16,11 @@ namespace zarn::test
 class NoticeRecordingPrompts final : public zarn::Prompts
 {
 public:
-    void chooseFileToOpen (const FileRequest& r, FileCallback f) override  { scripted.chooseFileToOpen (r, std::move (f)); }
+    void chooseFileToOpen (const FileRequest& r, FileCallback f) override { scripted.chooseFileToOpen (r, std::move (f)); }
     void chooseFilesToOpen (const FileRequest& r, FilesCallback f) override { scripted.chooseFilesToOpen (r, std::move (f)); }
-    void chooseFileToSave (const FileRequest& r, FileCallback f) override  { scripted.chooseFileToSave (r, std::move (f)); }
-    void chooseFolder (const FileRequest& r, FileCallback f) override      { scripted.chooseFolder (r, std::move (f)); }
-    void ask (const AlertWindow& q, AnswerCallback f) override             { scripted.ask (q, std::move (f)); }
+    void chooseFileToSave (const FileRequest& r, FileCallback f) override { scripted.chooseFileToSave (r, std::move (f)); }
+    void chooseFolder (const FileRequest& r, FileCallback f) override { scripted.chooseFolder (r, std::move (f)); }
+    void ask (const AlertWindow& q, AnswerCallback f) override { scripted.ask (q, std::move (f)); }
 
     void tell (const AlertWindow& notice, std::function<void()> onClosed) override
     {

@@ -5,13 +5,12 @@
 namespace
 {
 /** Stands where the entries page stands above the lists and keeps the commands it receives. */
-class CommandCatcher final : public juce::Component,
-                             public juce::ApplicationCommandTarget
+class CommandCatcher final : public juce::Component, public juce::ApplicationCommandTarget
 {
 public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.addArray ({ CommandIds::updateRecording, CommandIds::updateRelease }); }
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.flags = 0; }
 
     bool perform (const InvocationInfo& info) override
     {
@@ -45,7 +44,8 @@ protected:
     void choose (EntryRow& row, int id)
     {
         row.getActionsBox().setSelectedId (id, juce::sendNotificationAsync);
-        zarn::test::pumpMessagesUntil ([&] { return row.getActionsBox().getSelectedId() == 0; }, 2000);
+        // The menu takes the choice back at once: it never shows one.
+        EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return row.getActionsBox().getSelectedId() == 0; }, 2000));
         zarn::test::pumpMessages (50);
     }
 
@@ -134,8 +134,7 @@ TEST_F (EntryListsTest, ChangesAreHandedUpWithTheRowsIdAndCode)
     EXPECT_EQ (recordings.pendingId, "3");
     EXPECT_EQ (recordings.pendingAction, 9);
 
-    EXPECT_EQ (catcher.received, (juce::Array<juce::CommandID> { CommandIds::updateRecording, CommandIds::updateRelease,
-                                                                  CommandIds::updateRecording }));
+    EXPECT_EQ (catcher.received, (juce::Array<juce::CommandID> { CommandIds::updateRecording, CommandIds::updateRelease, CommandIds::updateRecording }));
 }
 
 TEST_F (EntryListsTest, CopyShareLinkPutsTheRecordingsAddressOnTheClipboardOnly)
@@ -146,7 +145,9 @@ TEST_F (EntryListsTest, CopyShareLinkPutsTheRecordingsAddressOnTheClipboardOnly)
     const auto site = juce::String (service.baseUrl());
 
     const std::pair<int, juce::String> cases[] = {
-        { 0, site + "recordings/Xy7" }, { 1, site + "recordings/" }, { 2, site + "recordings/a%20b" },
+        { 0, site + "recordings/Xy7" },
+        { 1, site + "recordings/" },
+        { 2, site + "recordings/a%20b" },
     };
 
     for (const auto& [row, link] : cases)

@@ -71,9 +71,12 @@ TEST_F (IndieDashboardTest, LaysOutTheMenuAndSizesTheShownPage)
     EXPECT_EQ (menu.getEntriesButton().getBounds(), juce::Rectangle<int> (0, 75, 240, 50));
     EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 760, 700));
 
+    dashboard.setSize (700, 800);
+    EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 500, 800));
+
+    // The page's content height is its height, so it keeps it and leaves room for the scroll bar.
     dashboard.setSize (700, 300);
-    EXPECT_EQ (dashboard.getUploadPage().getWidth(), 500);
-    EXPECT_EQ (dashboard.getUploadPage().getHeight(), 300);
+    EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 500 - dashboard.getViewport().getScrollBarThickness(), 800));
 
     dashboard.setSize (200, 300);
     EXPECT_EQ (menu.getWidth(), 200);
@@ -89,10 +92,10 @@ TEST_F (IndieDashboardTest, LaysOutTheMenuAndSizesTheShownPage)
 TEST_F (IndieDashboardTest, PublishedCreditsScreenshot)
 {
     zarn::test::StandInEntries::replyWithEntries (service, "17", {
-        { "1", "h1", "Intro", "Ada Lane", "2024-01-01 10:00:00", "1", "0", "Greatest Hits", "44", "alb44" },
-        { "2", "h2", "Night Drive", "Ada Lane", "2024-01-02 11:30:00", "0", "1", "Greatest Hits", "44", "alb44" },
-        { "3", "h3", "Single Song", "Bo Ray", "2024-02-01 09:15:00", "1", "1", "", "", "" },
-    });
+                                                                     { "1", "h1", "Intro", "Ada Lane", "2024-01-01 10:00:00", "1", "0", "Greatest Hits", "44", "alb44" },
+                                                                     { "2", "h2", "Night Drive", "Ada Lane", "2024-01-02 11:30:00", "0", "1", "Greatest Hits", "44", "alb44" },
+                                                                     { "3", "h3", "Single Song", "Bo Ray", "2024-02-01 09:15:00", "1", "1", "", "", "" },
+                                                                 });
 
     dashboard.setSize (1200, 900);
     click (dashboard.getMenu().getEntriesButton());
