@@ -27,6 +27,8 @@ protected:
         zarn::test::pumpMessages (20);
     }
 
+    bool isIdle() override { return EntriesTest::isIdle (page); }
+
     /** Fetches and waits until the lists have been rebuilt from the reply. */
     void fetch()
     {

@@ -59,12 +59,25 @@ protected:
         LocalConfigStore::getDefaultFile().deleteFile();
     }
 
-    /** Waits until the stand-in has seen that many requests and nothing more runs. */
+    /** Waits until the stand-in has seen that many requests and the requests' results have been
+        handled, then checks that nothing more was asked. */
     bool waitForRequests (size_t count)
     {
         const auto seen = pumpMessagesUntil ([&] { return service.requestCount() >= count; });
-        pumpMessages (150);
+        pumpMessagesUntil ([&] { return isIdle(); });
+        pumpMessages (100);
         return seen && service.requestCount() == count;
+    }
+
+    /** True when no request of the test's page is under way; a request posts its result just
+        before it ends, so once it is idle its result waits in the message queue. */
+    virtual bool isIdle() { return true; }
+
+    /** True when none of the entries page's request threads runs. */
+    static bool isIdle (EntriesContainer& page)
+    {
+        return ! page.getEntriesThread().isThreadRunning() && ! page.getUpdateThread().isThreadRunning()
+            && ! page.getDeleteThread().isThreadRunning();
     }
 
     /** Waits for a notice and takes it (and everything before it) off the list. */

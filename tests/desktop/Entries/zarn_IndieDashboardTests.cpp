@@ -14,6 +14,8 @@ protected:
         dashboard.setBounds (0, 0, 1000, 700);
     }
 
+    bool isIdle() override { return EntriesTest::isIdle (dashboard.getEntriesPage()); }
+
     void click (juce::Button& button)
     {
         button.triggerClick();
