@@ -463,6 +463,71 @@ ScopedStandInEndpoints::~ScopedStandInEndpoints()
     else
         ApiEndpoints::clearTestOverride();
 }
+//==============================================================================
+// Published entries
+namespace StandInEntries
+{
+std::string listPath (const std::string& userId)
+{
+    return "/api/recordings/users/" + userId;
+}
+
+std::string entryPath (const std::string& model, const std::string& id)
+{
+    return "/api/" + model + "/" + id;
+}
+
+std::string downloadLinkPath (bool wholeAlbum, const std::string& id)
+{
+    return std::string ("/api/rin/") + (wholeAlbum ? "album/" : "recording/") + id;
+}
+
+std::string listJson (const std::vector<Entry>& entries)
+{
+    juce::Array<juce::var> list;
+
+    for (const auto& entry : entries)
+    {
+        auto* object = new juce::DynamicObject();
+        object->setProperty ("id", juce::String (entry.id));
+        object->setProperty ("hashid", juce::String (entry.hashid));
+        object->setProperty ("title", juce::String (entry.title));
+        object->setProperty ("artist_name", juce::String (entry.artistName));
+        object->setProperty ("created_at", juce::String (entry.createdAt));
+        object->setProperty ("is_public", juce::String (entry.isPublic));
+        object->setProperty ("is_locked", juce::String (entry.isLocked));
+
+        if (! entry.albumTitle.empty())
+        {
+            auto* album = new juce::DynamicObject();
+            album->setProperty ("album_title", juce::String (entry.albumTitle));
+            album->setProperty ("artist_name", juce::String (entry.artistName));
+            album->setProperty ("id", juce::String (entry.albumId));
+            album->setProperty ("hashid", juce::String (entry.albumHashid));
+            object->setProperty ("albums", juce::Array<juce::var> { juce::var (album) });
+        }
+
+        list.add (juce::var (object));
+    }
+
+    return juce::JSON::toString (juce::var (list), true).toStdString();
+}
+
+void replyWithEntries (StandInService& service, const std::string& userId, const std::vector<Entry>& entries)
+{
+    const auto prefix = listPath (userId);
+    const auto body = listJson (entries);
+
+    service.setHandler ([prefix, body] (const StandInRequest& request) -> std::optional<StandInReply>
+    {
+        if (request.method == "GET" && (request.path == prefix || request.path.rfind (prefix + "/search/", 0) == 0))
+            return StandInReply::json (200, body);
+
+        return std::nullopt;
+    });
+}
+} // namespace StandInEntries
+
 } // namespace zarn::test
 
 //==============================================================================

@@ -181,6 +181,36 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (ScopedStandInEndpoints)
 };
+
+//==============================================================================
+// Published entries: the raw paths of their requests and the entries the list holds.
+namespace StandInEntries
+{
+/** "/api/recordings/users/<user id>", the list of a user's published recordings. */
+std::string listPath (const std::string& userId);
+
+/** "/api/<model>/<id>", where a recording or album ("recordings", "albums") is changed or
+    deleted. */
+std::string entryPath (const std::string& model, const std::string& id);
+
+/** "/api/rin/recording/<id>" or "/api/rin/album/<hashid>", where a download link is asked for. */
+std::string downloadLinkPath (bool wholeAlbum, const std::string& id);
+
+/** One published recording as the list holds it; albumTitle empty gives an entry without an
+    album. Flags are written as JSON strings. */
+struct Entry
+{
+    std::string id, hashid, title, artistName, createdAt, isPublic = "0", isLocked = "0";
+    std::string albumTitle, albumId, albumHashid;
+};
+
+/** The entries as the JSON array the list answers with. */
+std::string listJson (const std::vector<Entry>& entries);
+
+/** Scripts the list of the user's recordings (and every search of it) to answer with the
+    entries. */
+void replyWithEntries (StandInService& service, const std::string& userId, const std::vector<Entry>& entries);
+} // namespace StandInEntries
 } // namespace zarn::test
 
 //==============================================================================

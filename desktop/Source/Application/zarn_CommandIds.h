@@ -14,6 +14,12 @@ enum : juce::CommandID
     login = 0x101,
     logout = 0x102,
 
+    displayUserEntries = 0x201,
+    updateRecording = 0x202,
+    displayUpdateResult = 0x203,
+    displayDeleteResult = 0x205,
+    updateRelease = 0x206,
+
     newRin = 0x300,
     saveRin = 0x301,
     saveRinAs = 0x302,

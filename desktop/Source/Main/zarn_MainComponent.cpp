@@ -79,6 +79,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
     editorScreen = std::make_unique<EditorContainer> (commandManager, savedProfiles, *promptsForScreens);
+    uploadScreen = std::make_unique<IndieDashboardComponent> (commandManager, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
     uploadScreen = std::make_unique<UploadContainer> (commandManager, *promptsForScreens);

@@ -6,6 +6,7 @@
 #include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
 #include "Editor/zarn_EditorContainer.h"
+#include "Entries/zarn_IndieDashboardComponent.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
 #include "Navigation/zarn_NavigationBar.h"
@@ -141,6 +142,7 @@ private:
     juce::ImageButton headerShadow;
     std::unique_ptr<NavigationBar> navigationBar;
     std::unique_ptr<EditorContainer> editorScreen;
+    std::unique_ptr<IndieDashboardComponent> uploadScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
     std::unique_ptr<UploadContainer> uploadScreen;
