@@ -34,7 +34,7 @@ IndieDashboardComponent::IndieDashboardComponent (juce::ApplicationCommandManage
     : zarn::ViewportChild ("Indie Upload"),
       menu (std::make_unique<MenuComponent>()),
       viewport (std::make_unique<zarn::Viewport>()),
-      uploadPage (std::make_unique<UploadContainer> (commandManager)),
+      uploadPage (std::make_unique<UploadContainer> (commandManager, prompts)),
       entriesPage (std::make_unique<EntriesContainer> (commandManager, prompts))
 {
     addAndMakeVisible (*viewport);

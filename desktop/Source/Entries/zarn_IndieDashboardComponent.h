@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_EntriesContainer.h"
-#include "zarn_UploadContainerPlaceholder.h"
+#include "Uploads/zarn_UploadContainer.h"
 
 /**
     The "Indie Upload" screen: a narrow menu at the left chooses between the upload wizard

@@ -82,7 +82,6 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     uploadScreen = std::make_unique<IndieDashboardComponent> (commandManager, *promptsForScreens);
     settingsScreen = std::make_unique<SettingsContainer> (savedProfiles, *promptsForScreens);
     helpScreen = std::make_unique<HelpContainer>();
-    uploadScreen = std::make_unique<UploadContainer> (commandManager, *promptsForScreens);
     screens.push_back ({ CommandIds::showEditor, "Zedaruv Edivuro", editorScreen.get(), editorScreen.get() });
     screens.push_back ({ CommandIds::showUpload, "Indie Upload", uploadScreen.get(), uploadScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });

@@ -14,7 +14,6 @@
 #include "Settings/zarn_SettingsContainer.h"
 #include "SignIn/zarn_AccountActionThread.h"
 #include "SignIn/zarn_LoginContainer.h"
-#include "Uploads/zarn_UploadContainer.h"
 
 class MainWindow;
 
@@ -145,7 +144,6 @@ private:
     std::unique_ptr<IndieDashboardComponent> uploadScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
-    std::unique_ptr<UploadContainer> uploadScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;
