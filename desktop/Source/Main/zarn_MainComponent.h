@@ -5,6 +5,7 @@
 
 #include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
+#include "CloudProjects/zarn_CloudProjectsComponent.h"
 #include "Editor/zarn_EditorContainer.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
@@ -65,6 +66,9 @@ public:
     /** The "Zedaruv Edivuro" screen. */
     EditorContainer& getEditor() noexcept { return *editorScreen; }
 
+    /** The "Cloud Projects" screen. */
+    CloudProjectsComponent& getCloudProjects() noexcept { return *cloudProjectsScreen; }
+
     //==============================================================================
     void loginComplete() override;
 
@@ -123,6 +127,7 @@ private:
     void display (const ScreenEntry& entry);
     void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
+    void setUpCloudProjects();
     void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<EditorContainer> editorScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
+    std::unique_ptr<CloudProjectsComponent> cloudProjectsScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;
