@@ -336,3 +336,35 @@ TEST_F (DashboardTest, ClosingTheListWhileARequestRunsIsSafe)
     zarn::test::pumpMessages (400);
     EXPECT_FALSE (shown);
 }
+
+TEST_F (DashboardTest, OpenContainingFolderHandsTheFolderToTheOpenerWithoutAShell)
+{
+    const auto tools = folder.getChildFile ("tools");
+    tools.createDirectory();
+    const auto record = tools.getChildFile ("opened.txt");
+    const auto script = tools.getChildFile ("xdg-open");
+    script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.getFullPathName() + "'\n", false, false, "\n");
+    script.setExecutePermission (true);
+
+    const auto oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+    ::setenv ("PATH", (tools.getFullPathName() + ":" + oldPath).toRawUTF8(), 1);
+
+    const auto destination = folder.getChildFile ("a b;$(touch x)");
+    destination.createDirectory();
+    receiveDocument ("Song", "Band", "projects/song.json");
+    makeList (1);
+
+    prompts.queueFile (destination);
+    prompts.queueAnswer (1);
+    act ("Song", CloudProjectsTableComponent::download);
+    ASSERT_TRUE (downloadDone());
+    EXPECT_EQ (prompts.questions, juce::StringArray { "Project Downloaded" });
+
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return record.existsAsFile(); }));
+    zarn::test::pumpMessages (100);
+    EXPECT_EQ (juce::StringArray::fromLines (record.loadFileAsString().trim()), juce::StringArray { destination.getFullPathName() });
+    EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("x").exists());
+    EXPECT_TRUE (destination.getChildFile ("Band - Song.rin").existsAsFile());
+
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+}
