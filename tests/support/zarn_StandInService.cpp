@@ -627,4 +627,174 @@ std::optional<StandInReply> UploadStandIn::answer (const StandInRequest& request
 
     return std::nullopt;
 }
+
+//==============================================================================
+// Cloud projects
+
+namespace
+{
+const std::string cloudRoutes = "/api/quenbrook/trellisk/";
+
+std::string projectJson (const StandInCloudProjects::Project& project)
+{
+    auto object = std::make_unique<juce::DynamicObject>();
+    object->setProperty ("id", project.id);
+    object->setProperty ("title", juce::String (project.title));
+    object->setProperty ("artist_name", juce::String (project.artistName));
+    object->setProperty ("album_title", juce::String (project.albumTitle));
+    object->setProperty ("path", juce::String (project.path));
+    object->setProperty ("created_at", juce::String (project.createdAt));
+    return juce::JSON::toString (juce::var (object.release()), true).toStdString();
+}
+
+std::string arrayJson (const std::vector<StandInCloudProjects::Project>& projects, const std::vector<std::string>& extra)
+{
+    std::string text = "[";
+
+    for (const auto& project : projects)
+        text += (text.size() > 1 ? "," : "") + projectJson (project);
+
+    for (const auto& element : extra)
+        text += (text.size() > 1 ? "," : "") + element;
+
+    return text + "]";
+}
+} // namespace
+
+StandInCloudProjects::StandInCloudProjects (StandInService& serviceToServe) : service (serviceToServe)
+{
+    service.setHandler ([this] (const StandInRequest& request) { return answer (request); });
+}
+
+StandInCloudProjects::~StandInCloudProjects()
+{
+    service.setHandler ({});
+}
+
+int StandInCloudProjects::addReceived (Project project)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    project.id = project.id != 0 ? project.id : nextId++;
+    receivedProjects.push_back (project);
+    return project.id;
+}
+
+int StandInCloudProjects::addSent (Project project)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    project.id = project.id != 0 ? project.id : nextId++;
+    sentProjects.push_back (project);
+    return project.id;
+}
+
+void StandInCloudProjects::addReceivedElement (std::string json)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    extraReceived.push_back (std::move (json));
+}
+
+std::vector<StandInCloudProjects::Project> StandInCloudProjects::received() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return receivedProjects;
+}
+
+std::vector<StandInCloudProjects::Project> StandInCloudProjects::sent() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return sentProjects;
+}
+
+std::vector<std::string> StandInCloudProjects::sendBodies() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return bodies;
+}
+
+std::vector<std::string> StandInCloudProjects::deletes() const
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    return deleteRequests;
+}
+
+void StandInCloudProjects::setSendStatuses (std::vector<int> statuses)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    sendStatuses = std::move (statuses);
+    sendsCounted = 0;
+}
+
+void StandInCloudProjects::setListReply (std::optional<StandInReply> reply)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+    listReply = std::move (reply);
+}
+
+std::string StandInCloudProjects::listJson() const
+{
+    return R"({"sent":)" + arrayJson (sentProjects, {}) + R"(,"received":)" + arrayJson (receivedProjects, extraReceived) + "}";
+}
+
+std::optional<StandInReply> StandInCloudProjects::answer (const StandInRequest& request)
+{
+    const std::lock_guard<std::mutex> sl (lock);
+
+    if (request.method == "GET" && request.path == cloudRoutes + "list")
+        return listReply.has_value() ? *listReply : StandInReply::json (200, listJson());
+
+    if (request.method == "POST" && request.path == cloudRoutes + "send")
+    {
+        bodies.push_back (request.body);
+        const auto status = sendsCounted < sendStatuses.size() ? sendStatuses[sendsCounted] : 200;
+        ++sendsCounted;
+
+        if (status == 200)
+        {
+            juce::var json;
+            zarn::JsonText::parse (juce::String (request.body), json);
+            Project project;
+            project.id = nextId++;
+            project.title = json["title"].toString().toStdString();
+            project.artistName = json["artist_name"].toString().toStdString();
+            project.albumTitle = json["album_title"].toString().toStdString();
+            project.path = "projects/" + std::to_string (project.id) + ".json";
+            project.content = json["recording"].toString().toStdString();
+            sentProjects.push_back (project);
+        }
+
+        return StandInReply::json (status, status == 200 ? R"({"message":"sent"})" : R"({"message":"refused"})");
+    }
+
+    if (request.method == "PUT" && (request.path == cloudRoutes + "delete-sent" || request.path == cloudRoutes + "delete-received"))
+    {
+        const auto fromSent = request.path == cloudRoutes + "delete-sent";
+        const auto transferId = juce::String (request.body).fromFirstOccurrenceOf ("transfer_id=", false, false).upToFirstOccurrenceOf ("&", false, false);
+        deleteRequests.push_back ((fromSent ? "sent:" : "received:") + transferId.toStdString());
+
+        auto& projects = fromSent ? sentProjects : receivedProjects;
+
+        for (auto it = projects.begin(); it != projects.end(); ++it)
+        {
+            if (transferId.isNotEmpty() && transferId.containsOnly ("0123456789") && it->id == transferId.getIntValue())
+            {
+                projects.erase (it);
+                return StandInReply::json (200, R"({"message":"deleted"})");
+            }
+        }
+
+        return StandInReply::json (404, R"({"message":"not found"})");
+    }
+
+    if (request.method == "GET" && request.path.rfind ("/storage/", 0) == 0)
+    {
+        const auto path = request.path.substr (std::string ("/storage/").size());
+
+        for (const auto* projects : { &receivedProjects, &sentProjects })
+            for (const auto& project : *projects)
+                if (project.path == path)
+                    return StandInReply::json (200, project.content);
+    }
+
+    return std::nullopt;
+}
 } // namespace zarn::test

@@ -250,4 +250,67 @@ private:
     std::vector<std::pair<std::string, int>> counts;
     std::vector<std::pair<std::pair<std::string, int>, StandInReply>> scripted;
 };
+
+//==============================================================================
+// Cloud projects
+
+/**
+    The service's cloud-project routes over projects kept in memory, installed as the stand-in's
+    handler for its lifetime (other requests fall through to the scripted replies):
+    - POST api/quenbrook/trellisk/send answers the statuses set with setSendStatuses in turn
+      (200 once they are used up) and, on 200, adds the project to the sent list;
+    - GET api/quenbrook/trellisk/list answers {"sent": [...], "received": [...]};
+    - GET storage/<path> answers the content of the project with that path;
+    - PUT api/quenbrook/trellisk/delete-sent and delete-received remove the project whose id is
+      the form field transfer_id from that list (200), or answer 404.
+*/
+class StandInCloudProjects
+{
+public:
+    struct Project
+    {
+        int id = 0;
+        std::string title, artistName, albumTitle, path, createdAt;
+        std::string content; ///< what the storage path answers
+    };
+
+    explicit StandInCloudProjects (StandInService& service);
+    ~StandInCloudProjects();
+
+    /** Adds a project sent to the user; returns its id. */
+    int addReceived (Project project);
+
+    /** Adds a project the user sent; returns its id. */
+    int addSent (Project project);
+
+    /** An element written as it stands at the end of the "received" array (JSON text). */
+    void addReceivedElement (std::string json);
+
+    std::vector<Project> received() const;
+    std::vector<Project> sent() const;
+
+    /** The bodies of the send requests, in order. */
+    std::vector<std::string> sendBodies() const;
+
+    /** The transfer_id fields of the delete requests, with "sent:" or "received:" before them. */
+    std::vector<std::string> deletes() const;
+
+    void setSendStatuses (std::vector<int> statuses);
+
+    /** The list route answers this status and body instead while set. */
+    void setListReply (std::optional<StandInReply> reply);
+
+private:
+    std::optional<StandInReply> answer (const StandInRequest& request);
+    std::string listJson() const;
+
+    StandInService& service;
+    mutable std::mutex lock;
+    std::vector<Project> receivedProjects, sentProjects;
+    std::vector<std::string> extraReceived, bodies, deleteRequests;
+    std::vector<int> sendStatuses;
+    size_t sendsCounted = 0;
+    std::optional<StandInReply> listReply;
+    int nextId = 1;
+};
 } // namespace zarn::test

@@ -1,5 +1,6 @@
 #include "zarn_cloud.h"
 
+#include <limits>
 #include <map>
 
 #include "projects/zarn_CloudJsonValues.cpp"
@@ -7,4 +8,5 @@
 #include "projects/zarn_CloudProjectWriter.cpp"
 #include "projects/zarn_CloudProjectReader.cpp"
 #include "projects/zarn_CloudProfileResult.cpp"
+#include "projects/zarn_CloudProjectMetadata.cpp"
 #include "projects/zarn_TimeCode.cpp"

@@ -86,6 +86,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     screens.push_back ({ CommandIds::showUpload, "Indie Upload", uploadScreen.get(), uploadScreen.get() });
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
+    setUpCloudProjects();
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
     header->getLogoutButton().onClick = [this] { startSignOut (juce::Thread::Priority::normal); };
     signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
@@ -146,6 +147,7 @@ MainComponent::~MainComponent()
     firstTimeRequest.reset();
     zarn::SignedInUser::deleteInstance();
     stopWithoutKilling (pollingThread);
+    pollingThread.removeTimeSliceClient (&cloudProjectsScreen->getNotifier());
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
@@ -282,6 +284,26 @@ void MainComponent::resetNavigationHover()
         zarn::resetMouseHover (navigationBar->getButton (i));
 }
 
+void MainComponent::setUpCloudProjects()
+{
+    cloudProjectsScreen = std::make_unique<CloudProjectsComponent> (*promptsForScreens);
+    screens.push_back ({ CommandIds::showCloudProjects, "Cloud Projects", cloudProjectsScreen.get(), cloudProjectsScreen.get() });
+
+    cloudProjectsScreen->onOpenRinFile = [this] (const juce::File& file) { openRinFile (file); };
+
+    const auto showDot = [this] (bool shown)
+    {
+        if (auto* button = navigationBar->getButtonForCommand (CommandIds::showCloudProjects))
+        {
+            button->setNotificationShown (shown);
+            button->repaint();
+        }
+    };
+
+    cloudProjectsScreen->onNewReceivedProjects = [showDot] { showDot (true); };
+    cloudProjectsScreen->onReceivedProjectsSeen = [showDot] { showDot (false); };
+}
+
 void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
@@ -304,6 +326,7 @@ void MainComponent::loginComplete()
     header->setUserName (user.name + " " + user.lastName);
     zarn::SignedInUser::setUser (std::move (user));
 
+    pollingThread.addTimeSliceClient (&cloudProjectsScreen->getNotifier());
     pollingThread.startThread();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
+#include "CloudProjects/zarn_CloudProjectsComponent.h"
 #include "Editor/zarn_EditorContainer.h"
 #include "Entries/zarn_IndieDashboardComponent.h"
 #include "Help/zarn_HelpContainer.h"
@@ -66,6 +67,9 @@ public:
     /** The "Zedaruv Edivuro" screen. */
     EditorContainer& getEditor() noexcept { return *editorScreen; }
 
+    /** The "Cloud Projects" screen. */
+    CloudProjectsComponent& getCloudProjects() noexcept { return *cloudProjectsScreen; }
+
     //==============================================================================
     void loginComplete() override;
 
@@ -125,6 +129,7 @@ private:
     void prepareToQuitFrom (size_t index, std::function<void (bool)> proceed);
     void layOutCurrentScreen();
     void tellLoadProblems();
+    void setUpCloudProjects();
     void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
@@ -144,6 +149,7 @@ private:
     std::unique_ptr<IndieDashboardComponent> uploadScreen;
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
+    std::unique_ptr<CloudProjectsComponent> cloudProjectsScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;

@@ -6,4 +6,5 @@
 #include "zarn_CloudProjectWriter.h"
 #include "zarn_CloudProjectReader.h"
 #include "zarn_CloudProfileResult.h"
+#include "zarn_CloudProjectMetadata.h"
 #include "zarn_TimeCode.h"

@@ -44,6 +44,24 @@ juce::File findOnPath (const juce::String& programName)
 
     return {};
 }
+
+// Starts xdg-open with the one argument and reaps it on a thread of its own.
+bool startOpener (const juce::String& argument)
+{
+    const auto opener = findOnPath ("xdg-open");
+
+    if (opener == juce::File())
+        return false;
+
+    auto process = std::make_shared<juce::ChildProcess>();
+
+    if (! process->start (juce::StringArray { opener.getFullPathName(), argument }, 0))
+        return false;
+
+    // Wait for xdg-open on a thread of its own, so it does not linger as a zombie.
+    juce::Thread::launch ([process] { process->waitForProcessToFinish (60000); });
+    return true;
+}
 } // namespace
 
 juce::String getWebsiteBaseUrl()
@@ -66,18 +84,14 @@ bool openWebAddress (const juce::URL& address)
     if ((scheme != "http" && scheme != "https") || ! text.contains ("://") || address.getDomain().isEmpty())
         return false;
 
-    const auto opener = findOnPath ("xdg-open");
+    return startOpener (text);
+}
 
-    if (opener == juce::File())
+bool openFolder (const juce::File& folder)
+{
+    if (! folder.isDirectory())
         return false;
 
-    auto process = std::make_shared<juce::ChildProcess>();
-
-    if (! process->start (juce::StringArray { opener.getFullPathName(), text }, 0))
-        return false;
-
-    // Wait for xdg-open on a thread of its own, so it does not linger as a zombie.
-    juce::Thread::launch ([process] { process->waitForProcessToFinish (60000); });
-    return true;
+    return startOpener (folder.getFullPathName());
 }
 } // namespace zarn

@@ -13,4 +13,9 @@ void setWebsiteBaseUrl (const juce::String& baseAddress);
     argument list (no shell). Returns false for any other address or when xdg-open can't be
     started. */
 bool openWebAddress (const juce::URL& address);
+
+/** Shows an existing folder in the user's file browser through xdg-open, started with an
+    argument list (no shell). Returns false when the folder does not exist or xdg-open can't be
+    started. */
+bool openFolder (const juce::File& folder);
 } // namespace zarn
