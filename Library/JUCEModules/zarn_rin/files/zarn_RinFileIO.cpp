@@ -1,5 +1,17 @@
 namespace zarn
 {
+namespace
+{
+    // The element tree of a large document leaves much of the heap free but held by the
+    // allocator once it is gone; this hands it back to the system.
+    void returnFreedMemory()
+    {
+       #if defined(__GLIBC__)
+        malloc_trim (0);
+       #endif
+    }
+} // namespace
+
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root)
 {
     if (schemaVersion == "1.0")
@@ -33,6 +45,8 @@ RinLoadResult loadRinFile (const juce::File& file)
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (text, root, version);
 
+    // Only the element tree is needed from here on.
+    text = {};
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (root)) : nullptr;
 
     if (decoder == nullptr)
@@ -74,6 +88,8 @@ RinLoadResult loadRinFile (const juce::File& file)
     if (RinMigration::hasWithdrawnRoles (participantList))
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
+    decoder.reset();
+    returnFreedMemory();
     return result;
 }
 
