@@ -3,11 +3,17 @@ namespace zarn
 namespace
 {
     // The element tree of a large document leaves much of the heap free but held by the
-    // allocator once it is gone; this hands it back to the system.
-    void returnFreedMemory()
+    // allocator once it is gone; this hands it back to the system. Below the size the walk
+    // over the heap costs more than the little it returns.
+    void returnFreedMemory (juce::int64 documentSize)
     {
+        constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
+
        #if defined(__GLIBC__)
-        malloc_trim (0);
+        if (documentSize >= largeDocumentSize)
+            malloc_trim (0);
+       #else
+        juce::ignoreUnused (documentSize);
        #endif
     }
 } // namespace
@@ -46,6 +52,7 @@ RinLoadResult loadRinFile (const juce::File& file)
         read = RinDocumentReader::parseRoot (text, root, version);
 
     // Only the element tree is needed from here on.
+    const auto documentSize = (juce::int64) text.getNumBytesAsUTF8();
     text = {};
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (root)) : nullptr;
 
@@ -89,7 +96,7 @@ RinLoadResult loadRinFile (const juce::File& file)
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
     decoder.reset();
-    returnFreedMemory();
+    returnFreedMemory (documentSize);
     return result;
 }
 
