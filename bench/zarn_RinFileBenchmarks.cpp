@@ -87,8 +87,7 @@ void RinLoad (benchmark::State& state)
 
     compare (
         state, [&] { benchmark::DoNotOptimize (zarn::loadRinFile (file).loaded); },
-        [&]
-        {
+        [&] {
             juce::XmlDocument document (file.loadFileAsString());
             auto root = document.getDocumentElement();
             benchmark::DoNotOptimize (root.get());
