@@ -1,119 +1,195 @@
-// Loading and saving a large RIN 1.1 file, each beside the bare XML work on the same file:
-// parsing it with juce::XmlDocument and writing the parsed tree with XmlElement::writeTo.
+// Loading and saving RIN 1.1 files of 100 to 100,000 participants, each beside the bare XML work
+// on the same file in the same iteration: parsing the text with juce::XmlDocument, and writing
+// the parsed tree with XmlElement::writeTo. Each row reports the medians of the thread's
+// processor time, their ratio and the cost per participant. RinLoadMemory measures the peak resident memory of one load in a child
+// process (the heap trimmed and the high-water mark reset through /proc/self/clear_refs before
+// loading): the peak above the start, what the loaded document holds, and what stays resident
+// once it is gone.
 #include <benchmark/benchmark.h>
 
-#include <zarn_rin/zarn_rin.h>
+#include "zarn_RinBenchDocuments.h"
+
+#include <ctime>
+#include <fstream>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
-const char* const instruments[] = { "Drums", "Trumpet", "Lead Vocals", "Mixing Engineer", "Producer", "Songwriter" };
-const char* const categories[] = { "Drums", "Brass", "Voice", "Engineer", "Production", "Contributor" };
-const char* const sessionTypes[] = { "Tracking", "Mixing", "Mastering", "Overdub" };
-
-// 1,000 participants (100 of them studios, one session each) with 3,000 roles in all.
-zarn::Rin makeLargeDocument()
+const juce::File& documentFile (int participants)
 {
-    zarn::Rin rin;
-    rin.recording.artist_name = "Benchmark Artist";
-    rin.recording.title = "Benchmark Title";
-    juce::Array<zarn::Participant> participants;
+    static std::map<int, juce::File> files;
+    auto& file = files[participants];
 
-    for (int i = 0; i < 100; ++i)
+    if (file == juce::File())
     {
-        zarn::Participant studio (false);
-        studio.order_index = juce::String (i + 1);
-        studio.name = "Studio " + juce::String (i);
-        studio.address1 = juce::String (i) + " Studio Road";
-        studio.country = "Germany";
-        studio.setRoles ({ zarn::Role ("Studio", sessionTypes[i % 4]) });
-        participants.add (studio);
+        file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getChildFile ("zarn-bench-" + juce::String (participants) + ".rin");
+        zarn::saveRinFile (zarn::bench::makeRinDocument (participants), file);
     }
 
-    for (int i = 0; i < 900; ++i)
-    {
-        zarn::Participant participant (false);
-        participant.order_index = juce::String (101 + i);
-        participant.name = "Participant " + juce::String (i);
-        participant.email = "p" + juce::String (i) + "@example.com";
-        participant.city = "Berlin";
-        participant.country = "Germany";
-        participant.other_aliases = "Alias A, Alias B";
-        juce::Array<zarn::Role> roles;
-        const int roleCount = i < 700 ? 3 : 4;
-
-        for (int r = 0; r < roleCount; ++r)
-        {
-            const int kind = (i + r) % 6;
-            zarn::Role role (categories[kind], instruments[kind]);
-            const int studio = (i + r) % 100;
-            role.studioRef.name = "Studio " + juce::String (studio);
-            role.studioRef.role = sessionTypes[studio % 4];
-            role.studioRef.order_index = juce::String (studio + 1);
-            roles.add (role);
-        }
-
-        participant.setRoles (roles);
-        participants.add (participant);
-    }
-
-    rin.setParticipants (participants);
-    return rin;
-}
-
-const juce::File& largeFile()
-{
-    static const juce::File file = []
-    {
-        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-bench-large.rin");
-        zarn::saveRinFile (makeLargeDocument(), f);
-        return f;
-    }();
     return file;
 }
 
-void loadRinFile (benchmark::State& state)
+// The processor time of this thread, which a busy machine disturbs less than the wall clock.
+double threadSeconds()
 {
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
+}
+
+double secondsOf (const std::function<void()>& work)
+{
+    const auto start = threadSeconds();
+    work();
+    return threadSeconds() - start;
+}
+
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    const auto n = values.size();
+    return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+// Times ours and the bare work alternately, one of each per iteration.
+void compare (benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& bare)
+{
+    const auto participants = (int) state.range (0);
+    std::vector<double> oursTimes, bareTimes;
+
     for (auto _ : state)
     {
-        auto result = zarn::loadRinFile (largeFile());
-        benchmark::DoNotOptimize (result.loaded);
+        const auto t = secondsOf (ours);
+        bareTimes.push_back (secondsOf (bare));
+        oursTimes.push_back (t);
+        state.SetIterationTime (t);
     }
+
+    const auto oursMedian = median (oursTimes), bareMedian = median (bareTimes);
+    state.counters["ms"] = oursMedian * 1e3;
+    state.counters["bare_ms"] = bareMedian * 1e3;
+    state.counters["ratio"] = bareMedian > 0 ? oursMedian / bareMedian : 0.0;
+    state.counters["us_per_participant"] = oursMedian * 1e6 / participants;
 }
 
-void parseXmlOnly (benchmark::State& state)
+void RinLoad (benchmark::State& state)
 {
+    const auto& file = documentFile ((int) state.range (0));
+
+    if (! zarn::loadRinFile (file).loaded)
+    {
+        state.SkipWithError ("the document is not loaded (over the reader's size bound?)");
+        return;
+    }
+
+    compare (
+        state, [&] { benchmark::DoNotOptimize (zarn::loadRinFile (file).loaded); },
+        [&] {
+            juce::XmlDocument document (file.loadFileAsString());
+            auto root = document.getDocumentElement();
+            benchmark::DoNotOptimize (root.get());
+        });
+
+    state.counters["file_KiB"] = (double) file.getSize() / 1024.0;
+}
+
+// The bare write writes the element tree the writer built for the same document.
+void RinSave (benchmark::State& state)
+{
+    const auto rin = zarn::bench::makeRinDocument ((int) state.range (0));
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto target = folder.getChildFile ("zarn-bench-save.rin");
+    const auto bareTarget = folder.getChildFile ("zarn-bench-write.rin");
+    zarn::rin1p1::XmlEncoder encoder (rin, {});
+    encoder.encode (bareTarget);
+
+    compare (
+        state, [&] { benchmark::DoNotOptimize (zarn::saveRinFile (rin, target).wasOk()); },
+        [&] { benchmark::DoNotOptimize (encoder.getRoot()->writeTo (bareTarget)); });
+
+    state.counters["file_KiB"] = (double) target.getSize() / 1024.0;
+
+    target.deleteFile();
+    bareTarget.deleteFile();
+}
+
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"), or -1.
+long statusKiB (const std::string& field)
+{
+    std::ifstream status ("/proc/self/status");
+    std::string line;
+
+    while (std::getline (status, line))
+        if (line.rfind (field + ":", 0) == 0)
+            return std::stol (line.substr (field.size() + 1));
+
+    return -1;
+}
+
+void RinLoadMemory (benchmark::State& state)
+{
+    const auto& file = documentFile ((int) state.range (0));
+    long figures[3] = { -1, -1, -1 }; // peak above the start, resident after the load, after freeing it
+
     for (auto _ : state)
     {
-        juce::XmlDocument document (largeFile().loadFileAsString());
-        auto root = document.getDocumentElement();
-        benchmark::DoNotOptimize (root.get());
+        int fds[2];
+
+        if (pipe (fds) != 0)
+        {
+            state.SkipWithError ("no pipe");
+            return;
+        }
+
+        const auto child = fork();
+
+        if (child == 0)
+        {
+            // Free heap pages taken over from the parent would be reused without being counted.
+            malloc_trim (0);
+            long result[3] = { -1, -1, -1 };
+            std::ofstream ("/proc/self/clear_refs") << "5";
+            const auto before = statusKiB ("VmRSS");
+
+            {
+                auto loaded = zarn::loadRinFile (file);
+                benchmark::DoNotOptimize (loaded.loaded);
+                result[1] = statusKiB ("VmRSS") - before;
+            }
+
+            result[0] = statusKiB ("VmHWM") - before;
+            result[2] = statusKiB ("VmRSS") - before;
+            [[maybe_unused]] auto written = write (fds[1], result, sizeof (result));
+            _exit (0);
+        }
+
+        close (fds[1]);
+        [[maybe_unused]] auto got = read (fds[0], figures, sizeof (figures));
+        close (fds[0]);
+        waitpid (child, nullptr, 0);
     }
-}
 
-void saveRinFile (benchmark::State& state)
-{
-    auto rin = makeLargeDocument();
-    auto target = largeFile().getSiblingFile ("zarn-bench-save.rin");
-
-    for (auto _ : state)
-        benchmark::DoNotOptimize (zarn::saveRinFile (rin, target));
-
-    target.deleteFile();
-}
-
-void writeXmlOnly (benchmark::State& state)
-{
-    auto root = juce::parseXML (largeFile().loadFileAsString());
-    auto target = largeFile().getSiblingFile ("zarn-bench-write.rin");
-
-    for (auto _ : state)
-        benchmark::DoNotOptimize (root->writeTo (target));
-
-    target.deleteFile();
+    const auto fileKiB = (double) file.getSize() / 1024.0;
+    state.counters["file_KiB"] = fileKiB;
+    state.counters["peak_KiB"] = (double) figures[0];
+    state.counters["peak_per_file"] = (double) figures[0] / fileKiB;
+    state.counters["held_KiB"] = (double) figures[1];
+    state.counters["after_free_KiB"] = (double) figures[2];
 }
 } // namespace
 
-BENCHMARK (loadRinFile)->Unit (benchmark::kMillisecond);
-BENCHMARK (parseXmlOnly)->Unit (benchmark::kMillisecond);
-BENCHMARK (saveRinFile)->Unit (benchmark::kMillisecond);
-BENCHMARK (writeXmlOnly)->Unit (benchmark::kMillisecond);
+// Fewer iterations for the larger documents. A document of 100,000 participants (over 200 MiB)
+// is over the reader's size bound (RinDocumentReader::maxFileSize), so loading is measured up to
+// 25,000 participants, the largest size below it.
+BENCHMARK (RinLoad)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
+BENCHMARK (RinLoad)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
+BENCHMARK (RinLoad)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
+BENCHMARK (RinLoad)->Arg (25000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (RinSave)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
+BENCHMARK (RinSave)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
+BENCHMARK (RinSave)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
+BENCHMARK (RinSave)->Arg (100000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (RinLoadMemory)->Arg (100)->Arg (1000)->Arg (10000)->Arg (25000)->Unit (benchmark::kMillisecond)->Iterations (1);

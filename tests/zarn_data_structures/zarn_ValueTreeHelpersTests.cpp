@@ -109,6 +109,33 @@ TEST (ValueTreeHelpersPaths, CreatingByPath)
     EXPECT_EQ (root.getChildElement (root.getNumChildElements() - 1), withText);
 }
 
+TEST (ValueTreeHelpersPaths, AppendChildrenKeepsAllInOrder)
+{
+    juce::XmlElement parent ("p");
+    ValueTreeHelpers::addChildWithText (parent, "first", "1");
+    parent.addTextElement ("loose text");
+
+    std::vector<std::unique_ptr<juce::XmlElement>> children;
+
+    for (auto* tag : { "a", "b", "c" })
+        children.push_back (std::make_unique<juce::XmlElement> (tag));
+
+    children.push_back (nullptr);
+    ValueTreeHelpers::appendChildren (parent, std::move (children));
+    parent.createNewChildElement ("last");
+
+    juce::StringArray order;
+
+    for (auto* child : parent.getChildIterator())
+        order.add (child->isTextElement() ? "text:" + child->getText() : child->getTagName());
+
+    EXPECT_EQ (order.joinIntoString (","), "first,text:loose text,a,b,c,last");
+
+    juce::XmlElement empty ("e");
+    ValueTreeHelpers::appendChildren (empty, {});
+    EXPECT_EQ (empty.getNumChildElements(), 0);
+}
+
 TEST (ValueTreeHelpersPaths, ChildTexts)
 {
     const auto root = parse (R"(<Root><A>1</A><B>2<I>x</I></B><A>3</A></Root>)");

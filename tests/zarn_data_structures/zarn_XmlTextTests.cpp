@@ -128,3 +128,24 @@ TEST (XmlText, ParseDocumentDropsProcessingInstructionsButNotCdataOrComments)
     EXPECT_EQ (root->getChildByName ("a")->getAllSubText(), "keep <?this?> & <b>");
     EXPECT_EQ (root->getAllSubText().upToFirstOccurrenceOf ("keep", false, false), "text");
 }
+
+TEST (XmlText, ParseDocumentGivesTheSameTreeWhateverTheDeclaration)
+{
+    // A leading declaration is parsed in place; other processing instructions are stripped first.
+    const juce::String body = "<r a=\"1\">\n  <b>x &amp; y</b>\n  <c/>\n</r>\n";
+    std::unique_ptr<juce::XmlElement> expected;
+    ASSERT_TRUE (XmlText::parseDocument (body, expected));
+
+    for (const auto& declaration : { juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"),
+                                     juce::String ("  <?xml version='1.0' encoding = 'utf-8'?>"),
+                                     juce::String ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"),
+                                     juce::String ("<?xml version=\"1.0\"?>\n<?xml-stylesheet href=\"s.xsl\"?>\n"),
+                                     juce::String ("<?xml-stylesheet href=\"s.xsl\"?>\n"),
+                                     juce::String ("<!-- c --><?xml version=\"1.0\"?>") })
+    {
+        SCOPED_TRACE (declaration);
+        std::unique_ptr<juce::XmlElement> root;
+        ASSERT_TRUE (XmlText::parseDocument (declaration + body, root));
+        EXPECT_TRUE (root->isEquivalentTo (expected.get(), false));
+    }
+}

@@ -2,4 +2,8 @@
 
 #include <optional>
 
+#if defined(__GLIBC__)
+ #include <malloc.h>
+#endif
+
 #include "files/zarn_RinFileIO.cpp"

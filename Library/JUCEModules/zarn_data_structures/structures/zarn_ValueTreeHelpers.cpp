@@ -75,6 +75,27 @@ juce::XmlElement* addChildWithText (juce::XmlElement& parent, const juce::String
     return child;
 }
 
+void appendChildren (juce::XmlElement& parent, std::vector<std::unique_ptr<juce::XmlElement>> children)
+{
+    // Taking the existing children off the front and prepending all in reverse order touches
+    // each child once.
+    std::vector<juce::XmlElement*> all;
+    all.reserve ((size_t) parent.getNumChildElements() + children.size());
+
+    while (auto* first = parent.getFirstChildElement())
+    {
+        parent.removeChildElement (first, false);
+        all.push_back (first);
+    }
+
+    for (auto& child : children)
+        if (child != nullptr)
+            all.push_back (child.release());
+
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        parent.prependChildElement (*it);
+}
+
 juce::String getChildText (const juce::XmlElement* parent, const juce::String& tagName)
 {
     if (parent != nullptr)

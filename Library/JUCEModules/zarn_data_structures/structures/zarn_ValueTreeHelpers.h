@@ -27,6 +27,10 @@ void addTextByPath (juce::XmlElement* start, const juce::String& path, const juc
     returns it. */
 juce::XmlElement* addChildWithText (juce::XmlElement& parent, const juce::String& tagName, const juce::String& text);
 
+/** Appends the children after the parent's own, in order, taking ownership. Costs one step per
+    child of the parent, where appending them one by one walks all earlier siblings each time. */
+void appendChildren (juce::XmlElement& parent, std::vector<std::unique_ptr<juce::XmlElement>> children);
+
 /** All text inside the first child whose tag matches, ignoring case; an empty string when none. */
 juce::String getChildText (const juce::XmlElement* parent, const juce::String& tagName);
 

@@ -160,14 +160,53 @@ namespace
         return "\"" + juce::String::fromUTF8 (name.data(), (int) name.size()) + "\"";
     }
 
+    // A leading XML declaration ("<?xml" and white space, after white space only) whose encoding,
+    // if given, is a UTF one: JUCE's parser skips it the way it skips white space.
+    bool isLeadingDeclaration (std::string_view text, size_t position, size_t end)
+    {
+        if (skipSpace (text, 0) != position || position + 5 >= end || ! startsWithAt (text, position, "<?xml")
+            || ! isXmlSpace (text[position + 5]))
+            return false;
+
+        const auto declaration = text.substr (position, end - position);
+        const auto encoding = declaration.find ("encoding");
+
+        if (encoding == std::string_view::npos)
+            return true;
+
+        auto p = skipSpace (declaration, encoding + 8);
+
+        if (p >= declaration.size() || declaration[p] != '=')
+            return false;
+
+        p = skipSpace (declaration, p + 1);
+
+        if (p + 4 >= declaration.size() || (declaration[p] != '"' && declaration[p] != '\''))
+            return false;
+
+        const auto value = declaration.substr (p + 1, 4);
+        return std::equal (value.begin(), value.end(), "utf-", [] (char a, char b) { return (char) (a | 0x20) == b; });
+    }
+
     // Walks the markup of a whole document, copying all but the processing instructions into
-    // the output. Fails on anything that makes no single, closed element tree.
-    juce::Result checkAndStrip (std::string_view text, std::string& output)
+    // the output when one is given. Fails on anything that makes no single, closed element tree.
+    // Sets onlyLeadingDeclaration when the one processing instruction, if any, is an XML
+    // declaration that JUCE's parser skips by itself.
+    juce::Result checkAndStrip (std::string_view text, std::string* output, bool& onlyLeadingDeclaration)
     {
         std::vector<std::string_view> open;
         bool rootSeen = false;
         size_t position = 0;
-        output.reserve (text.size());
+        onlyLeadingDeclaration = true;
+
+        const auto append = [output] (std::string_view part)
+        {
+            if (output != nullptr)
+                output->append (part);
+        };
+
+        if (output != nullptr)
+            output->reserve (text.size());
 
         while (position < text.size())
         {
@@ -180,7 +219,7 @@ namespace
             if (! referencesAreValid (content))
                 return juce::Result::fail ("The document has an unknown or broken reference (&...;)");
 
-            output.append (content);
+            append (content);
             position = next;
 
             if (position >= text.size())
@@ -193,7 +232,7 @@ namespace
                 if (end == std::string_view::npos)
                     return juce::Result::fail (juce::String ("The document ends inside ") + what);
 
-                output.append (text.substr (position, end + terminator.size() - position));
+                append (text.substr (position, end + terminator.size() - position));
                 position = end + terminator.size();
                 return juce::Result::ok();
             };
@@ -225,6 +264,9 @@ namespace
 
                 if (end == std::string_view::npos)
                     return juce::Result::fail ("The document ends inside a processing instruction");
+
+                if (! isLeadingDeclaration (text, position, end))
+                    onlyLeadingDeclaration = false;
 
                 position = end + 2;
             }
@@ -270,7 +312,7 @@ namespace
                         return juce::Result::fail ("The document is nested too deeply");
                 }
 
-                output.append (text.substr (position, end + 1 - position));
+                append (text.substr (position, end + 1 - position));
                 position = end + 1;
             }
         }
@@ -352,13 +394,26 @@ std::unique_ptr<juce::XmlElement> XmlText::parse (const juce::String& text)
 juce::Result XmlText::parseDocument (const juce::String& text, std::unique_ptr<juce::XmlElement>& root)
 {
     root.reset();
-    std::string stripped;
-    const auto checked = checkAndStrip ({ text.toRawUTF8(), text.getNumBytesAsUTF8() }, stripped);
+    const std::string_view markup (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    bool onlyLeadingDeclaration = true;
+    const auto checked = checkAndStrip (markup, nullptr, onlyLeadingDeclaration);
 
     if (checked.failed())
         return checked;
 
-    juce::XmlDocument document (juce::String::fromUTF8 (stripped.data(), (int) stripped.size()));
+    // The text is parsed as it is unless processing instructions must come out; then only the
+    // stripped copy stays alive while parsing.
+    auto parsedText = text;
+
+    if (! onlyLeadingDeclaration)
+    {
+        std::string stripped;
+        checkAndStrip (markup, &stripped, onlyLeadingDeclaration);
+        parsedText = juce::String::fromUTF8 (stripped.data(), (int) stripped.size());
+    }
+
+    juce::XmlDocument document (parsedText);
+    parsedText = {};
     root = document.getDocumentElement();
 
     if (root == nullptr)

@@ -182,14 +182,21 @@ bool Participant::hasRoleWithDetail (const juce::String& detailToFind) const
     return false;
 }
 
+const juce::String& Participant::studioCategory()
+{
+    static const juce::String category ("Studio");
+    return category;
+}
+
 bool Participant::isStudio() const
 {
-    return hasRoleWithCategory ("Studio");
+    return hasRoleWithCategory (studioCategory());
 }
 
 bool Participant::isOrganization() const
 {
-    return hasRoleWithCategory ("Organization") || isStudio();
+    static const juce::String organization ("Organization");
+    return hasRoleWithCategory (organization) || isStudio();
 }
 
 juce::int64 Participant::orderIndexValue (const juce::String& orderIndex)

@@ -59,6 +59,9 @@ public:
     /** True when a role has the category "Studio". */
     bool isStudio() const;
 
+    /** The category of a studio's roles, "Studio". */
+    static const juce::String& studioCategory();
+
     /** True when a role has the category "Organization", or the participant is a studio. */
     bool isOrganization() const;
 

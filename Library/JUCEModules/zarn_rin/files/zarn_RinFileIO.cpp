@@ -1,5 +1,23 @@
 namespace zarn
 {
+namespace
+{
+    // The element tree of a large document leaves much of the heap free but held by the
+    // allocator once it is gone; this hands it back to the system. Below the size the walk
+    // over the heap costs more than the little it returns.
+    void returnFreedMemory (juce::int64 documentSize)
+    {
+        constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
+
+       #if defined(__GLIBC__)
+        if (documentSize >= largeDocumentSize)
+            malloc_trim (0);
+       #else
+        juce::ignoreUnused (documentSize);
+       #endif
+    }
+} // namespace
+
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root)
 {
     if (schemaVersion == "1.0")
@@ -33,6 +51,9 @@ RinLoadResult loadRinFile (const juce::File& file)
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (text, root, version);
 
+    // Only the element tree is needed from here on.
+    const auto documentSize = (juce::int64) text.getNumBytesAsUTF8();
+    text = {};
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (root)) : nullptr;
 
     if (decoder == nullptr)
@@ -74,6 +95,8 @@ RinLoadResult loadRinFile (const juce::File& file)
     if (RinMigration::hasWithdrawnRoles (participantList))
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
+    decoder.reset();
+    returnFreedMemory (documentSize);
     return result;
 }
 

@@ -50,19 +50,18 @@ std::unique_ptr<juce::XmlElement> writeMusicalWorkList (const Recording& recordi
 
 void writeMusicalWorkContributors (juce::XmlElement& musicalWork, const juce::Array<Participant>& participants)
 {
-    int sequenceNumber = 1;
+    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
 
     for (auto& participant : participants)
     {
         if (participant.isStudio())
             continue;
 
-        if (auto contributor = writeContributor (participant, sequenceNumber))
-        {
-            musicalWork.addChildElement (contributor.release());
-            ++sequenceNumber;
-        }
+        if (auto contributor = writeContributor (participant, (int) contributors.size() + 1))
+            contributors.push_back (std::move (contributor));
     }
+
+    appendChildren (musicalWork, std::move (contributors));
 }
 
 std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participant, int sequenceNumber)

@@ -28,10 +28,109 @@ namespace
         return ssn.trim().getLastCharacters (4);
     }
 
-    void appendToList (juce::CachedValue<juce::String>& list, const juce::String& item)
+    void appendToList (juce::ValueTree& participant, const juce::Identifier& list, const juce::String& item)
     {
-        auto current = list.get();
-        list = current.isEmpty() ? item : current + ", " + item;
+        const auto current = participant[list].toString();
+        participant.setProperty (list, current.isEmpty() ? item : current + ", " + item, nullptr);
+    }
+
+    // The readers fill the participant's tree before any view of it exists, so that no cached
+    // value hears each property being set.
+    void readPostalAddressInto (const juce::XmlElement& address, juce::ValueTree& participant)
+    {
+        int line = 0;
+
+        for (auto* child : address.getChildIterator())
+        {
+            if (! child->hasTagName ("PostalAddressLine"))
+                continue;
+
+            if (line == 0)
+                participant.setProperty (IDs::address1, child->getAllSubText(), nullptr);
+            else if (line == 1)
+                participant.setProperty (IDs::address2, child->getAllSubText(), nullptr);
+
+            ++line;
+        }
+
+        participant.setProperty (IDs::city, getChildText (&address, "CityName"), nullptr);
+        participant.setProperty (IDs::state, getChildText (&address, "DistrictName"), nullptr);
+        participant.setProperty (IDs::post_code, getChildText (&address, "PostCode"), nullptr);
+
+        const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
+
+        if (country.isNotEmpty())
+            participant.setProperty (IDs::country, country, nullptr);
+    }
+
+    void readPublisherAffiliationInto (const juce::XmlElement& affiliation, juce::ValueTree& participant)
+    {
+        auto reference = PublisherRef::createDefaultTree();
+        reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
+        reference.setProperty (IDs::split, getChildText (&affiliation, "PercentageOfRightsAssignment"), nullptr);
+        participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
+    }
+
+    void readPartyExtrasInto (const juce::String& json, juce::ValueTree& participant)
+    {
+        auto extras = EmbeddedJson::parseObject (json);
+        participant.setProperty (IDs::participation_date, EmbeddedJson::getText (extras, "date"), nullptr);
+        participant.setProperty (IDs::manager, EmbeddedJson::getText (extras, "manager"), nullptr);
+        participant.setProperty (IDs::attorney, EmbeddedJson::getText (extras, "attorney"), nullptr);
+        participant.setProperty (IDs::notes, EmbeddedJson::getText (extras, "notes"), nullptr);
+        participant.setProperty (IDs::country_of_performance, EmbeddedJson::getText (extras, "participation_country"), nullptr);
+        participant.setProperty (IDs::ssn, EmbeddedJson::getText (extras, "last4"), nullptr);
+        participant.setProperty (IDs::is_union_member, EmbeddedJson::getFlag (extras, "is_union_member"), nullptr);
+
+        auto* studios = extras.getProperty ("studios", {}).getArray();
+        auto* roleEntries = extras.getProperty ("roles", {}).getArray();
+
+        if (studios == nullptr)
+            return;
+
+        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+        if (! roles.isValid())
+            return;
+
+        const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
+
+        if (rolesKnown)
+            roles.setProperty (rolesFromExtrasMarker(), true, nullptr);
+
+        for (int index = 0; index < studios->size(); ++index)
+        {
+            const auto& entry = studios->getReference (index);
+            auto role = Role::createDefaultTree();
+
+            if (rolesKnown)
+            {
+                role.setProperty (IDs::category, EmbeddedJson::getText (roleEntries->getReference (index), "category"), nullptr);
+                role.setProperty (IDs::detail, EmbeddedJson::getText (roleEntries->getReference (index), "detail"), nullptr);
+            }
+
+            if (! entry.isVoid())
+            {
+                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+                const auto text = entry.toString();
+                const auto split = text.lastIndexOf (" (");
+
+                if (split < 0)
+                {
+                    studioRef.setProperty (IDs::name, text, nullptr);
+                    studioRef.setProperty (IDs::role, text, nullptr);
+                }
+                else
+                {
+                    studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
+                    auto studioRole = text.substring (split + 2);
+                    const auto close = studioRole.lastIndexOfChar (')');
+                    studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
+                }
+            }
+
+            roles.appendChild (role, nullptr);
+        }
     }
 
     // "Worldwide" for a participant without a country.
@@ -43,44 +142,67 @@ namespace
             addTerritoryCode (affiliation, participant.country.get());
     }
 
-    // The publisher party a reference points to: the written participant whose order index
-    // equals the reference's. Nothing else stands in for it.
-    const Participant* findPublisher (const PublisherRef& reference, const juce::Array<Participant>& participants)
+    // The parties a publisher reference can point to: the first written participant of each
+    // order index. Nothing else stands in for it.
+    class Publishers
     {
-        const auto orderIndex = reference.order_index.get();
+    public:
+        explicit Publishers (const juce::Array<Participant>& participants)
+        {
+            for (auto& participant : participants)
+                if (participant.order_index.get().isNotEmpty() && ! participant.isStudio()
+                    && participant.reference_id.get().isNotEmpty())
+                    byOrderIndex.emplace (participant.order_index.get(), &participant);
+        }
 
-        if (orderIndex.isEmpty())
-            return nullptr;
+        const Participant* find (const juce::String& orderIndex) const
+        {
+            const auto found = byOrderIndex.find (orderIndex);
+            return found != byOrderIndex.end() ? found->second : nullptr;
+        }
 
-        for (auto& participant : participants)
-            if (participant.order_index.get() == orderIndex && ! participant.isStudio()
-                && participant.reference_id.get().isNotEmpty())
-                return &participant;
+    private:
+        std::map<juce::String, const Participant*> byOrderIndex;
+    };
 
-        return nullptr;
-    }
+    std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers);
 } // namespace
 
-void sortByOrderIndex (juce::Array<Participant>& participants)
+std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants)
 {
-    // Sorts positions rather than the views, which rebind all their values on every move.
     std::vector<std::pair<juce::int64, int>> keys;
+    keys.reserve ((size_t) participants.size());
 
     for (int i = 0; i < participants.size(); ++i)
         keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
 
     const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
 
-    if (std::is_sorted (keys.begin(), keys.end(), byKey))
-        return;
+    if (! std::is_sorted (keys.begin(), keys.end(), byKey))
+        std::stable_sort (keys.begin(), keys.end(), byKey);
 
-    std::stable_sort (keys.begin(), keys.end(), byKey);
+    std::vector<int> order;
+    order.reserve (keys.size());
+
+    for (auto& key : keys)
+        order.push_back (key.second);
+
+    return order;
+}
+
+void sortByOrderIndex (juce::Array<Participant>& participants)
+{
+    // Sorts positions rather than the views, which rebind all their values on every move.
+    const auto order = orderByOrderIndex (participants);
+
+    if (std::is_sorted (order.begin(), order.end()))
+        return;
 
     juce::Array<Participant> sorted;
     sorted.ensureStorageAllocated (participants.size());
 
-    for (auto& key : keys)
-        sorted.add (participants.getReference (key.second));
+    for (auto index : order)
+        sorted.add (participants.getReference (index));
 
     participants.swapWith (sorted);
 }
@@ -107,13 +229,18 @@ std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, ju
     sortByOrderIndex (participants);
     assignPartyReferences (participants);
 
-    partyList->addChildElement (writeFixedParty (mainArtistReference, recording.artist_name.get(), "MainArtist").release());
-    partyList->addChildElement (writeFixedParty (recordLabelReference, recording.record_label.get(), "RecordLabel").release());
+    std::vector<std::unique_ptr<juce::XmlElement>> parties;
+    parties.reserve ((size_t) participants.size() + 2);
+    parties.push_back (writeFixedParty (mainArtistReference, recording.artist_name.get(), "MainArtist"));
+    parties.push_back (writeFixedParty (recordLabelReference, recording.record_label.get(), "RecordLabel"));
+
+    const Publishers publishers (participants);
 
     for (auto& participant : participants)
         if (! participant.isStudio())
-            partyList->addChildElement (writeParty (participant, participants).release());
+            parties.push_back (writePartyOf (participant, publishers));
 
+    appendChildren (*partyList, std::move (parties));
     return partyList;
 }
 
@@ -131,19 +258,27 @@ std::unique_ptr<juce::XmlElement> writeFixedParty (const juce::String& reference
 
 std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, const juce::Array<Participant>& participants)
 {
+    return writePartyOf (participant, Publishers (participants));
+}
+
+namespace
+{
+std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers)
+{
     auto party = std::make_unique<juce::XmlElement> ("Party");
+    const auto references = participant.getPublisherRefs();
 
     // Splits that aren't numbers can't be written as a percentage; they go into the extras,
     // by the publisher's party reference.
     juce::var textSplits;
 
-    for (auto& reference : participant.getPublisherRefs())
+    for (auto& reference : references)
     {
         const auto split = reference.split.get();
 
         if (split.isNotEmpty() && ! isSchemaDecimal (split))
         {
-            if (auto* publisher = findPublisher (reference, participants))
+            if (auto* publisher = publishers.find (reference.order_index.get()))
             {
                 if (textSplits.isVoid())
                     textSplits = EmbeddedJson::createObject();
@@ -174,8 +309,8 @@ std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, co
         }
     }
 
-    for (auto& reference : participant.getPublisherRefs())
-        if (auto* publisher = findPublisher (reference, participants))
+    for (auto& reference : references)
+        if (auto* publisher = publishers.find (reference.order_index.get()))
             writePublisherAffiliation (*party, *publisher, reference.split.get());
 
     if (participant.rights_organization.get().isNotEmpty())
@@ -198,6 +333,7 @@ std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, co
 
     return party;
 }
+} // namespace
 
 void writePartyId (juce::XmlElement& party, const Participant& participant, const juce::var& textSplits)
 {
@@ -305,8 +441,7 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
                                    const juce::String& artistReference)
 {
-    juce::Array<Participant> result;
-    result.ensureStorageAllocated (partyList.getNumChildElements());
+    std::vector<juce::ValueTree> trees;
     std::map<juce::String, juce::String> namesByReference;
 
     for (auto* party : partyList.getChildIterator())
@@ -328,15 +463,18 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
             continue;
         }
 
-        Participant participant (false);
-        participant.reference_id = reference;
-        participant.isni = getTextByPath (party, "PartyId/ISNI");
-        participant.ipi_cae = getTextByPath (party, "PartyId/IpiNameNumber");
-        participant.ipn = getTextByPath (party, "PartyId/IPN");
-        participant.name = getTextByPath (party, "PartyName/FullName");
-        participant.phone = getChildText (party, "PhoneNumber");
-        participant.email = getChildText (party, "EmailAddress");
-        participant.birth_date = getChildText (party, "DateAndPlaceOfBirth");
+        auto participant = Participant::createDefaultTree (false);
+        auto set = [&participant] (const juce::Identifier& name, const juce::String& value)
+        { participant.setProperty (name, value, nullptr); };
+
+        set (IDs::reference_id, reference);
+        set (IDs::isni, getTextByPath (party, "PartyId/ISNI"));
+        set (IDs::ipi_cae, getTextByPath (party, "PartyId/IpiNameNumber"));
+        set (IDs::ipn, getTextByPath (party, "PartyId/IPN"));
+        set (IDs::name, getTextByPath (party, "PartyName/FullName"));
+        set (IDs::phone, getChildText (party, "PhoneNumber"));
+        set (IDs::email, getChildText (party, "EmailAddress"));
+        set (IDs::birth_date, getChildText (party, "DateAndPlaceOfBirth"));
 
         juce::String extrasText;
 
@@ -351,17 +489,17 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
 
                 if (idNamespace == orderIndexNamespace())
                 {
-                    participant.order_index = id->getAllSubText();
+                    set (IDs::order_index, id->getAllSubText());
                 }
                 else if (idNamespace == cloudProfileNamespace)
                 {
-                    participant.linked_to_cloud_profile = true;
-                    participant.email = id->getAllSubText();
+                    participant.setProperty (IDs::linked_to_cloud_profile, true, nullptr);
+                    set (IDs::email, id->getAllSubText());
                 }
                 else if (idNamespace == juce::String (ownDdexPartyId))
                 {
                     extrasText = id->getAllSubText();
-                    readPartyExtras (extrasText, participant);
+                    readPartyExtrasInto (extrasText, participant);
                 }
             }
         }
@@ -374,15 +512,15 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
             const auto text = getChildText (partyName, "FullName");
 
             if (partyName->getBoolAttribute ("IsLegalName"))
-                participant.legal_name = text;
+                set (IDs::legal_name, text);
             else if (partyName->getBoolAttribute ("IsStageName"))
-                appendToList (participant.other_aliases, text);
+                appendToList (participant, IDs::other_aliases, text);
             else
-                participant.name = text;
+                set (IDs::name, text);
         }
 
         if (auto* address = getChildByPath (party, "PostalAddress"))
-            readPostalAddress (*address, participant);
+            readPostalAddressInto (*address, participant);
 
         for (auto* affiliation : party->getChildIterator())
         {
@@ -392,137 +530,66 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
             const auto type = getChildText (affiliation, "Type");
 
             if (type == "MusicRightsSociety")
-                readRightsSocietyAffiliation (*affiliation, participant);
+                appendToList (participant, IDs::rights_organization, getChildText (affiliation, "CompanyName"));
             else if (type == "MusicPublisher")
-                readPublisherAffiliation (*affiliation, participant);
+                readPublisherAffiliationInto (*affiliation, participant);
         }
 
         // Splits that were no numbers, by the publisher's party reference.
-        const auto textSplits = EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
+        const auto textSplits = extrasText.isEmpty() ? juce::var() : EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
 
         if (auto* splits = textSplits.getDynamicObject())
-            for (auto& reference : participant.getPublisherRefs())
-                if (reference.split.get().isEmpty() && reference.name.get().isNotEmpty()
-                    && splits->hasProperty (reference.name.get()))
-                    reference.split = splits->getProperty (reference.name.get()).toString();
+        {
+            for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
+            {
+                const auto name = publisherRef[IDs::name].toString();
 
-        namesByReference.emplace (participant.reference_id.get(), participant.name.get());
-        result.add (std::move (participant));
+                if (publisherRef[IDs::split].toString().isEmpty() && name.isNotEmpty() && splits->hasProperty (name))
+                    publisherRef.setProperty (IDs::split, splits->getProperty (name).toString(), nullptr);
+            }
+        }
+
+        namesByReference.emplace (reference, participant[IDs::name].toString());
+        trees.push_back (participant);
     }
 
-    for (auto& participant : result)
+    for (auto& participant : trees)
     {
-        for (auto& reference : participant.getPublisherRefs())
+        for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
         {
-            auto found = namesByReference.find (reference.name.get());
+            auto found = namesByReference.find (publisherRef[IDs::name].toString());
 
             if (found != namesByReference.end())
-                reference.name = found->second;
+                publisherRef.setProperty (IDs::name, found->second, nullptr);
         }
     }
+
+    juce::Array<Participant> result;
+    result.ensureStorageAllocated ((int) trees.size());
+
+    for (auto& participant : trees)
+        result.add (Participant (participant, nullptr));
 
     return result;
 }
 
 void readPartyExtras (const juce::String& json, Participant& participant)
 {
-    auto extras = EmbeddedJson::parseObject (json);
-    participant.participation_date = EmbeddedJson::getText (extras, "date");
-    participant.manager = EmbeddedJson::getText (extras, "manager");
-    participant.attorney = EmbeddedJson::getText (extras, "attorney");
-    participant.notes = EmbeddedJson::getText (extras, "notes");
-    participant.country_of_performance = EmbeddedJson::getText (extras, "participation_country");
-    participant.ssn = EmbeddedJson::getText (extras, "last4");
-    participant.is_union_member = EmbeddedJson::getFlag (extras, "is_union_member");
-
-    auto* studios = extras.getProperty ("studios", {}).getArray();
-    auto* roleEntries = extras.getProperty ("roles", {}).getArray();
-
-    if (studios == nullptr)
-        return;
-
-    auto& roles = participant.roleList;
-
-    if (! roles.tree.isValid())
-        return;
-
-    const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
-
-    if (rolesKnown)
-        roles.tree.setProperty (rolesFromExtrasMarker(), true, nullptr);
-
-    // The role trees are built before they join the participant, which notifies its views once each.
-    for (int index = 0; index < studios->size(); ++index)
-    {
-        const auto& entry = studios->getReference (index);
-        auto role = Role::createDefaultTree();
-
-        if (rolesKnown)
-        {
-            role.setProperty (IDs::category, EmbeddedJson::getText (roleEntries->getReference (index), "category"), nullptr);
-            role.setProperty (IDs::detail, EmbeddedJson::getText (roleEntries->getReference (index), "detail"), nullptr);
-        }
-
-        if (! entry.isVoid())
-        {
-            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-            const auto text = entry.toString();
-            const auto split = text.lastIndexOf (" (");
-
-            if (split < 0)
-            {
-                studioRef.setProperty (IDs::name, text, nullptr);
-                studioRef.setProperty (IDs::role, text, nullptr);
-            }
-            else
-            {
-                studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
-                auto studioRole = text.substring (split + 2);
-                const auto close = studioRole.lastIndexOfChar (')');
-                studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
-            }
-        }
-
-        roles.tree.appendChild (role, roles.undoManager);
-    }
+    readPartyExtrasInto (json, participant.tree);
 }
 
 void readPostalAddress (const juce::XmlElement& address, Participant& participant)
 {
-    int line = 0;
-
-    for (auto* child : address.getChildIterator())
-    {
-        if (! child->hasTagName ("PostalAddressLine"))
-            continue;
-
-        if (line == 0)
-            participant.address1 = child->getAllSubText();
-        else if (line == 1)
-            participant.address2 = child->getAllSubText();
-
-        ++line;
-    }
-
-    participant.city = getChildText (&address, "CityName");
-    participant.state = getChildText (&address, "DistrictName");
-    participant.post_code = getChildText (&address, "PostCode");
-
-    const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
-
-    if (country.isNotEmpty())
-        participant.country = country;
+    readPostalAddressInto (address, participant.tree);
 }
 
 void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)
 {
-    appendToList (participant.rights_organization, getChildText (&affiliation, "CompanyName"));
+    appendToList (participant.tree, IDs::rights_organization, getChildText (&affiliation, "CompanyName"));
 }
 
 void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant)
 {
-    PublisherRef reference ({}, getChildText (&affiliation, "PartyAffiliateReference"),
-                            getChildText (&affiliation, "PercentageOfRightsAssignment"));
-    participant.publisherRefList.add (reference);
+    readPublisherAffiliationInto (affiliation, participant.tree);
 }
 } // namespace zarn::rin1p1

@@ -7,6 +7,9 @@ namespace zarn::rin1p1
     the main artist, the record label, then one Party per non-studio participant. */
 std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, juce::Array<Participant>& participants);
 
+/** The positions of the participants in numeric order-index order, equal ones in array order. */
+std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants);
+
 /** Sorts the participants by numeric order index, keeping the order of equal ones. */
 void sortByOrderIndex (juce::Array<Participant>& participants);
 

@@ -68,7 +68,7 @@ std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participan
         workByStudioName[item.studioName].push_back (item);
 
     const std::vector<StudioWork> noWork;
-    int sessionIndex = 0;
+    std::vector<std::unique_ptr<juce::XmlElement>> sessions;
 
     for (auto& participant : participants)
     {
@@ -77,15 +77,16 @@ std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participan
 
         for (auto& role : participant.getRoles())
         {
-            if (role.category.get() != "Studio")
+            if (role.category.get() != Participant::studioCategory())
                 continue;
 
             const auto found = workByStudioName.find (participant.name.get());
             const auto& work = found != workByStudioName.end() ? found->second : noWork;
-            list->addChildElement (buildSession (participant, role, sessionIndex++, work).release());
+            sessions.push_back (buildSession (participant, role, (int) sessions.size(), work));
         }
     }
 
+    appendChildren (*list, std::move (sessions));
     return list;
 }
 
@@ -124,13 +125,14 @@ std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const
 
     addChildWithText (*session, "Comment", writeSessionComment (studio));
 
-    int sequenceNumber = 1;
+    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
     const auto studioName = studio.name.get();
 
     for (auto& item : work)
         if (item.studioName == studioName && studio.hasRoleWithDetail (item.sessionType))
-            session->addChildElement (writeSessionContributor (*item.participant, sequenceNumber++).release());
+            contributors.push_back (writeSessionContributor (*item.participant, (int) contributors.size() + 1));
 
+    appendChildren (*session, std::move (contributors));
     return session;
 }
 } // namespace
@@ -156,6 +158,8 @@ std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& pa
 juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
 {
     juce::Array<Participant> studios;
+    // Two studios that share a name but not their order index stay two.
+    std::map<std::pair<juce::String, juce::String>, int> studioByNameAndOrderIndex;
 
     for (auto* session : sessionList.getChildIterator())
     {
@@ -165,26 +169,15 @@ juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
         const auto venueName = getTextByPath (session, "Venue/VenueName");
         const auto record = readSessionType (*session);
         const auto orderIndex = readSessionOrderIndex (*session);
+        const auto key = std::make_pair (venueName, orderIndex.value_or (juce::String()));
 
-        // Two studios that share a name but not their order index stay two.
-        Participant* existing = nullptr;
-
-        for (auto& studio : studios)
+        if (const auto existing = studioByNameAndOrderIndex.find (key); existing != studioByNameAndOrderIndex.end())
         {
-            if (studio.name.get() == venueName && studio.order_index.get() == orderIndex.value_or (juce::String()))
-            {
-                existing = &studio;
-                break;
-            }
-        }
-
-        if (existing != nullptr)
-        {
-            auto roles = existing->getRoles();
-            roles.add (Role (record.first, record.second));
-            existing->setRoles (roles);
+            studios.getReference (existing->second).roleList.add (Role (record.first, record.second));
             continue;
         }
+
+        studioByNameAndOrderIndex.emplace (key, studios.size());
 
         Participant studio (false);
         studio.name = venueName;

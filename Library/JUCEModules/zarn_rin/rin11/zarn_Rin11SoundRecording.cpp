@@ -130,12 +130,15 @@ juce::String writeRecordingComment (const Recording& recording)
 
 void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants)
 {
+    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
+
     for (auto& participant : participants)
     {
         if (participant.isStudio())
             continue;
 
-        auto* contributor = soundRecording.createNewChildElement ("Contributor");
+        contributors.push_back (std::make_unique<juce::XmlElement> ("Contributor"));
+        auto* contributor = contributors.back().get();
         addChildWithText (*contributor, "ContributorPartyReference", participant.reference_id.get());
         bool hasMusicianMarker = false;
         std::vector<std::pair<DdexValue, juce::String>> instruments;
@@ -180,11 +183,13 @@ void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Part
 
         addChildWithText (*contributor, "IsCreditedArtist", participant.is_credited.get() == "No" ? "false" : "true");
     }
+
+    appendChildren (soundRecording, std::move (contributors));
 }
 
 void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants)
 {
-    int counter = 1;
+    std::vector<std::unique_ptr<juce::XmlElement>> references;
 
     for (auto& participant : participants)
     {
@@ -192,9 +197,16 @@ void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array
             continue;
 
         for (const auto& role : participant.roleList.tree)
-            if (role[IDs::category].toString() == "Studio")
-                addChildWithText (soundRecording, "SoundRecordingSessionReference", "O" + juce::String (counter++));
+        {
+            if (role[IDs::category].toString() == Participant::studioCategory())
+            {
+                references.push_back (std::make_unique<juce::XmlElement> ("SoundRecordingSessionReference"));
+                references.back()->addTextElement ("O" + juce::String ((int) references.size()));
+            }
+        }
     }
+
+    appendChildren (soundRecording, std::move (references));
 }
 
 //==============================================================================

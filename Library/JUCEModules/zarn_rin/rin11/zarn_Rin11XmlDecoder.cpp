@@ -80,8 +80,14 @@ Rin XmlDecoder::decode()
         giveOrderIndexes (participants);
 
     linkReferences (participants);
-    sortByOrderIndex (participants);
-    rin.setParticipants (participants);
+
+    // The participants join the document in order-index order; only their trees move.
+    auto& list = rin.participantList;
+    list.tree.removeAllChildren (list.undoManager);
+
+    for (auto index : orderByOrderIndex (participants))
+        list.add (participants.getReference (index));
+
     return rin;
 }
 
