@@ -15,6 +15,7 @@ struct NewRecordingPanel : public EditorFixture
     void type (zarn::EditorWithLabel<zarn::OrvaneTextEditor>& field, const juce::String& text)
     {
         field.editor->setText (text, true);
+        pumpMessages (20);
     }
 };
 } // namespace
@@ -26,12 +27,12 @@ TEST_F (NewRecordingPanel, ShownWithoutASelectedFileAndAfterNew)
     EXPECT_FALSE (page().getBasicInfo().isVisible());
 
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
-    EXPECT_EQ (panel(), nullptr);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
     EXPECT_TRUE (page().getBasicInfo().isVisible());
     EXPECT_EQ (page().getContentHeight(), 1625);
 
     editor->newRinFile();
-    ASSERT_NE (panel(), nullptr);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() != nullptr; }));
     EXPECT_EQ (page().getContentHeight(), 350);
     page().setSize (1000, 1625);
     EXPECT_EQ (panel()->getBounds(), juce::Rectangle<int> (50, 50, 900, 350));
@@ -88,7 +89,7 @@ TEST_F (NewRecordingPanel, NextAndReturnWriteTheFourValues)
             prompts.answers.push_back (answerDontSave);
 
         editor->newRinFile();
-        ASSERT_NE (panel(), nullptr);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() != nullptr; }));
         shown().recording.version = "Old version";
         type (panel()->mainArtist, "Ann");
         type (panel()->songName, "Intro");
@@ -96,6 +97,7 @@ TEST_F (NewRecordingPanel, NextAndReturnWriteTheFourValues)
 
         c.press (*panel());
         ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
+        pumpMessages (50);
 
         EXPECT_EQ (shown().recording.artist_name.get(), "Ann");
         EXPECT_EQ (shown().recording.title.get(), "Intro");
@@ -113,17 +115,19 @@ TEST_F (NewRecordingPanel, KeepsItsTextAcrossNewFilesAndClosesOnAnExistingOne)
 {
     const auto existing = writeSong (folder.getChildFile ("song.rin"), "Kept", "Kept");
     open (existing);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
     editor->newRinFile();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() != nullptr; }));
     auto* first = panel();
-    ASSERT_NE (first, nullptr);
     type (first->mainArtist, "Typed");
 
     editor->newRinFile();
+    pumpMessages (50);
     EXPECT_EQ (panel(), first) << "the one panel stays";
     EXPECT_EQ (panel()->mainArtist.editor->getText(), "Typed");
 
     open (existing, true);
-    EXPECT_EQ (panel(), nullptr);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
     EXPECT_EQ (shown().recording.artist_name.get(), "Kept") << "nothing typed was written";
     EXPECT_EQ (titleOnDisk (existing), "Kept");
 }

@@ -24,7 +24,7 @@ juce::File writeBytes (const juce::File& file, std::initializer_list<unsigned ch
     else
         out << text;
 
-    EXPECT_TRUE (file.replaceWithData (out.getData(), out.getDataSize()));
+    EXPECT_TRUE (out.getDataSize() == 0 ? file.create().wasOk() : file.replaceWithData (out.getData(), out.getDataSize()));
     return file;
 }
 } // namespace
@@ -75,6 +75,7 @@ TEST_F (NotesPages, RefusedDragsAndFilesLeaveTheTextAsItWas)
 {
     auto& box = editor->getContent().getLyricsEditor().getTextEditor();
     shown().recording.lyrics = "kept";
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return box.getEditor().getText() == "kept"; }));
     const auto a = writeBytes (folder.getChildFile ("a.txt"), {}, "A");
     const auto b = writeBytes (folder.getChildFile ("b.txt"), {}, "B");
 
@@ -123,13 +124,14 @@ TEST_F (NotesPages, TypedTextReachesThePropertyWhenTheBoxIsLeft)
     ASSERT_EQ (shown().recording.lyrics.get(), "a");
 
     text.moveCaretToEnd();
-    EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::tabKey)));
+    EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::tabKey, {}, '\t')));
     EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
     text.insertTextAtCaret ("b");
     EXPECT_EQ (text.getText(), "a\t\nb");
     EXPECT_EQ (shown().recording.lyrics.get(), "a") << "not yet written while the box keeps the focus";
 
     text.focusLost (juce::Component::focusChangedByMouseClick);
+    pumpMessages (50);
     EXPECT_EQ (shown().recording.lyrics.get(), "a\t\nb");
     EXPECT_TRUE (modified());
 
@@ -143,12 +145,15 @@ TEST_F (NotesPages, TypedTextReachesThePropertyWhenTheBoxIsLeft)
     ASSERT_TRUE (zarn::saveRinFile (other, otherFile));
     prompts.answers.push_back (answerDontSave);
     open (otherFile);
-    EXPECT_EQ (text.getText(), "other lyrics");
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return text.getText() == "other lyrics"; }));
     EXPECT_EQ (editor->getContent().getNotesEditor().getTextEditor().getEditor().getText(), "other notes");
 }
 
 TEST (NotesPagesLayout, BoxesAndGuidelinesArePlaced)
 {
+    zarn::LightTheme theme;
+    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
+    const juce::ScopeGuard restoreTheme { [] { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); } };
     zarn::Recording recording;
     LyricsEditor lyrics (recording);
     NotesEditor notes (recording);

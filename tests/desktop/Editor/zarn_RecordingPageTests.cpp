@@ -67,7 +67,7 @@ void fillChoices (RecordingEditor& page)
     mastered.setDateText ("2021-03-01");
     mastered.updateValue();
     auto& duration = page.getAdvancedInfo().duration.component;
-    duration.setDurationText ("0:3:45");
+    duration.setDurationText ("00:03:45");
     duration.updateValue();
 
     chooseText (page.getCodes().updateType.component, "Update");
@@ -112,7 +112,7 @@ std::vector<Choice> choicesOf (RecordingEditor& page, zarn::Recording& r)
     };
 }
 
-const std::vector<juce::String> expectedChoices { "2021-04-07", "2021-03-01", "0:3:45", "Update", "PCM(WAV) 176.4k 24-bit",
+const std::vector<juce::String> expectedChoices { "2021-04-07", "2021-03-01", "00:03:45", "Update", "PCM(WAV) 176.4k 24-bit",
                                                   "DSD 5.6 1-bit", "Yes", "No" };
 
 struct RecordingPage : public EditorFixture
@@ -152,6 +152,7 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
 {
     const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
     open (file);
+    pumpMessages (100); // the loaded values reach the fields before anything is typed
     ASSERT_EQ (page().getNewRecordingWizard(), nullptr);
     auto& recording = shown().recording;
 
@@ -160,9 +161,11 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
         SCOPED_TRACE (field.caption);
         auto& text = field.editor (page());
         text.setText ({}, true);
+        pumpMessages (10); // as between two key presses
         text.insertTextAtCaret (field.typed);
         EXPECT_EQ (text.getText(), field.expected);
-        EXPECT_EQ (field.stored (recording), field.expected) << "written as typed";
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return field.stored (recording) == field.expected; }))
+            << "written as typed: " << field.stored (recording);
     }
 
     fillChoices (page());
@@ -181,8 +184,9 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
 
     // A different file first, so that every field is seen to change back.
     open (writeSong (folder.getChildFile ("other.rin"), "Other", "Other"));
-    EXPECT_EQ (textFields()[0].editor (page()).getText(), "Other");
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return textFields()[0].editor (page()).getText() == "Other"; }));
     open (file);
+    pumpMessages (100);
 
     for (const auto& field : textFields())
     {
@@ -191,7 +195,6 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
         EXPECT_EQ (field.stored (recording), field.expected);
     }
 
-    pumpMessages (50);
     const auto choices = choicesOf (page(), recording);
 
     for (size_t i = 0; i < expectedChoices.size(); ++i)
@@ -281,10 +284,12 @@ TEST_F (RecordingPage, WriteTechnicalDetailsStopsAtAFileThatIsNotWritten)
 TEST_F (RecordingPage, GenerateProjectIdFillsAVersionFourIdentifierOnce)
 {
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
+    pumpMessages (50);
     auto& codes = page().getCodes();
     ASSERT_TRUE (codes.actionButton->isEnabled());
 
     codes.generateProjectId();
+    pumpMessages (20);
     const auto id = shown().recording.albumRef.album.project_id.get();
     EXPECT_EQ (codes.projectId.editor->getText(), id);
     EXPECT_EQ (id.length(), 36);
@@ -296,12 +301,14 @@ TEST_F (RecordingPage, GenerateProjectIdFillsAVersionFourIdentifierOnce)
     EXPECT_NE (CodeSection::makeProjectId(), id);
 
     codes.projectId.editor->setText ({}, true);
-    EXPECT_TRUE (codes.actionButton->isEnabled());
+    pumpMessages (20);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return codes.actionButton->isEnabled(); }));
 }
 
 TEST_F (RecordingPage, LayoutOfSectionsAndRows)
 {
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
+    pumpMessages (50);
     RecordingEditor& p = page();
     EXPECT_EQ (p.getContentHeight(), 1625);
     p.setSize (1000, 1625);
@@ -323,6 +330,10 @@ TEST_F (RecordingPage, LayoutOfSectionsAndRows)
 
 TEST_F (RecordingPage, ScreenshotWithARichDocument)
 {
+    // The main component's theme, as in the program.
+    zarn::LightTheme theme;
+    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
+    const juce::ScopeGuard restoreTheme { [] { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); } };
     auto window = std::make_unique<juce::DocumentWindow> ("Editor", juce::Colours::white, 0);
     window->setUsingNativeTitleBar (true);
     window->setContentNonOwned (editor.get(), true);
@@ -331,8 +342,9 @@ TEST_F (RecordingPage, ScreenshotWithARichDocument)
 
     open (dataFile ("editor/rich-recording.rin"));
     EXPECT_EQ (shown().recording.title.get(), "Morning Light");
-    EXPECT_EQ (page().getReleaseDetails().grid.getEditor().getText(), "A1-2425G-ABC1234002-M");
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return page().getNewRecordingWizard() == nullptr; }));
     pumpMessages (200);
+    EXPECT_EQ (page().getReleaseDetails().grid.getEditor().getText(), "A1-2425G-ABC1234002-M");
 
     const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
     EXPECT_EQ (image.getPixelAt (300, 20).getARGB(), 0xffe9e9e9u) << "the page shows";
@@ -343,5 +355,7 @@ TEST_F (RecordingPage, ScreenshotWithARichDocument)
     EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 
     window->clearContentComponent();
+    window.reset();
+    editor.reset();
 }
 } // namespace zarn::test

@@ -1,6 +1,7 @@
 #include "zarn_NewAlbumWizard.h"
 
 #include "Alerts/zarn_Alerts.h"
+#include "Editor/Layout/zarn_ColumnLayout.h"
 
 namespace
 {
@@ -134,48 +135,54 @@ void NewAlbumWizard::cancel()
     });
 }
 
+bool NewAlbumWizard::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::returnKey)
+    {
+        if (createButton.isEnabled())
+            createButton.triggerClick();
+
+        return true;
+    }
+
+    if (key == juce::KeyPress::escapeKey)
+    {
+        cancelButton.triggerClick();
+        return true;
+    }
+
+    return false;
+}
+
 void NewAlbumWizard::resized()
 {
     const auto x = box.getX() + sideMargin;
     const auto width = juce::jmax (0, box.getWidth() - 2 * sideMargin);
-    auto remaining = juce::jmax (0, box.getHeight() - 2 * topMargin);
-    auto y = box.getY() + topMargin;
+    ColumnLayout column (x, box.getY() + topMargin, width, box.getHeight() - 2 * topMargin);
 
-    const auto take = [&] (int wanted) {
-        const auto h = juce::jlimit (0, remaining, wanted);
-        const auto top = y;
-        remaining -= h;
-        y += h;
-        return top;
-    };
+    const auto titleArea = column.takeRow (titleBlock);
+    titleLabel.setBounds (titleArea.withHeight (juce::jmin (titleArea.getHeight(), titleHeight)));
 
-    const auto block = juce::jmin (remaining, titleBlock);
-    titleLabel.setBounds (x, take (block), width, juce::jmin (block, titleHeight));
+    ColumnLayout fields (column.takeRow (fieldsBlockHeight));
+    artistField.setBounds (fields.takeRow (fieldHeight));
+    fields.skip (fieldGap);
+    albumTitleField.setBounds (fields.takeRow (fieldHeight));
+    column.skip (headerGap);
 
-    const auto fieldsBlock = juce::jmin (remaining, fieldsBlockHeight);
-    const auto fieldsY = take (fieldsBlock);
-    artistField.setBounds (x, fieldsY, width, juce::jmin (fieldsBlock, fieldHeight));
-    const auto secondY = juce::jmin (fieldsBlock, fieldHeight + fieldGap);
-    albumTitleField.setBounds (x, fieldsY + secondY, width, juce::jlimit (0, fieldHeight, fieldsBlock - secondY));
-    take (headerGap);
-
-    const auto headerY = y;
-    const auto headerH = juce::jmin (remaining, headerHeight);
-    take (headerHeight);
-    auto header = juce::Rectangle<int> (x, headerY, width, headerH);
+    auto header = column.takeRow (headerHeight);
     numberHeader.setBounds (header.removeFromLeft (juce::jmin (header.getWidth(), numberWidth)));
     header.removeFromLeft (juce::jmin (header.getWidth(), headerColumnGap));
     addTrackButton.setBounds (header.removeFromRight (juce::jmin (header.getWidth(), addTrackWidth)));
     nameHeader.setBounds (header);
-    take (listGap);
+    column.skip (listGap);
 
-    const auto bottomH = juce::jmin (remaining, bottomBlock);
-    const auto bottomY = y + remaining - bottomH;
-    trackViewport.setBounds (x, y, width, remaining - bottomH);
+    const auto bottomH = juce::jmin (column.getRemaining(), bottomBlock);
+    trackViewport.setBounds (column.takeRow (column.getRemaining() - bottomH));
+    const auto bottom = column.takeRow (bottomH);
 
     const auto rowWidth = juce::jmax (0, width - 2 * sideMargin);
-    const auto buttonH = juce::jlimit (0, buttonHeight, bottomH - buttonBottomGap);
-    const auto buttonY = bottomY + bottomH - buttonBottomGap - buttonH;
+    const auto buttonH = juce::jlimit (0, buttonHeight, bottom.getHeight() - buttonBottomGap);
+    const auto buttonY = bottom.getBottom() - buttonBottomGap - buttonH;
     const auto createW = juce::jmin (rowWidth, buttonWidth);
     createButton.setBounds (x + sideMargin + rowWidth - createW, buttonY, createW, buttonH);
     cancelButton.setBounds (x + sideMargin, buttonY, juce::jlimit (0, buttonWidth, rowWidth - buttonWidth), buttonH);

@@ -57,6 +57,8 @@ public:
     zarn::PrimaryActionButton& getCreateButton() noexcept { return createButton; }
     zarn::SecondaryActionButton& getCancelButton() noexcept { return cancelButton; }
 
+    /** Return creates, Escape cancels. */
+    bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
 
     static constexpr int boxSize = 650;

@@ -1,5 +1,7 @@
 #include "zarn_EquipmentEditorContainer.h"
 
+#include "Editor/Layout/zarn_ColumnLayout.h"
+
 namespace
 {
 constexpr int headerMargin = 20;
@@ -95,20 +97,12 @@ void EquipmentEditorContainer::paint (juce::Graphics& g)
 
 void EquipmentEditorContainer::resized()
 {
-    auto remaining = juce::jmax (0, getHeight() - 2 * margin);
-    const auto width = juce::jmax (0, getWidth() - 2 * margin);
-    auto y = margin;
+    ColumnLayout column (margin, margin, getWidth() - 2 * margin, getHeight() - 2 * margin);
 
     for (auto* row : rows)
     {
-        const auto height = juce::jmin (remaining, rowHeight);
-        row->setBounds (margin, y, width, height);
-        remaining -= height;
-        y += height;
-
-        const auto gap = juce::jmin (remaining, rowGap);
-        remaining -= gap;
-        y += gap;
+        row->setBounds (column.takeRow (rowHeight));
+        column.skip (rowGap);
     }
 }
 

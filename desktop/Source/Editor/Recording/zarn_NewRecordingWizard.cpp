@@ -1,5 +1,7 @@
 #include "zarn_NewRecordingWizard.h"
 
+#include "Editor/Layout/zarn_ColumnLayout.h"
+
 namespace
 {
 constexpr int sideMargin = 50;
@@ -90,22 +92,15 @@ void NewRecordingWizard::paint (juce::Graphics& g)
 void NewRecordingWizard::resized()
 {
     const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
-    auto remaining = juce::jmax (0, getHeight() - fieldsTop - bottomMargin);
-    auto y = fieldsTop;
+    ColumnLayout column (sideMargin, fieldsTop, width, getHeight() - fieldsTop - bottomMargin);
 
     for (auto* field : fieldsInOrder)
     {
-        const auto height = juce::jmin (remaining, fieldHeight);
-        field->setBounds (sideMargin, y, width, height);
-        remaining -= height;
-        y += height;
-
-        const auto gap = juce::jmin (remaining, fieldGap);
-        remaining -= gap;
-        y += gap;
+        field->setBounds (column.takeRow (fieldHeight));
+        column.skip (fieldGap);
     }
 
     const auto w = juce::jmin (width, buttonWidth);
-    const auto h = juce::jmin (remaining, buttonHeight);
+    const auto h = juce::jmin (column.getRemaining(), buttonHeight);
     nextButton.setBounds (sideMargin + width - w, getHeight() - bottomMargin - h, w, h);
 }

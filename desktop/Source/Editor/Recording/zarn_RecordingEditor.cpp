@@ -1,5 +1,7 @@
 #include "zarn_RecordingEditor.h"
 
+#include "Editor/Layout/zarn_ColumnLayout.h"
+
 namespace
 {
 bool namesExistingFile (const juce::String& path)
@@ -157,32 +159,20 @@ void RecordingEditor::paint (juce::Graphics& g)
 
 void RecordingEditor::resized()
 {
-    const auto width = juce::jmax (0, getWidth() - 2 * pageMargin);
-    auto remaining = juce::jmax (0, getHeight() - 2 * pageMargin);
+    ColumnLayout column (pageMargin, pageMargin, getWidth() - 2 * pageMargin, getHeight() - 2 * pageMargin);
 
     if (newRecordingWizard != nullptr)
     {
-        newRecordingWizard->setBounds (pageMargin, pageMargin, width, juce::jmin (remaining, wizardHeight));
+        newRecordingWizard->setBounds (column.takeRow (wizardHeight));
         return;
     }
 
-    auto y = pageMargin;
-    auto first = true;
-
     for (auto* section : getSections())
     {
-        if (! first)
-        {
-            const auto gap = juce::jmin (remaining, sectionGap);
-            remaining -= gap;
-            y += gap;
-        }
+        if (section != &basicInfo)
+            column.skip (sectionGap);
 
-        first = false;
-        const auto height = juce::jmin (remaining, section->getContentHeight());
-        section->setBounds (pageMargin, y, width, height);
-        remaining -= height;
-        y += height;
+        section->setBounds (column.takeRow (section->getContentHeight()));
     }
 }
 

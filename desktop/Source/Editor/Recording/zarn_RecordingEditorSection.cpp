@@ -1,5 +1,7 @@
 #include "zarn_RecordingEditorSection.h"
 
+#include "Editor/Layout/zarn_ColumnLayout.h"
+
 namespace
 {
 constexpr int buttonWidth = 300;
@@ -62,27 +64,18 @@ void RecordingEditorSection::paint (juce::Graphics& g)
 void RecordingEditorSection::resized()
 {
     const auto usable = juce::jmax (0, getWidth() - 2 * innerMargin - fieldReserve);
-    auto remaining = juce::jmax (0, getHeight() - 2 * innerMargin);
-    auto y = innerMargin;
-    auto first = true;
+    ColumnLayout column (innerMargin, innerMargin, usable, getHeight() - 2 * innerMargin);
 
-    for (auto& row : fieldRows)
+    for (size_t i = 0; i < fieldRows.size(); ++i)
     {
-        if (! first)
-        {
-            const auto gap = juce::jmin (remaining, rowGap);
-            remaining -= gap;
-            y += gap;
-        }
+        if (i > 0)
+            column.skip (rowGap);
 
-        first = false;
-        const auto height = juce::jmin (remaining, rowHeight);
+        const auto& row = fieldRows[i];
+        const auto area = column.takeRow (rowHeight);
 
         if (row.field != nullptr)
-            row.field->setBounds (innerMargin, y, row.fullWidth ? usable : juce::jmin (usable, row.rowWidth), height);
-
-        remaining -= height;
-        y += height;
+            row.field->setBounds (row.fullWidth ? area : area.withWidth (juce::jmin (usable, row.rowWidth)));
     }
 
     if (actionButton != nullptr)
