@@ -73,6 +73,22 @@ TEST_F (AlbumCreation, OpensFilledFromTheShownDocument)
     EXPECT_EQ (wizard.getCancelButton().getX(), box.getX() + 100);
 }
 
+TEST_F (AlbumCreation, DoesNotOpenWithoutTheRequiredInformation)
+{
+    open (writeSong (templateFile, "Ann", ""));
+    commandManager.invokeDirectly (CommandIds::createAlbumFromRin, false);
+    EXPECT_EQ (prompts.told, juce::StringArray ("Main Artist and Song Name required"));
+    EXPECT_EQ (editor->getNewAlbumWizard(), nullptr);
+
+    // A new opening replaces a wizard left hidden.
+    auto& first = startWizard();
+    first.setVisible (false);
+    commandManager.invokeDirectly (CommandIds::createAlbumFromRin, false);
+    ASSERT_NE (editor->getNewAlbumWizard(), nullptr);
+    EXPECT_TRUE (editor->getNewAlbumWizard()->isVisible());
+    EXPECT_EQ (editor->getNumChildComponents(), 5) << "the four parts of the screen and one wizard";
+}
+
 TEST_F (AlbumCreation, RowsMoveAndAreRenumbered)
 {
     TrackEditorList list;
@@ -247,6 +263,24 @@ TEST_F (AlbumCreation, AsksOnceBeforeReplacingFiles)
     EXPECT_EQ (titleOnDisk (one), "One");
     EXPECT_EQ (titleOnDisk (three), "Three");
     EXPECT_EQ (editor->getNewAlbumWizard(), nullptr);
+}
+
+TEST_F (AlbumCreation, TrackFilesKeepTheTemplatesSessions)
+{
+    // Sessions are held beside the document's tree, so a copy of the tree alone would lose them.
+    auto document = zarn::loadRinFile (dataFile ("rin/sessions.rin"));
+    ASSERT_TRUE (document.loaded);
+    const auto sessions = document.rin.recording.unionSessions.size();
+    ASSERT_GT (sessions, 0);
+
+    AlbumBuilder builder (document.rin, "Band", "Nights", { "One" });
+    ASSERT_TRUE (albumFolder.createDirectory());
+    ASSERT_TRUE (builder.writeTo (albumFolder));
+    auto written = zarn::loadRinFile (albumFolder.getChildFile ("01 - One.rin"));
+    ASSERT_TRUE (written.loaded);
+    EXPECT_EQ (written.rin.recording.unionSessions.size(), sessions);
+    EXPECT_EQ (document.rin.recording.title.get(), zarn::loadRinFile (dataFile ("rin/sessions.rin")).rin.recording.title.get())
+        << "the template itself is not changed";
 }
 
 TEST_F (AlbumCreation, AFileNotWrittenStopsAndKeepsTheWizard)
