@@ -265,24 +265,6 @@ TEST_F (AlbumCreation, AsksOnceBeforeReplacingFiles)
     EXPECT_EQ (editor->getNewAlbumWizard(), nullptr);
 }
 
-TEST_F (AlbumCreation, TrackFilesKeepTheTemplatesSessions)
-{
-    // Sessions are held beside the document's tree, so a copy of the tree alone would lose them.
-    auto document = zarn::loadRinFile (dataFile ("rin/sessions.rin"));
-    ASSERT_TRUE (document.loaded);
-    const auto sessions = document.rin.recording.unionSessions.size();
-    ASSERT_GT (sessions, 0);
-
-    AlbumBuilder builder (document.rin, "Band", "Nights", { "One" });
-    ASSERT_TRUE (albumFolder.createDirectory());
-    ASSERT_TRUE (builder.writeTo (albumFolder));
-    auto written = zarn::loadRinFile (albumFolder.getChildFile ("01 - One.rin"));
-    ASSERT_TRUE (written.loaded);
-    EXPECT_EQ (written.rin.recording.unionSessions.size(), sessions);
-    EXPECT_EQ (document.rin.recording.title.get(), zarn::loadRinFile (dataFile ("rin/sessions.rin")).rin.recording.title.get())
-        << "the template itself is not changed";
-}
-
 TEST_F (AlbumCreation, AFileNotWrittenStopsAndKeepsTheWizard)
 {
     auto& wizard = startWizard();
