@@ -201,13 +201,13 @@ TEST (AudioFormatField, ChoicesFollowTheFormat)
 
     // A stored document: the format comes first, then its rate and depth.
     format = "PCM(WAV)";
-    rate = "174.4k";
+    rate = "176.4k";
     depth = "24-bit";
     pumpMessages (50);
-    EXPECT_EQ (itemsOf (field.getSampleRateBox()), "None,44.1k,48k,88.2k,96k,174.4k,192k,352.8k,384k");
-    EXPECT_EQ (field.getSampleRateBox().getText(), "174.4k");
+    EXPECT_EQ (itemsOf (field.getSampleRateBox()), "None,44.1k,48k,88.2k,96k,176.4k,192k,352.8k,384k");
+    EXPECT_EQ (field.getSampleRateBox().getText(), "176.4k");
     EXPECT_EQ (field.getBitDepthBox().getText(), "24-bit");
-    EXPECT_EQ (rate.toString(), "174.4k");
+    EXPECT_EQ (rate.toString(), "176.4k");
     EXPECT_EQ (depth.toString(), "24-bit");
 
     chooseItem (field.getBitDepthBox(), 1);

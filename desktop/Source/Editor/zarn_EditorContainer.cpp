@@ -1,5 +1,7 @@
 #include "zarn_EditorContainer.h"
 
+#include "Alerts/zarn_Alerts.h"
+
 namespace
 {
 constexpr int topMargin = 25;
@@ -27,16 +29,26 @@ EditorContainer::EditorContainer (juce::ApplicationCommandManager& manager, zarn
     loadedRins->onRinFileSelected = [this] (const juce::String& path) { rinFileSelected (path); };
     loadedRins->onRinFileClosed = [this] (const juce::String& path) { closeRinFile (path); };
     loadedRins->onCloseAll = [this] { closeAllRinFiles(); };
+
+    content->getRecordingEditor().onDetailsNotWritten = [this] { prompts->tell (Alerts::detailsNotWritten()); };
+
+    for (auto* box : { static_cast<FileDropTextBox*> (&content->getLyricsEditor().getTextEditor()),
+                       static_cast<FileDropTextBox*> (&content->getNotesEditor().getTextEditor()) })
+        box->onFileRefused = [this] (const juce::String& message) {
+            prompts->tell (zarn::AlertWindow ("File not used", message, "OK", {}, {}));
+        };
 }
 
-EditorContainer::~EditorContainer() = default;
+EditorContainer::~EditorContainer()
+{
+    albumWizard.reset();
+}
 
 void EditorContainer::rinFileSelected (const juce::String& path)
 {
     juce::Component::SafePointer<EditorContainer> safe (this);
 
-    confirmDiscardOrSave ([safe, path] (bool proceed)
-    {
+    confirmDiscardOrSave ([safe, path] (bool proceed) {
         if (safe == nullptr)
             return;
 
@@ -48,11 +60,72 @@ void EditorContainer::rinFileSelected (const juce::String& path)
 
 void EditorContainer::showNewAlbumWizard()
 {
-    checkRequiredInfo (state.editorRin.rin, [] (bool) {});
+    juce::Component::SafePointer<EditorContainer> safe (this);
+
+    checkRequiredInfo (state.editorRin.rin, [safe] (bool complete) {
+        if (safe == nullptr || ! complete)
+            return;
+
+        auto& recording = safe->state.editorRin.rin.recording;
+        safe->albumWizard.reset();
+        safe->albumWizard = std::make_unique<NewAlbumWizard> (safe.getComponent(), *safe->prompts);
+
+        auto* top = safe->getTopLevelComponent();
+        top->addAndMakeVisible (*safe->albumWizard);
+        safe->albumWizard->setBounds (top->getLocalBounds());
+        safe->albumWizard->centreBoxAt (top->getLocalBounds().getCentre());
+
+        safe->albumWizard->setTitleFor (recording.title.get());
+        safe->albumWizard->setArtistAndAlbum (recording.artist_name.get(), recording.albumRef.album.album_title.get());
+        safe->albumWizard->addTrack (recording.title.get());
+    });
 }
 
 void EditorContainer::closeNewAlbumWizard()
 {
+    albumWizard.reset();
+}
+
+void EditorContainer::createAlbum (const juce::String& artistName, const juce::String& albumTitle,
+                                   const juce::StringArray& trackNames)
+{
+    juce::Component::SafePointer<EditorContainer> safe (this);
+
+    prompts->chooseFolder ({ "Select a destination folder", {}, {} }, [safe, artistName, albumTitle, trackNames] (const juce::File& folder) {
+        if (safe == nullptr || folder == juce::File())
+            return;
+
+        safe->commitPendingEdits();
+        AlbumBuilder builder (safe->state.editorRin.rin, artistName, albumTitle, trackNames);
+        const auto existing = builder.getFilesToReplace (folder);
+
+        if (existing.isEmpty())
+        {
+            safe->writeAlbum (builder, folder);
+            return;
+        }
+
+        safe->prompts->ask (AlbumBuilder::replaceFilesQuestion (existing), [safe, builder, folder] (int answer) {
+            if (safe != nullptr && answer == 1)
+                safe->writeAlbum (builder, folder);
+        });
+    });
+}
+
+void EditorContainer::writeAlbum (AlbumBuilder builder, const juce::File& folder)
+{
+    if (! builder.writeTo (folder))
+    {
+        prompts->tell (Alerts::albumNotCreated());
+        return;
+    }
+
+    const auto files = builder.getTrackFiles (folder);
+
+    for (int i = 0; i < files.size(); ++i)
+        openRinFile (files[i].getFullPathName(), i == 0, false);
+
+    closeNewAlbumWizard();
 }
 
 void EditorContainer::paint (juce::Graphics& g)
@@ -76,8 +149,7 @@ void EditorContainer::resized()
     auto remaining = juce::jmax (0, height - topMargin);
     auto y = topMargin;
 
-    const auto take = [&] (int wanted)
-    {
+    const auto take = [&] (int wanted) {
         const auto h = juce::jmin (remaining, wanted);
         remaining -= h;
         y += h;

@@ -11,8 +11,7 @@
     one selected_tab names is shown in a viewport (with its header bar for the participants and
     equipment pages).
 */
-class EditorContentComponent : public zarn::ViewportChild,
-                               private juce::ValueTree::Listener
+class EditorContentComponent : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
     EditorContentComponent (EditorSessionState& state, zarn::LocalProfileManager& savedProfiles);
@@ -28,7 +27,12 @@ public:
     zarn::ViewportChild& getPage (int page) const;
 
     juce::Component& getParticipantsHeader() noexcept { return participantsHeader; }
-    juce::Component& getEquipmentHeader() noexcept { return equipmentHeader; }
+    EquipmentEditorContainer::HeaderComponent& getEquipmentHeader() noexcept { return equipmentHeader; }
+
+    RecordingEditor& getRecordingEditor() noexcept { return recordingEditor; }
+    EquipmentEditorContainer& getEquipmentEditor() noexcept { return equipmentEditor; }
+    LyricsEditor& getLyricsEditor() noexcept { return lyricsEditor; }
+    NotesEditor& getNotesEditor() noexcept { return notesEditor; }
 
     int getContentHeight() override;
     void resized() override;

@@ -14,9 +14,10 @@ void refill (ResettableComboBox& box, const juce::StringArray& items)
 
 AudioFormatField::AudioFormatField()
 {
-    formatBox.addItem ("PCM(WAV)", 1);
-    formatBox.addItem ("DSD", 2);
-    formatBox.addItem ("Analog", 3);
+    const auto formats = SourceFormats::getFormats();
+
+    for (int i = 0; i < formats.size(); ++i)
+        formatBox.addItem (formats[i], i + 1);
 
     for (auto* box : { &formatBox, &sampleRateBox, &bitDepthBox })
     {
@@ -39,21 +40,8 @@ AudioFormatField::~AudioFormatField()
 
 void AudioFormatField::updateChoicesForFormat (const juce::String& format)
 {
-    if (format == "PCM(WAV)")
-    {
-        refill (sampleRateBox, { "44.1k", "48k", "88.2k", "96k", "174.4k", "192k", "352.8k", "384k" });
-        refill (bitDepthBox, { "8-bit", "16-bit", "24-bit", "32-bit" });
-    }
-    else if (format == "DSD")
-    {
-        refill (sampleRateBox, { "2.8", "5.6", "11.2" });
-        refill (bitDepthBox, { "1-bit" });
-    }
-    else
-    {
-        refill (sampleRateBox, {});
-        refill (bitDepthBox, {});
-    }
+    refill (sampleRateBox, SourceFormats::getSampleRates (format));
+    refill (bitDepthBox, SourceFormats::getBitDepths (format));
 }
 
 void AudioFormatField::comboBoxChanged (juce::ComboBox* comboBox)

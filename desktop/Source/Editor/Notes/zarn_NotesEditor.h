@@ -1,14 +1,21 @@
 #pragma once
 
-#include "Editor/zarn_EditorPagePlaceholder.h"
+#include "zarn_NotesTextEditor.h"
 
-/** The "Notes" page, on the document's recording. Its fields come later. */
-class NotesEditor : public EditorPagePlaceholder
+/** The "Notes" page: a heading and the recording's private notes. */
+class NotesEditor : public zarn::ViewportChild
 {
 public:
-    explicit NotesEditor (zarn::Recording documentRecording)
-        : EditorPagePlaceholder ("Notes"), recording (documentRecording) {}
+    explicit NotesEditor (const zarn::Recording& recording);
+    ~NotesEditor() override;
+
+    NotesTextEditor& getTextEditor() noexcept { return textEditor; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
 
 private:
-    zarn::Recording recording;
+    NotesTextEditor textEditor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NotesEditor)
 };

@@ -1,0 +1,186 @@
+// The lyrics and notes pages: their text boxes bound to the recording, typing, dropped files
+// (including ones that are refused) and the layout.
+
+#include "zarn_EditorTestSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zarn::test
+{
+namespace
+{
+juce::File writeBytes (const juce::File& file, std::initializer_list<unsigned char> prefix, const juce::String& text,
+                       bool utf16 = false)
+{
+    juce::MemoryOutputStream out;
+
+    for (auto byte : prefix)
+        out.writeByte ((char) byte);
+
+    if (utf16)
+        for (auto c : text)
+            out.writeShort ((short) c);
+    else
+        out << text;
+
+    EXPECT_TRUE (out.getDataSize() == 0 ? file.create().wasOk() : file.replaceWithData (out.getData(), out.getDataSize()));
+    return file;
+}
+} // namespace
+
+using NotesPages = EditorFixture;
+
+TEST_F (NotesPages, DroppedFilesReplaceTheTextAndReachTheProperty)
+{
+    auto& lyricsBox = editor->getContent().getLyricsEditor().getTextEditor();
+    auto& notesBox = editor->getContent().getNotesEditor().getTextEditor();
+    shown().recording.lyrics = "old lyrics";
+    shown().recording.notes = "public notes";
+
+    struct Case
+    {
+        const char* what;
+        juce::File file;
+        juce::String expected;
+    };
+
+    const Case cases[] = {
+        { "plain UTF-8", writeBytes (folder.getChildFile ("a.txt"), {}, "First line\nSecond"), "First line\nSecond" },
+        { "UTF-8 with a byte-order mark", writeBytes (folder.getChildFile ("b.lyr"), { 0xef, 0xbb, 0xbf }, "Bom"), "Bom" },
+        { "UTF-16 with a byte-order mark", writeBytes (folder.getChildFile ("c"), { 0xff, 0xfe }, "Wide", true), "Wide" },
+        { "empty", writeBytes (folder.getChildFile ("d.txt"), {}, {}), "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const juce::StringArray dropped (c.file.getFullPathName());
+        ASSERT_TRUE (lyricsBox.isInterestedInFileDrag (dropped));
+        lyricsBox.fileDragEnter (dropped, 5, 5);
+        EXPECT_TRUE (lyricsBox.isDraggingFile());
+        lyricsBox.filesDropped (dropped, 5, 5);
+        EXPECT_FALSE (lyricsBox.isDraggingFile());
+        EXPECT_EQ (lyricsBox.getEditor().getText(), c.expected);
+        EXPECT_EQ (shown().recording.lyrics.get(), c.expected) << "written at once";
+    }
+
+    notesBox.filesDropped (juce::StringArray (cases[0].file.getFullPathName()), 1, 1);
+    EXPECT_EQ (shown().recording.private_notes.get(), "First line\nSecond");
+    EXPECT_EQ (shown().recording.notes.get(), "public notes");
+    EXPECT_TRUE (prompts.told.isEmpty());
+}
+
+TEST_F (NotesPages, RefusedDragsAndFilesLeaveTheTextAsItWas)
+{
+    auto& box = editor->getContent().getLyricsEditor().getTextEditor();
+    shown().recording.lyrics = "kept";
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return box.getEditor().getText() == "kept"; }));
+    const auto a = writeBytes (folder.getChildFile ("a.txt"), {}, "A");
+    const auto b = writeBytes (folder.getChildFile ("b.txt"), {}, "B");
+
+    for (const auto& refused : { juce::StringArray (a.getFullPathName(), b.getFullPathName()),
+                                 juce::StringArray (folder.getFolder().getFullPathName()),
+                                 juce::StringArray (folder.getChildFile ("missing.txt").getFullPathName()),
+                                 juce::StringArray (juce::String()), juce::StringArray() })
+    {
+        SCOPED_TRACE (refused.joinIntoString (","));
+        EXPECT_FALSE (box.isInterestedInFileDrag (refused));
+    }
+
+    // Too large, and a file whose reading fails, are refused with a message.
+    const auto large = folder.getChildFile ("large.txt");
+    {
+        juce::FileOutputStream out (large);
+        out.writeRepeatedByte ('x', (size_t) FileDropTextBox::maximumFileSize + 1);
+    }
+
+    juce::Array<juce::File> unreadable { large, juce::File ("/proc/self/mem") };
+
+    if (::geteuid() != 0)
+    {
+        auto locked = writeBytes (folder.getChildFile ("locked.txt"), {}, "secret");
+        ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), 0), 0);
+        unreadable.add (locked);
+    }
+
+    for (const auto& file : unreadable)
+    {
+        SCOPED_TRACE (file.getFullPathName());
+        prompts.told.clear();
+        EXPECT_FALSE (box.loadFile (file));
+        EXPECT_EQ (box.getEditor().getText(), "kept");
+        EXPECT_EQ (shown().recording.lyrics.get(), "kept");
+        EXPECT_EQ (prompts.told, juce::StringArray ("File not used"));
+    }
+}
+
+TEST_F (NotesPages, TypedTextReachesThePropertyWhenTheBoxIsLeft)
+{
+    auto& box = editor->getContent().getLyricsEditor().getTextEditor();
+    auto& text = box.getEditor();
+    text.setText ("a", false);
+    text.getTextValue();
+    ASSERT_EQ (shown().recording.lyrics.get(), "a");
+
+    text.moveCaretToEnd();
+    EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::tabKey, {}, '\t')));
+    EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    text.insertTextAtCaret ("b");
+    EXPECT_EQ (text.getText(), "a\t\nb");
+    EXPECT_EQ (shown().recording.lyrics.get(), "a") << "not yet written while the box keeps the focus";
+
+    text.focusLost (juce::Component::focusChangedByMouseClick);
+    pumpMessages (50);
+    EXPECT_EQ (shown().recording.lyrics.get(), "a\t\nb");
+    EXPECT_TRUE (modified());
+
+    // Another file's recording shows in both boxes.
+    zarn::Rin other;
+    other.recording.artist_name = "B";
+    other.recording.title = "Other";
+    other.recording.lyrics = "other lyrics";
+    other.recording.private_notes = "other notes";
+    const auto otherFile = folder.getChildFile ("other.rin");
+    ASSERT_TRUE (zarn::saveRinFile (other, otherFile));
+    prompts.answers.push_back (answerDontSave);
+    open (otherFile);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return text.getText() == "other lyrics"; }));
+    EXPECT_EQ (editor->getContent().getNotesEditor().getTextEditor().getEditor().getText(), "other notes");
+}
+
+TEST (NotesPagesLayout, BoxesAndGuidelinesArePlaced)
+{
+    zarn::LightTheme theme;
+    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
+    const juce::ScopeGuard restoreTheme { [] { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); } };
+    zarn::Recording recording;
+    LyricsEditor lyrics (recording);
+    NotesEditor notes (recording);
+    lyrics.setSize (1000, 800);
+    notes.setSize (1000, 800);
+
+    EXPECT_EQ (lyrics.getInstructions().getBounds(), juce::Rectangle<int> (125, 100, 750, 225));
+    EXPECT_EQ (lyrics.getTextEditor().getBounds(), juce::Rectangle<int> (125, 335, 750, 365));
+    EXPECT_EQ (lyrics.getInstructions().getGuidelineLink().getBounds(), juce::Rectangle<int> (0, 185, 220, 20));
+    EXPECT_EQ (lyrics.getInstructions().getPreferredHeight(), 225);
+    EXPECT_EQ (notes.getTextEditor().getBounds(), juce::Rectangle<int> (125, 200, 750, 500));
+
+    lyrics.setSize (100, 100);
+    EXPECT_EQ (lyrics.getTextEditor().getBounds(), juce::Rectangle<int> (125, 100, 0, 0));
+
+    // The guidelines draw, and the dragging overlay darkens the box.
+    lyrics.setSize (1000, 800);
+    const auto plain = lyrics.createComponentSnapshot (lyrics.getLocalBounds());
+    lyrics.getTextEditor().fileDragEnter ({}, 0, 0);
+    const auto dragging = lyrics.createComponentSnapshot (lyrics.getLocalBounds());
+    EXPECT_LT (dragging.getPixelAt (500, 500).getBrightness(), plain.getPixelAt (500, 500).getBrightness() * 0.5f);
+    EXPECT_EQ (plain.getPixelAt (10, 10).getARGB(), 0xffe9e9e9u);
+
+    juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                                    .getSiblingFile ("editor-lyrics-page.png"));
+    out.setPosition (0);
+    out.truncate();
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (plain, out));
+}
+} // namespace zarn::test
