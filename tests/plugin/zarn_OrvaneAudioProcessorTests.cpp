@@ -427,15 +427,18 @@ TEST (OrvaneAudioProcessor, TheBlockLeavesTheThreadsFloatingPointModeAsItFoundIt
     for (const bool flushingAlready : { false, true })
     {
         SCOPED_TRACE (flushingAlready);
-        const auto start = flushingAlready ? (original | flushBits) : (original & ~flushBits);
-        _mm_setcsr (start);
-
         OrvaneAudioProcessor processor;
         juce::AudioBuffer<float> buffer (2, 64);
         buffer.clear();
         juce::MidiBuffer midi;
+
+        const auto start = flushingAlready ? (original | flushBits) : (original & ~flushBits);
+        _mm_setcsr (start);
         processor.processBlock (buffer, midi);
-        EXPECT_EQ (_mm_getcsr(), start);
+
+        // The low six bits are sticky exception flags, not the mode.
+        constexpr unsigned int modeBits = ~0x3fu;
+        EXPECT_EQ (_mm_getcsr() & modeBits, start & modeBits);
     }
 
     _mm_setcsr (original);

@@ -2,6 +2,7 @@
 
 #include "structures/zarn_ValueTreeHelpers.cpp"
 #include "structures/zarn_Utf8Text.cpp"
+#include "structures/zarn_NumberText.cpp"
 #include "structures/zarn_JsonHelpers.cpp"
 #include "structures/zarn_JsonObject.cpp"
 #include "structures/zarn_ValueTreeBackedObject.cpp"

@@ -32,6 +32,13 @@ class TallPage final : public zarn::ViewportChild
 public:
     int getContentHeight() override { return 2000; }
 };
+
+// A page whose content height is whatever height it is given.
+class FittingPage final : public zarn::ViewportChild
+{
+public:
+    int getContentHeight() override { return getHeight(); }
+};
 } // namespace
 
 TEST_F (IndieDashboardTest, ShowsTheUploadPageFirstAndFetchesOnEverySwitchToPublishedCredits)
@@ -71,14 +78,18 @@ TEST_F (IndieDashboardTest, LaysOutTheMenuAndSizesTheShownPage)
     EXPECT_EQ (dashboard.getViewport().getBounds(), juce::Rectangle<int> (240, 0, 760, 700));
     EXPECT_EQ (menu.getUploadButton().getBounds(), juce::Rectangle<int> (0, 25, 240, 50));
     EXPECT_EQ (menu.getEntriesButton().getBounds(), juce::Rectangle<int> (0, 75, 240, 50));
-    EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 760, 700));
+    EXPECT_EQ (dashboard.getViewport().getViewedComponent(), &dashboard.getUploadPage());
+
+    FittingPage fitting;
+    dashboard.showPage (fitting);
+    EXPECT_EQ (fitting.getBounds(), juce::Rectangle<int> (0, 0, 760, 700));
 
     dashboard.setSize (700, 800);
-    EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 500, 800));
+    EXPECT_EQ (fitting.getBounds(), juce::Rectangle<int> (0, 0, 500, 800));
 
     // The page's content height is its height, so it keeps it and leaves room for the scroll bar.
     dashboard.setSize (700, 300);
-    EXPECT_EQ (dashboard.getUploadPage().getBounds(), juce::Rectangle<int> (0, 0, 500 - dashboard.getViewport().getScrollBarThickness(), 800));
+    EXPECT_EQ (fitting.getBounds(), juce::Rectangle<int> (0, 0, 500 - dashboard.getViewport().getScrollBarThickness(), 800));
 
     dashboard.setSize (200, 300);
     EXPECT_EQ (menu.getWidth(), 200);

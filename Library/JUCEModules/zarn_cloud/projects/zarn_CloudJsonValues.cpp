@@ -51,7 +51,7 @@ void setNumberOrNull (juce::DynamicObject& object, const juce::Identifier& key, 
     if (text.isEmpty())
         object.setProperty (key, juce::var());
     else
-        object.setProperty (key, (double) (float) text.getDoubleValue());
+        object.setProperty (key, (double) (float) NumberText::toDouble (text));
 }
 
 void setDateOrNull (juce::DynamicObject& object, const juce::Identifier& key, const juce::String& text)
@@ -105,7 +105,7 @@ juce::String percentText (const juce::var& value)
     double number = 0.0;
 
     if (value.isString())
-        number = value.toString().getDoubleValue();
+        number = NumberText::toDouble (value.toString());
     else if (value.isInt() || value.isInt64() || value.isDouble() || value.isBool())
         number = (double) value;
 

@@ -78,10 +78,20 @@ namespace
     }
 
     // JUCE's parser multiplies a whole number up digit by digit in a 64-bit integer, which
-    // overflows (undefined behaviour) past 18 digits.
+    // overflows (undefined behaviour) past 18 digits, and an exponent in an int, which overflows
+    // past 9; no double needs an exponent of more than 4 digits.
+    bool isExponentStart (std::string_view text, size_t i)
+    {
+        if (i >= 1 && (text[i - 1] == 'e' || text[i - 1] == 'E'))
+            return true;
+
+        return i >= 2 && (text[i - 1] == '+' || text[i - 1] == '-') && (text[i - 2] == 'e' || text[i - 2] == 'E');
+    }
+
     bool hasOverlongNumber (std::string_view text)
     {
         bool inString = false;
+        bool inExponent = false;
         int digits = 0;
 
         for (size_t i = 0; i < text.size(); ++i)
@@ -99,9 +109,14 @@ namespace
             }
 
             inString = (c == '"');
-            digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
+            const auto isDigit = c >= '0' && c <= '9';
 
-            if (digits > 18)
+            if (isDigit && digits == 0)
+                inExponent = isExponentStart (text, i);
+
+            digits = isDigit ? digits + 1 : 0;
+
+            if (digits > (inExponent ? 4 : 18))
                 return true;
         }
 

@@ -2,6 +2,7 @@
 
 #include "zarn_ValueTreeHelpers.h"
 #include "zarn_Utf8Text.h"
+#include "zarn_NumberText.h"
 #include "zarn_JsonHelpers.h"
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"

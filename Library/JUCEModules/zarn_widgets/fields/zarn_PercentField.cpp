@@ -44,7 +44,7 @@ bool PercentField::isValid() const
         return false;
 
     // Both ends count: a whole split of 100 % is valid.
-    auto number = text.getDoubleValue();
+    auto number = NumberText::toDouble (text);
     return number >= validRange.getStart() && number <= validRange.getEnd();
 }
 
