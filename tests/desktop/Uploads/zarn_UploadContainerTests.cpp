@@ -208,7 +208,7 @@ TEST_F (UploadContainerTest, FailingChecksShowTheirAlertAndStopBeforeVerificatio
     struct Case
     {
         const char* name;
-        UploadRinSpec second;
+        UploadRinDetails second;
         juce::String alert;
     };
 

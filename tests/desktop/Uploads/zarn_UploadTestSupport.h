@@ -10,25 +10,25 @@
 #include <gtest/gtest.h>
 
 /** What a generated RIN file of an upload test holds. */
-struct UploadRinSpec
+struct UploadRinDetails
 {
     juce::String fileName, title, albumTitle, artistName, track, disc, releaseDate;
     juce::StringArray participants;
 };
 
 /** Writes a RIN file with the recording, album and participants (one "Performer" role each). */
-inline juce::File writeUploadRin (const juce::File& folder, const UploadRinSpec& spec)
+inline juce::File writeUploadRin (const juce::File& folder, const UploadRinDetails& details)
 {
     zarn::Rin rin;
-    rin.recording.title = spec.title;
-    rin.recording.artist_name = spec.artistName;
-    rin.recording.release_date = spec.releaseDate;
-    rin.recording.albumRef.track_number = spec.track;
-    rin.recording.albumRef.disc_number = spec.disc;
-    rin.recording.albumRef.album.album_title = spec.albumTitle;
-    rin.recording.albumRef.album.artist_name = spec.artistName;
+    rin.recording.title = details.title;
+    rin.recording.artist_name = details.artistName;
+    rin.recording.release_date = details.releaseDate;
+    rin.recording.albumRef.track_number = details.track;
+    rin.recording.albumRef.disc_number = details.disc;
+    rin.recording.albumRef.album.album_title = details.albumTitle;
+    rin.recording.albumRef.album.artist_name = details.artistName;
 
-    for (const auto& name : spec.participants)
+    for (const auto& name : details.participants)
     {
         zarn::Participant participant;
         participant.name = name;
@@ -36,7 +36,7 @@ inline juce::File writeUploadRin (const juce::File& folder, const UploadRinSpec&
         rin.addParticipant (participant);
     }
 
-    const auto file = folder.getChildFile (spec.fileName);
+    const auto file = folder.getChildFile (details.fileName);
     const auto result = zarn::saveRinFile (rin, file);
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
     return file;
