@@ -177,7 +177,8 @@ juce::String ApiWrapper::deleteFromModel (const juce::String& model, const juce:
 {
     const auto modelPath = encodeModelPath (model);
 
-    if (! modelPath.has_value() || ! AddressText::isSafePathSegment (id))
+    // An empty id would address the whole collection.
+    if (! modelPath.has_value() || id.isEmpty() || ! AddressText::isSafePathSegment (id))
     {
         refuseUnsafeAddress ("model or id in address", model + "/" + id, status);
         return {};

@@ -53,7 +53,7 @@ public:
     /** The sent and received cloud projects: GET <api>quenbrook/trellisk/list. */
     static juce::String getCloudProjectList (int* status, bool logExchange);
 
-    /** DELETE <api><model>/<id>. */
+    /** DELETE <api><model>/<id>. An empty or unsafe id sends nothing (status 0). */
     static juce::String deleteFromModel (const juce::String& model, const juce::String& id, int* status);
 
     /** POST (or PUT when usePut) of the JSON text to <api><model>; a non-zero batch id adds the

@@ -169,6 +169,7 @@ TEST_F (ApiWrapperTest, UnsafeIdsAndStoragePathsAreNeverRequested)
         [] (int* s) { return ApiWrapper::getFromModel ("rin/recording", "1\r\nX-Evil: 1", false, {}, s, true); },
         [] (int* s) { return ApiWrapper::deleteFromModel ("recordings", "../../users/1", s); },
         [] (int* s) { return ApiWrapper::deleteFromModel ("recordings/..", "1", s); },
+        [] (int* s) { return ApiWrapper::deleteFromModel ("recordings", "", s); },
         [] (int* s) { return ApiWrapper::sendJson ("recordings/../../x", "{}", true, s, 0); },
         [] (int* s) { return ApiWrapper::sendJson ("recordings//1", "{}", true, s, 0); },
     };
