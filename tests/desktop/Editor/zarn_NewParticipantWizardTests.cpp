@@ -44,10 +44,10 @@ TEST_F (ParticipantWizard, NextIsEnabledByAnEmailAddressBeforeThePageHearsOfTheT
     };
 
     const std::pair<const char*, bool> cases[] = {
-        { "", false },
         { "a@b", false }, // no "." after the "@"
         { "a@.bc", false }, // the "." right after the "@"
         { "a@b.c", true },
+        { "", false },
         { "a@b.c.", false }, // a "." at the end
         { "@b.cd", false }, // nothing before the "@"
         { "x 12:34:56789", false },

@@ -112,7 +112,7 @@ TEST_F (ProfileActions, DeleteSelectedProfileAsksFirst)
     storeProfile ("Keep", "k");
     storeProfile ("Drop", "d");
 
-    actions.deleteSelectedProfile ({});
+    actions.deleteSelectedProfile (juce::String());
     EXPECT_TRUE (prompts.questions.isEmpty()) << "nothing selected, nothing asked";
 
     prompts.queueAnswer (2);
@@ -122,7 +122,8 @@ TEST_F (ProfileActions, DeleteSelectedProfileAsksFirst)
     prompts.queueAnswer (1);
     actions.deleteSelectedProfile ("Drop");
     EXPECT_EQ (profiles.getProfileNames(), juce::StringArray ("Keep"));
-    EXPECT_EQ (prompts.questions, juce::StringArray ({ Alerts::deleteProfile ("Drop").title, Alerts::deleteProfile ("Drop").title }));
+    const auto question = Alerts::deleteProfile ("Drop").title;
+    EXPECT_EQ (prompts.questions, juce::StringArray (question, question));
     pumpMessages (50);
     EXPECT_TRUE (prompts.notices.isEmpty());
 }
