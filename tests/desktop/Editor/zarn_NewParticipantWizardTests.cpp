@@ -123,6 +123,33 @@ TEST_F (ParticipantWizard, ButtonsAndTheSavedProfileBoxReachThePage)
     EXPECT_FALSE (wizard.isInviteTicked());
 }
 
+TEST_F (ParticipantWizard, ThePageMayDeleteThePanelOnItsCallbacks)
+{
+    storeProfile ("Bea", "bea");
+    int calls = 0;
+
+    const std::function<void (NewParticipantWizard&)> actions[] = {
+        [] (NewParticipantWizard& panel) { panel.getProfileBox().setSelectedId (1, juce::sendNotificationAsync); },
+        [] (NewParticipantWizard& panel) { panel.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); },
+        [] (NewParticipantWizard& panel) { panel.getEnterManuallyButton().triggerClick(); },
+    };
+
+    for (const auto& act : actions)
+    {
+        auto panel = std::make_unique<NewParticipantWizard> (profiles);
+        const auto close = [&] { ++calls; panel.reset(); };
+        panel->onProfileChosen = [close] (const zarn::LocalProfile&) { close(); };
+        panel->onCancel = close;
+        panel->onEnterManually = close;
+
+        act (*panel);
+        pumpMessages (50);
+        EXPECT_EQ (panel, nullptr);
+    }
+
+    EXPECT_EQ (calls, 3);
+}
+
 TEST_F (ParticipantWizard, SearchingANameSharedByTwoProfilesAddsOneOfThemOnce)
 {
     storeProfile ("Same", "first");

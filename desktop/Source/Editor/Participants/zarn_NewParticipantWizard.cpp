@@ -83,9 +83,12 @@ NewParticipantWizard::NewParticipantWizard (zarn::LocalProfileManager& profiles)
     manualButton.onClick = [this] { if (onEnterManually != nullptr) onEnterManually(); };
     searchButton.onClick = [this] { openProfileSearch(); };
 
-    profileBox.onProfileSelected = [this] (const zarn::LocalProfile& profile) {
-        if (onProfileChosen != nullptr)
-            onProfileChosen (profile);
+    // The page may delete this panel on the choice: it hears of it once the box's own call is over.
+    profileBox.onProfileSelected = [safeThis = juce::Component::SafePointer<NewParticipantWizard> (this)] (const zarn::LocalProfile& profile) {
+        juce::MessageManager::callAsync ([safeThis, profile] {
+            if (safeThis != nullptr && safeThis->onProfileChosen != nullptr)
+                safeThis->onProfileChosen (profile);
+        });
     };
 }
 
