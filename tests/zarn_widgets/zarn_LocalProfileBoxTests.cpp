@@ -56,8 +56,7 @@ TEST (LocalProfileBox, PickReportsTheFirstProfileOfThatNameOnce)
 
     zarn::LocalProfileBox box (list);
     juce::StringArray reported;
-    box.onProfileSelected = [&] (const zarn::LocalProfile& profile)
-    {
+    box.onProfileSelected = [&] (const zarn::LocalProfile& profile) {
         reported.add (profile.getParticipantCopy().name.get());
         EXPECT_EQ (profile.tree.getParent(), list) << "the profile shares the list's child";
     };
@@ -69,6 +68,33 @@ TEST (LocalProfileBox, PickReportsTheFirstProfileOfThatNameOnce)
     box.setSelectedId (1, juce::sendNotificationAsync);
     zarn::test::pumpMessages (30);
     EXPECT_EQ (reported, juce::StringArray ({ "first", "other" }));
+}
+
+TEST (LocalProfileBox, ProfilesOfEqualNamesStayApart)
+{
+    juce::ValueTree list (IDs::LOCAL_PROFILE_LIST);
+    list.appendChild (profileNamed ("Same", "first"), nullptr);
+    list.appendChild (profileNamed ("Other", "other"), nullptr);
+    list.appendChild (profileNamed ("Same", "second"), nullptr);
+
+    zarn::LocalProfileBox box (list);
+    EXPECT_EQ (itemsOf (box), juce::StringArray ({ "Other", "Same", "Same" }));
+
+    juce::StringArray reported;
+    box.onProfileSelected = [&] (const zarn::LocalProfile& profile) { reported.add (profile.getParticipantCopy().name.get()); };
+
+    box.setSelectedId (3, juce::sendNotificationSync);
+    zarn::test::pumpMessages (30);
+    EXPECT_EQ (reported, juce::StringArray ({ "second" }));
+    EXPECT_EQ (box.getSelectedId(), 3) << "the pick stays on its own item";
+
+    list.addChild (profileNamed ("Alpha", "alpha"), 0, nullptr);
+    EXPECT_EQ (box.getSelectedProfile().getParticipantCopy().name.get(), "second") << "a refresh keeps the shown profile";
+    EXPECT_EQ (box.getSelectedId(), 4);
+
+    box.setSelectedId (3, juce::sendNotificationAsync);
+    zarn::test::pumpMessages (30);
+    EXPECT_EQ (reported, juce::StringArray ({ "second", "first" }));
 }
 
 TEST (LocalProfile, CopiesShareTheTree)

@@ -5,6 +5,8 @@ LocalProfileBox::LocalProfileBox (const juce::ValueTree& list)
       profileList (list)
 {
     // Picks reach comboBoxChanged through the value backer only, so each pick reports once.
+    // The value never selects: it holds a name, and a name may stand for several profiles.
+    getValueObject().removeListener (&backer);
     profileList.addListener (this);
     refreshProfiles();
 }
@@ -16,41 +18,38 @@ LocalProfileBox::~LocalProfileBox()
 
 void LocalProfileBox::refreshProfiles()
 {
-    auto shown = getText();
+    const auto shown = getSelectedProfile().tree;
     clear (juce::dontSendNotification);
-
-    juce::StringArray names;
+    itemProfiles.clearQuick();
 
     for (auto& profile : LocalProfile::createListFromTree (profileList))
         if (profile.profile_name.get().isNotEmpty())
-            names.add (profile.profile_name.get());
+            itemProfiles.add (profile.tree);
 
-    names.sort (true);
+    std::stable_sort (itemProfiles.begin(), itemProfiles.end(), [] (const juce::ValueTree& a, const juce::ValueTree& b) {
+        return a[IDs::profile_name].toString().compareIgnoreCase (b[IDs::profile_name].toString()) < 0;
+    });
 
-    for (int i = 0; i < names.size(); ++i)
-        addItem (names[i], i + 1);
+    for (int i = 0; i < itemProfiles.size(); ++i)
+        addItem (itemProfiles.getReference (i)[IDs::profile_name].toString(), i + 1);
 
-    if (shown.isNotEmpty() && names.contains (shown))
-        setText (shown, juce::dontSendNotification);
+    if (const auto index = itemProfiles.indexOf (shown); shown.isValid() && index >= 0)
+        setSelectedId (index + 1, juce::dontSendNotification);
+}
+
+LocalProfile LocalProfileBox::getSelectedProfile() const
+{
+    return LocalProfile (itemProfiles[getSelectedId() - 1]);
 }
 
 void LocalProfileBox::comboBoxChanged (juce::ComboBox* comboBox)
 {
     ComboBox::comboBoxChanged (comboBox);
 
-    auto picked = getText();
+    const auto picked = getSelectedProfile();
 
-    if (picked.isEmpty() || onProfileSelected == nullptr)
-        return;
-
-    for (auto& profile : LocalProfile::createListFromTree (profileList))
-    {
-        if (profile.profile_name.get() == picked)
-        {
-            onProfileSelected (profile);
-            return;
-        }
-    }
+    if (picked.tree.isValid() && onProfileSelected != nullptr)
+        onProfileSelected (picked);
 }
 
 void LocalProfileBox::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree&)
