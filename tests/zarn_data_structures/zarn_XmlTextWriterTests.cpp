@@ -48,7 +48,7 @@ TEST (XmlTextWriter, WritesWhatJuceWritesForAnyText)
         "line\nbreak\rand\ttab",
         juce::String::fromUTF8 ("Bj\xc3\xb6rk \xe2\x82\xac \xf0\x9f\x8e\xb8 \xe4\xb8\xad"),
         "vertical\vtab and form\ffeed",
-        juce::String (juce::CharPointer_UTF32 (U"noncharacter \xfffe end")),
+        juce::String::fromUTF8 ("noncharacter \xef\xbf\xbe end"),
         juce::String ("x").paddedRight ('y', 200),
     };
 
@@ -61,9 +61,9 @@ TEST (XmlTextWriter, WritesWhatJuceWritesForAnyText)
 
 TEST (XmlTextWriter, WritesForbiddenCharactersAsSpacesWhenAsked)
 {
-    const auto value = juce::String (juce::CharPointer_UTF32 (U"a\x0b" "b\x1f" "c\xfffe" "d\tkept\n"));
+    const auto value = juce::String::fromUTF8 ("a\x0b" "b\x1f" "c\xef\xbf\xbe" "d\tkept\n");
     const auto tree = treeWith (value);
-    const auto expected = treeWith (juce::String (juce::CharPointer_UTF32 (U"a b c d\tkept\n")));
+    const auto expected = treeWith ("a b c d\tkept\n");
 
     const auto written = XmlTextWriter (true).write (*tree);
     EXPECT_EQ (written, juceText (*expected));

@@ -71,9 +71,8 @@ namespace
         participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
     }
 
-    void readPartyExtrasInto (const juce::String& json, juce::ValueTree& participant)
+    void readPartyExtrasInto (const juce::var& extras, juce::ValueTree& participant)
     {
-        auto extras = EmbeddedJson::parseObject (json);
         participant.setProperty (IDs::participation_date, EmbeddedJson::getText (extras, "date"), nullptr);
         participant.setProperty (IDs::manager, EmbeddedJson::getText (extras, "manager"), nullptr);
         participant.setProperty (IDs::attorney, EmbeddedJson::getText (extras, "attorney"), nullptr);
@@ -476,7 +475,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         set (IDs::email, getChildText (party, "EmailAddress"));
         set (IDs::birth_date, getChildText (party, "DateAndPlaceOfBirth"));
 
-        juce::String extrasText;
+        juce::var extras;
 
         if (auto* partyId = getChildByPath (party, "PartyId"))
         {
@@ -498,8 +497,8 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
                 }
                 else if (idNamespace == juce::String (ownDdexPartyId))
                 {
-                    extrasText = id->getAllSubText();
-                    readPartyExtrasInto (extrasText, participant);
+                    extras = EmbeddedJson::parseObject (id->getAllSubText());
+                    readPartyExtrasInto (extras, participant);
                 }
             }
         }
@@ -536,7 +535,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
 
         // Splits that were no numbers, by the publisher's party reference.
-        const auto textSplits = extrasText.isEmpty() ? juce::var() : EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
+        const auto textSplits = extras.getProperty ("publisher_splits", {});
 
         if (auto* splits = textSplits.getDynamicObject())
         {
@@ -575,7 +574,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
 
 void readPartyExtras (const juce::String& json, Participant& participant)
 {
-    readPartyExtrasInto (json, participant.tree);
+    readPartyExtrasInto (EmbeddedJson::parseObject (json), participant.tree);
 }
 
 void readPostalAddress (const juce::XmlElement& address, Participant& participant)
