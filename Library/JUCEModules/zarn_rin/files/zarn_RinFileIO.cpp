@@ -16,6 +16,28 @@ namespace
         juce::ignoreUnused (documentSize);
        #endif
     }
+
+    // Texts taken from the element tree share their memory with it, so the pages of a freed
+    // tree would stay held by the document; each text gets a copy of its own instead.
+    void unshareTexts (juce::ValueTree tree)
+    {
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            const auto name = tree.getPropertyName (i);
+            const auto& value = tree.getProperty (name);
+
+            if (value.isString() && value.toString().isNotEmpty())
+            {
+                const auto text = value.toString();
+                const auto copy = juce::String::fromUTF8 (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+                tree.setProperty (name, juce::var(), nullptr);
+                tree.setProperty (name, copy, nullptr);
+            }
+        }
+
+        for (auto child : tree)
+            unshareTexts (child);
+    }
 } // namespace
 
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root)
@@ -95,6 +117,7 @@ RinLoadResult loadRinFile (const juce::File& file)
     if (RinMigration::hasWithdrawnRoles (participantList))
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
+    unshareTexts (result.rin.tree);
     decoder.reset();
     returnFreedMemory (documentSize);
     return result;

@@ -167,6 +167,26 @@ namespace
     std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers);
 } // namespace
 
+namespace
+{
+    // The positions in order of the keys (order-index values by position), equal ones in position order.
+    std::vector<int> orderByKeys (std::vector<std::pair<juce::int64, int>> keys)
+    {
+        const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+
+        if (! std::is_sorted (keys.begin(), keys.end(), byKey))
+            std::stable_sort (keys.begin(), keys.end(), byKey);
+
+        std::vector<int> order;
+        order.reserve (keys.size());
+
+        for (auto& key : keys)
+            order.push_back (key.second);
+
+        return order;
+    }
+} // namespace
+
 std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants)
 {
     std::vector<std::pair<juce::int64, int>> keys;
@@ -175,18 +195,18 @@ std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants
     for (int i = 0; i < participants.size(); ++i)
         keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
 
-    const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+    return orderByKeys (std::move (keys));
+}
 
-    if (! std::is_sorted (keys.begin(), keys.end(), byKey))
-        std::stable_sort (keys.begin(), keys.end(), byKey);
+std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants)
+{
+    std::vector<std::pair<juce::int64, int>> keys;
+    keys.reserve (participants.size());
 
-    std::vector<int> order;
-    order.reserve (keys.size());
+    for (size_t i = 0; i < participants.size(); ++i)
+        keys.emplace_back (Participant::orderIndexValue (participants[i][IDs::order_index].toString()), (int) i);
 
-    for (auto& key : keys)
-        order.push_back (key.second);
-
-    return order;
+    return orderByKeys (std::move (keys));
 }
 
 void sortByOrderIndex (juce::Array<Participant>& participants)
@@ -437,8 +457,8 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 }
 
 //==============================================================================
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
-                                   const juce::String& artistReference)
+std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+                                       const juce::String& artistReference)
 {
     std::vector<juce::ValueTree> trees;
     std::map<juce::String, juce::String> namesByReference;
@@ -563,13 +583,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
     }
 
-    juce::Array<Participant> result;
-    result.ensureStorageAllocated ((int) trees.size());
-
-    for (auto& participant : trees)
-        result.add (Participant (participant, nullptr));
-
-    return result;
+    return trees;
 }
 
 void readPartyExtras (const juce::String& json, Participant& participant)
