@@ -61,7 +61,10 @@ TEST (XmlTextWriter, WritesWhatJuceWritesForAnyText)
 
 TEST (XmlTextWriter, WritesForbiddenCharactersAsSpacesWhenAsked)
 {
-    const auto value = juce::String::fromUTF8 ("a\x0b" "b\x1f" "c\xef\xbf\xbe" "d\tkept\n");
+    const auto value = juce::String::fromUTF8 ("a\x0b"
+                                               "b\x1f"
+                                               "c\xef\xbf\xbe"
+                                               "d\tkept\n");
     const auto tree = treeWith (value);
     const auto expected = treeWith ("a b c d\tkept\n");
 

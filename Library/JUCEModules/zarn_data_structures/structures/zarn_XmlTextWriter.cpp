@@ -2,30 +2,30 @@ namespace zarn
 {
 namespace
 {
-    constexpr const char* newLine = "\r\n";
-    constexpr int lineWrapLength = 60;
+constexpr const char* newLine = "\r\n";
+constexpr int lineWrapLength = 60;
 
-    // The characters JUCE's writer leaves as they are; all others become references.
-    constexpr bool isPlain (unsigned char c) noexcept
+// The characters JUCE's writer leaves as they are; all others become references.
+constexpr bool isPlain (unsigned char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.'
+        || c == ',' || c == ';' || c == ':' || c == '-' || c == '(' || c == ')' || c == '_' || c == '+' || c == '='
+        || c == '?' || c == '!' || c == '$' || c == '#' || c == '@' || c == '[' || c == ']' || c == '/' || c == '|'
+        || c == '*' || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
+}
+
+struct PlainTable
+{
+    bool plain[128] {};
+
+    constexpr PlainTable()
     {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.'
-            || c == ',' || c == ';' || c == ':' || c == '-' || c == '(' || c == ')' || c == '_' || c == '+' || c == '='
-            || c == '?' || c == '!' || c == '$' || c == '#' || c == '@' || c == '[' || c == ']' || c == '/' || c == '|'
-            || c == '*' || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
+        for (int c = 0; c < 128; ++c)
+            plain[c] = isPlain ((unsigned char) c);
     }
+};
 
-    struct PlainTable
-    {
-        bool plain[128] {};
-
-        constexpr PlainTable()
-        {
-            for (int c = 0; c < 128; ++c)
-                plain[c] = isPlain ((unsigned char) c);
-        }
-    };
-
-    constexpr PlainTable plainTable;
+constexpr PlainTable plainTable;
 } // namespace
 
 XmlTextWriter::XmlTextWriter (bool replaceForbiddenCharacters)
@@ -88,11 +88,21 @@ void XmlTextWriter::writeEscaped (const juce::String& text, bool changeNewLines)
 
         switch (c)
         {
-            case ' ': out.push_back (' '); break;
-            case '&': out.append ("&amp;"); break;
-            case '"': out.append ("&quot;"); break;
-            case '>': out.append ("&gt;"); break;
-            case '<': out.append ("&lt;"); break;
+            case ' ':
+                out.push_back (' ');
+                break;
+            case '&':
+                out.append ("&amp;");
+                break;
+            case '"':
+                out.append ("&quot;");
+                break;
+            case '>':
+                out.append ("&gt;");
+                break;
+            case '<':
+                out.append ("&lt;");
+                break;
             case '\n':
             case '\r':
                 if (! changeNewLines)
