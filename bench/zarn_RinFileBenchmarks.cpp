@@ -4,11 +4,12 @@
 // processor time, their ratio and the cost per participant. RinLoadMemory measures the peak resident memory of one load in a child
 // process (the heap trimmed and the high-water mark reset through /proc/self/clear_refs before
 // loading): the peak above the start, what the loaded document holds, and what stays resident
-// once it is gone.
+// once it is gone; beside it the peak of the bare parse of the same file, measured the same way.
 #include <benchmark/benchmark.h>
 
 #include "zarn_RinBenchDocuments.h"
 
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <malloc.h>
@@ -129,47 +130,62 @@ long statusKiB (const std::string& field)
     return -1;
 }
 
+// Runs the work in a child process with the heap trimmed and the high-water mark reset; gives
+// the peak resident memory above the start, what is resident right after the work (which may
+// keep what it made) and once everything of it is gone, in KiB.
+std::array<long, 3> measureInChild (const std::function<long()>& work)
+{
+    std::array<long, 3> figures { -1, -1, -1 };
+    int fds[2];
+
+    if (pipe (fds) != 0)
+        return figures;
+
+    const auto child = fork();
+
+    if (child == 0)
+    {
+        // Free heap pages taken over from the parent would be reused without being counted.
+        malloc_trim (0);
+        long result[3] = { -1, -1, -1 };
+        std::ofstream ("/proc/self/clear_refs") << "5";
+        const auto before = statusKiB ("VmRSS");
+        result[1] = work() - before;
+        result[0] = statusKiB ("VmHWM") - before;
+        result[2] = statusKiB ("VmRSS") - before;
+        [[maybe_unused]] auto written = write (fds[1], result, sizeof (result));
+        _exit (0);
+    }
+
+    close (fds[1]);
+    [[maybe_unused]] auto got = read (fds[0], figures.data(), sizeof (long) * figures.size());
+    close (fds[0]);
+    waitpid (child, nullptr, 0);
+    return figures;
+}
+
 void RinLoadMemory (benchmark::State& state)
 {
     const auto& file = documentFile ((int) state.range (0));
-    long figures[3] = { -1, -1, -1 }; // peak above the start, resident after the load, after freeing it
+    std::array<long, 3> figures {}, bareFigures {};
 
     for (auto _ : state)
     {
-        int fds[2];
-
-        if (pipe (fds) != 0)
+        figures = measureInChild ([&]
         {
-            state.SkipWithError ("no pipe");
-            return;
-        }
+            auto loaded = zarn::loadRinFile (file);
+            benchmark::DoNotOptimize (loaded.loaded);
+            return statusKiB ("VmRSS");
+        });
 
-        const auto child = fork();
-
-        if (child == 0)
+        // The bare parse: the element tree juce::XmlDocument makes of the same file.
+        bareFigures = measureInChild ([&]
         {
-            // Free heap pages taken over from the parent would be reused without being counted.
-            malloc_trim (0);
-            long result[3] = { -1, -1, -1 };
-            std::ofstream ("/proc/self/clear_refs") << "5";
-            const auto before = statusKiB ("VmRSS");
-
-            {
-                auto loaded = zarn::loadRinFile (file);
-                benchmark::DoNotOptimize (loaded.loaded);
-                result[1] = statusKiB ("VmRSS") - before;
-            }
-
-            result[0] = statusKiB ("VmHWM") - before;
-            result[2] = statusKiB ("VmRSS") - before;
-            [[maybe_unused]] auto written = write (fds[1], result, sizeof (result));
-            _exit (0);
-        }
-
-        close (fds[1]);
-        [[maybe_unused]] auto got = read (fds[0], figures, sizeof (figures));
-        close (fds[0]);
-        waitpid (child, nullptr, 0);
+            juce::XmlDocument document (file.loadFileAsString());
+            auto root = document.getDocumentElement();
+            benchmark::DoNotOptimize (root.get());
+            return statusKiB ("VmRSS");
+        });
     }
 
     const auto fileKiB = (double) file.getSize() / 1024.0;
@@ -178,6 +194,7 @@ void RinLoadMemory (benchmark::State& state)
     state.counters["peak_per_file"] = (double) figures[0] / fileKiB;
     state.counters["held_KiB"] = (double) figures[1];
     state.counters["after_free_KiB"] = (double) figures[2];
+    state.counters["bare_peak_per_file"] = (double) bareFigures[0] / fileKiB;
 }
 } // namespace
 

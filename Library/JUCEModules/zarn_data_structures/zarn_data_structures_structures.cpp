@@ -7,5 +7,6 @@
 #include "structures/zarn_JsonObject.cpp"
 #include "structures/zarn_ValueTreeBackedObject.cpp"
 #include "structures/zarn_XmlText.cpp"
+#include "structures/zarn_XmlTextWriter.cpp"
 #include "structures/zarn_JsonText.cpp"
 #include "structures/zarn_ValueTreeHelperTests.cpp"

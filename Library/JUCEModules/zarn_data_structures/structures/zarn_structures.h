@@ -7,5 +7,6 @@
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"
 #include "zarn_XmlText.h"
+#include "zarn_XmlTextWriter.h"
 #include "zarn_JsonText.h"
 #include "zarn_ValueTreeHelperTests.h"

@@ -2,19 +2,43 @@ namespace zarn
 {
 namespace
 {
+    // Below this size the memory a load frees is left to the allocator: the walk over the heap
+    // costs more than the little it returns.
+    constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
+
     // The element tree of a large document leaves much of the heap free but held by the
-    // allocator once it is gone; this hands it back to the system. Below the size the walk
-    // over the heap costs more than the little it returns.
+    // allocator once it is gone; this hands it back to the system.
     void returnFreedMemory (juce::int64 documentSize)
     {
-        constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
-
        #if defined(__GLIBC__)
         if (documentSize >= largeDocumentSize)
             malloc_trim (0);
        #else
         juce::ignoreUnused (documentSize);
        #endif
+    }
+
+    // Texts taken from the element tree share their memory with it, so the pages of a freed
+    // tree would stay held by the document; each text gets a copy of its own instead, where
+    // the freed memory is handed back.
+    void unshareTexts (juce::ValueTree tree)
+    {
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            const auto name = tree.getPropertyName (i);
+            const auto& value = tree.getProperty (name);
+
+            if (value.isString() && value.toString().isNotEmpty())
+            {
+                const auto text = value.toString();
+                const auto copy = juce::String::fromUTF8 (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+                tree.setProperty (name, juce::var(), nullptr);
+                tree.setProperty (name, copy, nullptr);
+            }
+        }
+
+        for (auto child : tree)
+            unshareTexts (child);
     }
 } // namespace
 
@@ -94,6 +118,9 @@ RinLoadResult loadRinFile (const juce::File& file)
 
     if (RinMigration::hasWithdrawnRoles (participantList))
         result.warnings |= RinLoadResult::rolesWithdrawn;
+
+    if (documentSize >= largeDocumentSize)
+        unshareTexts (result.rin.tree);
 
     decoder.reset();
     returnFreedMemory (documentSize);

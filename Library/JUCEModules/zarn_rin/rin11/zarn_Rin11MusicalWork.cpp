@@ -6,9 +6,9 @@ namespace
 {
     // Writer roles rarely have a studio: they take the free slots without a studio reference
     // first, so that the performer roles read later find the slots that carry their studios.
-    int slotForWriterRole (const Participant& participant)
+    int slotForWriterRole (const juce::ValueTree& participant)
     {
-        const auto& roles = participant.roleList.tree;
+        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
         int firstFree = -1;
 
         for (int i = 0; i < roles.getNumChildren(); ++i)
@@ -90,7 +90,7 @@ std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participa
     return hasRole ? std::move (contributor) : nullptr;
 }
 
-void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, juce::Array<Participant>& participants)
+void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
 {
     auto* musicalWork = getChildByPath (&musicalWorkList, "MusicalWork");
 
@@ -103,7 +103,7 @@ void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& record
     readMusicalWorkContributors (*musicalWork, participants);
 }
 
-void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Array<Participant>& participants)
+void readMusicalWorkContributors (const juce::XmlElement& musicalWork, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 
@@ -114,7 +114,7 @@ void readMusicalWorkContributors (const juce::XmlElement& musicalWork, juce::Arr
 
         auto* participant = byReference.find (getChildText (contributor, "MusicalWorkContributorReference"));
 
-        if (participant == nullptr || participant->roleList.tree.hasProperty (rolesFromExtrasMarker()))
+        if (participant == nullptr || participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker()))
             continue;
 
         for (auto* role : contributor->getChildIterator())

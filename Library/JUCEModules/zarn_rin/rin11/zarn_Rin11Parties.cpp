@@ -71,9 +71,8 @@ namespace
         participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
     }
 
-    void readPartyExtrasInto (const juce::String& json, juce::ValueTree& participant)
+    void readPartyExtrasInto (const juce::var& extras, juce::ValueTree& participant)
     {
-        auto extras = EmbeddedJson::parseObject (json);
         participant.setProperty (IDs::participation_date, EmbeddedJson::getText (extras, "date"), nullptr);
         participant.setProperty (IDs::manager, EmbeddedJson::getText (extras, "manager"), nullptr);
         participant.setProperty (IDs::attorney, EmbeddedJson::getText (extras, "attorney"), nullptr);
@@ -168,6 +167,26 @@ namespace
     std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers);
 } // namespace
 
+namespace
+{
+    // The positions in order of the keys (order-index values by position), equal ones in position order.
+    std::vector<int> orderByKeys (std::vector<std::pair<juce::int64, int>> keys)
+    {
+        const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+
+        if (! std::is_sorted (keys.begin(), keys.end(), byKey))
+            std::stable_sort (keys.begin(), keys.end(), byKey);
+
+        std::vector<int> order;
+        order.reserve (keys.size());
+
+        for (auto& key : keys)
+            order.push_back (key.second);
+
+        return order;
+    }
+} // namespace
+
 std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants)
 {
     std::vector<std::pair<juce::int64, int>> keys;
@@ -176,18 +195,18 @@ std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants
     for (int i = 0; i < participants.size(); ++i)
         keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
 
-    const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+    return orderByKeys (std::move (keys));
+}
 
-    if (! std::is_sorted (keys.begin(), keys.end(), byKey))
-        std::stable_sort (keys.begin(), keys.end(), byKey);
+std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants)
+{
+    std::vector<std::pair<juce::int64, int>> keys;
+    keys.reserve (participants.size());
 
-    std::vector<int> order;
-    order.reserve (keys.size());
+    for (size_t i = 0; i < participants.size(); ++i)
+        keys.emplace_back (Participant::orderIndexValue (participants[i][IDs::order_index].toString()), (int) i);
 
-    for (auto& key : keys)
-        order.push_back (key.second);
-
-    return order;
+    return orderByKeys (std::move (keys));
 }
 
 void sortByOrderIndex (juce::Array<Participant>& participants)
@@ -438,8 +457,8 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 }
 
 //==============================================================================
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
-                                   const juce::String& artistReference)
+std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+                                       const juce::String& artistReference)
 {
     std::vector<juce::ValueTree> trees;
     std::map<juce::String, juce::String> namesByReference;
@@ -476,7 +495,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         set (IDs::email, getChildText (party, "EmailAddress"));
         set (IDs::birth_date, getChildText (party, "DateAndPlaceOfBirth"));
 
-        juce::String extrasText;
+        juce::var extras;
 
         if (auto* partyId = getChildByPath (party, "PartyId"))
         {
@@ -498,8 +517,8 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
                 }
                 else if (idNamespace == juce::String (ownDdexPartyId))
                 {
-                    extrasText = id->getAllSubText();
-                    readPartyExtrasInto (extrasText, participant);
+                    extras = EmbeddedJson::parseObject (id->getAllSubText());
+                    readPartyExtrasInto (extras, participant);
                 }
             }
         }
@@ -536,7 +555,7 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
 
         // Splits that were no numbers, by the publisher's party reference.
-        const auto textSplits = extrasText.isEmpty() ? juce::var() : EmbeddedJson::parseObject (extrasText).getProperty ("publisher_splits", {});
+        const auto textSplits = extras.getProperty ("publisher_splits", {});
 
         if (auto* splits = textSplits.getDynamicObject())
         {
@@ -564,18 +583,12 @@ juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording
         }
     }
 
-    juce::Array<Participant> result;
-    result.ensureStorageAllocated ((int) trees.size());
-
-    for (auto& participant : trees)
-        result.add (Participant (participant, nullptr));
-
-    return result;
+    return trees;
 }
 
 void readPartyExtras (const juce::String& json, Participant& participant)
 {
-    readPartyExtrasInto (json, participant.tree);
+    readPartyExtrasInto (EmbeddedJson::parseObject (json), participant.tree);
 }
 
 void readPostalAddress (const juce::XmlElement& address, Participant& participant)

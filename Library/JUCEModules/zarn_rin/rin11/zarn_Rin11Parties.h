@@ -10,6 +10,9 @@ std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, ju
 /** The positions of the participants in numeric order-index order, equal ones in array order. */
 std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants);
 
+/** The positions of the participant trees in numeric order-index order, equal ones in array order. */
+std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants);
+
 /** Sorts the participants by numeric order index, keeping the order of equal ones. */
 void sortByOrderIndex (juce::Array<Participant>& participants);
 
@@ -42,13 +45,13 @@ void writePublisherAffiliation (juce::XmlElement& party, const Participant& publ
 /** Appends a MusicRightsSociety Affiliation for the society. */
 void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant);
 
-/** The participants of the PartyList in document order (main artist and record label excluded);
+/** The trees of the participants of the PartyList in document order (main artist and record label excluded);
     sets the recording's artist_name and record_label (the parties of the artist and label
     references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
     a file of another tool). */
-juce::Array<Participant> readParty (const juce::XmlElement& partyList, Recording& recording,
-                                   const juce::String& labelReference = "P-00002",
-                                   const juce::String& artistReference = "P-00001");
+std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording,
+                                       const juce::String& labelReference = "P-00002",
+                                       const juce::String& artistReference = "P-00001");
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios"). */
 void readPartyExtras (const juce::String& json, Participant& participant);

@@ -48,25 +48,25 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
     return { record.category, record.displayName };
 }
 
-void placeRole (Participant& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail)
+void placeRole (juce::ValueTree& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail)
 {
-    auto& roleList = participant.roleList;
+    auto roleList = participant.getChildWithName (IDs::ROLE_LIST);
 
-    if (index < roleList.tree.getNumChildren())
+    if (index < roleList.getNumChildren())
     {
-        auto role = roleList.tree.getChild (index);
-        role.setProperty (IDs::category, categoryAndDetail.first, roleList.undoManager);
-        role.setProperty (IDs::detail, categoryAndDetail.second, roleList.undoManager);
+        auto role = roleList.getChild (index);
+        role.setProperty (IDs::category, categoryAndDetail.first, nullptr);
+        role.setProperty (IDs::detail, categoryAndDetail.second, nullptr);
         return;
     }
 
-    if (! roleList.tree.isValid())
+    if (! roleList.isValid())
         return;
 
     auto role = Role::createDefaultTree();
     role.setProperty (IDs::category, categoryAndDetail.first, nullptr);
     role.setProperty (IDs::detail, categoryAndDetail.second, nullptr);
-    roleList.tree.appendChild (role, roleList.undoManager);
+    roleList.appendChild (role, nullptr);
 }
 
 juce::String writtenValueOf (const DdexValue& record, const juce::String& detail)
@@ -263,13 +263,13 @@ const juce::Identifier& rolesFromExtrasMarker()
     return marker;
 }
 
-ParticipantsByReference::ParticipantsByReference (juce::Array<Participant>& participants)
+ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participants)
 {
     for (auto& participant : participants)
-        byReference.emplace (participant.reference_id.get(), &participant);
+        byReference.emplace (participant[IDs::reference_id].toString(), &participant);
 }
 
-Participant* ParticipantsByReference::find (const juce::String& reference) const
+juce::ValueTree* ParticipantsByReference::find (const juce::String& reference) const
 {
     auto found = byReference.find (reference);
     return found != byReference.end() ? found->second : nullptr;

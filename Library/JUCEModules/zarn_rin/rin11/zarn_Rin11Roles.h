@@ -19,7 +19,7 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
 
 /** Overwrites the category and detail of the role at the index, keeping its studio reference,
     or appends a new role when the index is the number of roles. */
-void placeRole (Participant& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail);
+void placeRole (juce::ValueTree& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail);
 
 /** The value a role is written with in a Role or InstrumentType element: the DDEX value of its
     record, or "UserDefined" for a role that matches no DDEX value (its text then goes to the
@@ -66,12 +66,12 @@ const juce::Identifier& rolesFromExtrasMarker();
 class ParticipantsByReference
 {
 public:
-    explicit ParticipantsByReference (juce::Array<Participant>& participants);
+    explicit ParticipantsByReference (std::vector<juce::ValueTree>& participants);
 
-    /** The first participant whose reference_id is the text, or nullptr. */
-    Participant* find (const juce::String& reference) const;
+    /** The tree of the first participant whose reference_id is the text, or nullptr. */
+    juce::ValueTree* find (const juce::String& reference) const;
 
 private:
-    std::map<juce::String, Participant*> byReference;
+    std::map<juce::String, juce::ValueTree*> byReference;
 };
 } // namespace zarn::rin1p1

@@ -14,6 +14,16 @@ namespace
         juce::String studioName, sessionType;
     };
 
+    // True when a role of the list has the category "Studio".
+    bool isStudioTree (const juce::ValueTree& roles)
+    {
+        for (const auto& role : roles)
+            if (role[IDs::category].toString() == Participant::studioCategory())
+                return true;
+
+        return false;
+    }
+
     std::vector<StudioWork> collectStudioWork (const juce::Array<Participant>& participants)
     {
         std::vector<StudioWork> work;
@@ -155,11 +165,11 @@ std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& pa
     return contributor;
 }
 
-juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
+std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)
 {
-    juce::Array<Participant> studios;
+    std::vector<juce::ValueTree> studios;
     // Two studios that share a name but not their order index stay two.
-    std::map<std::pair<juce::String, juce::String>, int> studioByNameAndOrderIndex;
+    std::map<std::pair<juce::String, juce::String>, size_t> studioByNameAndOrderIndex;
 
     for (auto* session : sessionList.getChildIterator())
     {
@@ -171,36 +181,40 @@ juce::Array<Participant> readSession (const juce::XmlElement& sessionList)
         const auto orderIndex = readSessionOrderIndex (*session);
         const auto key = std::make_pair (venueName, orderIndex.value_or (juce::String()));
 
+        auto role = Role::createDefaultTree();
+        role.setProperty (IDs::category, record.first, nullptr);
+        role.setProperty (IDs::detail, record.second, nullptr);
+
         if (const auto existing = studioByNameAndOrderIndex.find (key); existing != studioByNameAndOrderIndex.end())
         {
-            studios.getReference (existing->second).roleList.add (Role (record.first, record.second));
+            studios[existing->second].getChildWithName (IDs::ROLE_LIST).appendChild (role, nullptr);
             continue;
         }
 
         studioByNameAndOrderIndex.emplace (key, studios.size());
 
-        Participant studio (false);
-        studio.name = venueName;
-        studio.setRoles ({ Role (record.first, record.second) });
+        auto studio = Participant::createDefaultTree (false);
+        studio.setProperty (IDs::name, venueName, nullptr);
+        studio.getChildWithName (IDs::ROLE_LIST).appendChild (role, nullptr);
 
         if (orderIndex.has_value())
-            studio.order_index = *orderIndex;
+            studio.setProperty (IDs::order_index, *orderIndex, nullptr);
 
-        studio.address1 = getTextByPath (session, "Venue/VenueAddress");
+        studio.setProperty (IDs::address1, getTextByPath (session, "Venue/VenueAddress"), nullptr);
 
         const auto country = readTerritoryCode (getChildByPath (session, "Venue/TerritoryCode"));
 
         if (country.isNotEmpty())
-            studio.country = country;
+            studio.setProperty (IDs::country, country, nullptr);
 
         readSessionComment (getChildText (session, "Comment"), studio);
-        studios.add (studio);
+        studios.push_back (studio);
     }
 
     return studios;
 }
 
-void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<Participant>& participants)
+void readSessionContributors (const juce::XmlElement& sessionList, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 
@@ -222,10 +236,11 @@ void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<P
 
             auto* participant = byReference.find (getChildText (contributor, "SessionContributorReference"));
 
-            if (participant == nullptr || participant->isStudio() || ! participant->roleList.tree.isValid())
+            auto roles = participant != nullptr ? participant->getChildWithName (IDs::ROLE_LIST) : juce::ValueTree();
+
+            if (! roles.isValid() || isStudioTree (roles))
                 continue;
 
-            auto& roles = participant->roleList.tree;
             juce::ValueTree freeRole;
             bool known = false;
 
@@ -245,7 +260,7 @@ void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<P
             if (! freeRole.isValid())
             {
                 freeRole = Role::createDefaultTree();
-                roles.appendChild (freeRole, participant->roleList.undoManager);
+                roles.appendChild (freeRole, nullptr);
             }
 
             auto studioRef = freeRole.getChildWithName (IDs::STUDIO_REF);
@@ -255,11 +270,11 @@ void readSessionContributors (const juce::XmlElement& sessionList, juce::Array<P
     }
 }
 
-void readSessionComment (const juce::String& commentText, Participant& studio)
+void readSessionComment (const juce::String& commentText, juce::ValueTree& studio)
 {
     auto comment = EmbeddedJson::parseObject (commentText);
 
     for (auto* field : commentFields)
-        studio.tree.setProperty (*field, EmbeddedJson::getText (comment, field->toString()), studio.undoManager);
+        studio.setProperty (*field, EmbeddedJson::getText (comment, field->toString()), nullptr);
 }
 } // namespace zarn::rin1p1

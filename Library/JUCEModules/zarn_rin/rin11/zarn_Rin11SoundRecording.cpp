@@ -21,9 +21,9 @@ namespace
         return nullptr;
     }
 
-    int nextEmptySlot (const Participant& participant, int from)
+    int nextEmptySlot (const juce::ValueTree& participant, int from)
     {
-        const auto& roles = participant.roleList.tree;
+        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
 
         for (int i = juce::jmax (0, from); i < roles.getNumChildren(); ++i)
             if (roles.getChild (i)[IDs::detail].toString().isEmpty())
@@ -210,7 +210,7 @@ void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array
 }
 
 //==============================================================================
-void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, juce::Array<Participant>& participants)
+void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants)
 {
     auto* sound = getChildByPath (&resourceList, "SoundRecording");
 
@@ -277,7 +277,7 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     readFileDetailsWithoutType (comment, recording);
 }
 
-void readContributors (const juce::XmlElement& soundRecording, juce::Array<Participant>& participants)
+void readContributors (const juce::XmlElement& soundRecording, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 
@@ -291,7 +291,7 @@ void readContributors (const juce::XmlElement& soundRecording, juce::Array<Parti
         if (participant == nullptr)
             continue;
 
-        const bool rolesKnown = participant->roleList.tree.hasProperty (rolesFromExtrasMarker());
+        const bool rolesKnown = participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker());
         int position = nextEmptySlot (*participant, 0);
         bool markerSeen = false;
         bool nextMusicianIsValue = false;
@@ -333,9 +333,9 @@ void readContributors (const juce::XmlElement& soundRecording, juce::Array<Parti
         }
 
         if (auto* featured = getChildByPath (contributor, "HasMadeFeaturedContribution"))
-            participant->is_featured = featured->getAllSubText() == "true" ? "Yes" : "No";
+            participant->setProperty (IDs::is_featured, featured->getAllSubText() == "true" ? "Yes" : "No", nullptr);
 
-        participant->is_credited = getChildText (contributor, "IsCreditedArtist") == "false" ? "No" : "Yes";
+        participant->setProperty (IDs::is_credited, getChildText (contributor, "IsCreditedArtist") == "false" ? "No" : "Yes", nullptr);
     }
 }
 } // namespace zarn::rin1p1

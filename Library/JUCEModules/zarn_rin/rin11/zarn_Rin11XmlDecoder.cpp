@@ -7,20 +7,31 @@ namespace
         return ValueTreeHelpers::getChildByPath (&root, tag);
     }
 
-    // The participants by name, each list in array order.
-    using ParticipantsByName = std::map<juce::String, juce::Array<const Participant*>>;
+    // The participants' trees by name, each list in array order.
+    using ParticipantsByName = std::map<juce::String, std::vector<const juce::ValueTree*>>;
 
-    const Participant* findReferencedParticipant (const ParticipantsByName& byName, const juce::String& name,
-                                                  const juce::String& role)
+    bool hasRoleWithDetail (const juce::ValueTree& participant, const juce::String& detail)
+    {
+        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+            if (role[IDs::detail].toString() == detail)
+                return true;
+
+        return false;
+    }
+
+    // The order index of the first participant of the name that has the role (any role when
+    // none is given); empty when there is none.
+    juce::String findReferencedOrderIndex (const ParticipantsByName& byName, const juce::String& name,
+                                           const juce::String& role)
     {
         auto found = byName.find (name);
 
         if (found != byName.end())
             for (auto* participant : found->second)
-                if (role.isEmpty() || participant->hasRoleWithDetail (role))
-                    return participant;
+                if (role.isEmpty() || hasRoleWithDetail (*participant, role))
+                    return (*participant)[IDs::order_index].toString();
 
-        return nullptr;
+        return {};
     }
 } // namespace
 
@@ -36,7 +47,7 @@ Rin XmlDecoder::decode()
         return rin;
 
     auto& recording = rin.recording;
-    juce::Array<Participant> participants;
+    std::vector<juce::ValueTree> participants;
 
     if (auto* comment = firstSection (*root, "Comment"))
         readComment (*comment, recording);
@@ -64,7 +75,8 @@ Rin XmlDecoder::decode()
         // contributor at a studio, whatever the session type.
         if (! isCreatedByUs())
             readSessionContributors (*sessionList, participants);
-        participants.addArray (readSession (*sessionList));
+        for (auto& studio : readSession (*sessionList))
+            participants.push_back (std::move (studio));
     }
 
     if (auto* equipmentList = firstSection (*root, "EquipmentList"))
@@ -74,36 +86,36 @@ Rin XmlDecoder::decode()
         readFileList (*fileList, recording);
 
     for (auto& participant : participants)
-        participant.roleList.tree.removeProperty (rolesFromExtrasMarker(), nullptr);
+        participant.getChildWithName (IDs::ROLE_LIST).removeProperty (rolesFromExtrasMarker(), nullptr);
 
     if (! isCreatedByUs())
         giveOrderIndexes (participants);
 
     linkReferences (participants);
 
-    // The participants join the document in order-index order; only their trees move.
+    // The participants join the document in order-index order.
     auto& list = rin.participantList;
     list.tree.removeAllChildren (list.undoManager);
 
     for (auto index : orderByOrderIndex (participants))
-        list.add (participants.getReference (index));
+        list.tree.appendChild (participants[(size_t) index], list.undoManager);
 
     return rin;
 }
 
-void XmlDecoder::giveOrderIndexes (juce::Array<Participant>& participants)
+void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants)
 {
     // Parties of other tools carry no order index; they follow the others in document order,
     // so that references to them can be linked.
     juce::int64 highest = 0;
 
     for (auto& participant : participants)
-        if (participant.order_index.get().isNotEmpty())
-            highest = juce::jmax (highest, Participant::orderIndexValue (participant.order_index.get()));
+        if (const auto orderIndex = participant[IDs::order_index].toString(); orderIndex.isNotEmpty())
+            highest = juce::jmax (highest, Participant::orderIndexValue (orderIndex));
 
     for (auto& participant : participants)
-        if (participant.order_index.get().isEmpty())
-            participant.order_index = juce::String (++highest);
+        if (participant[IDs::order_index].toString().isEmpty())
+            participant.setProperty (IDs::order_index, juce::String (++highest), nullptr);
 }
 
 void XmlDecoder::noteUnknownContent()
@@ -149,16 +161,16 @@ void XmlDecoder::noteUnknownContent()
         noteContentNotKept ("Only the first project is read");
 }
 
-void XmlDecoder::linkReferences (juce::Array<Participant>& participants)
+void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByName byName;
 
     for (auto& participant : participants)
-        byName[participant.name.get()].add (&participant);
+        byName[participant[IDs::name].toString()].push_back (&participant);
 
     for (auto& participant : participants)
     {
-        for (const auto& role : participant.roleList.tree)
+        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
         {
             auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
             const auto studioName = studioRef[IDs::name].toString();
@@ -166,22 +178,25 @@ void XmlDecoder::linkReferences (juce::Array<Participant>& participants)
             if (studioName.isEmpty())
                 continue;
 
-            auto* studio = findReferencedParticipant (byName, studioName, studioRef[IDs::role].toString());
+            const auto orderIndex = findReferencedOrderIndex (byName, studioName, studioRef[IDs::role].toString());
 
-            if (studio != nullptr && studio->order_index.get().isNotEmpty())
-                studioRef.setProperty (IDs::order_index, studio->order_index.get(), participant.undoManager);
+            if (orderIndex.isNotEmpty())
+                studioRef.setProperty (IDs::order_index, orderIndex, nullptr);
             else
                 ValueTreeHelpers::clearPropertyValues (studioRef);
         }
 
-        for (auto& reference : participant.getPublisherRefs())
-        {
-            auto* publisher = findReferencedParticipant (byName, reference.name.get(), reference.role.get());
+        auto references = participant.getChildWithName (IDs::PUBLISHER_REF_LIST);
 
-            if (publisher != nullptr && publisher->order_index.get().isNotEmpty())
-                reference.order_index = publisher->order_index.get();
+        for (int i = references.getNumChildren(); --i >= 0;)
+        {
+            auto reference = references.getChild (i);
+            const auto orderIndex = findReferencedOrderIndex (byName, reference[IDs::name].toString(), reference[IDs::role].toString());
+
+            if (orderIndex.isNotEmpty())
+                reference.setProperty (IDs::order_index, orderIndex, nullptr);
             else
-                reference.tree.getParent().removeChild (reference.tree, nullptr);
+                references.removeChild (i, nullptr);
         }
     }
 }

@@ -16,14 +16,14 @@ public:
         publisher references linked, the participants sorted by order index. */
     Rin decode() override;
 
-    /** Resolves the studio and publisher references of the participants against the participants
+    /** Resolves the studio and publisher references of the participants' trees against the participants
         of the same file by name (and session type); a studio reference that points nowhere is
         emptied, a publisher reference that points nowhere is removed. */
-    static void linkReferences (juce::Array<Participant>& participants);
+    static void linkReferences (std::vector<juce::ValueTree>& participants);
 
     /** Gives each participant without an order index the next one after the highest, in
         document order (parties written by other tools have none). */
-    static void giveOrderIndexes (juce::Array<Participant>& participants);
+    static void giveOrderIndexes (std::vector<juce::ValueTree>& participants);
 
 private:
     // Notes the top-level elements and repeated records the document can't hold.

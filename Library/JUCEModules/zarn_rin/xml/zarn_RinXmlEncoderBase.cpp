@@ -15,17 +15,11 @@ juce::String RinXmlEncoderBase::getSchemaLocation (const juce::String& version)
 
 namespace
 {
-    bool isAllowedInXml (juce::juce_wchar c)
-    {
-        return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
-            || (c >= 0x10000 && c <= 0x10ffff);
-    }
-
     juce::String withAllowedCharacters (const juce::String& text)
     {
         auto p = text.getCharPointer();
 
-        while (! p.isEmpty() && isAllowedInXml (*p))
+        while (! p.isEmpty() && XmlTextWriter::isAllowedInXml (*p))
             ++p;
 
         if (p.isEmpty())
@@ -35,7 +29,7 @@ namespace
         result.preallocateBytes (text.getNumBytesAsUTF8());
 
         for (auto c = text.getCharPointer(); ! c.isEmpty(); ++c)
-            result << (isAllowedInXml (*c) ? *c : (juce::juce_wchar) ' ');
+            result << (XmlTextWriter::isAllowedInXml (*c) ? *c : (juce::juce_wchar) ' ');
 
         return result;
     }
@@ -72,9 +66,8 @@ juce::Result RinXmlEncoderBase::writeRootTo (const juce::File& target)
     if (root == nullptr)
         return juce::Result::fail ("Nothing to write");
 
-    replaceForbiddenCharacters (*root);
-    juce::MemoryOutputStream text;
-    root->writeTo (text, juce::XmlElement::TextFormat());
-    return AtomicFileWriter::replace (target, text.getData(), text.getDataSize(), newDocumentMode);
+    // Forbidden characters become spaces as the text is written.
+    const auto text = XmlTextWriter (true).write (*root);
+    return AtomicFileWriter::replace (target, text.data(), text.size(), newDocumentMode);
 }
 } // namespace zarn

@@ -1,0 +1,195 @@
+namespace zarn
+{
+namespace
+{
+constexpr const char* newLine = "\r\n";
+constexpr int lineWrapLength = 60;
+
+// The characters JUCE's writer leaves as they are; all others become references.
+constexpr bool isPlain (unsigned char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.'
+        || c == ',' || c == ';' || c == ':' || c == '-' || c == '(' || c == ')' || c == '_' || c == '+' || c == '='
+        || c == '?' || c == '!' || c == '$' || c == '#' || c == '@' || c == '[' || c == ']' || c == '/' || c == '|'
+        || c == '*' || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
+}
+
+struct PlainTable
+{
+    bool plain[128] {};
+
+    constexpr PlainTable()
+    {
+        for (int c = 0; c < 128; ++c)
+            plain[c] = isPlain ((unsigned char) c);
+    }
+};
+
+constexpr PlainTable plainTable;
+} // namespace
+
+XmlTextWriter::XmlTextWriter (bool replaceForbiddenCharacters)
+    : replaceForbidden (replaceForbiddenCharacters)
+{
+}
+
+bool XmlTextWriter::isAllowedInXml (juce::juce_wchar c) noexcept
+{
+    return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+        || (c >= 0x10000 && c <= 0x10ffff);
+}
+
+std::string XmlTextWriter::write (const juce::XmlElement& root)
+{
+    out.clear();
+    out.append ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>").append (newLine).append (newLine);
+    writeElement (root, 0);
+    out.append (newLine);
+    return std::move (out);
+}
+
+void XmlTextWriter::writeSpaces (size_t count)
+{
+    out.append (count, ' ');
+}
+
+void XmlTextWriter::writeEscaped (const juce::String& text, bool changeNewLines)
+{
+    auto* p = reinterpret_cast<const unsigned char*> (text.toRawUTF8());
+
+    for (;;)
+    {
+        // Runs of plain characters are copied at once.
+        auto* run = p;
+
+        while (*p != 0 && *p < 128 && plainTable.plain[*p])
+            ++p;
+
+        out.append (reinterpret_cast<const char*> (run), (size_t) (p - run));
+
+        if (*p == 0)
+            return;
+
+        juce::juce_wchar c;
+
+        if (*p < 128)
+        {
+            c = *p++;
+        }
+        else
+        {
+            juce::CharPointer_UTF8 character (reinterpret_cast<const char*> (p));
+            c = character.getAndAdvance();
+            p = reinterpret_cast<const unsigned char*> (character.getAddress());
+        }
+
+        if (replaceForbidden && ! isAllowedInXml (c))
+            c = ' ';
+
+        switch (c)
+        {
+            case ' ':
+                out.push_back (' ');
+                break;
+            case '&':
+                out.append ("&amp;");
+                break;
+            case '"':
+                out.append ("&quot;");
+                break;
+            case '>':
+                out.append ("&gt;");
+                break;
+            case '<':
+                out.append ("&lt;");
+                break;
+            case '\n':
+            case '\r':
+                if (! changeNewLines)
+                {
+                    out.push_back ((char) c);
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                out.append ("&#").append (std::to_string ((int) c)).push_back (';');
+                break;
+        }
+    }
+}
+
+void XmlTextWriter::writeElement (const juce::XmlElement& element, int indentation)
+{
+    if (indentation >= 0)
+        writeSpaces ((size_t) indentation);
+
+    if (element.isTextElement())
+    {
+        writeEscaped (element.getText(), false);
+        return;
+    }
+
+    const auto& tag = element.getTagName();
+    out.push_back ('<');
+    out.append (tag.toRawUTF8(), tag.getNumBytesAsUTF8());
+
+    const auto attributeIndentation = (size_t) (indentation + tag.length() + 1);
+    size_t lineLength = 0;
+
+    for (int i = 0, n = element.getNumAttributes(); i < n; ++i)
+    {
+        if (lineLength > (size_t) lineWrapLength && indentation >= 0)
+        {
+            out.append (newLine);
+            writeSpaces (attributeIndentation);
+            lineLength = 0;
+        }
+
+        const auto start = out.size();
+        const auto name = element.getAttributeName (i);
+        out.push_back (' ');
+        out.append (name.toRawUTF8(), name.getNumBytesAsUTF8());
+        out.append ("=\"");
+        writeEscaped (element.getAttributeValue (i), true);
+        out.push_back ('"');
+        lineLength += out.size() - start;
+    }
+
+    auto* child = element.getFirstChildElement();
+
+    if (child == nullptr)
+    {
+        out.append ("/>");
+        return;
+    }
+
+    out.push_back ('>');
+    bool lastWasText = false;
+
+    for (; child != nullptr; child = child->getNextElement())
+    {
+        if (child->isTextElement())
+        {
+            writeEscaped (child->getText(), false);
+            lastWasText = true;
+            continue;
+        }
+
+        if (indentation >= 0 && ! lastWasText)
+            out.append (newLine);
+
+        writeElement (*child, lastWasText ? 0 : indentation + (indentation >= 0 ? 2 : 0));
+        lastWasText = false;
+    }
+
+    if (indentation >= 0 && ! lastWasText)
+    {
+        out.append (newLine);
+        writeSpaces ((size_t) indentation);
+    }
+
+    out.append ("</");
+    out.append (tag.toRawUTF8(), tag.getNumBytesAsUTF8());
+    out.push_back ('>');
+}
+} // namespace zarn
