@@ -175,10 +175,10 @@ TEST_F (ParticipantsPage, TypingASearchAfterASortRestoresTheListOrder)
 {
     addFour();
     chooseFilter ("Sort A-Z");
-    type (page().getSearchField().component, "VOCALS");
-    EXPECT_EQ (state().editorRin.participantSearchTerm.get(), "VOCALS");
-    EXPECT_EQ (shownNames(), juce::StringArray ({ "Bob" })) << "roles count, case ignored";
-    EXPECT_FALSE (editorNamed ("Bob").isDragHandleEnabled());
+    type (page().getSearchField().component, "RECORDING ENG");
+    EXPECT_EQ (state().editorRin.participantSearchTerm.get(), "RECORDING ENG");
+    EXPECT_EQ (shownNames().joinIntoString (","), "Cid") << "roles count, case ignored";
+    EXPECT_FALSE (editorNamed ("Cid").isDragHandleEnabled());
 
     type (page().getSearchField().component, "");
     EXPECT_EQ (shownNames(), juce::StringArray ({ "Cid", "Ann", "Dee", "Bob" }));
@@ -543,6 +543,7 @@ TEST_F (ParticipantsPage, ImportAsksForOneRinFileAndACancelChangesNothing)
 TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
 {
     const auto file = writeSong (folder.getChildFile ("song.rin"), "Main Artist", "Song");
+    prompts.answers = { answerDontSave };
     open (file);
     state().selectedTab = 2;
     addParticipant (shown(), "1", "Sam", { { "Voice", "Vocals" } });
@@ -568,10 +569,13 @@ TEST_F (ParticipantsPage, ScreenshotWithARichDocument)
     window->setSize (1400, 1000);
     window->setVisible (true);
 
+    prompts.answers = { answerDontSave };
     open (dataFile ("editor/rich-recording.rin"));
     state().selectedTab = 2;
     pumpMessages (200);
     ASSERT_GT (page().getNumEditors(), 0);
+    addParticipant (shown(), "", "Big Room", { { "Studio", firstSessionType().toRawUTF8() } });
+    addParticipant (shown(), "", "Dee Keys", { { "Keyboard / Piano", "Piano" }, { "Voice", "Background Vocals" } });
     page().getEditor (0).setCollapsed (false);
     pumpMessages (200);
 
