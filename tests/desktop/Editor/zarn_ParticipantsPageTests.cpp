@@ -229,14 +229,14 @@ TEST_F (ParticipantsPage, DropPositionsMoveTheParticipantInTheList)
     };
 
     const Drop drops[] = {
-        { "Cid", 0, 0, "Cid Ann Dee Bob" },   // onto its own place
-        { "Cid", 1, 0, "Cid Ann Dee Bob" },   // right below itself
-        { "Ann", 1, 3, "Cid Ann Dee Bob" },   // near its own top
-        { "Cid", 4, 0, "Ann Dee Bob Cid" },   // first below the last
+        { "Cid", 0, 0, "Cid Ann Dee Bob" }, // onto its own place
+        { "Cid", 1, 0, "Cid Ann Dee Bob" }, // right below itself
+        { "Ann", 1, 3, "Cid Ann Dee Bob" }, // near its own top
+        { "Cid", 4, 0, "Ann Dee Bob Cid" }, // first below the last
         { "Cid", 4, 500, "Ann Dee Bob Cid" }, // far below
         { "Bob", 0, -20, "Bob Cid Ann Dee" }, // above the first
-        { "Cid", 2, -1, "Ann Dee Cid Bob" },  // halfway: the later boundary
-        { "Cid", 2, -2, "Ann Cid Dee Bob" },  // one pixel above halfway
+        { "Cid", 2, -1, "Ann Dee Cid Bob" }, // halfway: the later boundary
+        { "Cid", 2, -2, "Ann Cid Dee Bob" }, // one pixel above halfway
         { "Dee", 1, 0, "Cid Dee Ann Bob" },
     };
 
@@ -560,15 +560,7 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
 
 TEST_F (ParticipantsPage, ScreenshotWithARichDocument)
 {
-    zarn::LightTheme theme;
-    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
-    const juce::ScopeGuard restoreTheme { [] { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); } };
-    auto window = std::make_unique<juce::DocumentWindow> ("Editor", juce::Colours::white, 0);
-    window->setUsingNativeTitleBar (true);
-    window->setContentNonOwned (editor.get(), true);
-    window->setSize (1400, 1000);
-    window->setVisible (true);
-
+    ScreenshotWindow window (*editor);
     prompts.answers = { answerDontSave };
     open (dataFile ("editor/rich-recording.rin"));
     state().selectedTab = 2;
@@ -579,14 +571,9 @@ TEST_F (ParticipantsPage, ScreenshotWithARichDocument)
     page().getEditor (0).setCollapsed (false);
     pumpMessages (200);
 
-    const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
-    juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                                    .getSiblingFile ("editor-participants-page.png"));
-    out.setPosition (0);
-    out.truncate();
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
-
-    window->clearContentComponent();
-    window.reset();
+    const auto image = ScreenshotWindow::write (*editor, "editor-participants-page.png");
+    EXPECT_EQ (image.getPixelAt (page().getScreenX() - editor->getScreenX() + 10, page().getScreenY() - editor->getScreenY() + 10).getARGB(),
+               0xffe9e9e9u)
+        << "the page shows";
 }
 } // namespace zarn::test

@@ -134,7 +134,7 @@ void ParticipantEditorContainer::timerCallback()
 void ParticipantEditorContainer::updateDragHandles()
 {
     const auto filtering = editorState.editorRin.participantRoleFilter.get().isNotEmpty()
-                        || editorState.editorRin.participantSearchTerm.get().isNotEmpty();
+        || editorState.editorRin.participantSearchTerm.get().isNotEmpty();
     bool allCollapsed = true;
 
     for (auto* editor : editors)

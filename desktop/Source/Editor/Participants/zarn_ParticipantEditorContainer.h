@@ -14,11 +14,7 @@
     list's children change, and the header, the search field and the page talk only through the
     EDITOR_RIN tree's filter and search properties.
 */
-class ParticipantEditorContainer : public ParticipantDragContainer,
-                                   public ExpandedParticipantEditor::Listener,
-                                   private juce::ValueTree::Listener,
-                                   private juce::AsyncUpdater,
-                                   private juce::Timer
+class ParticipantEditorContainer : public ParticipantDragContainer, public ExpandedParticipantEditor::Listener, private juce::ValueTree::Listener, private juce::AsyncUpdater, private juce::Timer
 {
 public:
     /** The bar above the page: "Add Participant", "Import Participants", "Expand All",

@@ -16,13 +16,13 @@ constexpr int filterY = 19;
 constexpr int iconWidth = 50;
 
 const char* const filterItems[] = { "Engineer", "Production", "Organization", "Contributor", "Studio", "",
-                                     "Performer", "Writer + Publisher", "Engineer + Studio", "",
-                                     "Sort A-Z", "Sort Z-A" };
+                                    "Performer", "Writer + Publisher", "Engineer + Studio", "",
+                                    "Sort A-Z", "Sort Z-A" };
 
 juce::String icon (const juce::String& body, const juce::String& colour)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\" width=\"24\" height=\"24\">"
-         + body.replace ("$C", colour) + "</svg>";
+        + body.replace ("$C", colour) + "</svg>";
 }
 
 /** The header's drawings: a plus in a ring, a tray with an arrow into it, and chevrons apart
@@ -51,7 +51,7 @@ std::unique_ptr<zarn::SvgWithLabel> makeButton (const juce::String& caption, con
 } // namespace
 
 void ParticipantEditorContainer::HeaderComponent::Theme::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int,
-                                                                     int, int, juce::ComboBox& box)
+                                                                       int, int, juce::ComboBox& box)
 {
     g.setColour (box.findColour (juce::ComboBox::backgroundColourId));
     g.fillRect (0, 0, width, height);
@@ -68,7 +68,7 @@ void ParticipantEditorContainer::HeaderComponent::Theme::drawComboBox (juce::Gra
 }
 
 ParticipantEditorContainer::HeaderComponent::HeaderComponent (ParticipantEditorContainer& participantsPage,
-                                                            ParticipantListManager& manager, EditorRin& shownRin)
+                                                              ParticipantListManager& manager, EditorRin& shownRin)
     : page (participantsPage),
       listManager (manager),
       editorRin (shownRin),
