@@ -124,9 +124,50 @@ void openParticipantsPage (benchmark::State& state)
     state.counters["prebuild_total_ms"] = prebuildTotal;
 }
 
+/** What one message of the background pass does, timed editor by editor: the longest is the
+    longest such message. */
+void buildExpandedEditors (benchmark::State& state)
+{
+    const auto n = (int) state.range (0);
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-page-bench");
+    folder.createDirectory();
+    const auto file = writeDocument (folder, n);
+
+    juce::ApplicationCommandManager commands;
+    SilentPrompts prompts;
+    zarn::LocalProfileManager profiles (folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd"));
+    double longest = 0;
+
+    for (auto _ : state)
+    {
+        auto editor = std::make_unique<EditorContainer> (commands, profiles, prompts);
+        editor->setSize (1400, 1000);
+        editor->getState().selectedTab = 2;
+        editor->openRinFile (file.getFullPathName(), true, false);
+        auto& page = editor->getContent().getParticipantEditor();
+        double total = 0;
+
+        for (int i = 0; i < page.getNumEditors(); ++i)
+        {
+            const auto start = Clock::now();
+            page.getEditor (i).buildExpandedEditor();
+            const auto took = millisecondsSince (start);
+            longest = juce::jmax (longest, took);
+            total += took;
+        }
+
+        state.SetIterationTime (total / 1000.0);
+        editor.reset();
+        pump (20);
+    }
+
+    state.counters["longest_build_ms"] = longest;
+}
+
 int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
 } // namespace
 
+BENCHMARK (buildExpandedEditors)->Arg (200)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (2);
 BENCHMARK (openParticipantsPage)->Arg (20)->Arg (200)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
 
 int main (int argc, char** argv)

@@ -74,8 +74,18 @@ private:
 };
 
 /** Answers of the two questions the editor asks. */
-enum SaveChangesAnswer { answerSave = 1, answerDontSave = 2, answerCancel = 3, answerEscape = 0 };
-enum MissingInfoAnswer { answerReturnToEditing = 1, answerRemove = 2 };
+enum SaveChangesAnswer
+{
+    answerSave = 1,
+    answerDontSave = 2,
+    answerCancel = 3,
+    answerEscape = 0
+};
+enum MissingInfoAnswer
+{
+    answerReturnToEditing = 1,
+    answerRemove = 2
+};
 
 /** Writes a document with the given main artist, song name, album title and track number. */
 inline juce::File writeSong (const juce::File& file, const juce::String& artist, const juce::String& title,

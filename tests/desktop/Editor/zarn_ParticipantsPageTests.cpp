@@ -558,6 +558,31 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
     EXPECT_EQ (list().getNumChildren(), 1) << "the document shown is not changed";
 }
 
+TEST_F (ParticipantsPage, AFilterClearedWhileThePageWasHiddenComesBack)
+{
+    addFour();
+    chooseFilter ("Engineer");
+    state().selectedTab = 1;
+    state().editorRin.participantRoleFilter = "";
+    EXPECT_EQ (shownNames().size(), 4);
+
+    state().selectedTab = 2;
+    EXPECT_EQ (state().editorRin.participantRoleFilter.get(), "Engineer");
+    EXPECT_EQ (shownNames(), juce::StringArray ({ "Cid" }));
+}
+
+TEST_F (ParticipantsPage, TheBackgroundPassDoesNothingOnceThePageIsGone)
+{
+    addFour();
+    page().getEditor (0).setCollapsed (false);
+    page().getEditor (0).getExpandedEditor()->getOperationsMenu().deleteButton.triggerClick();
+    prompts.answers = { 1 };
+    pumpMessages (20);
+    editor.reset(); // the removed editor, not yet deleted, goes with the page
+    pumpMessages (1300); // past the pass's start
+    SUCCEED();
+}
+
 TEST_F (ParticipantsPage, ScreenshotWithARichDocument)
 {
     ScreenshotWindow window (*editor);

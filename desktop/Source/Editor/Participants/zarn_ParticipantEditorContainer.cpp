@@ -11,7 +11,8 @@ constexpr int pageTop = 25;
 constexpr int searchHeight = 41;
 constexpr int searchWidth = 400;
 constexpr int prebuildDelayMs = 1000;
-constexpr int prebuildInterval = 1;
+// Longer than one build takes, so that the queue runs empty between two builds.
+constexpr int prebuildInterval = 15;
 
 juce::String filterText (const juce::String& text)
 {
@@ -58,6 +59,7 @@ ParticipantEditorContainer::~ParticipantEditorContainer()
     editorState.editorRin.tree.removeListener (this);
     cancelPendingUpdate();
     stopTimer();
+    retiredEditors.clear();
     wizard.reset();
     searchField.reset();
 
@@ -113,8 +115,8 @@ void ParticipantEditorContainer::handleAsyncUpdate()
 
 void ParticipantEditorContainer::timerCallback()
 {
-    // One expanded view per message. Each comes from the timer, never as a burst of posted
-    // messages: the message loop delivers every queued message in one go, and would hold
+    // One expanded view per timer message, never a burst of posted messages: the message loop
+    // delivers every queued message (and those posted meanwhile) in one go, and would hold
     // input back until all editors were built.
     while (! prebuildQueue.empty())
     {
@@ -325,11 +327,16 @@ void ParticipantEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent,
 
     listManager.renumber();
 
-    // The editor may be inside one of its own calls (its "Delete"): it goes once that returned.
+    // The editor may be inside one of its own calls (its "Delete"): it goes once that returned,
+    // and with the page at the latest, as its views use the page's studio and publisher lists.
     if (auto* editor = findEditor (child))
     {
-        std::unique_ptr<ParticipantEditor> removed (editors.removeAndReturn (editors.indexOf (editor)));
-        deleteLater (removed);
+        removeChildComponent (editor);
+        retiredEditors.add (editors.removeAndReturn (editors.indexOf (editor)));
+        juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ParticipantEditorContainer> (this)] {
+            if (safeThis != nullptr)
+                safeThis->retiredEditors.clear();
+        });
     }
 
     relayout();
