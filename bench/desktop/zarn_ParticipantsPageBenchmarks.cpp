@@ -67,6 +67,28 @@ juce::File writeDocument (const juce::File& folder, int n)
     return file;
 }
 
+/** The document of n participants and what an editor screen needs. */
+struct Setting
+{
+    explicit Setting (int n) : file (writeDocument (folder, n)) {}
+
+    /** A new editor screen on the participants page. */
+    std::unique_ptr<EditorContainer> makeEditor()
+    {
+        auto editor = std::make_unique<EditorContainer> (commands, profiles, prompts);
+        editor->setSize (1400, 1000);
+        editor->getState().selectedTab = 2;
+        return editor;
+    }
+
+    juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-page-bench") };
+    bool folderMade = folder.createDirectory().wasOk();
+    juce::File file;
+    juce::ApplicationCommandManager commands;
+    SilentPrompts prompts;
+    zarn::LocalProfileManager profiles { folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd") };
+};
+
 void pump (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
@@ -75,24 +97,16 @@ void pump (int milliseconds)
 void openParticipantsPage (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-page-bench");
-    folder.createDirectory();
-    const auto file = writeDocument (folder, n);
-
-    juce::ApplicationCommandManager commands;
-    SilentPrompts prompts;
-    zarn::LocalProfileManager profiles (folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd"));
+    Setting setting (n);
     double longestDispatch = 0, prebuildTotal = 0;
 
     for (auto _ : state)
     {
-        auto editor = std::make_unique<EditorContainer> (commands, profiles, prompts);
-        editor->setSize (1400, 1000);
-        editor->getState().selectedTab = 2;
+        auto editor = setting.makeEditor();
         pump (20);
 
         const auto start = Clock::now();
-        editor->openRinFile (file.getFullPathName(), true, false);
+        editor->openRinFile (setting.file.getFullPathName(), true, false);
         auto& page = editor->getContent().getParticipantEditor();
         editor->getContent().resized();
 
@@ -129,21 +143,13 @@ void openParticipantsPage (benchmark::State& state)
 void buildExpandedEditors (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-page-bench");
-    folder.createDirectory();
-    const auto file = writeDocument (folder, n);
-
-    juce::ApplicationCommandManager commands;
-    SilentPrompts prompts;
-    zarn::LocalProfileManager profiles (folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd"));
+    Setting setting (n);
     double longest = 0;
 
     for (auto _ : state)
     {
-        auto editor = std::make_unique<EditorContainer> (commands, profiles, prompts);
-        editor->setSize (1400, 1000);
-        editor->getState().selectedTab = 2;
-        editor->openRinFile (file.getFullPathName(), true, false);
+        auto editor = setting.makeEditor();
+        editor->openRinFile (setting.file.getFullPathName(), true, false);
         auto& page = editor->getContent().getParticipantEditor();
         double total = 0;
 
