@@ -17,7 +17,7 @@ EditorContainer::EditorContainer (juce::ApplicationCommandManager& manager, zarn
     navigationMenu = std::make_unique<EditorNavigationMenu> (state);
     operationsMenu = std::make_unique<EditorOperationsMenu> (commandManager, *this);
     loadedRins = std::make_unique<EditorLoadedRinsComponent> (state);
-    content = std::make_unique<EditorContentComponent> (state, savedProfiles);
+    content = std::make_unique<EditorContentComponent> (state, savedProfiles, p);
 
     setName ("Zedaruv Edivuro");
 

@@ -1,11 +1,11 @@
 #include "zarn_EditorContentComponent.h"
 
-EditorContentComponent::EditorContentComponent (EditorSessionState& s, zarn::LocalProfileManager& profiles)
+EditorContentComponent::EditorContentComponent (EditorSessionState& s, zarn::LocalProfileManager& profiles, zarn::Prompts& prompts)
     : state (s),
       savedProfiles (profiles),
       recordingEditor (s),
-      participantEditor (s, profiles),
-      participantsHeader (participantEditor, s.editorRin),
+      participantEditor (s, profiles, prompts),
+      participantsHeader (participantEditor, participantEditor.getListManager(), s.editorRin),
       equipmentEditor (s.editorRin.rin.tree.getChildWithName (zarn::IDs::EQUIPMENT_LIST)),
       equipmentHeader (s.editorRin.rin.tree.getChildWithName (zarn::IDs::EQUIPMENT_LIST)),
       lyricsEditor (s.editorRin.rin.recording),

@@ -14,7 +14,8 @@
 class EditorContentComponent : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
-    EditorContentComponent (EditorSessionState& state, zarn::LocalProfileManager& savedProfiles);
+    /** The participants page asks and tells through the prompts. */
+    EditorContentComponent (EditorSessionState& state, zarn::LocalProfileManager& savedProfiles, zarn::Prompts& prompts);
     ~EditorContentComponent() override;
 
     /** Shows page 1 to 5; other numbers keep the page shown. */
@@ -26,7 +27,8 @@ public:
     /** Page 1 to 5. */
     zarn::ViewportChild& getPage (int page) const;
 
-    juce::Component& getParticipantsHeader() noexcept { return participantsHeader; }
+    ParticipantEditorContainer::HeaderComponent& getParticipantsHeader() noexcept { return participantsHeader; }
+    ParticipantEditorContainer& getParticipantEditor() noexcept { return participantEditor; }
     EquipmentEditorContainer::HeaderComponent& getEquipmentHeader() noexcept { return equipmentHeader; }
 
     RecordingEditor& getRecordingEditor() noexcept { return recordingEditor; }

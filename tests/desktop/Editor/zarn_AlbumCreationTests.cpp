@@ -32,6 +32,8 @@ struct AlbumCreation : public EditorFixture
         song.recording.albumRef.album.album_title = "Days";
         zarn::Participant player;
         player.name = "Player One";
+        // Complete: the participants page gives a participant without roles an empty one.
+        player.roleList.tree.appendChild (zarn::Role ("Voice", "Vocals").tree, nullptr);
         song.addParticipant (player);
         EXPECT_TRUE (zarn::saveRinFile (song, templateFile));
         open (templateFile);

@@ -74,8 +74,18 @@ private:
 };
 
 /** Answers of the two questions the editor asks. */
-enum SaveChangesAnswer { answerSave = 1, answerDontSave = 2, answerCancel = 3, answerEscape = 0 };
-enum MissingInfoAnswer { answerReturnToEditing = 1, answerRemove = 2 };
+enum SaveChangesAnswer
+{
+    answerSave = 1,
+    answerDontSave = 2,
+    answerCancel = 3,
+    answerEscape = 0
+};
+enum MissingInfoAnswer
+{
+    answerReturnToEditing = 1,
+    answerRemove = 2
+};
 
 /** Writes a document with the given main artist, song name, album title and track number. */
 inline juce::File writeSong (const juce::File& file, const juce::String& artist, const juce::String& title,
@@ -136,5 +146,38 @@ struct EditorFixture : public ::testing::Test
     juce::ApplicationCommandManager commandManager;
     zarn::LocalProfileManager profiles { folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd") };
     std::unique_ptr<EditorContainer> editor;
+};
+/** The component in a shown window of 1400 x 1000 with the main component's theme, as in the
+    program, for a screenshot; both go when this does. */
+struct ScreenshotWindow
+{
+    explicit ScreenshotWindow (juce::Component& content)
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (&theme);
+        window.setUsingNativeTitleBar (true);
+        window.setContentNonOwned (&content, true);
+        window.setSize (1400, 1000);
+        window.setVisible (true);
+    }
+
+    ~ScreenshotWindow()
+    {
+        window.clearContentComponent();
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    /** Writes the component's snapshot beside the test program as the named PNG. */
+    static juce::Image write (juce::Component& component, const juce::String& fileName)
+    {
+        const auto image = component.createComponentSnapshot (component.getLocalBounds());
+        juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (fileName));
+        out.setPosition (0);
+        out.truncate();
+        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+        return image;
+    }
+
+    zarn::LightTheme theme;
+    juce::DocumentWindow window { "Editor", juce::Colours::white, 0 };
 };
 } // namespace zarn::test

@@ -330,15 +330,7 @@ TEST_F (RecordingPage, LayoutOfSectionsAndRows)
 
 TEST_F (RecordingPage, ScreenshotWithARichDocument)
 {
-    // The main component's theme, as in the program.
-    zarn::LightTheme theme;
-    juce::LookAndFeel::setDefaultLookAndFeel (&theme);
-    const juce::ScopeGuard restoreTheme { [] { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); } };
-    auto window = std::make_unique<juce::DocumentWindow> ("Editor", juce::Colours::white, 0);
-    window->setUsingNativeTitleBar (true);
-    window->setContentNonOwned (editor.get(), true);
-    window->setSize (1400, 1000);
-    window->setVisible (true);
+    auto window = std::make_unique<ScreenshotWindow> (*editor);
 
     open (dataFile ("editor/rich-recording.rin"));
     EXPECT_EQ (shown().recording.title.get(), "Morning Light");
@@ -346,15 +338,9 @@ TEST_F (RecordingPage, ScreenshotWithARichDocument)
     pumpMessages (200);
     EXPECT_EQ (page().getReleaseDetails().grid.getEditor().getText(), "A1-2425G-ABC1234002-M");
 
-    const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
+    const auto image = ScreenshotWindow::write (*editor, "editor-recording-page.png");
     EXPECT_EQ (image.getPixelAt (300, 20).getARGB(), 0xffe9e9e9u) << "the page shows";
-    juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                                    .getSiblingFile ("editor-recording-page.png"));
-    out.setPosition (0);
-    out.truncate();
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 
-    window->clearContentComponent();
     window.reset();
     editor.reset();
 }
