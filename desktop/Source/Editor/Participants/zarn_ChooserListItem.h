@@ -15,6 +15,9 @@ public:
     public:
         Theme();
         juce::Font getLabelFont (juce::Label&) override;
+
+        /** The caption shows the text; the button draws none of its own. */
+        void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override {}
     };
 
     explicit ChooserListItem (const juce::String& text);

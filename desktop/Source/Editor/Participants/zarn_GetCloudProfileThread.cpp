@@ -33,7 +33,7 @@ int GetCloudProfileThread::performRequest()
     if (replyReadable && reply.isArray())
         reply = reply.size() > 0 ? reply[0] : juce::var();
 
-    replyReadable = replyReadable && (reply.isObject() || reply.isVoid());
+    replyReadable = replyReadable && (reply.getDynamicObject() != nullptr || reply.isVoid());
 
     if (replyReadable)
         result = zarn::CloudJson::cloudProfileFromJson (reply);

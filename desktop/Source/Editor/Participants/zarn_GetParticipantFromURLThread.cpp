@@ -40,7 +40,7 @@ int GetParticipantFromURLThread::performRequest()
         return status;
 
     juce::var reply;
-    profileRead = zarn::JsonText::parse (body, reply).wasOk() && reply.isObject();
+    profileRead = zarn::JsonText::parse (body, reply).wasOk() && reply.getDynamicObject() != nullptr;
 
     if (profileRead)
     {
