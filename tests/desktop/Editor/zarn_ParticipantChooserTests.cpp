@@ -12,8 +12,7 @@ namespace
 using Publisher = ParticipantAssociationChooser::PublisherRecord;
 using Studio = ParticipantAssociationChooser::StudioRecord;
 
-const juce::Array<Publisher> threePublishers = []
-{
+const juce::Array<Publisher> threePublishers = [] {
     juce::Array<Publisher> list;
     list.add (Publisher { "Pub One", "11", "BMI", {} });
     list.add (Publisher { "Pub Two", "22", "PRS", {} });

@@ -258,10 +258,10 @@ TEST_F (CloudLookup, ChosenStudioAndPublisherBecomeParticipantsThatTheProfilePoi
     struct Case
     {
         const char* name;
-        const char* existingStudio;     // a studio participant already in the document, or nullptr
-        const char* chosenSessionType;  // chosen in the chooser, or nullptr
+        const char* existingStudio; // a studio participant already in the document, or nullptr
+        const char* chosenSessionType; // chosen in the chooser, or nullptr
         bool studioCreated;
-        const char* sessionType;        // of the references
+        const char* sessionType; // of the references
     };
 
     const auto firstType = firstSessionType();
@@ -612,8 +612,8 @@ TEST_F (CloudLookup, AnAddressesIdReachesOnlyThePublicProfiles)
 
     struct Case
     {
-        const char* address;   // after the stand-in's "professionals/"
-        const char* path;      // what the stand-in sees, or nullptr when nothing may be requested
+        const char* address; // after the stand-in's "professionals/"
+        const char* path; // what the stand-in sees, or nullptr when nothing may be requested
     };
 
     const Case cases[] = {

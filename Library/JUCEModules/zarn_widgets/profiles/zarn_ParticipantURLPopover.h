@@ -8,8 +8,7 @@ namespace zarn
     service's web-site address; Return clicks "OK", Escape "Cancel". The owner assigns both
     buttons' onClick and reads the address field's text.
 */
-class ParticipantURLPopover : public PopoverComponent,
-                              private juce::TextEditor::Listener
+class ParticipantURLPopover : public PopoverComponent, private juce::TextEditor::Listener
 {
 public:
     /** Checks addresses against the host of the web-site address in force

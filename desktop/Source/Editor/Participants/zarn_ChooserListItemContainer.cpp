@@ -13,8 +13,7 @@ void ChooserListItemContainer::addItem (std::unique_ptr<ChooserListItem> item)
     auto* added = items.add (item.release());
     addAndMakeVisible (added);
     added->setRadioGroupId (radioGroupId);
-    added->onClick = [this, added]
-    {
+    added->onClick = [this, added] {
         selected = added;
 
         if (onSelectionChanged != nullptr)

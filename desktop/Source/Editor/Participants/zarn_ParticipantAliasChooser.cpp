@@ -44,13 +44,11 @@ ParticipantAliasChooser::ParticipantAliasChooser (const juce::StringArray& names
     list.onSelectionChanged = [this] { nextButton.setEnabled (list.getSelectedItem() != nullptr); };
 
     nextButton.setEnabled (false);
-    nextButton.onClick = [this]
-    {
+    nextButton.onClick = [this] {
         if (auto* item = list.getSelectedItem(); item != nullptr && onNameSelected != nullptr)
             onNameSelected (item->getButtonText());
     };
-    cancelButton.onClick = [this]
-    {
+    cancelButton.onClick = [this] {
         if (onCancel != nullptr)
             onCancel();
     };

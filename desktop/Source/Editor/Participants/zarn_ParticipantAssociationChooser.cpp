@@ -24,7 +24,7 @@ ParticipantAssociationChooser::ParticipantAssociationChooser (const juce::Array<
     if (! publishers.isEmpty())
     {
         publishersWidget = std::make_unique<AssociationWidget<PublisherListItem>> ("Add Publisher",
-                                                                                    "User often works with these publishers");
+                                                                                   "User often works with these publishers");
 
         for (const auto& publisher : publishers)
             publishersWidget->addItem (std::make_unique<PublisherListItem> (publisher));
@@ -41,13 +41,11 @@ ParticipantAssociationChooser::ParticipantAssociationChooser (const juce::Array<
         addAndMakeVisible (*studiosWidget);
     }
 
-    nextButton.onClick = [this]
-    {
+    nextButton.onClick = [this] {
         if (onNext != nullptr)
             onNext();
     };
-    cancelButton.onClick = [this]
-    {
+    cancelButton.onClick = [this] {
         if (onCancel != nullptr)
             onCancel();
     };

@@ -125,8 +125,7 @@ void ParticipantCloudLookup::lookUpProfile (const juce::String& text, bool shoul
     }
 
     profileThread->lookupText = zarn::containsTimeCode (text) ? zarn::extractTimeCode (text) : text;
-    profileThread->completion = [this, shouldInvite]
-    {
+    profileThread->completion = [this, shouldInvite] {
         profileAwaited = false;
         onProfileLookedUp (shouldInvite);
     };
@@ -219,8 +218,7 @@ void ParticipantCloudLookup::showAliasChooser (zarn::CloudProfileResult profile,
 {
     aliasChooser = std::make_unique<ParticipantAliasChooser> (names);
 
-    aliasChooser->onNameSelected = [this, profile, names] (const juce::String& name) mutable
-    {
+    aliasChooser->onNameSelected = [this, profile, names] (const juce::String& name) mutable {
         profile.participant.name = name;
         names.removeString (name);
         profile.participant.other_aliases = names.joinIntoString (",");
@@ -228,8 +226,7 @@ void ParticipantCloudLookup::showAliasChooser (zarn::CloudProfileResult profile,
         closeLater (aliasChooser);
     };
 
-    aliasChooser->onCancel = [this, profile]
-    {
+    aliasChooser->onCancel = [this, profile] {
         appendProfileParticipant (profile.participant);
         closeLater (aliasChooser);
     };
@@ -241,8 +238,7 @@ void ParticipantCloudLookup::showAssociationChooser (zarn::CloudProfileResult pr
 {
     associationChooser = std::make_unique<ParticipantAssociationChooser> (profile.publishers, profile.associatedStudio);
 
-    associationChooser->onNext = [this, profile]() mutable
-    {
+    associationChooser->onNext = [this, profile]() mutable {
         if (const auto* publisher = associationChooser->getSelectedPublisher())
             mergePublisher (*publisher, profile);
 
@@ -254,8 +250,7 @@ void ParticipantCloudLookup::showAssociationChooser (zarn::CloudProfileResult pr
         closeLater (associationChooser);
     };
 
-    associationChooser->onCancel = [this, profile]
-    {
+    associationChooser->onCancel = [this, profile] {
         appendProfileParticipant (profile.participant);
         closeLater (associationChooser);
     };
@@ -344,8 +339,7 @@ void ParticipantCloudLookup::startNextInvitation()
 
     inviteThread->email = next.email;
     inviteThread->artistName = next.artistName;
-    inviteThread->completion = [this]
-    {
+    inviteThread->completion = [this] {
         invitationAwaited = false;
         onInviteFinished();
     };
@@ -373,8 +367,7 @@ void ParticipantCloudLookup::showUrlPopover (zarn::Participant participant)
 {
     urlPopover = std::make_unique<zarn::ParticipantURLPopover>();
 
-    urlPopover->getOkButton().onClick = [this, participant]
-    {
+    urlPopover->getOkButton().onClick = [this, participant] {
         const auto text = urlPopover->getAddressField().getText();
         closeLater (urlPopover);
         loadParticipantFromUrl (participant, text, host.getPage());
@@ -407,8 +400,7 @@ void ParticipantCloudLookup::loadParticipantFromUrl (zarn::Participant participa
     }
 
     urlThread->address = address;
-    urlThread->completion = [this, participant]
-    {
+    urlThread->completion = [this, participant] {
         urlAwaited = false;
         onParticipantLoaded (participant);
     };

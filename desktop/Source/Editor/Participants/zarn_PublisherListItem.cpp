@@ -7,8 +7,7 @@ PublisherListItem::PublisherListItem (const Record& publisher)
     splitField.setText (record.split, false);
     addChildComponent (splitField);
 
-    splitField.onChange = [this]
-    {
+    splitField.onChange = [this] {
         record.split = splitField.getText();
         // Clicking the selected item again hands the new split to the list's owner.
         triggerClick();

@@ -11,8 +11,7 @@ StudioListItem::StudioListItem (const Record& studio)
 
     addChildComponent (sessionTypeBox);
 
-    sessionTypeBox.onSelectionChange = [this]
-    {
+    sessionTypeBox.onSelectionChange = [this] {
         record.sessionType = sessionTypeBox.getText();
         // Clicking the selected item again hands the session type to the list's owner.
         triggerClick();
