@@ -1,7 +1,6 @@
 // The participants page's requests against the stand-in: the profile look-up with its
 // invitation and choosers, and filling a participant from a profile page's address.
 
-#include "Application/zarn_CommandIds.h"
 #include "Editor/Participants/zarn_ParticipantAliasChooser.h"
 #include "Editor/Participants/zarn_ParticipantAssociationChooser.h"
 #include "Editor/Participants/zarn_ParticipantCloudLookup.h"
@@ -9,29 +8,13 @@
 #include "zarn_ParticipantTestSupport.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
+#include "zarn_SignOutTarget.h"
 #include "zarn_StandInProfiles.h"
 
 using namespace zarn::test;
 
 namespace
 {
-/** The window around the page: it performs the sign-out command, as the main component does. */
-class Frame final : public juce::Component, public juce::ApplicationCommandTarget
-{
-public:
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::logout); }
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
-
-    bool perform (const InvocationInfo& info) override
-    {
-        signOuts += info.commandID == CommandIds::logout ? 1 : 0;
-        return true;
-    }
-
-    int signOuts = 0;
-};
-
 /** The page's side of the look-up: the shown document, the page in its frame, the prompts. */
 class FakePage final : public ParticipantCloudLookup::Host
 {
@@ -59,7 +42,7 @@ public:
     zarn::Participant participant (int index) const { return document.getParticipants()[index]; }
 
     zarn::Rin document;
-    Frame frame;
+    SignOutTarget frame;
     juce::Component page;
     ScriptedPrompts prompts;
     ParticipantCloudLookup* lookup = nullptr;

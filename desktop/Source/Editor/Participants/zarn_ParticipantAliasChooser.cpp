@@ -1,6 +1,6 @@
 #include "zarn_ParticipantAliasChooser.h"
 
-#include "zarn_ChooserKeys.h"
+#include "zarn_ChooserControls.h"
 
 namespace
 {
@@ -48,14 +48,7 @@ ParticipantAliasChooser::ParticipantAliasChooser (const juce::StringArray& names
         if (auto* item = list.getSelectedItem(); item != nullptr && onNameSelected != nullptr)
             onNameSelected (item->getButtonText());
     };
-    cancelButton.onClick = [this] {
-        if (onCancel != nullptr)
-            onCancel();
-    };
-
-    addAndMakeVisible (nextButton);
-    addAndMakeVisible (cancelButton);
-    setWantsKeyboardFocus (true);
+    addChooserButtons (*this, nextButton, cancelButton, onCancel);
 }
 
 ParticipantAliasChooser::~ParticipantAliasChooser()

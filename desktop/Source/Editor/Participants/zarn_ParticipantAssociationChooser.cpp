@@ -1,6 +1,6 @@
 #include "zarn_ParticipantAssociationChooser.h"
 
-#include "zarn_ChooserKeys.h"
+#include "zarn_ChooserControls.h"
 
 namespace
 {
@@ -45,14 +45,7 @@ ParticipantAssociationChooser::ParticipantAssociationChooser (const juce::Array<
         if (onNext != nullptr)
             onNext();
     };
-    cancelButton.onClick = [this] {
-        if (onCancel != nullptr)
-            onCancel();
-    };
-
-    addAndMakeVisible (nextButton);
-    addAndMakeVisible (cancelButton);
-    setWantsKeyboardFocus (true);
+    addChooserButtons (*this, nextButton, cancelButton, onCancel);
 }
 
 ParticipantAssociationChooser::~ParticipantAssociationChooser() = default;

@@ -35,3 +35,18 @@ inline void layoutChooserButtons (juce::Rectangle<int>& content, juce::Component
     row.removeFromRight (juce::jmin (10, row.getWidth()));
     cancel.setBounds (row.removeFromRight (juce::jmin (100, row.getWidth())));
 }
+
+/** Shows a chooser's two buttons and connects "Cancel" to the chooser's cancel callback (run
+    when set); the chooser takes the keyboard focus when asked. */
+inline void addChooserButtons (juce::Component& chooser, juce::Button& next, juce::Button& cancel,
+                               const std::function<void()>& onCancel)
+{
+    cancel.onClick = [&onCancel] {
+        if (onCancel != nullptr)
+            onCancel();
+    };
+
+    chooser.addAndMakeVisible (next);
+    chooser.addAndMakeVisible (cancel);
+    chooser.setWantsKeyboardFocus (true);
+}
