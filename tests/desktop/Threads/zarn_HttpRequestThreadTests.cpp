@@ -2,6 +2,7 @@
 #include "Threads/zarn_HttpRequestThreadWithProgressWindow.h"
 
 #include "zarn_ShellTestHelpers.h"
+#include "zarn_SignOutTarget.h"
 #include "zarn_TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +11,7 @@
 
 namespace
 {
-/** A window-level component that performs the sign-out command, as the main component does. */
-class SignOutTarget final : public juce::Component, public juce::ApplicationCommandTarget
-{
-public:
-    SignOutTarget() { setSize (800, 600); }
-
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::logout); }
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
-
-    bool perform (const InvocationInfo& info) override
-    {
-        signOuts += info.commandID == CommandIds::logout ? 1 : 0;
-        return true;
-    }
-
-    int signOuts = 0;
-};
+using zarn::test::SignOutTarget;
 
 /** An owner that is itself a command target: the search for one starts at its parent. */
 class TargetOwner final : public juce::Component, public juce::ApplicationCommandTarget
@@ -36,7 +20,11 @@ public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::logout); }
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Logout", {}, {}, 0); }
-    bool perform (const InvocationInfo&) override { ++signOuts; return true; }
+    bool perform (const InvocationInfo&) override
+    {
+        ++signOuts;
+        return true;
+    }
 
     int signOuts = 0;
 };

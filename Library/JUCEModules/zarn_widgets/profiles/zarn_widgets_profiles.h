@@ -4,3 +4,4 @@
 #include "zarn_LocalProfile.h"
 #include "zarn_LocalProfileBox.h"
 #include "zarn_ProfilePopover.h"
+#include "zarn_ParticipantURLPopover.h"

@@ -2,11 +2,23 @@
 
 #include "Profiles/zarn_LocalProfileManager.h"
 
+#include <deque>
+
+class GetCloudProfileThread;
+class GetParticipantFromURLThread;
+class InviteUserThread;
+class ParticipantAliasChooser;
+class ParticipantAssociationChooser;
+
 /**
     The participants page's requests to the service: looking a profile up (with the invitation
     when none exists, and the name and association choosers), and filling a participant from the
     address of a public profile page. Owns its request threads, the choosers and the address
     popover; everything but the requests runs on the message thread.
+
+    One look-up and one address load run at a time: starting another while one is under way is
+    refused with a notice, so the running request's data never changes. Invitations wait in
+    turn.
 */
 class ParticipantCloudLookup
 {
@@ -40,8 +52,34 @@ public:
     bool isAddingAssociations() const noexcept { return addingAssociations; }
 
 private:
+    struct Invitation
+    {
+        juce::String email, artistName;
+    };
+
+    void onProfileLookedUp (bool invite);
+    void showAliasChooser (zarn::CloudProfileResult profile, juce::StringArray names);
+    void showAssociationChooser (zarn::CloudProfileResult profile);
+    void continueWithAssociations (zarn::CloudProfileResult profile);
+    void appendProfileParticipant (zarn::Participant participant);
+    void mergeStudio (const zarn::CloudProfileResult::AssociatedStudio& studio, zarn::CloudProfileResult& profile);
+    void mergePublisher (const zarn::CloudProfileResult::Publisher& publisher, zarn::CloudProfileResult& profile);
+    void invite (Invitation invitation);
+    void startNextInvitation();
+    void onInviteFinished();
+    void onParticipantLoaded (zarn::Participant participant);
+    void showPopover (zarn::PopoverComponent& popover);
+
     Host& host;
     bool addingAssociations = false;
+    std::unique_ptr<GetParticipantFromURLThread> urlThread;
+    std::unique_ptr<GetCloudProfileThread> profileThread;
+    std::unique_ptr<InviteUserThread> inviteThread;
+    std::deque<Invitation> waitingInvitations;
+    bool profileAwaited = false, urlAwaited = false, invitationAwaited = false;
+    std::unique_ptr<ParticipantAliasChooser> aliasChooser;
+    std::unique_ptr<ParticipantAssociationChooser> associationChooser;
+    std::unique_ptr<zarn::ParticipantURLPopover> urlPopover;
 
     JUCE_DECLARE_NON_COPYABLE (ParticipantCloudLookup)
 };
