@@ -4,6 +4,7 @@
 
 #include "zarn_EditorTestSupport.h"
 #include "zarn_ParticipantTestSupport.h"
+#include "zarn_StandInProfiles.h"
 
 namespace zarn::test
 {
@@ -553,9 +554,72 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
     page().getEditor (0).getExpandedEditor()->getOperationsMenu().addToAllButton.triggerClick();
     pumpMessages (30);
 
-    const auto onDisk = zarn::loadRinFile (file).rin.participantList.size();
-    EXPECT_TRUE (onDisk == 1 || prompts.told.contains ("Participant could not be added"));
+    EXPECT_EQ (zarn::loadRinFile (file).rin.participantList.size(), 1);
+    EXPECT_FALSE (prompts.told.contains ("Participant could not be added"));
     EXPECT_EQ (list().getNumChildren(), 1) << "the document shown is not changed";
+
+    // A file that can no longer be written is reported, never passed over as done.
+    file.setReadOnly (true);
+    addParticipant (shown(), "2", "Kim", { { "Voice", "Vocals" } });
+    settle();
+    page().getEditor (1).setCollapsed (false);
+    page().getEditor (1).getExpandedEditor()->getOperationsMenu().addToAllButton.triggerClick();
+    pumpMessages (30);
+    file.setReadOnly (false);
+
+    EXPECT_TRUE (prompts.told.contains ("Participant could not be added"));
+
+    EXPECT_EQ (zarn::loadRinFile (file).rin.participantList.size(), 1);
+}
+
+TEST_F (ParticipantsPage, ImportMergesTheChosenFilesParticipantsIntoTheList)
+{
+    addFour();
+    zarn::Rin other;
+    other.recording.artist_name = "Someone";
+    addParticipant (other, "1", "Bob", { { "Voice", "Vocals" } }); // the same person as Bob
+    addParticipant (other, "2", "Eve", { { "Keyboard / Piano", "Piano" } });
+    const auto file = folder.getChildFile ("other.rin");
+    ASSERT_TRUE (zarn::saveRinFile (other, file));
+
+    prompts.chosenFiles.push_back (file);
+    header().getImportButton().onClick();
+    pumpMessages (30);
+
+    EXPECT_EQ (listNames(), juce::StringArray ({ "Cid1", "Ann2", "Dee3", "Bob4", "Eve5" }));
+    EXPECT_EQ (page().getNumEditors(), 5);
+    expectEditorsMatchTheirTrees();
+}
+
+TEST_F (ParticipantsPage, AnAddressLookedUpFromTheWizardBecomesAnExpandedParticipant)
+{
+    StandInService service;
+    StandInProfiles cloud { service };
+    ScopedStandInEndpoints endpoints { service };
+    cloud.addProfile ("ann@example.com", R"({"class": "professional", "legal_name": "Ann Example", "aliases": ["Annie"],
+                                             "roles": [{"category": "Voice", "detail": "Vocals"}]})");
+    addFour();
+
+    header().getAddButton().onClick();
+    auto* wizard = page().getWizard();
+    ASSERT_NE (wizard, nullptr);
+    wizard->getEmailField().setText ("ann@example.com", true);
+    pumpMessages (10);
+    ASSERT_TRUE (wizard->getNextButton().isEnabled());
+    wizard->getNextButton().triggerClick();
+
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return list().getNumChildren() == 5; }));
+    pumpMessages (30);
+    EXPECT_EQ (cloud.lookups(), (std::vector<std::string> { "ann@example.com" }));
+    EXPECT_TRUE (cloud.invitations().empty());
+    EXPECT_EQ (page().getWizard(), nullptr) << "the wizard closes once the participant is added";
+
+    auto& added = page().getEditor (4);
+    EXPECT_EQ (added.getParticipant().name.get(), "Annie");
+    EXPECT_EQ (added.getParticipant().email.get(), "ann@example.com");
+    EXPECT_EQ (added.getParticipant().order_index.get(), "5");
+    EXPECT_FALSE (added.isCollapsed());
+    expectEditorsMatchTheirTrees();
 }
 
 TEST_F (ParticipantsPage, AFilterClearedWhileThePageWasHiddenComesBack)

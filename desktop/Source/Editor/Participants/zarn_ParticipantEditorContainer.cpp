@@ -18,20 +18,6 @@ juce::String filterText (const juce::String& text)
 {
     return text == "View All" ? juce::String() : text;
 }
-
-/** Deletes a component that may be inside one of its own calls once that call has returned. */
-template <typename ComponentType>
-void deleteLater (std::unique_ptr<ComponentType>& component)
-{
-    if (component == nullptr)
-        return;
-
-    if (auto* parent = component->getParentComponent())
-        parent->removeChildComponent (component.get());
-
-    std::shared_ptr<ComponentType> closing (component.release());
-    juce::MessageManager::callAsync ([closing] {});
-}
 } // namespace
 
 ParticipantEditorContainer::ParticipantEditorContainer (EditorSessionState& state, zarn::LocalProfileManager& profiles,
@@ -60,6 +46,7 @@ ParticipantEditorContainer::~ParticipantEditorContainer()
     cancelPendingUpdate();
     stopTimer();
     retiredEditors.clear();
+    retiredWizards.clear();
     wizard.reset();
     searchField.reset();
 
@@ -233,7 +220,17 @@ void ParticipantEditorContainer::showNewParticipantWizard()
 
 void ParticipantEditorContainer::closeWizard()
 {
-    deleteLater (wizard);
+    // The wizard may be inside one of its own calls: it goes once that returned, and with the
+    // page at the latest, never after the message loop has gone.
+    if (wizard == nullptr)
+        return;
+
+    removeChildComponent (wizard.get());
+    retiredWizards.add (wizard.release());
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ParticipantEditorContainer> (this)] {
+        if (safeThis != nullptr)
+            safeThis->retiredWizards.clear();
+    });
 }
 
 void ParticipantEditorContainer::relayout()

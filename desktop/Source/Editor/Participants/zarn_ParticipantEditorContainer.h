@@ -108,6 +108,7 @@ private:
     zarn::LocalProfileManager& localProfiles;
     std::unique_ptr<zarn::GlowingSearchField> searchField;
     std::unique_ptr<NewParticipantWizard> wizard;
+    juce::OwnedArray<NewParticipantWizard> retiredWizards;
     juce::OwnedArray<ParticipantEditor> retiredEditors;
     bool prebuildPending = false;
     std::deque<juce::Component::SafePointer<ParticipantEditor>> prebuildQueue;
