@@ -28,7 +28,7 @@ bool GetParticipantFromURLThread::isRequestableId (const juce::String& id)
 int GetParticipantFromURLThread::performRequest()
 {
     profileRead = false;
-    const auto id = profileIdFromAddress (address);
+    const auto id = address.has_value() ? profileIdFromAddress (*address) : juce::String();
 
     if (! isRequestableId (id))
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Threads/zarn_HttpRequestThread.h"
 
 #include <zarn_cloud/zarn_cloud.h>
@@ -27,7 +29,9 @@ public:
         "..", no "/" or "\\", no control characters). */
     static bool isRequestableId (const juce::String& id);
 
-    juce::URL address;
+    // Held in an optional and emplaced: assigning a juce::URL copies its empty post data through
+    // memcpy with null pointers inside JUCE, which the sanitizer reports.
+    std::optional<juce::URL> address;
     zarn::Participant participant { false };
 
     /** True after a 200 reply whose body was a JSON object. */

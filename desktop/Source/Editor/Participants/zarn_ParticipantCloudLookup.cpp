@@ -399,7 +399,7 @@ void ParticipantCloudLookup::loadParticipantFromUrl (zarn::Participant participa
         return;
     }
 
-    urlThread->address = address;
+    urlThread->address.emplace (address);
     urlThread->completion = [this, participant] {
         urlAwaited = false;
         onParticipantLoaded (participant);
