@@ -51,4 +51,12 @@ private:
     mutable juce::CriticalSection lock;
     juce::StringArray messages;
 };
+
+/** A mouse event of the main mouse source at a position in the component. */
+inline juce::MouseEvent mouseEventFor (juce::Component& component, juce::Point<float> position = {})
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return { source, position, {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false };
+}
 } // namespace zarn::test

@@ -30,14 +30,4 @@ inline bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2)
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
         && std::abs (a.getBlue() - b.getBlue()) <= tolerance && std::abs (a.getAlpha() - b.getAlpha()) <= tolerance;
 }
-
-/** A mouse event of the main mouse source at a position in the component. */
-inline juce::MouseEvent mouseEventFor (juce::Component& component, juce::Point<float> position = {})
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return { source, position, {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false };
-}
 } // namespace zarn::test

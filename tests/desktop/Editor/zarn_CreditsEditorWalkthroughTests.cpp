@@ -7,21 +7,6 @@
 
 namespace zarn::test
 {
-namespace
-{
-/** A press of the main mouse button at the component's centre, as its mouseDown sees it. */
-void pressAtCentre (juce::Component& component)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    const auto centre = component.getLocalBounds().getCentre().toFloat();
-    component.mouseDown ({ source, centre, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                           juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                           juce::MouseInputSource::defaultTiltY, &component, &component, now, centre, now, 1, false });
-}
-} // namespace
-
 TEST (CreditsEditorWalkthrough, AParticipantAddedByHandIsSavedWithTheRecording)
 {
     TemporaryFolder folder;
@@ -50,7 +35,8 @@ TEST (CreditsEditorWalkthrough, AParticipantAddedByHandIsSavedWithTheRecording)
     state.selectedTab = 2;
     pumpMessages (50);
     auto& page = content.getParticipantEditor();
-    pressAtCentre (content.getParticipantsHeader().getAddButton());
+    auto& addButton = content.getParticipantsHeader().getAddButton();
+    addButton.mouseDown (mouseEventFor (addButton, addButton.getLocalBounds().getCentre().toFloat()));
     pumpMessages (50);
     auto* wizard = page.getWizard();
     ASSERT_NE (wizard, nullptr);

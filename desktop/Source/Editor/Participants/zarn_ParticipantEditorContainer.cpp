@@ -45,8 +45,7 @@ ParticipantEditorContainer::~ParticipantEditorContainer()
     editorState.editorRin.tree.removeListener (this);
     cancelPendingUpdate();
     stopTimer();
-    retiredEditors.clear();
-    retiredWizards.clear();
+    retiredComponents.clear();
     wizard.reset();
     searchField.reset();
 
@@ -220,16 +219,19 @@ void ParticipantEditorContainer::showNewParticipantWizard()
 
 void ParticipantEditorContainer::closeWizard()
 {
-    // The wizard may be inside one of its own calls: it goes once that returned, and with the
-    // page at the latest, never after the message loop has gone.
-    if (wizard == nullptr)
-        return;
+    if (wizard != nullptr)
+        retire (wizard.release());
+}
 
-    removeChildComponent (wizard.get());
-    retiredWizards.add (wizard.release());
+void ParticipantEditorContainer::retire (juce::Component* component)
+{
+    // The component may be inside one of its own calls (a "Delete" or "Cancel"): it goes once
+    // that returned, and with the page at the latest, never after the message loop has gone.
+    removeChildComponent (component);
+    retiredComponents.add (component);
     juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ParticipantEditorContainer> (this)] {
         if (safeThis != nullptr)
-            safeThis->retiredWizards.clear();
+            safeThis->retiredComponents.clear();
     });
 }
 
@@ -324,17 +326,9 @@ void ParticipantEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent,
 
     listManager.renumber();
 
-    // The editor may be inside one of its own calls (its "Delete"): it goes once that returned,
-    // and with the page at the latest, as its views use the page's studio and publisher lists.
+    // Its views use the page's studio and publisher lists, so it must not outlive the page.
     if (auto* editor = findEditor (child))
-    {
-        removeChildComponent (editor);
-        retiredEditors.add (editors.removeAndReturn (editors.indexOf (editor)));
-        juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ParticipantEditorContainer> (this)] {
-            if (safeThis != nullptr)
-                safeThis->retiredEditors.clear();
-        });
-    }
+        retire (editors.removeAndReturn (editors.indexOf (editor)));
 
     relayout();
 }

@@ -90,6 +90,9 @@ public:
     void parentHierarchyChanged() override;
 
 private:
+    /** Takes the component off the page and deletes it on the next message, or with the page. */
+    void retire (juce::Component* component);
+
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
@@ -108,8 +111,7 @@ private:
     zarn::LocalProfileManager& localProfiles;
     std::unique_ptr<zarn::GlowingSearchField> searchField;
     std::unique_ptr<NewParticipantWizard> wizard;
-    juce::OwnedArray<NewParticipantWizard> retiredWizards;
-    juce::OwnedArray<ParticipantEditor> retiredEditors;
+    juce::OwnedArray<juce::Component> retiredComponents;
     bool prebuildPending = false;
     std::deque<juce::Component::SafePointer<ParticipantEditor>> prebuildQueue;
     int sortDirection = 0;
