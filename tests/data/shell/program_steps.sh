@@ -40,12 +40,18 @@ hand_over() {
 }
 
 # Ctrl+Q ends the program (the given status when it doesn't); returns the program's status.
+# JUCE reads X events only when its connection has new data. A key that arrives while the
+# program is busy with a round trip (as when a second start has just handed over) is queued
+# by Xlib and waits for the next event; a real display sends one at once, a scripted Xvfb
+# does not. So while waiting, the pointer moves by a pixel now and then, as a hand on the
+# mouse would.
 quit_program() {
     xdotool key --window "$id" ctrl+q
 
-    for _ in $(seq 1 150); do
+    for i in $(seq 1 150); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
+        [ $((i % 5)) = 0 ] && xdotool mousemove_relative -- $((i % 10 == 0 ? 1 : -1)) 0 2>/dev/null
     done
 
     kill -0 "$pid" 2>/dev/null && { kill "$pid"; exit "$1"; }
