@@ -1,13 +1,60 @@
 namespace zarn::rin1p1
 {
+namespace
+{
+    // The first record of each display name, by category and in the whole table.
+    struct RecordIndex
+    {
+        RecordIndex()
+        {
+            for (const auto& category : DdexValues::getCategories())
+                for (const auto& record : DdexValues::getValuesForCategory (category))
+                    byCategoryAndName.emplace (std::make_pair (category, record.displayName), &record);
+
+            for (const auto& record : DdexValues::getAll())
+            {
+                byName.emplace (record.displayName, &record);
+                byValue.emplace (record.value, &record);
+                byValueAndSet.emplace (std::make_pair (record.value, record.allowedValueSet), &record);
+            }
+        }
+
+        std::map<std::pair<juce::String, juce::String>, const DdexValue*> byCategoryAndName;
+        std::map<juce::String, const DdexValue*> byName;
+        std::map<juce::String, const DdexValue*> byValue;
+        std::map<std::pair<juce::String, juce::String>, const DdexValue*> byValueAndSet;
+    };
+
+    const RecordIndex& getRecordIndex()
+    {
+        static const RecordIndex index;
+        return index;
+    }
+
+    template <typename Map, typename Key>
+    const DdexValue* findIn (const Map& map, const Key& key)
+    {
+        const auto found = map.find (key);
+        return found != map.end() ? found->second : nullptr;
+    }
+} // namespace
+
+const DdexValue& recordForRole (const juce::String& category, const juce::String& detail)
+{
+    static const DdexValue none;
+    const auto& index = getRecordIndex();
+
+    if (category.isNotEmpty())
+        if (auto* record = findIn (index.byCategoryAndName, std::make_pair (category, detail)))
+            return *record;
+
+    auto* record = findIn (index.byName, detail);
+    return record != nullptr ? *record : none;
+}
+
 DdexValue findRecordForRole (const juce::String& category, const juce::String& detail)
 {
-    auto record = DdexValues::findByDisplayName (detail, category);
-
-    if (record.isEmpty() && category.isNotEmpty())
-        record = DdexValues::findByDisplayName (detail, {});
-
-    return record;
+    return recordForRole (category, detail);
 }
 
 bool isMusicalWorkRole (const DdexValue& record)
@@ -77,14 +124,15 @@ juce::String writtenValueOf (const DdexValue& record, const juce::String& detail
     return record.isEmpty() ? juce::String ("UserDefined") : record.value;
 }
 
-juce::XmlElement* addRoleElement (juce::XmlElement& parent, const char* tag, const DdexValue& record, const juce::String& detail)
+void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& record, const juce::String& detail)
 {
-    auto* element = ValueTreeHelpers::addChildWithText (parent, tag, writtenValueOf (record, detail));
+    xml.openElement (tag);
 
     if (record.isEmpty())
-        element->setAttribute ("UserDefinedValue", detail);
+        xml.attribute ("UserDefinedValue", detail);
 
-    return element;
+    xml.text (writtenValueOf (record, detail));
+    xml.closeElement();
 }
 
 juce::String readRoleText (const juce::XmlElement& element)
@@ -144,43 +192,58 @@ namespace
     }
 } // namespace
 
-bool needsRoleListInExtras (const Participant& participant)
+namespace
 {
-    const auto& roles = participant.roleList.tree;
-    const auto count = roles.getNumChildren();
+    // The role the reader makes of a written value (see roleForValue), from the index.
+    std::pair<juce::String, juce::String> readBackOf (const juce::String& value, const juce::String& preferredSet)
+    {
+        const auto& index = getRecordIndex();
+
+        if (preferredSet.isNotEmpty())
+            if (auto* record = findIn (index.byValueAndSet, std::make_pair (value, preferredSet)))
+                return { record->category, record->displayName };
+
+        if (auto* record = findIn (index.byValue, value))
+            return { record->category, record->displayName };
+
+        return { {}, value };
+    }
+} // namespace
+
+bool needsRoleListInExtras (WrittenParticipants::Roles roles)
+{
+    static const juce::String performerSet ("ResourceContributorRole");
+    const auto count = roles.size();
 
     if (count == 0)
         return false;
 
     // The reader starts from one empty slot per role, each with its studio reference.
-    std::vector<int> slots ((size_t) count, -1);
+    std::vector<int> slots (count, -1);
     std::vector<bool> hasStudio;
     std::vector<int> writerRoles, performerRoles, instruments;
+    int i = 0;
 
-    for (int i = 0; i < count; ++i)
+    for (const auto& role : roles)
     {
-        const auto role = roles.getChild (i);
-        hasStudio.push_back (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isNotEmpty());
+        hasStudio.push_back (role.tree.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isNotEmpty());
 
-        const auto detail = role[IDs::detail].toString();
-        const auto category = role[IDs::category].toString();
-
-        if (detail.isEmpty())
+        if (role.detail.isEmpty())
             return true;
 
-        const auto record = findRecordForRole (category, detail);
+        const auto& record = *role.record;
 
         if (record.isEmpty())
             return true;
 
         const auto isWriter = isMusicalWorkRole (record);
         const auto isInstrument = record.allowedValueSet == instrumentSet;
-        const auto readBack = roleForValue (record.value, isWriter ? juce::String() : (isInstrument ? instrumentSet : juce::String ("ResourceContributorRole")));
+        const auto readBack = readBackOf (record.value, isWriter ? juce::String() : (isInstrument ? instrumentSet : performerSet));
 
-        if (readBack.first != category || readBack.second != detail)
+        if (readBack.first != role.category || readBack.second != role.detail)
             return true;
 
-        (isWriter ? writerRoles : (isInstrument ? instruments : performerRoles)).push_back (i);
+        (isWriter ? writerRoles : (isInstrument ? instruments : performerRoles)).push_back (i++);
     }
 
     for (auto index : writerRoles)
@@ -197,35 +260,35 @@ bool needsRoleListInExtras (const Participant& participant)
         }
     }
 
-    for (int i = 0; i < (int) slots.size(); ++i)
-        if (slots[(size_t) i] != i)
+    for (int slot = 0; slot < (int) slots.size(); ++slot)
+        if (slots[(size_t) slot] != slot)
             return true;
 
     return false;
 }
 
-juce::var writeRoleListJson (const Participant& participant)
+void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
 {
-    juce::Array<juce::var> entries;
-
-    for (const auto& role : participant.roleList.tree)
+    // The code of the first country of each name (see Country::getCodeForCountry).
+    static const auto codes = []
     {
-        auto entry = EmbeddedJson::createObject();
-        EmbeddedJson::set (entry, "category", role[IDs::category].toString());
-        EmbeddedJson::set (entry, "detail", role[IDs::detail].toString());
-        entries.add (entry);
-    }
+        std::map<juce::String, juce::String> map;
 
-    return entries;
-}
+        for (const auto& entry : Country::getCountries())
+            map.emplace (entry.name, entry.code);
 
-void addTerritoryCode (juce::XmlElement& parent, const juce::String& country)
-{
-    const auto code = Country::getCodeForCountry (country);
-    auto* element = ValueTreeHelpers::addChildWithText (parent, "TerritoryCode", code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
+        return map;
+    }();
+
+    const auto found = codes.find (country);
+    const auto code = found != codes.end() ? found->second : juce::String();
+    xml.openElement ("TerritoryCode");
 
     if (code.isEmpty() && country.isNotEmpty())
-        element->setAttribute ("UserDefinedValue", country);
+        xml.attribute ("UserDefinedValue", country);
+
+    xml.text (code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
+    xml.closeElement();
 }
 
 juce::String readTerritoryCode (const juce::XmlElement* territoryCode)
