@@ -39,6 +39,10 @@ public:
     /** Closes what is still open and returns the whole document with its final line end. */
     std::string finish();
 
+    /** Makes room for a document of about this many bytes, so that a large one is not copied
+        as it grows. Room never written is never touched. */
+    void reserve (size_t bytes) { out.reserve (bytes); }
+
     /** The number of elements open. */
     size_t getDepth() const noexcept { return open.size(); }
 

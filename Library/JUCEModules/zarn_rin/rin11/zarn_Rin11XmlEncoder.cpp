@@ -12,15 +12,17 @@ std::string XmlEncoder::writeDocument (const juce::File& target)
     const juce::String rinNamespace = "http://ddex.net/xml/f-rin/11";
     auto& recording = rin.recording;
 
+    const WrittenParticipants participants (rin);
+
+    // More than a party, its contributors and sessions take, so that the text is not copied as it grows.
     XmlStreamWriter xml (true);
+    xml.reserve (65536 + participants.getAll().size() * 4096 + participants.getRoleCount() * 1024);
     xml.openElement (rootTag);
     xml.attribute ("xmlns:rin", rinNamespace);
     xml.attribute ("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
     xml.attribute ("xsi:schemaLocation", rinNamespace + " " + getSchemaLocation ("11"));
     xml.attribute ("SchemaVersionId", "rin/11");
     xml.attribute ("LanguageAndScriptCode", "en");
-
-    const WrittenParticipants participants (rin);
 
     writeFileHeader (xml, target, creator);
     writeComment (xml, recording);
