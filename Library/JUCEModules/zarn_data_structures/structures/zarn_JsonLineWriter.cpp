@@ -86,8 +86,7 @@ void JsonLineWriter::appendEscaped (std::string& out, const juce::String& text)
 {
     static constexpr char hex[] = "0123456789abcdef";
 
-    const auto escape = [&out] (unsigned int unit)
-    {
+    const auto escape = [&out] (unsigned int unit) {
         const char chars[] = { '\\', 'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15], hex[unit & 15] };
         out.append (chars, sizeof (chars));
     };
@@ -122,14 +121,30 @@ void JsonLineWriter::appendEscaped (std::string& out, const juce::String& text)
 
         switch (c)
         {
-            case '"':  out.append ("\\\""); break;
-            case '\\': out.append ("\\\\"); break;
-            case '\a': out.append ("\\a"); break;
-            case '\b': out.append ("\\b"); break;
-            case '\f': out.append ("\\f"); break;
-            case '\t': out.append ("\\t"); break;
-            case '\r': out.append ("\\r"); break;
-            case '\n': out.append ("\\n"); break;
+            case '"':
+                out.append ("\\\"");
+                break;
+            case '\\':
+                out.append ("\\\\");
+                break;
+            case '\a':
+                out.append ("\\a");
+                break;
+            case '\b':
+                out.append ("\\b");
+                break;
+            case '\f':
+                out.append ("\\f");
+                break;
+            case '\t':
+                out.append ("\\t");
+                break;
+            case '\r':
+                out.append ("\\r");
+                break;
+            case '\n':
+                out.append ("\\n");
+                break;
             default:
                 if (c >= 0x10000)
                 {

@@ -2,125 +2,119 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
-                                                      &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
+const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
+                                                  &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    // True when a role of the list has the category "Studio".
-    bool isStudioTree (const juce::ValueTree& roles)
+// True when a role of the list has the category "Studio".
+bool isStudioTree (const juce::ValueTree& roles)
+{
+    for (const auto& role : roles)
+        if (role[IDs::category].toString() == Participant::studioCategory())
+            return true;
+
+    return false;
+}
+
+// One role of a participant worked at a studio: the session type and the party reference.
+struct StudioWork
+{
+    juce::String sessionType;
+    const juce::String* reference;
+};
+
+// The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
+// done at a studio of its name.
+void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
+                   int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
+{
+    static const auto orderIndexIdNamespace = orderIndexNamespace();
+
+    xml.openElement ("Session");
+    xml.openElement ("SessionId");
+    xml.openElement ("ProprietaryId");
+    xml.attribute ("Namespace", orderIndexIdNamespace);
+    xml.text (studio.text (IDs::order_index));
+    xml.closeElement();
+    xml.closeElement();
+
+    xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
+    const auto type = DdexValues::findByDisplayName (role.detail, role.category);
+
+    if (type.isEmpty() && role.detail.isNotEmpty())
     {
-        for (const auto& role : roles)
-            if (role[IDs::category].toString() == Participant::studioCategory())
+        xml.openElement ("SessionType");
+        xml.attribute ("UserDefinedValue", role.detail);
+        xml.text ("UserDefined");
+        xml.closeElement();
+    }
+    else
+    {
+        xml.textElement ("SessionType", type.value);
+    }
+
+    xml.openElement ("Venue");
+    xml.textElement ("VenueName", studio.text (IDs::name));
+    const auto address = studio.text (IDs::address1);
+
+    if (address.isNotEmpty())
+        xml.textElement ("VenueAddress", address);
+
+    const auto country = studio.text (IDs::country);
+
+    if (country.isNotEmpty())
+        writeTerritoryCode (xml, country);
+
+    xml.closeElement();
+    xml.textElement ("Comment", writeSessionComment (studio.tree));
+
+    const auto studioHasType = [studioRoles] (const juce::String& detail) {
+        for (const auto& studioRole : studioRoles)
+            if (studioRole.detail == detail)
                 return true;
 
         return false;
-    }
-
-    // One role of a participant worked at a studio: the studio's name and the session type.
-    struct StudioWork
-    {
-        juce::String studioName, sessionType;
-        const juce::String* reference;
     };
 
-    bool byStudioName (const StudioWork& a, const StudioWork& b)
+    int contributors = 0;
+
+    for (const auto& item : work)
     {
-        return a.studioName < b.studioName;
-    }
+        if (! studioHasType (item.sessionType))
+            continue;
 
-    // The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
-    // done at a studio of its name.
-    void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
-                       int sessionIndex, WrittenParticipants::Roles studioRoles, const StudioWork* work, const StudioWork* workEnd)
-    {
-        static const auto orderIndexIdNamespace = orderIndexNamespace();
-
-        xml.openElement ("Session");
-        xml.openElement ("SessionId");
-        xml.openElement ("ProprietaryId");
-        xml.attribute ("Namespace", orderIndexIdNamespace);
-        xml.text (studio.text (IDs::order_index));
-        xml.closeElement();
-        xml.closeElement();
-
-        xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
-        const auto type = DdexValues::findByDisplayName (role.detail, role.category);
-
-        if (type.isEmpty() && role.detail.isNotEmpty())
-        {
-            xml.openElement ("SessionType");
-            xml.attribute ("UserDefinedValue", role.detail);
-            xml.text ("UserDefined");
-            xml.closeElement();
-        }
-        else
-        {
-            xml.textElement ("SessionType", type.value);
-        }
-
-        xml.openElement ("Venue");
-        xml.textElement ("VenueName", studio.text (IDs::name));
-        const auto address = studio.text (IDs::address1);
-
-        if (address.isNotEmpty())
-            xml.textElement ("VenueAddress", address);
-
-        const auto country = studio.text (IDs::country);
-
-        if (country.isNotEmpty())
-            writeTerritoryCode (xml, country);
-
-        xml.closeElement();
-        xml.textElement ("Comment", writeSessionComment (studio.tree));
-
-        const auto studioHasType = [studioRoles] (const juce::String& detail)
-        {
-            for (const auto& studioRole : studioRoles)
-                if (studioRole.detail == detail)
-                    return true;
-
-            return false;
-        };
-
-        int contributors = 0;
-
-        for (; work != workEnd; ++work)
-        {
-            if (! studioHasType (work->sessionType))
-                continue;
-
-            xml.openElement ("Contributor");
-            xml.attribute ("SequenceNumber", ++contributors);
-            xml.textElement ("SessionContributorReference", *work->reference);
-            xml.closeElement();
-        }
-
+        xml.openElement ("Contributor");
+        xml.attribute ("SequenceNumber", ++contributors);
+        xml.textElement ("SessionContributorReference", *item.reference);
         xml.closeElement();
     }
 
-    // The category and detail of a Session's type; a user-defined type keeps its text.
-    std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
-    {
-        auto* type = getChildByPath (&session, "SessionType");
+    xml.closeElement();
+}
 
-        if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
-            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+// The category and detail of a Session's type; a user-defined type keeps its text.
+std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
+{
+    auto* type = getChildByPath (&session, "SessionType");
 
-        const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
-        return { record.category, record.displayName };
-    }
+    if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
+        return { "Studio", type->getStringAttribute ("UserDefinedValue") };
 
-    // The studio's order index from the first SessionId; null when there is none.
-    std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
-    {
-        if (auto* sessionId = getChildByPath (&session, "SessionId"))
-            for (auto* id : sessionId->getChildIterator())
-                if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
-                    return id->getAllSubText();
+    const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
+    return { record.category, record.displayName };
+}
 
-        return std::nullopt;
-    }
+// The studio's order index from the first SessionId; null when there is none.
+std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
+{
+    if (auto* sessionId = getChildByPath (&session, "SessionId"))
+        for (auto* id : sessionId->getChildIterator())
+            if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
+                return id->getAllSubText();
+
+    return std::nullopt;
+}
 } // namespace
 
 void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants)
@@ -128,20 +122,19 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
     if (! participants.hasStudios())
         return;
 
-    // The work of every role, by studio name and then in participant and role order.
-    std::vector<StudioWork> work;
+    // The work of every role by studio name, in participant and role order.
+    std::unordered_map<juce::String, std::vector<StudioWork>> workByStudioName;
 
     for (const auto& participant : participants.getAll())
     {
         for (const auto& role : participants.getRoles (participant))
         {
             const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
-            work.push_back ({ studioRef[IDs::name].toString(), studioRef[IDs::role].toString(), &participant.reference });
+            workByStudioName[studioRef[IDs::name].toString()].push_back ({ studioRef[IDs::role].toString(), &participant.reference });
         }
     }
 
-    std::stable_sort (work.begin(), work.end(), byStudioName);
-
+    const std::vector<StudioWork> noWork;
     xml.openElement ("SessionList");
     int sessions = 0;
 
@@ -151,13 +144,12 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
             continue;
 
         const auto roles = participants.getRoles (participant);
-        const auto atStudio = std::equal_range (work.begin(), work.end(), StudioWork { participant.text (IDs::name), {}, nullptr },
-                                                byStudioName);
+        const auto found = workByStudioName.find (participant.text (IDs::name));
+        const auto& work = found != workByStudioName.end() ? found->second : noWork;
 
         for (const auto& role : roles)
             if (role.category == Participant::studioCategory())
-                writeSession (xml, participant, role, sessions++, roles, work.data() + (atStudio.first - work.begin()),
-                              work.data() + (atStudio.second - work.begin()));
+                writeSession (xml, participant, role, sessions++, roles, work);
     }
 
     xml.closeElement();

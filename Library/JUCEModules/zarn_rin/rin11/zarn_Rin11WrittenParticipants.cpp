@@ -40,7 +40,10 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
         participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio });
     }
 
-    for (size_t i = 0; i < participants.size(); ++i)
+    // Only publisher references look participants up by order index.
+    const auto hasPublisherReferences = std::any_of (participants.begin(), participants.end(), [] (const Entry& participant) { return participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0; });
+
+    for (size_t i = 0; hasPublisherReferences && i < participants.size(); ++i)
     {
         const auto orderIndex = participants[i].text (IDs::order_index);
 
