@@ -4,29 +4,29 @@ using namespace ValueTreeHelpers;
 
 namespace
 {
-// Writer roles rarely have a studio: they take the free slots without a studio reference
-// first, so that the performer roles read later find the slots that carry their studios.
-int slotForWriterRole (const juce::ValueTree& participant)
-{
-    const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
-    int firstFree = -1;
-
-    for (int i = 0; i < roles.getNumChildren(); ++i)
+    // Writer roles rarely have a studio: they take the free slots without a studio reference
+    // first, so that the performer roles read later find the slots that carry their studios.
+    int slotForWriterRole (const juce::ValueTree& participant)
     {
-        const auto role = roles.getChild (i);
+        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+        int firstFree = -1;
 
-        if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
+        for (int i = 0; i < roles.getNumChildren(); ++i)
         {
-            if (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty())
-                return i;
+            const auto role = roles.getChild (i);
 
-            if (firstFree < 0)
-                firstFree = i;
+            if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
+            {
+                if (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty())
+                    return i;
+
+                if (firstFree < 0)
+                    firstFree = i;
+            }
         }
-    }
 
-    return firstFree >= 0 ? firstFree : roles.getNumChildren();
-}
+        return firstFree >= 0 ? firstFree : roles.getNumChildren();
+    }
 } // namespace
 
 void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
@@ -53,7 +53,8 @@ void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, con
     xml.textElement ("MusicalWorkReference", "W1");
     xml.textElement ("Lyrics", recording.lyrics.get());
 
-    const auto isWriterRole = [] (const WrittenParticipants::Role& role) { return role.detail.isNotEmpty() && isMusicalWorkRole (*role.record); };
+    const auto isWriterRole = [] (const WrittenParticipants::Role& role)
+    { return role.detail.isNotEmpty() && isMusicalWorkRole (*role.record); };
 
     int sequenceNumber = 0;
 

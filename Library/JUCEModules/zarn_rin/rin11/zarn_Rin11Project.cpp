@@ -2,13 +2,13 @@ namespace zarn::rin1p1
 {
 namespace
 {
-using namespace ValueTreeHelpers;
+    using namespace ValueTreeHelpers;
 
-const juce::String originalSourceFormat = "OriginalSourceFormat";
-const juce::String finalMixFormat = "FinalMixFormat";
+    const juce::String originalSourceFormat = "OriginalSourceFormat";
+    const juce::String finalMixFormat = "FinalMixFormat";
 
-// The type of an equipment item read from a file; the editors know only the name.
-const juce::Identifier equipmentType ("equipment_type");
+    // The type of an equipment item read from a file; the editors know only the name.
+    const juce::Identifier equipmentType ("equipment_type");
 } // namespace
 
 void writeProjectList (XmlStreamWriter& xml, const Recording& recording)
@@ -124,27 +124,27 @@ juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
 
 namespace
 {
-// BitDepth and SamplingRate need a FileType; without a format they go into the recording's
-// comment (writeFileDetailsWithoutType).
-void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
-                const juce::String& sampleRate, const juce::String& comment)
-{
-    if (format.isEmpty())
-        return;
+    // BitDepth and SamplingRate need a FileType; without a format they go into the recording's
+    // comment (writeFileDetailsWithoutType).
+    void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
+                    const juce::String& sampleRate, const juce::String& comment)
+    {
+        if (format.isEmpty())
+            return;
 
-    xml.openElement ("File");
-    xml.textElement ("FileReference", reference);
-    xml.textElement ("FileType", SourceFormats::toRinFileType (format));
+        xml.openElement ("File");
+        xml.textElement ("FileReference", reference);
+        xml.textElement ("FileType", SourceFormats::toRinFileType (format));
 
-    if (bitDepth.isNotEmpty())
-        xml.textElement ("BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
+        if (bitDepth.isNotEmpty())
+            xml.textElement ("BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
 
-    if (sampleRate.isNotEmpty())
-        xml.textElement ("SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
+        if (sampleRate.isNotEmpty())
+            xml.textElement ("SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
 
-    xml.textElement ("Comment", comment);
-    xml.closeElement();
-}
+        xml.textElement ("Comment", comment);
+        xml.closeElement();
+    }
 } // namespace
 
 void writeFileList (XmlStreamWriter& xml, const Recording& recording)

@@ -2,119 +2,120 @@ namespace zarn::rin1p1
 {
 namespace
 {
-using namespace ValueTreeHelpers;
+    using namespace ValueTreeHelpers;
 
-const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
-                                                  &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
+    const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
+                                                      &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-// True when a role of the list has the category "Studio".
-bool isStudioTree (const juce::ValueTree& roles)
-{
-    for (const auto& role : roles)
-        if (role[IDs::category].toString() == Participant::studioCategory())
-            return true;
-
-    return false;
-}
-
-// One role of a participant worked at a studio: the session type and the party reference.
-struct StudioWork
-{
-    juce::String sessionType;
-    const juce::String* reference;
-};
-
-// The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
-// done at a studio of its name.
-void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
-                   int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
-{
-    static const auto orderIndexIdNamespace = orderIndexNamespace();
-
-    xml.openElement ("Session");
-    xml.openElement ("SessionId");
-    xml.openElement ("ProprietaryId");
-    xml.attribute ("Namespace", orderIndexIdNamespace);
-    xml.text (studio.text (IDs::order_index));
-    xml.closeElement();
-    xml.closeElement();
-
-    xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
-    const auto type = DdexValues::findByDisplayName (role.detail, role.category);
-
-    if (type.isEmpty() && role.detail.isNotEmpty())
+    // True when a role of the list has the category "Studio".
+    bool isStudioTree (const juce::ValueTree& roles)
     {
-        xml.openElement ("SessionType");
-        xml.attribute ("UserDefinedValue", role.detail);
-        xml.text ("UserDefined");
-        xml.closeElement();
-    }
-    else
-    {
-        xml.textElement ("SessionType", type.value);
-    }
-
-    xml.openElement ("Venue");
-    xml.textElement ("VenueName", studio.text (IDs::name));
-    const auto address = studio.text (IDs::address1);
-
-    if (address.isNotEmpty())
-        xml.textElement ("VenueAddress", address);
-
-    const auto country = studio.text (IDs::country);
-
-    if (country.isNotEmpty())
-        writeTerritoryCode (xml, country);
-
-    xml.closeElement();
-    xml.textElement ("Comment", writeSessionComment (studio.tree));
-
-    const auto studioHasType = [studioRoles] (const juce::String& detail) {
-        for (const auto& studioRole : studioRoles)
-            if (studioRole.detail == detail)
+        for (const auto& role : roles)
+            if (role[IDs::category].toString() == Participant::studioCategory())
                 return true;
 
         return false;
+    }
+
+    // One role of a participant worked at a studio: the session type and the party reference.
+    struct StudioWork
+    {
+        juce::String sessionType;
+        const juce::String* reference;
     };
 
-    int contributors = 0;
-
-    for (const auto& item : work)
+    // The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
+    // done at a studio of its name.
+    void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
+                       int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
     {
-        if (! studioHasType (item.sessionType))
-            continue;
+        static const auto orderIndexIdNamespace = orderIndexNamespace();
 
-        xml.openElement ("Contributor");
-        xml.attribute ("SequenceNumber", ++contributors);
-        xml.textElement ("SessionContributorReference", *item.reference);
+        xml.openElement ("Session");
+        xml.openElement ("SessionId");
+        xml.openElement ("ProprietaryId");
+        xml.attribute ("Namespace", orderIndexIdNamespace);
+        xml.text (studio.text (IDs::order_index));
+        xml.closeElement();
+        xml.closeElement();
+
+        xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
+        const auto type = DdexValues::findByDisplayName (role.detail, role.category);
+
+        if (type.isEmpty() && role.detail.isNotEmpty())
+        {
+            xml.openElement ("SessionType");
+            xml.attribute ("UserDefinedValue", role.detail);
+            xml.text ("UserDefined");
+            xml.closeElement();
+        }
+        else
+        {
+            xml.textElement ("SessionType", type.value);
+        }
+
+        xml.openElement ("Venue");
+        xml.textElement ("VenueName", studio.text (IDs::name));
+        const auto address = studio.text (IDs::address1);
+
+        if (address.isNotEmpty())
+            xml.textElement ("VenueAddress", address);
+
+        const auto country = studio.text (IDs::country);
+
+        if (country.isNotEmpty())
+            writeTerritoryCode (xml, country);
+
+        xml.closeElement();
+        xml.textElement ("Comment", writeSessionComment (studio.tree));
+
+        const auto studioHasType = [studioRoles] (const juce::String& detail)
+        {
+            for (const auto& studioRole : studioRoles)
+                if (studioRole.detail == detail)
+                    return true;
+
+            return false;
+        };
+
+        int contributors = 0;
+
+        for (const auto& item : work)
+        {
+            if (! studioHasType (item.sessionType))
+                continue;
+
+            xml.openElement ("Contributor");
+            xml.attribute ("SequenceNumber", ++contributors);
+            xml.textElement ("SessionContributorReference", *item.reference);
+            xml.closeElement();
+        }
+
         xml.closeElement();
     }
 
-    xml.closeElement();
-}
+    // The category and detail of a Session's type; a user-defined type keeps its text.
+    std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
+    {
+        auto* type = getChildByPath (&session, "SessionType");
 
-// The category and detail of a Session's type; a user-defined type keeps its text.
-std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
-{
-    auto* type = getChildByPath (&session, "SessionType");
+        if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
+            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
 
-    if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
-        return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+        const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
+        return { record.category, record.displayName };
+    }
 
-    const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
-    return { record.category, record.displayName };
-}
+    // The studio's order index from the first SessionId; null when there is none.
+    std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
+    {
+        if (auto* sessionId = getChildByPath (&session, "SessionId"))
+            for (auto* id : sessionId->getChildIterator())
+                if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
+                    return id->getAllSubText();
 
-// The studio's order index from the first SessionId; null when there is none.
-std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
-{
-    if (auto* sessionId = getChildByPath (&session, "SessionId"))
-        for (auto* id : sessionId->getChildIterator())
-            if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
-                return id->getAllSubText();
-
-    return std::nullopt;
-}
+        return std::nullopt;
+    }
 } // namespace
 
 void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants)

@@ -41,7 +41,9 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
     }
 
     // Only publisher references look participants up by order index.
-    const auto hasPublisherReferences = std::any_of (participants.begin(), participants.end(), [] (const Entry& participant) { return participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0; });
+    const auto hasPublisherReferences = std::any_of (participants.begin(), participants.end(), [] (const Entry& participant) {
+        return participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0;
+    });
 
     for (size_t i = 0; hasPublisherReferences && i < participants.size(); ++i)
     {
