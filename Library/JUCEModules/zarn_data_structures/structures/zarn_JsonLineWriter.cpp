@@ -91,34 +91,10 @@ void JsonLineWriter::appendEscaped (std::string& out, const juce::String& text)
         out.append (chars, sizeof (chars));
     };
 
-    auto* p = reinterpret_cast<const unsigned char*> (text.toRawUTF8());
+    // Runs of printable ASCII other than the quote and backslash are copied at once.
+    const auto isPlainByte = [] (unsigned char c) { return c >= 32 && c < 127 && c != '"' && c != '\\'; };
 
-    for (;;)
-    {
-        // Runs of printable ASCII other than the quote and backslash are copied at once.
-        auto* run = p;
-
-        while (*p >= 32 && *p < 127 && *p != '"' && *p != '\\')
-            ++p;
-
-        out.append (reinterpret_cast<const char*> (run), (size_t) (p - run));
-
-        if (*p == 0)
-            return;
-
-        juce::juce_wchar c;
-
-        if (*p < 128)
-        {
-            c = *p++;
-        }
-        else
-        {
-            juce::CharPointer_UTF8 character (reinterpret_cast<const char*> (p));
-            c = character.getAndAdvance();
-            p = reinterpret_cast<const unsigned char*> (character.getAddress());
-        }
-
+    Utf8Text::appendEscaped (out, text.toRawUTF8(), isPlainByte, [&] (juce::juce_wchar c) {
         switch (c)
         {
             case '"':
@@ -158,6 +134,6 @@ void JsonLineWriter::appendEscaped (std::string& out, const juce::String& text)
                 }
                 break;
         }
-    }
+    });
 }
 } // namespace zarn

@@ -52,34 +52,10 @@ void XmlTextWriter::writeEscaped (const juce::String& text, bool changeNewLines)
 
 void XmlTextWriter::appendEscaped (std::string& out, const char* utf8, bool changeNewLines, bool replaceForbiddenCharacters)
 {
-    auto* p = reinterpret_cast<const unsigned char*> (utf8);
+    // Runs of plain characters are copied at once.
+    const auto isPlainByte = [] (unsigned char c) { return c < 128 && plainTable.plain[c]; };
 
-    for (;;)
-    {
-        // Runs of plain characters are copied at once.
-        auto* run = p;
-
-        while (*p != 0 && *p < 128 && plainTable.plain[*p])
-            ++p;
-
-        out.append (reinterpret_cast<const char*> (run), (size_t) (p - run));
-
-        if (*p == 0)
-            return;
-
-        juce::juce_wchar c;
-
-        if (*p < 128)
-        {
-            c = *p++;
-        }
-        else
-        {
-            juce::CharPointer_UTF8 character (reinterpret_cast<const char*> (p));
-            c = character.getAndAdvance();
-            p = reinterpret_cast<const unsigned char*> (character.getAddress());
-        }
-
+    Utf8Text::appendEscaped (out, utf8, isPlainByte, [&] (juce::juce_wchar c) {
         if (replaceForbiddenCharacters && ! isAllowedInXml (c))
             c = ' ';
 
@@ -112,7 +88,7 @@ void XmlTextWriter::appendEscaped (std::string& out, const char* utf8, bool chan
                 out.append ("&#").append (std::to_string ((int) c)).push_back (';');
                 break;
         }
-    }
+    });
 }
 
 void XmlTextWriter::writeElement (const juce::XmlElement& element, int indentation)
