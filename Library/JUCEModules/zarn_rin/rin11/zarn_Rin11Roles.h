@@ -38,9 +38,10 @@ void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& r
     otherwise its content. */
 juce::String readRoleText (const juce::XmlElement& element);
 
-/** True when reading the written contributors back would not give the participant's roles with their studios and categories (a writer role among
-    performer roles, an instrument before a role, a role without detail, a user-defined role
-    ...); the party's extras then list the roles. */
+/** True when reading the participant's written contributors back would not give its roles in
+    their order, with their studios and categories (a writer role among performer roles, an
+    instrument before a role, a role without detail, a user-defined role ...); the party's
+    extras then list the roles. */
 bool needsRoleListInExtras (WrittenParticipants::Roles roles);
 
 /** Writes a TerritoryCode for the country: its two-letter code, or "UserDefined" with the name
