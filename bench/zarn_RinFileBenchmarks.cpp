@@ -97,19 +97,26 @@ void RinLoad (benchmark::State& state)
     state.counters["file_KiB"] = (double) file.getSize() / 1024.0;
 }
 
-// The bare write writes the element tree the writer built for the same document.
+// The bare write writes the element tree of the same document: the saved file, parsed once
+// before the timing.
 void RinSave (benchmark::State& state)
 {
     const auto rin = zarn::bench::makeRinDocument ((int) state.range (0));
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
     const auto target = folder.getChildFile ("zarn-bench-save.rin");
     const auto bareTarget = folder.getChildFile ("zarn-bench-write.rin");
-    zarn::rin1p1::XmlEncoder encoder (rin, {});
-    encoder.encode (bareTarget);
+    zarn::saveRinFile (rin, bareTarget);
+    const auto tree = juce::XmlDocument::parse (bareTarget);
+
+    if (tree == nullptr)
+    {
+        state.SkipWithError ("the saved document is not parsed back");
+        return;
+    }
 
     compare (
         state, [&] { benchmark::DoNotOptimize (zarn::saveRinFile (rin, target).wasOk()); },
-        [&] { benchmark::DoNotOptimize (encoder.getRoot()->writeTo (bareTarget)); });
+        [&] { benchmark::DoNotOptimize (tree->writeTo (bareTarget)); });
 
     state.counters["file_KiB"] = (double) target.getSize() / 1024.0;
 

@@ -8,5 +8,7 @@
 #include "structures/zarn_ValueTreeBackedObject.cpp"
 #include "structures/zarn_XmlText.cpp"
 #include "structures/zarn_XmlTextWriter.cpp"
+#include "structures/zarn_XmlStreamWriter.cpp"
+#include "structures/zarn_JsonLineWriter.cpp"
 #include "structures/zarn_JsonText.cpp"
 #include "structures/zarn_ValueTreeHelperTests.cpp"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rin11/zarn_Rin11Json.cpp"
+#include "rin11/zarn_Rin11WrittenParticipants.cpp"
 #include "rin11/zarn_Rin11Roles.cpp"
 #include "rin11/zarn_Rin11Parties.cpp"
 #include "rin11/zarn_Rin11MusicalWork.cpp"

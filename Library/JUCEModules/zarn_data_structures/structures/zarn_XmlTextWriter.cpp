@@ -2,9 +2,6 @@ namespace zarn
 {
 namespace
 {
-constexpr const char* newLine = "\r\n";
-constexpr int lineWrapLength = 60;
-
 // The characters JUCE's writer leaves as they are; all others become references.
 constexpr bool isPlain (unsigned char c) noexcept
 {
@@ -42,48 +39,24 @@ bool XmlTextWriter::isAllowedInXml (juce::juce_wchar c) noexcept
 std::string XmlTextWriter::write (const juce::XmlElement& root)
 {
     out.clear();
-    out.append ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>").append (newLine).append (newLine);
+    out.append (declaration).append (newLine).append (newLine);
     writeElement (root, 0);
     out.append (newLine);
     return std::move (out);
 }
 
-void XmlTextWriter::writeSpaces (size_t count)
-{
-    out.append (count, ' ');
-}
-
 void XmlTextWriter::writeEscaped (const juce::String& text, bool changeNewLines)
 {
-    auto* p = reinterpret_cast<const unsigned char*> (text.toRawUTF8());
+    appendEscaped (out, text.toRawUTF8(), changeNewLines, replaceForbidden);
+}
 
-    for (;;)
-    {
-        // Runs of plain characters are copied at once.
-        auto* run = p;
+void XmlTextWriter::appendEscaped (std::string& out, const char* utf8, bool changeNewLines, bool replaceForbiddenCharacters)
+{
+    // Runs of plain characters are copied at once.
+    const auto isPlainByte = [] (unsigned char c) { return c < 128 && plainTable.plain[c]; };
 
-        while (*p != 0 && *p < 128 && plainTable.plain[*p])
-            ++p;
-
-        out.append (reinterpret_cast<const char*> (run), (size_t) (p - run));
-
-        if (*p == 0)
-            return;
-
-        juce::juce_wchar c;
-
-        if (*p < 128)
-        {
-            c = *p++;
-        }
-        else
-        {
-            juce::CharPointer_UTF8 character (reinterpret_cast<const char*> (p));
-            c = character.getAndAdvance();
-            p = reinterpret_cast<const unsigned char*> (character.getAddress());
-        }
-
-        if (replaceForbidden && ! isAllowedInXml (c))
+    Utf8Text::appendEscaped (out, utf8, isPlainByte, [&] (juce::juce_wchar c) {
+        if (replaceForbiddenCharacters && ! isAllowedInXml (c))
             c = ' ';
 
         switch (c)
@@ -115,13 +88,13 @@ void XmlTextWriter::writeEscaped (const juce::String& text, bool changeNewLines)
                 out.append ("&#").append (std::to_string ((int) c)).push_back (';');
                 break;
         }
-    }
+    });
 }
 
 void XmlTextWriter::writeElement (const juce::XmlElement& element, int indentation)
 {
     if (indentation >= 0)
-        writeSpaces ((size_t) indentation);
+        out.append ((size_t) indentation, ' ');
 
     if (element.isTextElement())
     {
@@ -141,7 +114,7 @@ void XmlTextWriter::writeElement (const juce::XmlElement& element, int indentati
         if (lineLength > (size_t) lineWrapLength && indentation >= 0)
         {
             out.append (newLine);
-            writeSpaces (attributeIndentation);
+            out.append (attributeIndentation, ' ');
             lineLength = 0;
         }
 
@@ -185,7 +158,7 @@ void XmlTextWriter::writeElement (const juce::XmlElement& element, int indentati
     if (indentation >= 0 && ! lastWasText)
     {
         out.append (newLine);
-        writeSpaces ((size_t) indentation);
+        out.append ((size_t) indentation, ' ');
     }
 
     out.append ("</");

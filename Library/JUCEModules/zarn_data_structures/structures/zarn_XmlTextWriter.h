@@ -21,10 +21,18 @@ public:
     /** True when XML 1.0 allows the character in a document. */
     static bool isAllowedInXml (juce::juce_wchar c) noexcept;
 
+    /** Appends the null-terminated UTF-8 text escaped as JUCE's writer escapes it: line breaks
+        kept in texts and written as references in attribute values (changeNewLines). */
+    static void appendEscaped (std::string& out, const char* utf8, bool changeNewLines, bool replaceForbiddenCharacters);
+
+    /** The declaration, line end and attribute wrapping length of the format. */
+    static constexpr const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    static constexpr const char* newLine = "\r\n";
+    static constexpr int lineWrapLength = 60;
+
 private:
     void writeElement (const juce::XmlElement& element, int indentation);
     void writeEscaped (const juce::String& text, bool changeNewLines);
-    void writeSpaces (size_t count);
 
     std::string out;
     bool replaceForbidden;

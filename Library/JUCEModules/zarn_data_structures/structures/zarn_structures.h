@@ -8,5 +8,7 @@
 #include "zarn_ValueTreeBackedObject.h"
 #include "zarn_XmlText.h"
 #include "zarn_XmlTextWriter.h"
+#include "zarn_XmlStreamWriter.h"
+#include "zarn_JsonLineWriter.h"
 #include "zarn_JsonText.h"
 #include "zarn_ValueTreeHelperTests.h"

@@ -29,65 +29,55 @@ namespace
     }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> writeMusicalWorkList (const Recording& recording, const juce::Array<Participant>& participants)
+void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
 {
-    auto list = std::make_unique<juce::XmlElement> ("MusicalWorkList");
-    auto* musicalWork = list->createNewChildElement ("MusicalWork");
+    xml.openElement ("MusicalWorkList");
+    xml.openElement ("MusicalWork");
 
-    if (recording.iswc.get().isNotEmpty())
-        addTextByPath (musicalWork, "MusicalWorkId/ISWC", recording.iswc.get());
-
+    const auto iswc = recording.iswc.get();
     const auto catalogId = recording.albumRef.album.catalog_id.get();
 
-    if (catalogId.isNotEmpty())
-        addTextByPath (musicalWork, "MusicalWorkId/ComposerCatalogNumber", catalogId);
-
-    addChildWithText (*musicalWork, "MusicalWorkReference", "W1");
-    addChildWithText (*musicalWork, "Lyrics", recording.lyrics.get());
-    writeMusicalWorkContributors (*musicalWork, participants);
-    return list;
-}
-
-void writeMusicalWorkContributors (juce::XmlElement& musicalWork, const juce::Array<Participant>& participants)
-{
-    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
-
-    for (auto& participant : participants)
+    if (iswc.isNotEmpty() || catalogId.isNotEmpty())
     {
-        if (participant.isStudio())
-            continue;
+        xml.openElement ("MusicalWorkId");
 
-        if (auto contributor = writeContributor (participant, (int) contributors.size() + 1))
-            contributors.push_back (std::move (contributor));
+        if (iswc.isNotEmpty())
+            xml.textElement ("ISWC", iswc);
+
+        if (catalogId.isNotEmpty())
+            xml.textElement ("ComposerCatalogNumber", catalogId);
+
+        xml.closeElement();
     }
 
-    appendChildren (musicalWork, std::move (contributors));
-}
+    xml.textElement ("MusicalWorkReference", "W1");
+    xml.textElement ("Lyrics", recording.lyrics.get());
 
-std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participant, int sequenceNumber)
-{
-    auto contributor = std::make_unique<juce::XmlElement> ("Contributor");
-    contributor->setAttribute ("SequenceNumber", sequenceNumber);
-    addChildWithText (*contributor, "MusicalWorkContributorReference", participant.reference_id.get());
-    bool hasRole = false;
+    const auto isWriterRole = [] (const WrittenParticipants::Role& role)
+    { return role.detail.isNotEmpty() && isMusicalWorkRole (*role.record); };
 
-    for (const auto& role : participant.roleList.tree)
+    int sequenceNumber = 0;
+
+    for (const auto& participant : participants.getAll())
     {
-        const auto detail = role[IDs::detail].toString();
+        const auto roles = participants.getRoles (participant);
 
-        if (detail.isEmpty())
+        if (participant.isStudio || std::none_of (roles.begin(), roles.end(), isWriterRole))
             continue;
 
-        auto record = findRecordForRole (role[IDs::category].toString(), detail);
+        xml.openElement ("Contributor");
+        xml.attribute ("SequenceNumber", ++sequenceNumber);
+        xml.textElement ("MusicalWorkContributorReference", participant.reference);
 
-        if (isMusicalWorkRole (record))
-        {
-            addRoleElement (*contributor, "Role", record, detail);
-            hasRole = true;
-        }
+        for (const auto& role : roles)
+            if (isWriterRole (role))
+                writeRoleElement (xml, "Role", *role.record, role.detail);
+
+        xml.closeElement();
     }
 
-    return hasRole ? std::move (contributor) : nullptr;
+    xml.closeElement();
+    xml.closeElement();
 }
 
 void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)

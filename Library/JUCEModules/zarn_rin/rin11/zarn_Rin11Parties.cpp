@@ -8,11 +8,12 @@ namespace
     const juce::String recordLabelReference = "P-00002";
     const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
 
-    juce::XmlElement* addProprietaryId (juce::XmlElement& parent, const juce::String& idNamespace, const juce::String& text)
+    void writeProprietaryId (XmlStreamWriter& xml, const juce::String& idNamespace, const char* text)
     {
-        auto* element = addChildWithText (parent, "ProprietaryId", text);
-        element->setAttribute ("Namespace", idNamespace);
-        return element;
+        xml.openElement ("ProprietaryId");
+        xml.attribute ("Namespace", idNamespace);
+        xml.text (text);
+        xml.closeElement();
     }
 
     juce::StringArray splitList (const juce::String& text, const char* quoteCharacters)
@@ -133,38 +134,13 @@ namespace
     }
 
     // "Worldwide" for a participant without a country.
-    void addAffiliationTerritory (juce::XmlElement& affiliation, const Participant& participant)
+    void writeAffiliationTerritory (XmlStreamWriter& xml, const juce::String& country)
     {
-        if (participant.country.get().isEmpty())
-            addChildWithText (affiliation, "TerritoryCode", territoryOf (participant));
+        if (country.isEmpty())
+            xml.textElement ("TerritoryCode", "Worldwide");
         else
-            addTerritoryCode (affiliation, participant.country.get());
+            writeTerritoryCode (xml, country);
     }
-
-    // The parties a publisher reference can point to: the first written participant of each
-    // order index. Nothing else stands in for it.
-    class Publishers
-    {
-    public:
-        explicit Publishers (const juce::Array<Participant>& participants)
-        {
-            for (auto& participant : participants)
-                if (participant.order_index.get().isNotEmpty() && ! participant.isStudio()
-                    && participant.reference_id.get().isNotEmpty())
-                    byOrderIndex.emplace (participant.order_index.get(), &participant);
-        }
-
-        const Participant* find (const juce::String& orderIndex) const
-        {
-            const auto found = byOrderIndex.find (orderIndex);
-            return found != byOrderIndex.end() ? found->second : nullptr;
-        }
-
-    private:
-        std::map<juce::String, const Participant*> byOrderIndex;
-    };
-
-    std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers);
 } // namespace
 
 namespace
@@ -187,17 +163,6 @@ namespace
     }
 } // namespace
 
-std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants)
-{
-    std::vector<std::pair<juce::int64, int>> keys;
-    keys.reserve ((size_t) participants.size());
-
-    for (int i = 0; i < participants.size(); ++i)
-        keys.emplace_back (Participant::orderIndexValue (participants.getReference (i).order_index.get()), i);
-
-    return orderByKeys (std::move (keys));
-}
-
 std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants)
 {
     std::vector<std::pair<juce::int64, int>> keys;
@@ -209,251 +174,326 @@ std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& particip
     return orderByKeys (std::move (keys));
 }
 
-void sortByOrderIndex (juce::Array<Participant>& participants)
-{
-    // Sorts positions rather than the views, which rebind all their values on every move.
-    const auto order = orderByOrderIndex (participants);
-
-    if (std::is_sorted (order.begin(), order.end()))
-        return;
-
-    juce::Array<Participant> sorted;
-    sorted.ensureStorageAllocated (participants.size());
-
-    for (auto index : order)
-        sorted.add (participants.getReference (index));
-
-    participants.swapWith (sorted);
-}
-
-juce::String territoryOf (const Participant& participant)
-{
-    const auto country = participant.country.get();
-    return country.isEmpty() ? juce::String ("Worldwide") : Country::getCodeForCountry (country);
-}
-
-void assignPartyReferences (juce::Array<Participant>& participants)
-{
-    int counter = 2;
-
-    for (auto& participant : participants)
-        if (! participant.isStudio())
-            participant.reference_id = "P-" + juce::String (++counter).paddedLeft ('0', 5);
-}
-
-std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, juce::Array<Participant>& participants)
-{
-    auto partyList = std::make_unique<juce::XmlElement> ("PartyList");
-
-    sortByOrderIndex (participants);
-    assignPartyReferences (participants);
-
-    std::vector<std::unique_ptr<juce::XmlElement>> parties;
-    parties.reserve ((size_t) participants.size() + 2);
-    parties.push_back (writeFixedParty (mainArtistReference, recording.artist_name.get(), "MainArtist"));
-    parties.push_back (writeFixedParty (recordLabelReference, recording.record_label.get(), "RecordLabel"));
-
-    const Publishers publishers (participants);
-
-    for (auto& participant : participants)
-        if (! participant.isStudio())
-            parties.push_back (writePartyOf (participant, publishers));
-
-    appendChildren (*partyList, std::move (parties));
-    return partyList;
-}
-
-std::unique_ptr<juce::XmlElement> writeFixedParty (const juce::String& reference, const juce::String& name,
-                                                   const juce::String& partyType)
-{
-    auto party = std::make_unique<juce::XmlElement> ("Party");
-    getOrCreateChildByPath (party.get(), "PartyId/ProprietaryId")->setAttribute ("Namespace", ownDdexPartyId);
-    party->getChildByName ("PartyId")->getFirstChildElement()->addTextElement (partyType);
-    addChildWithText (*party, "PartyReference", reference);
-    addTextByPath (party.get(), "PartyName/FullName", name);
-    addChildWithText (*party, "IsOrganization", partyType == "RecordLabel" ? "true" : "false");
-    return party;
-}
-
-std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, const juce::Array<Participant>& participants)
-{
-    return writePartyOf (participant, Publishers (participants));
-}
-
 namespace
 {
-std::unique_ptr<juce::XmlElement> writePartyOf (const Participant& participant, const Publishers& publishers)
-{
-    auto party = std::make_unique<juce::XmlElement> ("Party");
-    const auto references = participant.getPublisherRefs();
-
-    // Splits that aren't numbers can't be written as a percentage; they go into the extras,
-    // by the publisher's party reference.
-    juce::var textSplits;
-
-    for (auto& reference : references)
+    // Writes the parties of the participants, reusing its buffers from one party to the next.
+    class PartyWriter
     {
-        const auto split = reference.split.get();
-
-        if (split.isNotEmpty() && ! isSchemaDecimal (split))
+    public:
+        PartyWriter (XmlStreamWriter& xmlToUse, const WrittenParticipants& participantsToUse)
+            : xml (xmlToUse), participants (participantsToUse)
         {
-            if (auto* publisher = publishers.find (reference.order_index.get()))
-            {
-                if (textSplits.isVoid())
-                    textSplits = EmbeddedJson::createObject();
+        }
 
-                EmbeddedJson::set (textSplits, publisher->reference_id.get(), split);
+        void write (const WrittenParticipants::Entry& participant)
+        {
+            const auto references = participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST);
+            collectTextSplits (references);
+
+            xml.openElement ("Party");
+            writePartyId (participant);
+            xml.textElement ("PartyReference", participant.reference);
+            writePartyName (participant.text (IDs::name), nullptr);
+
+            const auto legalName = participant.text (IDs::legal_name);
+
+            if (legalName.isNotEmpty())
+                writePartyName (legalName, "IsLegalName");
+
+            const auto aliases = participant.text (IDs::other_aliases);
+
+            if (aliases.isNotEmpty())
+                for (auto& alias : splitList (aliases, "\"'"))
+                    writePartyName (alias, "IsStageName");
+
+            for (const auto& reference : references)
+                if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
+                    writePublisherAffiliation (*publisher, reference[IDs::split].toString());
+
+            const auto societies = participant.text (IDs::rights_organization);
+
+            if (societies.isNotEmpty())
+                for (auto& society : splitList (societies, "\""))
+                    writeRightsSocietyAffiliation (society, participant.text (IDs::country));
+
+            xml.textElement ("IsOrganization", isOrganization (participant) ? "true" : "false");
+            writePostalAddress (participant);
+
+            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "PhoneNumber", &IDs::phone },
+                                          { "EmailAddress", &IDs::email } })
+            {
+                const auto value = participant.text (*property);
+
+                if (value.isNotEmpty())
+                {
+                    xml.openElement (tag);
+                    xml.attribute ("SequenceNumber", 1);
+                    xml.text (value);
+                    xml.closeElement();
+                }
+            }
+
+            const auto birthDate = RinText::normaliseDate (participant.text (IDs::birth_date));
+
+            if (birthDate.isNotEmpty())
+                xml.textElement ("DateAndPlaceOfBirth", birthDate);
+
+            xml.closeElement();
+        }
+
+    private:
+        // Splits that aren't numbers can't be written as a percentage; they go into the extras,
+        // by the publisher's party reference (a later split for the same publisher replaces it).
+        void collectTextSplits (const juce::ValueTree& references)
+        {
+            textSplits.clear();
+
+            for (const auto& reference : references)
+            {
+                const auto split = reference[IDs::split].toString();
+
+                if (split.isEmpty() || isSchemaDecimal (split))
+                    continue;
+
+                if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
+                {
+                    const auto same = std::find_if (textSplits.begin(), textSplits.end(),
+                                                    [publisher] (const auto& entry) { return entry.first == publisher->reference; });
+
+                    if (same != textSplits.end())
+                        same->second = split;
+                    else
+                        textSplits.emplace_back (publisher->reference, split);
+                }
             }
         }
-    }
 
-    writePartyId (*party, participant, textSplits);
-    addChildWithText (*party, "PartyReference", participant.reference_id.get());
-    addTextByPath (party.get(), "PartyName/FullName", participant.name.get());
-
-    if (participant.legal_name.get().isNotEmpty())
-    {
-        auto* legalName = party->createNewChildElement ("PartyName");
-        legalName->setAttribute ("IsLegalName", "1");
-        addChildWithText (*legalName, "FullName", participant.legal_name.get());
-    }
-
-    if (participant.other_aliases.get().isNotEmpty())
-    {
-        for (auto& alias : splitList (participant.other_aliases.get(), "\"'"))
+        void writePartyId (const WrittenParticipants::Entry& participant)
         {
-            auto* stageName = party->createNewChildElement ("PartyName");
-            stageName->setAttribute ("IsStageName", "1");
-            addChildWithText (*stageName, "FullName", alias);
+            static const auto orderIndexIdNamespace = orderIndexNamespace();
+
+            xml.openElement ("PartyId");
+
+            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "ISNI", &IDs::isni },
+                                          { "IpiNameNumber", &IDs::ipi_cae },
+                                          { "IPN", &IDs::ipn } })
+            {
+                const auto value = participant.text (*property);
+
+                if (value.isNotEmpty())
+                    xml.textElement (tag, value);
+            }
+
+            writeExtrasJson (participant);
+            writeProprietaryId (xml, ownDdexPartyId, json.c_str());
+            writeProprietaryId (xml, orderIndexIdNamespace, participant.text (IDs::order_index).toRawUTF8());
+
+            if (static_cast<bool> (participant.tree[IDs::linked_to_cloud_profile]))
+                writeProprietaryId (xml, cloudProfileNamespace, participant.text (IDs::email).toRawUTF8());
+
+            xml.closeElement();
         }
-    }
 
-    for (auto& reference : references)
-        if (auto* publisher = publishers.find (reference.order_index.get()))
-            writePublisherAffiliation (*party, *publisher, reference.split.get());
+        // The extras as one line of JSON; the SSN as its last four characters.
+        void writeExtrasJson (const WrittenParticipants::Entry& participant)
+        {
+            json.clear();
+            JsonLineWriter extras (json);
+            extras.beginObject();
 
-    if (participant.rights_organization.get().isNotEmpty())
-        for (auto& society : splitList (participant.rights_organization.get(), "\""))
-            writeRightsSocietyAffiliation (*party, society, participant);
+            for (auto [name, property] : { std::pair<const char*, const juce::Identifier*> { "date", &IDs::participation_date },
+                                           { "manager", &IDs::manager },
+                                           { "attorney", &IDs::attorney },
+                                           { "notes", &IDs::notes },
+                                           { "participation_country", &IDs::country_of_performance } })
+            {
+                extras.member (name);
+                extras.string (participant.text (*property));
+            }
 
-    addChildWithText (*party, "IsOrganization", participant.isOrganization() ? "true" : "false");
-    writePostalAddress (*party, participant);
+            extras.member ("last4");
+            extras.string (lastFour (participant.text (IDs::ssn)));
+            extras.member ("is_union_member");
+            extras.flag (static_cast<bool> (participant.tree[IDs::is_union_member]));
 
-    if (participant.phone.get().isNotEmpty())
-        addChildWithText (*party, "PhoneNumber", participant.phone.get())->setAttribute ("SequenceNumber", 1);
+            const auto roles = participants.getRoles (participant);
+            extras.member ("studios");
 
-    if (participant.email.get().isNotEmpty())
-        addChildWithText (*party, "EmailAddress", participant.email.get())->setAttribute ("SequenceNumber", 1);
+            if (roles.size() == 0)
+            {
+                extras.null();
+            }
+            else
+            {
+                extras.beginArray();
 
-    auto birthDate = RinText::normaliseDate (participant.birth_date.get());
+                for (const auto& role : roles)
+                {
+                    const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
+                    const auto studioName = studioRef[IDs::name].toString();
 
-    if (birthDate.isNotEmpty())
-        addChildWithText (*party, "DateAndPlaceOfBirth", birthDate);
+                    if (studioName.isEmpty())
+                        extras.null();
+                    else
+                        extras.string (studioName + " (" + studioRef[IDs::role].toString() + ")");
+                }
 
-    return party;
-}
+                extras.endArray();
+            }
+
+            if (! textSplits.empty())
+            {
+                extras.member ("publisher_splits");
+                extras.beginObject();
+
+                for (const auto& [reference, split] : textSplits)
+                {
+                    extras.member (reference);
+                    extras.string (split);
+                }
+
+                extras.endObject();
+            }
+
+            // The roles when the contributors alone would not give them back.
+            if (needsRoleListInExtras (roles))
+            {
+                extras.member ("roles");
+                extras.beginArray();
+
+                for (const auto& role : roles)
+                {
+                    extras.beginObject();
+                    extras.member ("category");
+                    extras.string (role.category);
+                    extras.member ("detail");
+                    extras.string (role.detail);
+                    extras.endObject();
+                }
+
+                extras.endArray();
+            }
+
+            extras.endObject();
+        }
+
+        void writePartyName (const juce::String& name, const char* flag)
+        {
+            xml.openElement ("PartyName");
+
+            if (flag != nullptr)
+                xml.attribute (flag, "1");
+
+            xml.textElement ("FullName", name);
+            xml.closeElement();
+        }
+
+        bool isOrganization (const WrittenParticipants::Entry& participant) const
+        {
+            static const juce::String organization ("Organization");
+
+            if (participant.isStudio)
+                return true;
+
+            for (const auto& role : participants.getRoles (participant))
+                if (role.category == organization)
+                    return true;
+
+            return false;
+        }
+
+        void writePostalAddress (const WrittenParticipants::Entry& participant)
+        {
+            const auto city = participant.text (IDs::city);
+
+            if (city.isEmpty())
+                return;
+
+            xml.openElement ("PostalAddress");
+            xml.attribute ("SequenceNumber", 1);
+            xml.textElement ("PostalAddressLine", participant.text (IDs::address1));
+
+            const auto address2 = participant.text (IDs::address2);
+
+            if (address2.isNotEmpty())
+                xml.textElement ("PostalAddressLine", address2);
+
+            xml.textElement ("CityName", city);
+
+            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "DistrictName", &IDs::state },
+                                          { "PostCode", &IDs::post_code } })
+            {
+                const auto value = participant.text (*property);
+
+                if (value.isNotEmpty())
+                    xml.textElement (tag, value);
+            }
+
+            const auto country = participant.text (IDs::country);
+
+            if (country.isNotEmpty())
+                writeTerritoryCode (xml, country);
+
+            xml.closeElement();
+        }
+
+        // A MusicPublisher Affiliation naming the publisher, with the split when it is a number.
+        void writePublisherAffiliation (const WrittenParticipants::Entry& publisher, const juce::String& split)
+        {
+            xml.openElement ("Affiliation");
+            xml.textElement ("PartyAffiliateReference", publisher.reference);
+            xml.textElement ("Type", "MusicPublisher");
+            writeAffiliationTerritory (xml, publisher.text (IDs::country));
+
+            if (isSchemaDecimal (split))
+                xml.textElement ("PercentageOfRightsAssignment", split);
+
+            xml.closeElement();
+        }
+
+        void writeRightsSocietyAffiliation (const juce::String& societyName, const juce::String& country)
+        {
+            xml.openElement ("Affiliation");
+            xml.textElement ("CompanyName", societyName);
+            xml.textElement ("Type", "MusicRightsSociety");
+            writeAffiliationTerritory (xml, country);
+            xml.closeElement();
+        }
+
+        XmlStreamWriter& xml;
+        const WrittenParticipants& participants;
+        std::string json;
+        std::vector<std::pair<juce::String, juce::String>> textSplits;
+    };
 } // namespace
 
-void writePartyId (juce::XmlElement& party, const Participant& participant, const juce::var& textSplits)
+void writePartyList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
 {
-    auto* partyId = party.createNewChildElement ("PartyId");
+    xml.openElement ("PartyList");
+    writeFixedParty (xml, mainArtistReference, recording.artist_name.get(), "MainArtist");
+    writeFixedParty (xml, recordLabelReference, recording.record_label.get(), "RecordLabel");
 
-    if (participant.isni.get().isNotEmpty())
-        addChildWithText (*partyId, "ISNI", participant.isni.get());
+    PartyWriter parties (xml, participants);
 
-    if (participant.ipi_cae.get().isNotEmpty())
-        addChildWithText (*partyId, "IpiNameNumber", participant.ipi_cae.get());
+    for (const auto& participant : participants.getAll())
+        if (! participant.isStudio)
+            parties.write (participant);
 
-    if (participant.ipn.get().isNotEmpty())
-        addChildWithText (*partyId, "IPN", participant.ipn.get());
-
-    addProprietaryId (*partyId, ownDdexPartyId, writePartyExtrasJson (participant, textSplits));
-    addProprietaryId (*partyId, orderIndexNamespace(), participant.order_index.get());
-
-    if (participant.linked_to_cloud_profile.get())
-        addProprietaryId (*partyId, cloudProfileNamespace, participant.email.get());
+    xml.closeElement();
 }
 
-juce::String writePartyExtrasJson (const Participant& participant, const juce::var& textSplits)
+void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const juce::String& name, const juce::String& partyType)
 {
-    auto extras = EmbeddedJson::createObject();
-    EmbeddedJson::set (extras, "date", participant.participation_date.get());
-    EmbeddedJson::set (extras, "manager", participant.manager.get());
-    EmbeddedJson::set (extras, "attorney", participant.attorney.get());
-    EmbeddedJson::set (extras, "notes", participant.notes.get());
-    EmbeddedJson::set (extras, "participation_country", participant.country_of_performance.get());
-    EmbeddedJson::set (extras, "last4", lastFour (participant.ssn.get()));
-    EmbeddedJson::set (extras, "is_union_member", participant.is_union_member.get());
-
-    juce::var studios;
-    const auto& roles = participant.roleList.tree;
-
-    if (roles.getNumChildren() > 0)
-    {
-        juce::Array<juce::var> entries;
-
-        for (const auto& role : roles)
-        {
-            const auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-            const auto studioName = studioRef[IDs::name].toString();
-            entries.add (studioName.isEmpty() ? juce::var() : juce::var (studioName + " (" + studioRef[IDs::role].toString() + ")"));
-        }
-
-        studios = entries;
-    }
-
-    EmbeddedJson::set (extras, "studios", studios);
-
-    if (! textSplits.isVoid())
-        EmbeddedJson::set (extras, "publisher_splits", textSplits);
-
-    if (needsRoleListInExtras (participant))
-        EmbeddedJson::set (extras, "roles", writeRoleListJson (participant));
-
-    return EmbeddedJson::toText (extras);
-}
-
-void writePostalAddress (juce::XmlElement& party, const Participant& participant)
-{
-    if (participant.city.get().isEmpty())
-        return;
-
-    auto* address = party.createNewChildElement ("PostalAddress");
-    address->setAttribute ("SequenceNumber", 1);
-    addChildWithText (*address, "PostalAddressLine", participant.address1.get());
-
-    if (participant.address2.get().isNotEmpty())
-        addChildWithText (*address, "PostalAddressLine", participant.address2.get());
-
-    addChildWithText (*address, "CityName", participant.city.get());
-
-    if (participant.state.get().isNotEmpty())
-        addChildWithText (*address, "DistrictName", participant.state.get());
-
-    if (participant.post_code.get().isNotEmpty())
-        addChildWithText (*address, "PostCode", participant.post_code.get());
-
-    if (participant.country.get().isNotEmpty())
-        addTerritoryCode (*address, participant.country.get());
-}
-
-void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split)
-{
-    auto* affiliation = party.createNewChildElement ("Affiliation");
-    addChildWithText (*affiliation, "PartyAffiliateReference", publisher.reference_id.get());
-    addChildWithText (*affiliation, "Type", "MusicPublisher");
-    addAffiliationTerritory (*affiliation, publisher);
-
-    if (isSchemaDecimal (split))
-        addChildWithText (*affiliation, "PercentageOfRightsAssignment", split);
-}
-
-void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant)
-{
-    auto* affiliation = party.createNewChildElement ("Affiliation");
-    addChildWithText (*affiliation, "CompanyName", societyName);
-    addChildWithText (*affiliation, "Type", "MusicRightsSociety");
-    addAffiliationTerritory (*affiliation, participant);
+    xml.openElement ("Party");
+    xml.openElement ("PartyId");
+    writeProprietaryId (xml, ownDdexPartyId, partyType.toRawUTF8());
+    xml.closeElement();
+    xml.textElement ("PartyReference", reference);
+    xml.openElement ("PartyName");
+    xml.textElement ("FullName", name);
+    xml.closeElement();
+    xml.textElement ("IsOrganization", partyType == "RecordLabel" ? "true" : "false");
+    xml.closeElement();
 }
 
 //==============================================================================

@@ -2,48 +2,15 @@
 
 namespace zarn::rin1p1
 {
-/** Sorts the participants by order index, numbers the party references of the non-studio
-    participants (P-00003, P-00004, ...) in the caller's document and returns the new PartyList:
-    the main artist, the record label, then one Party per non-studio participant. */
-std::unique_ptr<juce::XmlElement> writePartyList (const Recording& recording, juce::Array<Participant>& participants);
-
-/** The positions of the participants in numeric order-index order, equal ones in array order. */
-std::vector<int> orderByOrderIndex (const juce::Array<Participant>& participants);
+/** Writes the PartyList: the main artist, the record label, then one Party per non-studio
+    participant, in written order. */
+void writePartyList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants);
 
 /** The positions of the participant trees in numeric order-index order, equal ones in array order. */
 std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants);
 
-/** Sorts the participants by numeric order index, keeping the order of equal ones. */
-void sortByOrderIndex (juce::Array<Participant>& participants);
-
-/** Sets reference_id of each non-studio participant of the sorted array to P-00003, P-00004, ... */
-void assignPartyReferences (juce::Array<Participant>& participants);
-
-/** The Party of the main artist ("MainArtist") or the record label ("RecordLabel"). */
-std::unique_ptr<juce::XmlElement> writeFixedParty (const juce::String& reference, const juce::String& name,
-                                                   const juce::String& partyType);
-
-/** The Party of one participant; the sorted participants give the publishers. */
-std::unique_ptr<juce::XmlElement> writeParty (const Participant& participant, const juce::Array<Participant>& participants);
-
-/** Appends the participant's PartyId to the party. */
-void writePartyId (juce::XmlElement& party, const Participant& participant, const juce::var& textSplits = {});
-
-/** The participant's extras as one line of JSON; the SSN is written as its last four characters.
-    The text splits (publisher party reference to split text) are those that are no numbers;
-    the roles are listed when the contributors alone would not give them back (see
-    needsRoleListInExtras). */
-juce::String writePartyExtrasJson (const Participant& participant, const juce::var& textSplits = {});
-
-/** Appends the PostalAddress of the participant (only when its city is set). */
-void writePostalAddress (juce::XmlElement& party, const Participant& participant);
-
-/** Appends a MusicPublisher Affiliation naming the publisher participant, with the split when it
-    is a number. */
-void writePublisherAffiliation (juce::XmlElement& party, const Participant& publisher, const juce::String& split);
-
-/** Appends a MusicRightsSociety Affiliation for the society. */
-void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String& societyName, const Participant& participant);
+/** Writes the Party of the main artist ("MainArtist") or the record label ("RecordLabel"). */
+void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const juce::String& name, const juce::String& partyType);
 
 /** The trees of the participants of the PartyList in document order (main artist and record label excluded);
     sets the recording's artist_name and record_label (the parties of the artist and label
@@ -64,7 +31,4 @@ void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Particip
 
 /** Appends a publisher reference (name = the affiliate party reference, split) to the participant. */
 void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant);
-
-/** The territory of a participant: "Worldwide" for an empty country, else its two-letter code. */
-juce::String territoryOf (const Participant& participant);
 } // namespace zarn::rin1p1

@@ -11,27 +11,33 @@ namespace
     const juce::Identifier equipmentType ("equipment_type");
 } // namespace
 
-std::unique_ptr<juce::XmlElement> writeProjectList (const Recording& recording)
+void writeProjectList (XmlStreamWriter& xml, const Recording& recording)
 {
-    auto list = std::make_unique<juce::XmlElement> ("ProjectList");
-    auto* project = list->createNewChildElement ("Project");
+    xml.openElement ("ProjectList");
+    xml.openElement ("Project");
     auto& album = recording.albumRef.album;
 
     if (album.project_id.get().isNotEmpty())
     {
-        auto* id = getOrCreateChildByPath (project, "ProjectId/ProprietaryId");
-        id->setAttribute ("Namespace", projectIdNamespace());
-        id->addTextElement (album.project_id.get());
+        xml.openElement ("ProjectId");
+        xml.openElement ("ProprietaryId");
+        xml.attribute ("Namespace", projectIdNamespace());
+        xml.text (album.project_id.get());
+        xml.closeElement();
+        xml.closeElement();
     }
 
-    addChildWithText (*project, "ProjectReference", "J1");
+    xml.textElement ("ProjectReference", "J1");
     const auto albumArtist = album.artist_name.get();
-    addChildWithText (*project, "ProjectArtist", albumArtist.isNotEmpty() ? albumArtist : recording.artist_name.get());
-    addChildWithText (*project, "ProjectName", album.album_title.get());
-    addTextByPath (project, "Genre/GenreText", album.genre.get());
-    addChildWithText (*project, "ProjectLabelReference", "P-00002");
-    addChildWithText (*project, "Comment", writeProjectComment (album));
-    return list;
+    xml.textElement ("ProjectArtist", albumArtist.isNotEmpty() ? albumArtist : recording.artist_name.get());
+    xml.textElement ("ProjectName", album.album_title.get());
+    xml.openElement ("Genre");
+    xml.textElement ("GenreText", album.genre.get());
+    xml.closeElement();
+    xml.textElement ("ProjectLabelReference", "P-00002");
+    xml.textElement ("Comment", writeProjectComment (album));
+    xml.closeElement();
+    xml.closeElement();
 }
 
 juce::String writeProjectComment (const Album& album)
@@ -74,20 +80,25 @@ void readProjectComment (const juce::String& json, Album& album)
         album.release_date = RinText::normaliseDate (releaseDate);
 }
 
-std::unique_ptr<juce::XmlElement> writeEquipmentList (const juce::Array<Equipment>& equipment)
+void writeEquipmentList (XmlStreamWriter& xml, const juce::ValueTree& equipmentList)
 {
-    auto list = std::make_unique<juce::XmlElement> ("EquipmentList");
+    if (equipmentList.getNumChildren() == 0)
+        return;
 
-    for (int i = 0; i < equipment.size(); ++i)
+    xml.openElement ("EquipmentList");
+    int index = 0;
+
+    for (const auto& item : equipmentList)
     {
-        auto* item = list->createNewChildElement ("Equipment");
-        addChildWithText (*item, "EquipmentReference", "I" + juce::String (i));
-        const auto type = equipment.getReference (i).tree[equipmentType].toString();
-        addChildWithText (*item, "EquipmentType", type.isNotEmpty() ? type : juce::String ("Software"));
-        addChildWithText (*item, "EquipmentName", equipment.getReference (i).name.get());
+        xml.openElement ("Equipment");
+        xml.textElement ("EquipmentReference", "I" + juce::String (index++));
+        const auto type = item[equipmentType].toString();
+        xml.textElement ("EquipmentType", type.isNotEmpty() ? type : juce::String ("Software"));
+        xml.textElement ("EquipmentName", item[IDs::name].toString());
+        xml.closeElement();
     }
 
-    return list;
+    xml.closeElement();
 }
 
 juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
@@ -111,44 +122,41 @@ juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
     return equipment;
 }
 
-std::unique_ptr<juce::XmlElement> writeFileList (const Recording& recording)
-{
-    auto list = std::make_unique<juce::XmlElement> ("FileList");
-
-    if (auto source = writeFile ("F1", recording.source_format.get(), recording.source_bitdepth.get(),
-                                 recording.source_samplerate.get(), originalSourceFormat))
-        list->addChildElement (source.release());
-
-    if (auto mix = writeFile ("F2", recording.mix_format.get(), recording.mix_bitdepth.get(),
-                              recording.mix_samplerate.get(), finalMixFormat))
-        list->addChildElement (mix.release());
-
-    return list;
-}
-
-std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, const juce::String& format,
-                                             const juce::String& bitDepth, const juce::String& sampleRate,
-                                             const juce::String& comment)
+namespace
 {
     // BitDepth and SamplingRate need a FileType; without a format they go into the recording's
     // comment (writeFileDetailsWithoutType).
-    if (format.isEmpty())
-        return nullptr;
+    void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
+                    const juce::String& sampleRate, const juce::String& comment)
+    {
+        if (format.isEmpty())
+            return;
 
-    auto file = std::make_unique<juce::XmlElement> ("File");
-    addChildWithText (*file, "FileReference", reference);
+        xml.openElement ("File");
+        xml.textElement ("FileReference", reference);
+        xml.textElement ("FileType", SourceFormats::toRinFileType (format));
 
-    if (format.isNotEmpty())
-        addChildWithText (*file, "FileType", SourceFormats::toRinFileType (format));
+        if (bitDepth.isNotEmpty())
+            xml.textElement ("BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
 
-    if (bitDepth.isNotEmpty())
-        addChildWithText (*file, "BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
+        if (sampleRate.isNotEmpty())
+            xml.textElement ("SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
 
-    if (sampleRate.isNotEmpty())
-        addChildWithText (*file, "SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
+        xml.textElement ("Comment", comment);
+        xml.closeElement();
+    }
+} // namespace
 
-    addChildWithText (*file, "Comment", comment);
-    return file;
+void writeFileList (XmlStreamWriter& xml, const Recording& recording)
+{
+    if (recording.source_format.get().isEmpty() && recording.mix_format.get().isEmpty())
+        return;
+
+    xml.openElement ("FileList");
+    writeFile (xml, "F1", recording.source_format.get(), recording.source_bitdepth.get(), recording.source_samplerate.get(),
+               originalSourceFormat);
+    writeFile (xml, "F2", recording.mix_format.get(), recording.mix_bitdepth.get(), recording.mix_samplerate.get(), finalMixFormat);
+    xml.closeElement();
 }
 
 void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording)

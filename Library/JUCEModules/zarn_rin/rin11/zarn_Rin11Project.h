@@ -2,8 +2,8 @@
 
 namespace zarn::rin1p1
 {
-/** The ProjectList: one Project with the album's title, artist, genre and identifiers. */
-std::unique_ptr<juce::XmlElement> writeProjectList (const Recording& recording);
+/** Writes the ProjectList: one Project with the album's title, artist, genre and identifiers. */
+void writeProjectList (XmlStreamWriter& xml, const Recording& recording);
 
 /** The Project's Comment: UPC, GRid, release version and release date of the album, as JSON. */
 juce::String writeProjectComment (const Album& album);
@@ -14,20 +14,17 @@ void readProject (const juce::XmlElement& projectList, Album& album);
 /** Applies the Project's Comment to the album. */
 void readProjectComment (const juce::String& json, Album& album);
 
-/** The EquipmentList: one Equipment (I0, I1, ...) per item. */
-std::unique_ptr<juce::XmlElement> writeEquipmentList (const juce::Array<Equipment>& equipment);
+/** Writes the EquipmentList: one Equipment (I0, I1, ...) per item of the list tree; nothing
+    when the list is empty. */
+void writeEquipmentList (XmlStreamWriter& xml, const juce::ValueTree& equipmentList);
 
 /** One new item per Equipment of the list, in document order. */
 juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList);
 
-/** The FileList: F1 for the original source format and F2 for the final mix format, each only
-    when any of its three values is set. */
-std::unique_ptr<juce::XmlElement> writeFileList (const Recording& recording);
-
-/** One File element, or nullptr when format, bit depth and sample rate are all empty. */
-std::unique_ptr<juce::XmlElement> writeFile (const juce::String& reference, const juce::String& format,
-                                             const juce::String& bitDepth, const juce::String& sampleRate,
-                                             const juce::String& comment);
+/** Writes the FileList: F1 for the original source format and F2 for the final mix format,
+    each only when its format is set (its bit depth and sample rate need it); nothing when
+    neither is. */
+void writeFileList (XmlStreamWriter& xml, const Recording& recording);
 
 /** Applies each File of the list to the source or mix format fields of the recording. */
 void readFileList (const juce::XmlElement& fileList, Recording& recording);

@@ -1,13 +1,94 @@
 namespace zarn::rin1p1
 {
+namespace
+{
+    using TextPair = std::pair<juce::String, juce::String>;
+
+    struct TextPairHash
+    {
+        size_t operator() (const TextPair& pair) const noexcept
+        {
+            const std::hash<juce::String> hash;
+            return hash (pair.first) * 31 + hash (pair.second);
+        }
+    };
+
+    // The first record of each display name (by category and in the whole table) and of each
+    // value (in the whole table and by allowed-value set), and the role the reader makes of each
+    // record's written value (see roleForValue).
+    struct RecordIndex
+    {
+        RecordIndex()
+        {
+            for (const auto& category : DdexValues::getCategories())
+                for (const auto& record : DdexValues::getValuesForCategory (category))
+                    byCategoryAndName.emplace (TextPair (category, record.displayName), &record);
+
+            for (const auto& record : DdexValues::getAll())
+            {
+                byName.emplace (record.displayName, &record);
+                byValue.emplace (record.value, &record);
+                byValueAndSet.emplace (TextPair (record.value, record.allowedValueSet), &record);
+            }
+
+            // The category lists hold records of their own.
+            for (const auto& record : DdexValues::getAll())
+                readBack.emplace (&record, readBackOf (record));
+
+            for (const auto& category : DdexValues::getCategories())
+                for (const auto& record : DdexValues::getValuesForCategory (category))
+                    readBack.emplace (&record, readBackOf (record));
+        }
+
+        TextPair readBackOf (const DdexValue& record) const
+        {
+            static const juce::String instruments ("InstrumentType"), performers ("ResourceContributorRole");
+            const auto preferredSet = isMusicalWorkRole (record) ? juce::String()
+                                                                 : (record.allowedValueSet == instruments ? instruments : performers);
+
+            if (record.value.isEmpty())
+                return {};
+
+            const auto found = preferredSet.isNotEmpty() ? byValueAndSet.find (TextPair (record.value, preferredSet)) : byValueAndSet.end();
+            const auto* first = found != byValueAndSet.end() ? found->second : byValue.at (record.value);
+            return { first->category, first->displayName };
+        }
+
+        std::unordered_map<TextPair, const DdexValue*, TextPairHash> byCategoryAndName, byValueAndSet;
+        std::unordered_map<juce::String, const DdexValue*> byName, byValue;
+        std::unordered_map<const DdexValue*, TextPair> readBack;
+    };
+
+    const RecordIndex& getRecordIndex()
+    {
+        static const RecordIndex index;
+        return index;
+    }
+
+    template <typename Map, typename Key>
+    const DdexValue* findIn (const Map& map, const Key& key)
+    {
+        const auto found = map.find (key);
+        return found != map.end() ? found->second : nullptr;
+    }
+} // namespace
+
+const DdexValue& recordForRole (const juce::String& category, const juce::String& detail)
+{
+    static const DdexValue none;
+    const auto& index = getRecordIndex();
+
+    if (category.isNotEmpty())
+        if (auto* record = findIn (index.byCategoryAndName, TextPair (category, detail)))
+            return *record;
+
+    auto* record = findIn (index.byName, detail);
+    return record != nullptr ? *record : none;
+}
+
 DdexValue findRecordForRole (const juce::String& category, const juce::String& detail)
 {
-    auto record = DdexValues::findByDisplayName (detail, category);
-
-    if (record.isEmpty() && category.isNotEmpty())
-        record = DdexValues::findByDisplayName (detail, {});
-
-    return record;
+    return recordForRole (category, detail);
 }
 
 bool isMusicalWorkRole (const DdexValue& record)
@@ -77,14 +158,15 @@ juce::String writtenValueOf (const DdexValue& record, const juce::String& detail
     return record.isEmpty() ? juce::String ("UserDefined") : record.value;
 }
 
-juce::XmlElement* addRoleElement (juce::XmlElement& parent, const char* tag, const DdexValue& record, const juce::String& detail)
+void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& record, const juce::String& detail)
 {
-    auto* element = ValueTreeHelpers::addChildWithText (parent, tag, writtenValueOf (record, detail));
+    xml.openElement (tag);
 
     if (record.isEmpty())
-        element->setAttribute ("UserDefinedValue", detail);
+        xml.attribute ("UserDefinedValue", detail);
 
-    return element;
+    xml.text (writtenValueOf (record, detail));
+    xml.closeElement();
 }
 
 juce::String readRoleText (const juce::XmlElement& element)
@@ -144,43 +226,40 @@ namespace
     }
 } // namespace
 
-bool needsRoleListInExtras (const Participant& participant)
+bool needsRoleListInExtras (WrittenParticipants::Roles roles)
 {
-    const auto& roles = participant.roleList.tree;
-    const auto count = roles.getNumChildren();
+    const auto& readBacks = getRecordIndex().readBack;
+    const auto count = roles.size();
 
     if (count == 0)
         return false;
 
     // The reader starts from one empty slot per role, each with its studio reference.
-    std::vector<int> slots ((size_t) count, -1);
+    std::vector<int> slots (count, -1);
     std::vector<bool> hasStudio;
     std::vector<int> writerRoles, performerRoles, instruments;
+    int i = 0;
 
-    for (int i = 0; i < count; ++i)
+    for (const auto& role : roles)
     {
-        const auto role = roles.getChild (i);
-        hasStudio.push_back (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isNotEmpty());
+        hasStudio.push_back (role.tree.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isNotEmpty());
 
-        const auto detail = role[IDs::detail].toString();
-        const auto category = role[IDs::category].toString();
-
-        if (detail.isEmpty())
+        if (role.detail.isEmpty())
             return true;
 
-        const auto record = findRecordForRole (category, detail);
+        const auto& record = *role.record;
 
         if (record.isEmpty())
             return true;
 
         const auto isWriter = isMusicalWorkRole (record);
         const auto isInstrument = record.allowedValueSet == instrumentSet;
-        const auto readBack = roleForValue (record.value, isWriter ? juce::String() : (isInstrument ? instrumentSet : juce::String ("ResourceContributorRole")));
+        const auto& readBack = readBacks.at (&record);
 
-        if (readBack.first != category || readBack.second != detail)
+        if (readBack.first != role.category || readBack.second != role.detail)
             return true;
 
-        (isWriter ? writerRoles : (isInstrument ? instruments : performerRoles)).push_back (i);
+        (isWriter ? writerRoles : (isInstrument ? instruments : performerRoles)).push_back (i++);
     }
 
     for (auto index : writerRoles)
@@ -197,35 +276,35 @@ bool needsRoleListInExtras (const Participant& participant)
         }
     }
 
-    for (int i = 0; i < (int) slots.size(); ++i)
-        if (slots[(size_t) i] != i)
+    for (int slot = 0; slot < (int) slots.size(); ++slot)
+        if (slots[(size_t) slot] != slot)
             return true;
 
     return false;
 }
 
-juce::var writeRoleListJson (const Participant& participant)
+void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
 {
-    juce::Array<juce::var> entries;
-
-    for (const auto& role : participant.roleList.tree)
+    // The code of the first country of each name (see Country::getCodeForCountry).
+    static const auto codes = []
     {
-        auto entry = EmbeddedJson::createObject();
-        EmbeddedJson::set (entry, "category", role[IDs::category].toString());
-        EmbeddedJson::set (entry, "detail", role[IDs::detail].toString());
-        entries.add (entry);
-    }
+        std::map<juce::String, juce::String> map;
 
-    return entries;
-}
+        for (const auto& entry : Country::getCountries())
+            map.emplace (entry.name, entry.code);
 
-void addTerritoryCode (juce::XmlElement& parent, const juce::String& country)
-{
-    const auto code = Country::getCodeForCountry (country);
-    auto* element = ValueTreeHelpers::addChildWithText (parent, "TerritoryCode", code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
+        return map;
+    }();
+
+    const auto found = codes.find (country);
+    const auto code = found != codes.end() ? found->second : juce::String();
+    xml.openElement ("TerritoryCode");
 
     if (code.isEmpty() && country.isNotEmpty())
-        element->setAttribute ("UserDefinedValue", country);
+        xml.attribute ("UserDefinedValue", country);
+
+    xml.text (code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
+    xml.closeElement();
 }
 
 juce::String readTerritoryCode (const juce::XmlElement* territoryCode)

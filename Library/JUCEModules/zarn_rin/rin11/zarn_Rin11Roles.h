@@ -21,14 +21,18 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
     or appends a new role when the index is the number of roles. */
 void placeRole (juce::ValueTree& participant, int index, const std::pair<juce::String, juce::String>& categoryAndDetail);
 
+/** As findRecordForRole, from an index of the table built once: a reference into the table, or
+    to an empty record when nothing matches. */
+const DdexValue& recordForRole (const juce::String& category, const juce::String& detail);
+
 /** The value a role is written with in a Role or InstrumentType element: the DDEX value of its
     record, or "UserDefined" for a role that matches no DDEX value (its text then goes to the
     UserDefinedValue attribute). Empty for a role without detail. */
 juce::String writtenValueOf (const DdexValue& record, const juce::String& detail);
 
-/** Appends a Role (or InstrumentType) element for the record's value; a role without a DDEX
+/** Writes a Role (or InstrumentType) element for the record's value; a role without a DDEX
     value is written the standard's way for user-defined values. */
-juce::XmlElement* addRoleElement (juce::XmlElement& parent, const char* tag, const DdexValue& record, const juce::String& detail);
+void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& record, const juce::String& detail);
 
 /** The text of a Role, InstrumentType or type element: its UserDefinedValue for "UserDefined",
     otherwise its content. */
@@ -38,15 +42,11 @@ juce::String readRoleText (const juce::XmlElement& element);
     their order, with their studios and categories (a writer role among performer roles, an
     instrument before a role, a role without detail, a user-defined role ...); the party's
     extras then list the roles. */
-bool needsRoleListInExtras (const Participant& participant);
+bool needsRoleListInExtras (WrittenParticipants::Roles roles);
 
-/** The roles of the participant as written to the party's extras: an array of
-    {"category": ..., "detail": ...}, one per role in order. */
-juce::var writeRoleListJson (const Participant& participant);
-
-/** Appends a TerritoryCode for the country: its two-letter code, or "UserDefined" with the name
+/** Writes a TerritoryCode for the country: its two-letter code, or "UserDefined" with the name
     as UserDefinedValue for a country without one. */
-void addTerritoryCode (juce::XmlElement& parent, const juce::String& country);
+void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country);
 
 /** The country a TerritoryCode element names: a user-defined one's text, or the country of the
     code (empty when there is no element). */

@@ -7,13 +7,6 @@ namespace
     const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
                                                       &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    // One role of a participant worked at a studio: the studio's name and the session type.
-    struct StudioWork
-    {
-        const Participant* participant;
-        juce::String studioName, sessionType;
-    };
-
     // True when a role of the list has the category "Studio".
     bool isStudioTree (const juce::ValueTree& roles)
     {
@@ -24,24 +17,82 @@ namespace
         return false;
     }
 
-    std::vector<StudioWork> collectStudioWork (const juce::Array<Participant>& participants)
+    // One role of a participant worked at a studio: the session type and the party reference.
+    struct StudioWork
     {
-        std::vector<StudioWork> work;
+        juce::String sessionType;
+        const juce::String* reference;
+    };
 
-        for (auto& participant : participants)
+    // The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
+    // done at a studio of its name.
+    void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
+                       int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
+    {
+        static const auto orderIndexIdNamespace = orderIndexNamespace();
+
+        xml.openElement ("Session");
+        xml.openElement ("SessionId");
+        xml.openElement ("ProprietaryId");
+        xml.attribute ("Namespace", orderIndexIdNamespace);
+        xml.text (studio.text (IDs::order_index));
+        xml.closeElement();
+        xml.closeElement();
+
+        xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
+        const auto type = DdexValues::findByDisplayName (role.detail, role.category);
+
+        if (type.isEmpty() && role.detail.isNotEmpty())
         {
-            for (const auto& roleTree : participant.roleList.tree)
-            {
-                const auto studioRef = roleTree.getChildWithName (IDs::STUDIO_REF);
-                work.push_back ({ &participant, studioRef[IDs::name].toString(), studioRef[IDs::role].toString() });
-            }
+            xml.openElement ("SessionType");
+            xml.attribute ("UserDefinedValue", role.detail);
+            xml.text ("UserDefined");
+            xml.closeElement();
+        }
+        else
+        {
+            xml.textElement ("SessionType", type.value);
         }
 
-        return work;
-    }
+        xml.openElement ("Venue");
+        xml.textElement ("VenueName", studio.text (IDs::name));
+        const auto address = studio.text (IDs::address1);
 
-    std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const Role& role, int sessionIndex,
-                                                    const std::vector<StudioWork>& work);
+        if (address.isNotEmpty())
+            xml.textElement ("VenueAddress", address);
+
+        const auto country = studio.text (IDs::country);
+
+        if (country.isNotEmpty())
+            writeTerritoryCode (xml, country);
+
+        xml.closeElement();
+        xml.textElement ("Comment", writeSessionComment (studio.tree));
+
+        const auto studioHasType = [studioRoles] (const juce::String& detail)
+        {
+            for (const auto& studioRole : studioRoles)
+                if (studioRole.detail == detail)
+                    return true;
+
+            return false;
+        };
+
+        int contributors = 0;
+
+        for (const auto& item : work)
+        {
+            if (! studioHasType (item.sessionType))
+                continue;
+
+            xml.openElement ("Contributor");
+            xml.attribute ("SequenceNumber", ++contributors);
+            xml.textElement ("SessionContributorReference", *item.reference);
+            xml.closeElement();
+        }
+
+        xml.closeElement();
+    }
 
     // The category and detail of a Session's type; a user-defined type keeps its text.
     std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
@@ -67,102 +118,58 @@ namespace
     }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participant>& participants)
+void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants)
 {
-    auto list = std::make_unique<juce::XmlElement> ("SessionList");
+    if (! participants.hasStudios())
+        return;
 
-    // Each session looks only at the work done at a studio of its name, in the same order.
-    std::map<juce::String, std::vector<StudioWork>> workByStudioName;
+    // The work of every role by studio name, in participant and role order.
+    std::unordered_map<juce::String, std::vector<StudioWork>> workByStudioName;
 
-    for (auto& item : collectStudioWork (participants))
-        workByStudioName[item.studioName].push_back (item);
-
-    const std::vector<StudioWork> noWork;
-    std::vector<std::unique_ptr<juce::XmlElement>> sessions;
-
-    for (auto& participant : participants)
+    for (const auto& participant : participants.getAll())
     {
-        if (! participant.isStudio())
-            continue;
-
-        for (auto& role : participant.getRoles())
+        for (const auto& role : participants.getRoles (participant))
         {
-            if (role.category.get() != Participant::studioCategory())
-                continue;
-
-            const auto found = workByStudioName.find (participant.name.get());
-            const auto& work = found != workByStudioName.end() ? found->second : noWork;
-            sessions.push_back (buildSession (participant, role, (int) sessions.size(), work));
+            const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
+            workByStudioName[studioRef[IDs::name].toString()].push_back ({ studioRef[IDs::role].toString(), &participant.reference });
         }
     }
 
-    appendChildren (*list, std::move (sessions));
-    return list;
+    const std::vector<StudioWork> noWork;
+    xml.openElement ("SessionList");
+    int sessions = 0;
+
+    for (const auto& participant : participants.getAll())
+    {
+        if (! participant.isStudio)
+            continue;
+
+        const auto roles = participants.getRoles (participant);
+        const auto found = workByStudioName.find (participant.text (IDs::name));
+        const auto& work = found != workByStudioName.end() ? found->second : noWork;
+
+        for (const auto& role : roles)
+            if (role.category == Participant::studioCategory())
+                writeSession (xml, participant, role, sessions++, roles, work);
+    }
+
+    xml.closeElement();
 }
 
-std::unique_ptr<juce::XmlElement> writeSession (const Participant& studio, const Role& role, int sessionIndex,
-                                                const juce::Array<Participant>& participants)
+juce::String writeSessionComment (const juce::ValueTree& studio)
 {
-    return buildSession (studio, role, sessionIndex, collectStudioWork (participants));
-}
-
-namespace
-{
-std::unique_ptr<juce::XmlElement> buildSession (const Participant& studio, const Role& role, int sessionIndex,
-                                                const std::vector<StudioWork>& work)
-{
-    auto session = std::make_unique<juce::XmlElement> ("Session");
-    auto* id = getOrCreateChildByPath (session.get(), "SessionId/ProprietaryId");
-    id->setAttribute ("Namespace", orderIndexNamespace());
-    id->addTextElement (studio.order_index.get());
-
-    addChildWithText (*session, "SessionReference", "O" + juce::String (sessionIndex + 1));
-    const auto type = DdexValues::findByDisplayName (role.detail.get(), role.category.get());
-
-    if (type.isEmpty() && role.detail.get().isNotEmpty())
-        addChildWithText (*session, "SessionType", "UserDefined")->setAttribute ("UserDefinedValue", role.detail.get());
-    else
-        addChildWithText (*session, "SessionType", type.value);
-
-    auto* venue = session->createNewChildElement ("Venue");
-    addChildWithText (*venue, "VenueName", studio.name.get());
-
-    if (studio.address1.get().isNotEmpty())
-        addChildWithText (*venue, "VenueAddress", studio.address1.get());
-
-    if (studio.country.get().isNotEmpty())
-        addTerritoryCode (*venue, studio.country.get());
-
-    addChildWithText (*session, "Comment", writeSessionComment (studio));
-
-    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
-    const auto studioName = studio.name.get();
-
-    for (auto& item : work)
-        if (item.studioName == studioName && studio.hasRoleWithDetail (item.sessionType))
-            contributors.push_back (writeSessionContributor (*item.participant, (int) contributors.size() + 1));
-
-    appendChildren (*session, std::move (contributors));
-    return session;
-}
-} // namespace
-
-juce::String writeSessionComment (const Participant& studio)
-{
-    auto comment = EmbeddedJson::createObject();
+    std::string text;
+    JsonLineWriter comment (text);
+    comment.beginObject();
 
     for (auto* field : commentFields)
-        EmbeddedJson::set (comment, field->toString(), studio.tree.getProperty (*field).toString());
+    {
+        comment.member (field->toString());
+        comment.string (studio[*field].toString());
+    }
 
-    return EmbeddedJson::toText (comment);
-}
-
-std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& participant, int sequenceNumber)
-{
-    auto contributor = std::make_unique<juce::XmlElement> ("Contributor");
-    contributor->setAttribute ("SequenceNumber", sequenceNumber);
-    addChildWithText (*contributor, "SessionContributorReference", participant.reference_id.get());
-    return contributor;
+    comment.endObject();
+    return juce::String::fromUTF8 (text.data(), (int) text.size());
 }
 
 std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)

@@ -2,19 +2,14 @@
 
 namespace zarn::rin1p1
 {
-/** The SessionList: one Session (O1, O2, ...) per Studio role of the studio participants, in
-    participant and role order. */
-std::unique_ptr<juce::XmlElement> writeSessionList (const juce::Array<Participant>& participants);
-
-/** The Session of one Studio role of a studio; sessionIndex counts from 0. */
-std::unique_ptr<juce::XmlElement> writeSession (const Participant& studio, const Role& role, int sessionIndex,
-                                                const juce::Array<Participant>& participants);
+/** Writes the SessionList: one Session (O1, O2, ...) per Studio role of the studio
+    participants, in participant and role order, each with a Contributor for every role of a
+    participant at a studio of its name whose session type the studio has; nothing when there
+    is no studio. */
+void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants);
 
 /** The Session's Comment: nine contact fields of the studio, as JSON. */
-juce::String writeSessionComment (const Participant& studio);
-
-/** A Session Contributor naming the participant's party reference. */
-std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& participant, int sequenceNumber);
+juce::String writeSessionComment (const juce::ValueTree& studio);
 
 /** The studios of the SessionList, in order of first appearance: Sessions with the same venue
     name and the same studio order index make one studio with one Studio role per Session. */

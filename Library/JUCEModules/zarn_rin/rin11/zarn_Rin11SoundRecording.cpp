@@ -33,28 +33,85 @@ namespace
     }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording, const juce::Array<Participant>& participants)
+namespace
 {
-    auto list = std::make_unique<juce::XmlElement> ("ResourceList");
-    auto* sound = list->createNewChildElement ("SoundRecording");
+    // Every Role comes before every InstrumentType; the party's extras keep the user's order
+    // where reading this back would not restore it.
+    void writeContributor (XmlStreamWriter& xml, const WrittenParticipants::Entry& participant, WrittenParticipants::Roles roles)
+    {
+        xml.openElement ("Contributor");
+        xml.textElement ("ContributorPartyReference", participant.reference);
+        bool hasMusicianMarker = false, hasInstruments = false;
+
+        for (const auto& role : roles)
+        {
+            if (role.detail.isEmpty() || isMusicalWorkRole (*role.record))
+                continue;
+
+            if (role.record->allowedValueSet == instrumentTypeSet)
+            {
+                hasInstruments = true;
+                continue;
+            }
+
+            if (writtenValueOf (*role.record, role.detail) == musician)
+            {
+                xml.textElement ("Role", musician);
+                hasMusicianMarker = true;
+            }
+
+            writeRoleElement (xml, "Role", *role.record, role.detail);
+        }
+
+        if (hasInstruments)
+        {
+            if (! hasMusicianMarker)
+                xml.textElement ("Role", musician);
+
+            for (const auto& role : roles)
+                if (role.detail.isNotEmpty() && ! isMusicalWorkRole (*role.record) && role.record->allowedValueSet == instrumentTypeSet)
+                    writeRoleElement (xml, "InstrumentType", *role.record, role.detail);
+        }
+
+        const auto featured = participant.text (IDs::is_featured);
+
+        if (featured.isNotEmpty())
+            xml.textElement ("HasMadeFeaturedContribution", featured == "Yes" ? "true" : "false");
+
+        xml.textElement ("IsCreditedArtist", participant.text (IDs::is_credited) == "No" ? "false" : "true");
+        xml.closeElement();
+    }
+} // namespace
+
+void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
+{
+    xml.openElement ("ResourceList");
+    xml.openElement ("SoundRecording");
     auto& albumRef = recording.albumRef;
 
-    addChildWithText (*sound, "DisplayArtistName", recording.artist_name.get());
-    addTextByPath (sound, "DisplayArtist/PartyReference", "P-00001");
-    addTextByPath (sound, "DisplayArtist/ArtisticRole", "Artist");
+    xml.textElement ("DisplayArtistName", recording.artist_name.get());
+    xml.openElement ("DisplayArtist");
+    xml.textElement ("PartyReference", "P-00001");
+    xml.textElement ("ArtisticRole", "Artist");
+    xml.closeElement();
 
     if (recording.isrc.get().isNotEmpty())
-        addTextByPath (sound, "SoundRecordingId/ISRC", recording.isrc.get());
+    {
+        xml.openElement ("SoundRecordingId");
+        xml.textElement ("ISRC", recording.isrc.get());
+        xml.closeElement();
+    }
 
-    addChildWithText (*sound, "ResourceReference", "A1");
-    auto* title = sound->createNewChildElement ("Title");
-    title->setAttribute ("TitleType", "OriginalTitle");
-    addChildWithText (*title, "TitleText", recording.title.get());
+    xml.textElement ("ResourceReference", "A1");
+    xml.openElement ("Title");
+    xml.attribute ("TitleType", "OriginalTitle");
+    xml.textElement ("TitleText", recording.title.get());
+    xml.closeElement();
 
-    auto addIfSet = [sound] (const char* tag, const juce::String& value)
+    auto addIfSet = [&xml] (const char* tag, const juce::String& value)
     {
         if (value.isNotEmpty())
-            addChildWithText (*sound, tag, value);
+            xml.textElement (tag, value);
     };
 
     // Numbers that aren't numbers stay in the recording's comment instead.
@@ -65,26 +122,43 @@ std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording,
     addIfSet ("Duration", RinText::durationToIso (recording.duration.get()));
 
     if (recording.is_explicit.get().isNotEmpty())
-        addChildWithText (*sound, "ParentalWarningType", recording.is_explicit.get() == "Yes" ? "Explicit" : "NotExplicit");
-
-    if (recording.genre.get().isNotEmpty())
-        addTextByPath (sound, "Genre/GenreText", recording.genre.get());
+        xml.textElement ("ParentalWarningType", recording.is_explicit.get() == "Yes" ? "Explicit" : "NotExplicit");
 
     // A SubGenre needs its GenreText; the album's genre is in the project as well.
-    if (albumRef.album.genre.get().isNotEmpty() && recording.genre.get().isNotEmpty())
-        addTextByPath (sound, "Genre/SubGenre", albumRef.album.genre.get());
+    if (recording.genre.get().isNotEmpty())
+    {
+        xml.openElement ("Genre");
+        xml.textElement ("GenreText", recording.genre.get());
+        addIfSet ("SubGenre", albumRef.album.genre.get());
+        xml.closeElement();
+    }
 
-    addChildWithText (*sound, "Comment", writeRecordingComment (recording));
-    addChildWithText (*sound, "SoundRecordingMusicalWorkReference", "W1");
-    writeContributors (*sound, participants);
-    addChildWithText (*sound, "SoundRecordingProjectReference", "J1");
-    writeSessionReferences (*sound, participants);
+    xml.textElement ("Comment", writeRecordingComment (recording));
+    xml.textElement ("SoundRecordingMusicalWorkReference", "W1");
+
+    for (const auto& participant : participants.getAll())
+        if (! participant.isStudio)
+            writeContributor (xml, participant, participants.getRoles (participant));
+
+    xml.textElement ("SoundRecordingProjectReference", "J1");
+    int sessions = 0;
+
+    for (const auto& participant : participants.getAll())
+    {
+        if (! participant.isStudio)
+            continue;
+
+        for (const auto& role : participants.getRoles (participant))
+            if (role.category == Participant::studioCategory())
+                xml.textElement ("SoundRecordingSessionReference", "O" + juce::String (++sessions));
+    }
 
     if (recording.contains_samples.get().isNotEmpty())
-        addChildWithText (*sound, "ContainsSamples", recording.contains_samples.get() == "Yes" ? "true" : "false");
+        xml.textElement ("ContainsSamples", recording.contains_samples.get() == "Yes" ? "true" : "false");
 
     addIfSet ("MasteredDate", RinText::normaliseDate (recording.date_mastered.get()));
-    return list;
+    xml.closeElement();
+    xml.closeElement();
 }
 
 juce::String writeRecordingComment (const Recording& recording)
@@ -126,87 +200,6 @@ juce::String writeRecordingComment (const Recording& recording)
 
     writeFileDetailsWithoutType (comment, recording);
     return EmbeddedJson::toText (comment);
-}
-
-void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants)
-{
-    std::vector<std::unique_ptr<juce::XmlElement>> contributors;
-
-    for (auto& participant : participants)
-    {
-        if (participant.isStudio())
-            continue;
-
-        contributors.push_back (std::make_unique<juce::XmlElement> ("Contributor"));
-        auto* contributor = contributors.back().get();
-        addChildWithText (*contributor, "ContributorPartyReference", participant.reference_id.get());
-        bool hasMusicianMarker = false;
-        std::vector<std::pair<DdexValue, juce::String>> instruments;
-
-        // Every Role comes before every InstrumentType; the party's extras keep the user's order
-        // where reading this back would not restore it.
-        for (const auto& role : participant.roleList.tree)
-        {
-            const auto detail = role[IDs::detail].toString();
-
-            if (detail.isEmpty())
-                continue;
-
-            auto record = findRecordForRole (role[IDs::category].toString(), detail);
-
-            if (isMusicalWorkRole (record))
-                continue;
-
-            if (record.allowedValueSet == instrumentTypeSet)
-            {
-                instruments.emplace_back (record, detail);
-                continue;
-            }
-
-            if (writtenValueOf (record, detail) == musician)
-            {
-                addChildWithText (*contributor, "Role", musician);
-                hasMusicianMarker = true;
-            }
-
-            addRoleElement (*contributor, "Role", record, detail);
-        }
-
-        if (! instruments.empty() && ! hasMusicianMarker)
-            addChildWithText (*contributor, "Role", musician);
-
-        for (auto& instrument : instruments)
-            addRoleElement (*contributor, "InstrumentType", instrument.first, instrument.second);
-
-        if (participant.is_featured.get().isNotEmpty())
-            addChildWithText (*contributor, "HasMadeFeaturedContribution", participant.is_featured.get() == "Yes" ? "true" : "false");
-
-        addChildWithText (*contributor, "IsCreditedArtist", participant.is_credited.get() == "No" ? "false" : "true");
-    }
-
-    appendChildren (soundRecording, std::move (contributors));
-}
-
-void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants)
-{
-    std::vector<std::unique_ptr<juce::XmlElement>> references;
-
-    for (auto& participant : participants)
-    {
-        if (! participant.isStudio())
-            continue;
-
-        for (const auto& role : participant.roleList.tree)
-        {
-            if (role[IDs::category].toString() == Participant::studioCategory())
-            {
-                references.push_back (std::make_unique<juce::XmlElement> ("SoundRecordingSessionReference"));
-                references.back()->addTextElement ("O" + juce::String ((int) references.size()));
-            }
-        }
-    }
-
-    appendChildren (soundRecording, std::move (references));
 }
 
 //==============================================================================

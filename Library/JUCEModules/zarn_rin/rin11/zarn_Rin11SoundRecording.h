@@ -2,18 +2,13 @@
 
 namespace zarn::rin1p1
 {
-/** The ResourceList with the document's one SoundRecording. The participants are sorted and
-    carry their party references (see writePartyList). */
-std::unique_ptr<juce::XmlElement> writeResourceList (const Recording& recording, const juce::Array<Participant>& participants);
+/** Writes the ResourceList with the document's one SoundRecording: one Contributor per
+    non-studio participant with its performer roles, and O1, O2, ... one per Studio role of the
+    studios, in participant and role order. */
+void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants);
 
 /** The SoundRecording's Comment: the recording's fields that DDEX has no element for, as JSON. */
 juce::String writeRecordingComment (const Recording& recording);
-
-/** Appends one Contributor per non-studio participant with its performer roles. */
-void writeContributors (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants);
-
-/** Appends O1, O2, ... one per Studio role of the studios, in participant and role order. */
-void writeSessionReferences (juce::XmlElement& soundRecording, const juce::Array<Participant>& participants);
 
 /** Reads the first SoundRecording of the ResourceList into the recording and the participants. */
 void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants);

@@ -5,71 +5,69 @@ using namespace ValueTreeHelpers;
 XmlEncoder::XmlEncoder (const Rin& rinToWrite, juce::String creatorName)
     : RinXmlEncoderBase (rinToWrite), creator (std::move (creatorName))
 {
-    const juce::String rinNamespace = "http://ddex.net/xml/f-rin/11";
-    root->setAttribute ("xmlns:rin", rinNamespace);
-    root->setAttribute ("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
-    root->setAttribute ("xsi:schemaLocation", rinNamespace + " " + getSchemaLocation ("11"));
-    root->setAttribute ("SchemaVersionId", "rin/11");
-    root->setAttribute ("LanguageAndScriptCode", "en");
 }
 
-void XmlEncoder::writeBody (const juce::File& target)
+std::string XmlEncoder::writeDocument (const juce::File& target)
 {
-    auto participants = rin.getParticipants();
-    auto equipment = rin.getEquipment();
+    const juce::String rinNamespace = "http://ddex.net/xml/f-rin/11";
     auto& recording = rin.recording;
 
-    addElement (writeFileHeader (target, creator));
+    const WrittenParticipants participants (rin);
 
-    if (auto comment = writeComment (recording))
-        root->addChildElement (comment.release());
+    // More than a party, its contributors and sessions take, so that the text is not copied as it grows.
+    XmlStreamWriter xml (true);
+    xml.reserve (65536 + participants.getAll().size() * 4096 + participants.getRoleCount() * 1024);
+    xml.openElement (rootTag);
+    xml.attribute ("xmlns:rin", rinNamespace);
+    xml.attribute ("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+    xml.attribute ("xsi:schemaLocation", rinNamespace + " " + getSchemaLocation ("11"));
+    xml.attribute ("SchemaVersionId", "rin/11");
+    xml.attribute ("LanguageAndScriptCode", "en");
 
-    addElement (writePartyList (recording, participants));
-    addElement (writeMusicalWorkList (recording, participants));
-    addElement (writeResourceList (recording, participants));
-    addElement (writeProjectList (recording));
-    addElement (writeSessionList (participants));
-    addElement (writeEquipmentList (equipment));
-    addElement (writeFileList (recording));
-}
-
-void XmlEncoder::addElement (std::unique_ptr<juce::XmlElement> section)
-{
-    if (section != nullptr && section->getNumChildElements() > 0)
-        root->addChildElement (section.release());
+    writeFileHeader (xml, target, creator);
+    writeComment (xml, recording);
+    writePartyList (xml, recording, participants);
+    writeMusicalWorkList (xml, recording, participants);
+    writeResourceList (xml, recording, participants);
+    writeProjectList (xml, recording);
+    writeSessionList (xml, participants);
+    writeEquipmentList (xml, rin.equipmentList.tree);
+    writeFileList (xml, recording);
+    xml.closeElement();
+    return xml.finish();
 }
 
 juce::Result XmlEncoder::encode (const juce::File& target)
 {
-    writeBody (target);
-    return writeRootTo (target);
+    return writeTextTo (target, writeDocument (target));
 }
 
-std::unique_ptr<juce::XmlElement> writeFileHeader (const juce::File& target, const juce::String& creatorName)
+void writeFileHeader (XmlStreamWriter& xml, const juce::File& target, const juce::String& creatorName)
 {
-    auto header = std::make_unique<juce::XmlElement> ("FileHeader");
-    addChildWithText (*header, "FileId", juce::Uuid().toDashedString());
-    addChildWithText (*header, "FileName", target.getFileName());
-    addChildWithText (*header, "FileCreatedDateTime", juce::Time::getCurrentTime().toISO8601 (true));
-    addChildWithText (*header, "SystemType", SystemInfo::getOperatingSystemName());
-    addChildWithText (*header, "Version", SystemInfo::getOperatingSystemVersionText());
-    addTextByPath (header.get(), "FileCreator/PartyName/FullName", creatorName.isNotEmpty() ? creatorName : "OrvaneVellomar");
-    return header;
+    xml.openElement ("FileHeader");
+    xml.textElement ("FileId", juce::Uuid().toDashedString());
+    xml.textElement ("FileName", target.getFileName());
+    xml.textElement ("FileCreatedDateTime", juce::Time::getCurrentTime().toISO8601 (true));
+    xml.textElement ("SystemType", SystemInfo::getOperatingSystemName());
+    xml.textElement ("Version", SystemInfo::getOperatingSystemVersionText());
+    xml.openElement ("FileCreator");
+    xml.openElement ("PartyName");
+    xml.textElement ("FullName", creatorName.isNotEmpty() ? creatorName : "OrvaneVellomar");
+    xml.closeElement();
+    xml.closeElement();
+    xml.closeElement();
 }
 
-std::unique_ptr<juce::XmlElement> writeComment (const Recording& recording)
+void writeComment (XmlStreamWriter& xml, const Recording& recording)
 {
     const auto type = recording.notification_type.get();
 
     if (type.isEmpty())
-        return nullptr;
+        return;
 
     auto json = EmbeddedJson::createObject();
     EmbeddedJson::set (json, "notification_type", type);
-
-    auto comment = std::make_unique<juce::XmlElement> ("Comment");
-    comment->addTextElement (EmbeddedJson::toText (json));
-    return comment;
+    xml.textElement ("Comment", EmbeddedJson::toText (json));
 }
 
 void readComment (const juce::XmlElement& comment, Recording& recording)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_Rin11Json.h"
+#include "zarn_Rin11WrittenParticipants.h"
 #include "zarn_Rin11Roles.h"
 #include "zarn_Rin11Parties.h"
 #include "zarn_Rin11MusicalWork.h"

@@ -1,0 +1,76 @@
+namespace zarn::rin1p1
+{
+WrittenParticipants::WrittenParticipants (const Rin& rin)
+{
+    const auto& list = rin.participantList.tree;
+    std::vector<juce::ValueTree> trees;
+    trees.reserve ((size_t) list.getNumChildren());
+
+    for (const auto& child : list)
+        trees.push_back (child);
+
+    participants.reserve (trees.size());
+    int counter = 2;
+
+    for (auto index : orderByOrderIndex (trees))
+    {
+        auto& tree = trees[(size_t) index];
+        const auto roleList = tree.getChildWithName (IDs::ROLE_LIST);
+        const auto firstRole = roles.size();
+        bool isStudio = false;
+
+        for (const auto& role : roleList)
+        {
+            auto category = role[IDs::category].toString();
+            auto detail = role[IDs::detail].toString();
+            isStudio = isStudio || category == zarn::Participant::studioCategory();
+            const auto* record = detail.isEmpty() ? &recordForRole ({}, {}) : &recordForRole (category, detail);
+            roles.push_back ({ role, std::move (category), std::move (detail), record });
+        }
+
+        juce::String reference;
+
+        if (! isStudio)
+        {
+            reference = "P-" + juce::String (++counter).paddedLeft ('0', 5);
+            tree.setProperty (IDs::reference_id, reference, rin.participantList.undoManager);
+        }
+
+        anyStudio = anyStudio || isStudio;
+        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio });
+    }
+
+    // Only publisher references look participants up by order index.
+    const auto hasPublisherReferences = std::any_of (participants.begin(), participants.end(), [] (const Entry& participant) {
+        return participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0;
+    });
+
+    for (size_t i = 0; hasPublisherReferences && i < participants.size(); ++i)
+    {
+        const auto orderIndex = participants[i].text (IDs::order_index);
+
+        if (orderIndex.isNotEmpty() && ! participants[i].isStudio)
+            publishersByOrderIndex.emplace_back (orderIndex, i);
+    }
+
+    // Stable, so that the first of equal order indexes is found first.
+    std::stable_sort (publishersByOrderIndex.begin(), publishersByOrderIndex.end(),
+                      [] (const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+WrittenParticipants::Roles WrittenParticipants::getRoles (const Entry& participant) const noexcept
+{
+    return { roles.data() + participant.firstRole, roles.data() + participant.endRole };
+}
+
+const WrittenParticipants::Entry* WrittenParticipants::findPublisher (const juce::String& orderIndex) const
+{
+    const auto found = std::lower_bound (publishersByOrderIndex.begin(), publishersByOrderIndex.end(), orderIndex,
+                                         [] (const auto& entry, const juce::String& key) { return entry.first < key; });
+
+    if (found == publishersByOrderIndex.end() || found->first != orderIndex)
+        return nullptr;
+
+    return &participants[found->second];
+}
+} // namespace zarn::rin1p1
