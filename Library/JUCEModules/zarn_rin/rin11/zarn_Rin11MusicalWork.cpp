@@ -90,7 +90,7 @@ std::unique_ptr<juce::XmlElement> writeContributor (const Participant& participa
     return hasRole ? std::move (contributor) : nullptr;
 }
 
-void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
 {
     auto* musicalWork = getChildByPath (&musicalWorkList, "MusicalWork");
 
@@ -103,7 +103,7 @@ void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& record
     readMusicalWorkContributors (*musicalWork, participants);
 }
 
-void readMusicalWorkContributors (const juce::XmlElement& musicalWork, std::vector<juce::ValueTree>& participants)
+void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 

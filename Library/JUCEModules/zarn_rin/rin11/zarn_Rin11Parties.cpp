@@ -36,7 +36,7 @@ namespace
 
     // The readers fill the participant's tree before any view of it exists, so that no cached
     // value hears each property being set.
-    void readPostalAddressInto (const juce::XmlElement& address, juce::ValueTree& participant)
+    void readPostalAddressInto (const XmlNode& address, juce::ValueTree& participant)
     {
         int line = 0;
 
@@ -63,7 +63,7 @@ namespace
             participant.setProperty (IDs::country, country, nullptr);
     }
 
-    void readPublisherAffiliationInto (const juce::XmlElement& affiliation, juce::ValueTree& participant)
+    void readPublisherAffiliationInto (const XmlNode& affiliation, juce::ValueTree& participant)
     {
         auto reference = PublisherRef::createDefaultTree();
         reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
@@ -457,7 +457,7 @@ void writeRightsSocietyAffiliation (juce::XmlElement& party, const juce::String&
 }
 
 //==============================================================================
-std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
                                        const juce::String& artistReference)
 {
     std::vector<juce::ValueTree> trees;
@@ -591,17 +591,17 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     readPartyExtrasInto (EmbeddedJson::parseObject (json), participant.tree);
 }
 
-void readPostalAddress (const juce::XmlElement& address, Participant& participant)
+void readPostalAddress (const XmlNode& address, Participant& participant)
 {
     readPostalAddressInto (address, participant.tree);
 }
 
-void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+void readRightsSocietyAffiliation (const XmlNode& affiliation, Participant& participant)
 {
     appendToList (participant.tree, IDs::rights_organization, getChildText (&affiliation, "CompanyName"));
 }
 
-void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+void readPublisherAffiliation (const XmlNode& affiliation, Participant& participant)
 {
     readPublisherAffiliationInto (affiliation, participant.tree);
 }

@@ -44,7 +44,7 @@ juce::String writeProjectComment (const Album& album)
     return EmbeddedJson::toText (comment);
 }
 
-void readProject (const juce::XmlElement& projectList, Album& album)
+void readProject (const XmlNode& projectList, Album& album)
 {
     auto* project = getChildByPath (&projectList, "Project");
 
@@ -90,7 +90,7 @@ std::unique_ptr<juce::XmlElement> writeEquipmentList (const juce::Array<Equipmen
     return list;
 }
 
-juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
+juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList)
 {
     juce::Array<Equipment> equipment;
 
@@ -186,7 +186,7 @@ void readFileDetailsWithoutType (const juce::var& comment, Recording& recording)
     }
 }
 
-void readFileList (const juce::XmlElement& fileList, Recording& recording)
+void readFileList (const XmlNode& fileList, Recording& recording)
 {
     for (auto* file : fileList.getChildIterator())
     {

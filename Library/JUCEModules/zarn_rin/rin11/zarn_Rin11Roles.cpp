@@ -87,7 +87,7 @@ juce::XmlElement* addRoleElement (juce::XmlElement& parent, const char* tag, con
     return element;
 }
 
-juce::String readRoleText (const juce::XmlElement& element)
+juce::String readRoleText (const XmlNode& element)
 {
     const auto text = element.getAllSubText().trim();
 
@@ -228,7 +228,7 @@ void addTerritoryCode (juce::XmlElement& parent, const juce::String& country)
         element->setAttribute ("UserDefinedValue", country);
 }
 
-juce::String readTerritoryCode (const juce::XmlElement* territoryCode)
+juce::String readTerritoryCode (const XmlNode* territoryCode)
 {
     if (territoryCode == nullptr)
         return {};

@@ -44,7 +44,7 @@ namespace
                                                     const std::vector<StudioWork>& work);
 
     // The category and detail of a Session's type; a user-defined type keeps its text.
-    std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
+    std::pair<juce::String, juce::String> readSessionType (const XmlNode& session)
     {
         auto* type = getChildByPath (&session, "SessionType");
 
@@ -56,7 +56,7 @@ namespace
     }
 
     // The studio's order index from the first SessionId; null when there is none.
-    std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
+    std::optional<juce::String> readSessionOrderIndex (const XmlNode& session)
     {
         if (auto* sessionId = getChildByPath (&session, "SessionId"))
             for (auto* id : sessionId->getChildIterator())
@@ -165,7 +165,7 @@ std::unique_ptr<juce::XmlElement> writeSessionContributor (const Participant& pa
     return contributor;
 }
 
-std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)
+std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
 {
     std::vector<juce::ValueTree> studios;
     // Two studios that share a name but not their order index stay two.
@@ -214,7 +214,7 @@ std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)
     return studios;
 }
 
-void readSessionContributors (const juce::XmlElement& sessionList, std::vector<juce::ValueTree>& participants)
+void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 

@@ -72,7 +72,7 @@ std::unique_ptr<juce::XmlElement> writeComment (const Recording& recording)
     return comment;
 }
 
-void readComment (const juce::XmlElement& comment, Recording& recording)
+void readComment (const XmlNode& comment, Recording& recording)
 {
     recording.notification_type = EmbeddedJson::getText (EmbeddedJson::parseObject (comment.getAllSubText()), "notification_type");
 }

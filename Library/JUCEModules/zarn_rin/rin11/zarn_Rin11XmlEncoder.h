@@ -33,5 +33,5 @@ std::unique_ptr<juce::XmlElement> writeFileHeader (const juce::File& target, con
 std::unique_ptr<juce::XmlElement> writeComment (const Recording& recording);
 
 /** Sets the recording's notification_type from the top-level Comment. */
-void readComment (const juce::XmlElement& comment, Recording& recording);
+void readComment (const XmlNode& comment, Recording& recording);
 } // namespace zarn::rin1p1

@@ -1,0 +1,534 @@
+namespace zarn
+{
+// One pass over the text with an explicit stack of open elements. Nodes and attribute lists are
+// placed in large blocks the tree owns; a run of character data becomes a view of the text
+// when it is one piece, or a decoded copy when comments or processing instructions split it.
+class XmlTree::Parser
+{
+public:
+    explicit Parser (XmlTree& treeToFill)
+        : tree (treeToFill), position (tree.text->data()), end (position + tree.text->size())
+    {
+    }
+
+    juce::Result run()
+    {
+        if (tree.text->size() >= std::numeric_limits<uint32_t>::max())
+            return juce::Result::fail ("The document is too large");
+
+        while (position < end)
+        {
+            const auto* next = find (position, '<');
+
+            if (auto r = addCharacterData (position, next); r.failed())
+                return r;
+
+            position = next;
+
+            if (position == end)
+                break;
+
+            auto r = juce::Result::ok();
+
+            if (startsWith ("<!--"))
+                r = skipPast (position + 4, "-->", "The document ends inside a comment");
+            else if (startsWith ("<?"))
+                r = skipPast (position + 2, "?>", "The document ends inside a processing instruction");
+            else
+            {
+                // Anything else ends the run of text before it.
+                endTextRun();
+
+                if (startsWith ("<![CDATA["))
+                    r = readCData();
+                else if (startsWith ("<!DOCTYPE") || startsWith ("<!ENTITY"))
+                    r = juce::Result::fail ("The document has a document type declaration, which is not accepted");
+                else if (startsWith ("<!"))
+                    r = juce::Result::fail ("The document has an unknown declaration");
+                else if (startsWith ("</"))
+                    r = readEndTag();
+                else
+                    r = readStartTag();
+            }
+
+            if (r.failed())
+                return r;
+        }
+
+        endTextRun();
+
+        if (! open.empty())
+            return juce::Result::fail ("The document is cut short: " + quoted (open.back().node->getRawTagName()) + " is not closed");
+
+        if (rootNode == nullptr)
+            return juce::Result::fail ("The document has no root element");
+
+        tree.root = rootNode;
+        return juce::Result::ok();
+    }
+
+private:
+    struct OpenElement
+    {
+        XmlNode* node;
+        XmlNode* lastChild;
+    };
+
+    struct Segment
+    {
+        const char* start;
+        const char* end;
+        bool hasReferences;
+    };
+
+    static constexpr size_t blockSize = 256 * 1024;
+
+    XmlTree& tree;
+    const char* position;
+    const char* const end;
+    char* block = nullptr;
+    size_t blockUsed = 0, currentBlockSize = 0;
+    XmlNode* rootNode = nullptr;
+    std::vector<OpenElement> open;
+    std::vector<XmlNode::Attribute> attributes;
+    std::vector<Segment> textRun;
+    bool runHasContent = false;
+
+    //==============================================================================
+    static bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    // White space as juce::XmlDocument tells it when it drops empty text.
+    static bool isBlank (char c) noexcept { return isSpace (c) || c == '\v' || c == '\f'; }
+
+    static bool isNameStart (char c) noexcept
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    }
+
+    static bool isNameCharacter (char c) noexcept
+    {
+        return isNameStart (c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    }
+
+    static juce::String quoted (std::string_view name)
+    {
+        return "\"" + juce::String::fromUTF8 (name.data(), (int) name.size()) + "\"";
+    }
+
+    const char* find (const char* from, char c) const noexcept
+    {
+        auto* found = static_cast<const char*> (std::memchr (from, c, (size_t) (end - from)));
+        return found != nullptr ? found : end;
+    }
+
+    const char* find (const char* from, std::string_view what) const noexcept
+    {
+        const std::string_view rest (from, (size_t) (end - from));
+        const auto found = rest.find (what);
+        return found == std::string_view::npos ? nullptr : from + found;
+    }
+
+    bool startsWith (std::string_view prefix) const noexcept
+    {
+        return (size_t) (end - position) >= prefix.size() && std::memcmp (position, prefix.data(), prefix.size()) == 0;
+    }
+
+    const char* skipSpace (const char* p) const noexcept
+    {
+        while (p < end && isSpace (*p))
+            ++p;
+
+        return p;
+    }
+
+    const char* nameEnd (const char* p) const noexcept
+    {
+        if (p >= end || ! isNameStart (*p))
+            return p;
+
+        while (p < end && isNameCharacter (*p))
+            ++p;
+
+        return p;
+    }
+
+    juce::Result skipPast (const char* from, std::string_view terminator, const char* failure)
+    {
+        auto* found = find (from, terminator);
+
+        if (found == nullptr)
+            return juce::Result::fail (failure);
+
+        position = found + terminator.size();
+        return juce::Result::ok();
+    }
+
+    //==============================================================================
+    template <typename Type>
+    Type* allocate (size_t count)
+    {
+        static_assert (std::is_trivially_destructible_v<Type>);
+        const auto bytes = sizeof (Type) * count;
+        auto offset = (blockUsed + alignof (Type) - 1) & ~(alignof (Type) - 1);
+
+        if (block == nullptr || offset + bytes > currentBlockSize)
+        {
+            currentBlockSize = std::max (blockSize, bytes);
+            tree.blocks.emplace_back (new char[currentBlockSize]);
+            block = tree.blocks.back().get();
+            offset = 0;
+        }
+
+        blockUsed = offset + bytes;
+        auto* first = reinterpret_cast<Type*> (block + offset);
+
+        for (size_t i = 0; i < count; ++i)
+            new (first + i) Type();
+
+        return first;
+    }
+
+    void append (XmlNode* node)
+    {
+        auto& parent = open.back();
+
+        if (parent.lastChild == nullptr)
+            parent.node->firstChild = node;
+        else
+            parent.lastChild->next = node;
+
+        parent.lastChild = node;
+    }
+
+    //==============================================================================
+    // Checks the reference at p ('&'); sets the character it stands for.
+    juce::Result readReference (const char* p, const char* stop, const char*& after, uint32_t& character) const
+    {
+        static const juce::Result broken = juce::Result::fail ("The document has an unknown or broken reference (&...;)");
+        auto* semicolon = static_cast<const char*> (std::memchr (p, ';', (size_t) (stop - p)));
+
+        if (semicolon == nullptr)
+            return broken;
+
+        const std::string_view name (p + 1, (size_t) (semicolon - p - 1));
+        after = semicolon + 1;
+        character = '&';
+
+        if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos")
+            return juce::Result::ok();
+
+        if (name.size() < 2 || name[0] != '#')
+            return broken;
+
+        const auto isHex = name[1] == 'x';
+        const auto digits = name.substr (isHex ? 2 : 1);
+
+        if (digits.empty() || digits.size() > 6)
+            return broken;
+
+        for (auto c : digits)
+            if (! ((c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))))
+                return broken;
+
+        character = XmlNode::referencedCharacter (name);
+
+        // Only the characters XML allows: no null, no other control character, no surrogate.
+        const auto allowed = character == 0x9 || character == 0xa || character == 0xd
+                          || (character >= 0x20 && character <= 0xd7ff) || (character >= 0xe000 && character <= 0xfffd)
+                          || (character >= 0x10000 && character <= 0x10ffff);
+
+        if (! allowed)
+            return juce::Result::fail ("The document has a reference to a character XML does not allow (&" + juce::String (std::string (name)) + ";)");
+
+        return juce::Result::ok();
+    }
+
+    // Checks the references of a text or attribute value; tells whether it has any, and whether
+    // anything in it is not white space.
+    juce::Result checkText (const char* start, const char* stop, bool& hasReferences, bool& hasContent) const
+    {
+        hasReferences = false;
+        hasContent = false;
+
+        for (auto* p = start; p < stop;)
+        {
+            const auto c = *p;
+
+            if (c == '&')
+            {
+                uint32_t character = 0;
+
+                if (auto r = readReference (p, stop, p, character); r.failed())
+                    return r;
+
+                hasReferences = true;
+                hasContent = hasContent || character > 0x7f || ! isBlank ((char) character);
+                continue;
+            }
+
+            if (c == '\r')
+                hasReferences = true;
+            else if (! isBlank (c))
+                hasContent = true;
+
+            ++p;
+        }
+
+        return juce::Result::ok();
+    }
+
+    juce::Result addCharacterData (const char* start, const char* stop)
+    {
+        if (start == stop)
+            return juce::Result::ok();
+
+        if (open.empty())
+        {
+            for (auto* p = start; p < stop; ++p)
+                if (! isSpace (*p))
+                    return juce::Result::fail ("Text stands outside the root element");
+
+            return juce::Result::ok();
+        }
+
+        bool hasReferences = false, hasContent = false;
+
+        if (auto r = checkText (start, stop, hasReferences, hasContent); r.failed())
+            return r;
+
+        textRun.push_back ({ start, stop, hasReferences });
+        runHasContent = runHasContent || hasContent;
+        return juce::Result::ok();
+    }
+
+    void endTextRun()
+    {
+        if (runHasContent)
+        {
+            auto* node = allocate<XmlNode> (1);
+
+            if (textRun.size() == 1)
+            {
+                node->chars = textRun.front().start;
+                node->size = (uint32_t) (textRun.front().end - textRun.front().start);
+                node->kind = textRun.front().hasReferences ? XmlNode::Kind::text : XmlNode::Kind::decodedText;
+            }
+            else
+            {
+                // Split by comments: each piece decoded on its own, as line ends don't join across them.
+                std::string joined;
+
+                for (auto& segment : textRun)
+                    XmlNode::appendDecoded (joined, segment.start, (size_t) (segment.end - segment.start), true);
+
+                auto* copy = allocate<char> (joined.size());
+                std::memcpy (copy, joined.data(), joined.size());
+                node->chars = copy;
+                node->size = (uint32_t) joined.size();
+                node->kind = XmlNode::Kind::decodedText;
+            }
+
+            append (node);
+        }
+
+        textRun.clear();
+        runHasContent = false;
+    }
+
+    juce::Result readCData()
+    {
+        if (open.empty())
+            return juce::Result::fail ("A CDATA section stands outside the root element");
+
+        const auto* start = position + 9;
+        const auto* close = find (start, "]]>");
+
+        if (close == nullptr)
+            return juce::Result::fail ("The document ends inside a CDATA section");
+
+        auto* node = allocate<XmlNode> (1);
+        node->chars = start;
+        node->size = (uint32_t) (close - start);
+        node->kind = XmlNode::Kind::decodedText;
+        append (node);
+        position = close + 3;
+        return juce::Result::ok();
+    }
+
+    juce::Result missingName (const char* nameStart) const
+    {
+        return juce::Result::fail (nameStart >= end ? "The document is cut short inside a tag" : "A tag has no name");
+    }
+
+    juce::Result readEndTag()
+    {
+        const auto* nameStart = position + 2;
+        const auto* afterName = nameEnd (nameStart);
+
+        if (afterName == nameStart)
+            return missingName (nameStart);
+
+        const std::string_view name (nameStart, (size_t) (afterName - nameStart));
+        const auto* close = skipSpace (afterName);
+
+        if (close >= end)
+            return juce::Result::fail ("The document is cut short inside a tag");
+
+        if (*close != '>')
+            return juce::Result::fail ("The tag " + quoted (name) + " is malformed");
+
+        if (open.empty() || open.back().node->getRawTagName() != name)
+            return juce::Result::fail ("The end tag " + quoted (name) + " does not match its start tag");
+
+        open.pop_back();
+        position = close + 1;
+        return juce::Result::ok();
+    }
+
+    juce::Result readStartTag()
+    {
+        const auto* nameStart = position + 1;
+        const auto* afterName = nameEnd (nameStart);
+
+        if (afterName == nameStart)
+            return missingName (nameStart);
+
+        const std::string_view name (nameStart, (size_t) (afterName - nameStart));
+        const auto cutShort = juce::Result::fail ("The document is cut short inside a tag");
+        const auto malformed = [&name] { return juce::Result::fail ("The tag " + quoted (name) + " is malformed"); };
+        attributes.clear();
+        auto* p = afterName;
+        bool selfClosing = false;
+
+        for (;;)
+        {
+            const auto* afterSpace = skipSpace (p);
+
+            if (afterSpace >= end)
+                return cutShort;
+
+            if (*afterSpace == '>')
+            {
+                p = afterSpace + 1;
+                break;
+            }
+
+            if (*afterSpace == '/')
+            {
+                if (afterSpace + 1 >= end)
+                    return cutShort;
+
+                if (afterSpace[1] != '>')
+                    return malformed();
+
+                selfClosing = true;
+                p = afterSpace + 2;
+                break;
+            }
+
+            const auto* attributeEnd = nameEnd (afterSpace);
+
+            if (afterSpace == p || attributeEnd == afterSpace)
+                return malformed();
+
+            auto* q = skipSpace (attributeEnd);
+
+            if (q < end && *q == '=')
+                q = skipSpace (q + 1);
+            else
+                return q >= end ? cutShort : malformed();
+
+            if (q >= end)
+                return cutShort;
+
+            if (*q != '"' && *q != '\'')
+                return malformed();
+
+            const auto* valueStart = q + 1;
+            const auto* close = find (valueStart, *q);
+
+            if (close == end)
+                return cutShort;
+
+            if (std::memchr (valueStart, '<', (size_t) (close - valueStart)) != nullptr)
+                return malformed();
+
+            bool hasReferences = false, hasContent = false;
+
+            if (checkText (valueStart, close, hasReferences, hasContent).failed())
+                return malformed();
+
+            XmlNode::Attribute attribute;
+            attribute.name = afterSpace;
+            attribute.nameSize = (uint32_t) (attributeEnd - afterSpace);
+            attribute.value = valueStart;
+            attribute.valueSize = (uint32_t) (close - valueStart);
+            // Line ends stay as they are in attribute values; only references are decoded.
+            attribute.valueHasReferences = std::memchr (valueStart, '&', (size_t) (close - valueStart)) != nullptr;
+            attributes.push_back (attribute);
+            p = close + 1;
+        }
+
+        if (open.empty() && rootNode != nullptr)
+            return juce::Result::fail ("The document has more than one root element");
+
+        auto* node = allocate<XmlNode> (1);
+        node->chars = nameStart;
+        node->size = (uint32_t) name.size();
+
+        if (! attributes.empty())
+        {
+            auto* list = allocate<XmlNode::Attribute> (attributes.size());
+            std::copy (attributes.begin(), attributes.end(), list);
+            node->attributes = list;
+            node->numAttributes = (uint32_t) attributes.size();
+        }
+
+        if (open.empty())
+            rootNode = node;
+        else
+            append (node);
+
+        if (! selfClosing)
+        {
+            open.push_back ({ node, nullptr });
+
+            if ((int) open.size() > XmlText::maxNestingDepth)
+                return juce::Result::fail ("The document is nested too deeply");
+        }
+
+        position = p;
+        return juce::Result::ok();
+    }
+};
+
+//==============================================================================
+XmlTree::XmlTree() = default;
+XmlTree::~XmlTree() = default;
+XmlTree::XmlTree (XmlTree&&) noexcept = default;
+XmlTree& XmlTree::operator= (XmlTree&&) noexcept = default;
+
+juce::Result XmlTree::parse (std::string textToParse)
+{
+    clear();
+    text = std::make_unique<std::string> (std::move (textToParse));
+    auto result = Parser (*this).run();
+
+    if (result.failed())
+        clear();
+
+    return result;
+}
+
+juce::Result XmlTree::parse (const juce::String& textToParse)
+{
+    return parse (std::string (textToParse.toRawUTF8(), textToParse.getNumBytesAsUTF8()));
+}
+
+void XmlTree::clear()
+{
+    root = nullptr;
+    std::vector<std::unique_ptr<char[]>>().swap (blocks);
+    text.reset();
+}
+} // namespace zarn
