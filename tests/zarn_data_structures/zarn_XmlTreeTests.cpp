@@ -148,7 +148,8 @@ TEST (XmlTree, RefusesReferencesToCharactersXmlDoesNotAllow)
     {
         SCOPED_TRACE (text);
         XmlTree tree;
-        EXPECT_TRUE (tree.parse (juce::String (text)).failed());
+        const auto result = tree.parse (juce::String (text));
+        EXPECT_TRUE (result.getErrorMessage().contains ("does not allow")) << result.getErrorMessage();
         EXPECT_EQ (tree.getRoot(), nullptr);
     }
 

@@ -130,7 +130,7 @@ juce::String XmlNode::decode (const char* data, size_t size, bool normaliseLineE
 
 juce::String XmlNode::getTagName() const
 {
-    return kind == Kind::element ? XmlNodeText::toString (chars, size) : juce::String();
+    return getKind() == Kind::element ? XmlNodeText::toString (chars, size) : juce::String();
 }
 
 juce::String XmlNode::getTagNameWithoutNamespace() const
@@ -142,25 +142,25 @@ juce::String XmlNode::getTagNameWithoutNamespace() const
 
 std::string_view XmlNode::getRawTagName() const noexcept
 {
-    return kind == Kind::element ? std::string_view (chars, size) : std::string_view();
+    return getKind() == Kind::element ? std::string_view (chars, size) : std::string_view();
 }
 
 bool XmlNode::hasTagName (juce::StringRef possibleTagName) const noexcept
 {
-    return kind == Kind::element && XmlNodeText::equalsIgnoringCase (getRawTagName(), XmlNodeText::viewOf (possibleTagName));
+    return getKind() == Kind::element && XmlNodeText::equalsIgnoringCase (getRawTagName(), XmlNodeText::viewOf (possibleTagName));
 }
 
 bool XmlNode::hasTagNameView (std::string_view possibleTagName) const noexcept
 {
-    return kind == Kind::element && XmlNodeText::equalsIgnoringCase (getRawTagName(), possibleTagName);
+    return getKind() == Kind::element && XmlNodeText::equalsIgnoringCase (getRawTagName(), possibleTagName);
 }
 
 juce::String XmlNode::getText() const
 {
-    if (kind == Kind::element)
+    if (getKind() == Kind::element)
         return {};
 
-    return kind == Kind::text ? decode (chars, size, true) : XmlNodeText::toString (chars, size);
+    return getKind() == Kind::text ? decode (chars, size, true) : XmlNodeText::toString (chars, size);
 }
 
 juce::String XmlNode::getAllSubText() const
@@ -181,9 +181,9 @@ juce::String XmlNode::getAllSubText() const
 
 void XmlNode::appendAllSubText (std::string& out) const
 {
-    if (kind == Kind::text)
+    if (getKind() == Kind::text)
         appendDecoded (out, chars, size, true);
-    else if (kind == Kind::decodedText)
+    else if (getKind() == Kind::decodedText)
         out.append (chars, size);
     else
         for (auto* child = firstChild; child != nullptr; child = child->next)
@@ -195,7 +195,7 @@ juce::String XmlNode::getAttributeName (int index) const
     if (! juce::isPositiveAndBelow (index, (int) numAttributes))
         return {};
 
-    return XmlNodeText::toString (attributes[index].name, attributes[index].nameSize);
+    return XmlNodeText::toString (getAttributes()[index].name, getAttributes()[index].nameSize);
 }
 
 juce::String XmlNode::getAttributeValue (int index) const
@@ -203,7 +203,7 @@ juce::String XmlNode::getAttributeValue (int index) const
     if (! juce::isPositiveAndBelow (index, (int) numAttributes))
         return {};
 
-    const auto& attribute = attributes[index];
+    const auto& attribute = getAttributes()[index];
     return attribute.valueHasReferences ? decode (attribute.value, attribute.valueSize, false)
                                         : XmlNodeText::toString (attribute.value, attribute.valueSize);
 }
@@ -211,6 +211,8 @@ juce::String XmlNode::getAttributeValue (int index) const
 const XmlNode::Attribute* XmlNode::findAttribute (juce::StringRef attributeName) const noexcept
 {
     const auto name = XmlNodeText::viewOf (attributeName);
+
+    auto* attributes = getAttributes();
 
     for (uint32_t i = 0; i < numAttributes; ++i)
         if (std::string_view (attributes[i].name, attributes[i].nameSize) == name)
@@ -227,7 +229,7 @@ bool XmlNode::hasAttribute (juce::StringRef attributeName) const noexcept
 juce::String XmlNode::getStringAttribute (juce::StringRef attributeName, const juce::String& defaultReturnValue) const
 {
     if (auto* attribute = findAttribute (attributeName))
-        return getAttributeValue ((int) (attribute - attributes));
+        return getAttributeValue ((int) (attribute - getAttributes()));
 
     return defaultReturnValue;
 }

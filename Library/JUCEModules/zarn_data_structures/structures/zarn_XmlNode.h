@@ -16,11 +16,11 @@ public:
     /** An attribute of an element: views into the tree's text. */
     struct Attribute
     {
-        const char* name = nullptr;
-        const char* value = nullptr;
-        uint32_t nameSize = 0;
-        uint32_t valueSize = 0;
-        bool valueHasReferences = false;
+        const char* name;
+        const char* value;
+        uint32_t nameSize;
+        uint32_t valueSize : 31;
+        uint32_t valueHasReferences : 1;
     };
 
     /** The children of a node in document order, text nodes included. */
@@ -43,7 +43,7 @@ public:
         Iterator end() const noexcept { return { nullptr }; }
     };
 
-    bool isTextElement() const noexcept { return kind != Kind::element; }
+    bool isTextElement() const noexcept { return getKind() != Kind::element; }
 
     /** The tag name with its prefix; empty for a text node. */
     juce::String getTagName() const;
@@ -84,12 +84,19 @@ public:
 private:
     friend class XmlTree;
 
-    enum class Kind : uint8_t
+    enum class Kind : uint32_t
     {
         element,
         text,           // raw character data: references and carriage returns still in it
         decodedText     // taken as it is (a CDATA section, or a text already decoded)
     };
+
+    XmlNode() noexcept : numAttributes (0), kind ((uint32_t) Kind::element) {}
+
+    Kind getKind() const noexcept { return (Kind) kind; }
+
+    // An element's attributes follow it in the same block.
+    const Attribute* getAttributes() const noexcept { return reinterpret_cast<const Attribute*> (this + 1); }
 
     const Attribute* findAttribute (juce::StringRef attributeName) const noexcept;
     bool hasTagNameView (std::string_view possibleTagName) const noexcept;
@@ -102,10 +109,9 @@ private:
     const char* chars = nullptr; // the tag name of an element, the text of a text node
     const XmlNode* firstChild = nullptr;
     const XmlNode* next = nullptr;
-    const Attribute* attributes = nullptr;
     uint32_t size = 0;
-    uint32_t numAttributes = 0;
-    Kind kind = Kind::element;
+    uint32_t numAttributes : 30;
+    uint32_t kind : 2;
 };
 
 /** The first element along the path of tag names ("A/B/C") below start; nullptr when there is none. */

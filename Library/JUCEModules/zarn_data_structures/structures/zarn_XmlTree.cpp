@@ -13,7 +13,7 @@ public:
 
     juce::Result run()
     {
-        if (tree.text->size() >= std::numeric_limits<uint32_t>::max())
+        if (tree.text->size() >= (size_t) std::numeric_limits<int32_t>::max())
             return juce::Result::fail ("The document is too large");
 
         while (position < end)
@@ -82,6 +82,7 @@ private:
     };
 
     static constexpr size_t blockSize = 256 * 1024;
+    static constexpr const char* brokenReference = "The document has an unknown or broken reference (&...;)";
 
     XmlTree& tree;
     const char* position;
@@ -164,12 +165,9 @@ private:
     }
 
     //==============================================================================
-    template <typename Type>
-    Type* allocate (size_t count)
+    void* allocateBytes (size_t bytes, size_t alignment)
     {
-        static_assert (std::is_trivially_destructible_v<Type>);
-        const auto bytes = sizeof (Type) * count;
-        auto offset = (blockUsed + alignof (Type) - 1) & ~(alignof (Type) - 1);
+        auto offset = (blockUsed + alignment - 1) & ~(alignment - 1);
 
         if (block == nullptr || offset + bytes > currentBlockSize)
         {
@@ -180,12 +178,32 @@ private:
         }
 
         blockUsed = offset + bytes;
-        auto* first = reinterpret_cast<Type*> (block + offset);
+        return block + offset;
+    }
+
+    template <typename Type>
+    Type* allocate (size_t count)
+    {
+        static_assert (std::is_trivially_destructible_v<Type>);
+        auto* first = static_cast<Type*> (allocateBytes (sizeof (Type) * count, alignof (Type)));
 
         for (size_t i = 0; i < count; ++i)
             new (first + i) Type();
 
         return first;
+    }
+
+    XmlNode* allocateElement (const std::vector<XmlNode::Attribute>& elementAttributes)
+    {
+        static_assert (sizeof (XmlNode) % alignof (XmlNode::Attribute) == 0 && sizeof (XmlNode) <= 32);
+        auto* node = new (allocateBytes (sizeof (XmlNode) + elementAttributes.size() * sizeof (XmlNode::Attribute), alignof (XmlNode))) XmlNode();
+        auto* list = reinterpret_cast<XmlNode::Attribute*> (node + 1);
+
+        for (size_t i = 0; i < elementAttributes.size(); ++i)
+            new (list + i) XmlNode::Attribute (elementAttributes[i]);
+
+        node->numAttributes = (uint32_t) elementAttributes.size();
+        return node;
     }
 
     void append (XmlNode* node)
@@ -204,7 +222,7 @@ private:
     // Checks the reference at p ('&'); sets the character it stands for.
     juce::Result readReference (const char* p, const char* stop, const char*& after, uint32_t& character) const
     {
-        static const juce::Result broken = juce::Result::fail ("The document has an unknown or broken reference (&...;)");
+        const auto broken = juce::Result::fail (brokenReference);
         auto* semicolon = static_cast<const char*> (std::memchr (p, ';', (size_t) (stop - p)));
 
         if (semicolon == nullptr)
@@ -311,7 +329,7 @@ private:
             {
                 node->chars = textRun.front().start;
                 node->size = (uint32_t) (textRun.front().end - textRun.front().start);
-                node->kind = textRun.front().hasReferences ? XmlNode::Kind::text : XmlNode::Kind::decodedText;
+                node->kind = (uint32_t) (textRun.front().hasReferences ? XmlNode::Kind::text : XmlNode::Kind::decodedText);
             }
             else
             {
@@ -325,7 +343,7 @@ private:
                 std::memcpy (copy, joined.data(), joined.size());
                 node->chars = copy;
                 node->size = (uint32_t) joined.size();
-                node->kind = XmlNode::Kind::decodedText;
+                node->kind = (uint32_t) XmlNode::Kind::decodedText;
             }
 
             append (node);
@@ -349,7 +367,7 @@ private:
         auto* node = allocate<XmlNode> (1);
         node->chars = start;
         node->size = (uint32_t) (close - start);
-        node->kind = XmlNode::Kind::decodedText;
+        node->kind = (uint32_t) XmlNode::Kind::decodedText;
         append (node);
         position = close + 3;
         return juce::Result::ok();
@@ -455,10 +473,11 @@ private:
 
             bool hasReferences = false, hasContent = false;
 
-            if (checkText (valueStart, close, hasReferences, hasContent).failed())
-                return malformed();
+            // A broken reference makes the tag malformed; a forbidden character is named as such.
+            if (auto r = checkText (valueStart, close, hasReferences, hasContent); r.failed())
+                return r.getErrorMessage() == brokenReference ? malformed() : r;
 
-            XmlNode::Attribute attribute;
+            XmlNode::Attribute attribute {};
             attribute.name = afterSpace;
             attribute.nameSize = (uint32_t) (attributeEnd - afterSpace);
             attribute.value = valueStart;
@@ -472,17 +491,9 @@ private:
         if (open.empty() && rootNode != nullptr)
             return juce::Result::fail ("The document has more than one root element");
 
-        auto* node = allocate<XmlNode> (1);
+        auto* node = allocateElement (attributes);
         node->chars = nameStart;
         node->size = (uint32_t) name.size();
-
-        if (! attributes.empty())
-        {
-            auto* list = allocate<XmlNode::Attribute> (attributes.size());
-            std::copy (attributes.begin(), attributes.end(), list);
-            node->attributes = list;
-            node->numAttributes = (uint32_t) attributes.size();
-        }
 
         if (open.empty())
             rootNode = node;
