@@ -44,6 +44,7 @@ TEST (XmlTree, GivesTheTreeJucesParserGivesOfTheSameText)
         { "reference to a space is white space", "<r><b>&#32;&#x9;</b><c> &#x41; </c></r>" },
         { "comments dropped, text joined", "<r>a<!-- c -->b<!-- d --><e/>  <!-- f -->  g</r>" },
         { "comment between white space", "<r>\n  <!-- c -->\n  <b/>\n</r>" },
+        { "comment starting with '>' runs to its end", "<r><!-->x<y/>--><z/></r>" },
         { "processing instructions dropped, text joined", "<r>a<?pi x?>b<?pi?><c/><?pi?></r>" },
         { "CDATA as its own text", "<r>x<![CDATA[ <b>&amp; ]]>y<![CDATA[]]><![CDATA[  ]]></r>" },
         { "CDATA only", "<r><![CDATA[a\r\nb]]></r>" },

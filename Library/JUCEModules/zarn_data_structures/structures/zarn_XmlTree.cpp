@@ -3,12 +3,57 @@ namespace zarn
 // One pass over the text with an explicit stack of open elements. Nodes and attribute lists are
 // placed in large blocks the tree owns; a run of character data becomes a view of the text
 // when it is one piece, or a decoded copy when comments or processing instructions split it.
+// What the nodes keep of the text (names, values, texts) is moved to its front as the parse goes,
+// never past what has been read, so the markup and white space between can be let go at the end.
 class XmlTree::Parser
 {
 public:
     explicit Parser (XmlTree& treeToFill)
-        : tree (treeToFill), position (tree.text->data()), end (position + tree.text->size())
+        : tree (treeToFill), position (tree.text->data()), end (position + tree.text->size()), kept (tree.text->data())
     {
+    }
+
+    /** Replaces the text by a copy of the part the nodes keep, when that is much smaller. */
+    void releaseUnkeptText()
+    {
+        auto& text = *tree.text;
+        const auto keptSize = (size_t) (kept - text.data());
+
+        if (keptSize + keptSize / 4 >= text.size())
+            return;
+
+        auto compact = std::make_unique<std::string> (text.data(), keptSize);
+        const auto oldBase = reinterpret_cast<uintptr_t> (text.data());
+        const auto newBase = compact->data();
+
+        const auto rebase = [oldBase, keptSize, newBase] (const char*& pointer)
+        {
+            const auto address = reinterpret_cast<uintptr_t> (pointer);
+
+            if (address >= oldBase && address <= oldBase + keptSize)
+                pointer = newBase + (address - oldBase);
+        };
+
+        std::vector<XmlNode*> pending { rootNode };
+
+        while (! pending.empty())
+        {
+            auto* node = pending.back();
+            pending.pop_back();
+            rebase (node->chars);
+            auto* attributes = const_cast<XmlNode::Attribute*> (node->getAttributes());
+
+            for (uint32_t i = 0; i < node->numAttributes; ++i)
+            {
+                rebase (attributes[i].name);
+                rebase (attributes[i].value);
+            }
+
+            for (auto* child = node->firstChild; child != nullptr; child = child->next)
+                pending.push_back (const_cast<XmlNode*> (child));
+        }
+
+        tree.text = std::move (compact);
     }
 
     juce::Result run()
@@ -87,6 +132,7 @@ private:
     XmlTree& tree;
     const char* position;
     const char* const end;
+    char* kept;
     char* block = nullptr;
     size_t blockUsed = 0, currentBlockSize = 0;
     XmlNode* rootNode = nullptr;
@@ -165,6 +211,18 @@ private:
     }
 
     //==============================================================================
+    // Moves the bytes to the end of the kept part of the text; they lie at or after it.
+    const char* keep (const char* start, size_t size)
+    {
+        auto* destination = kept;
+
+        if (destination != start)
+            std::memmove (destination, start, size);
+
+        kept += size;
+        return destination;
+    }
+
     void* allocateBytes (size_t bytes, size_t alignment)
     {
         auto offset = (blockUsed + alignment - 1) & ~(alignment - 1);
@@ -327,8 +385,8 @@ private:
 
             if (textRun.size() == 1)
             {
-                node->chars = textRun.front().start;
                 node->size = (uint32_t) (textRun.front().end - textRun.front().start);
+                node->chars = keep (textRun.front().start, node->size);
                 node->kind = (uint32_t) (textRun.front().hasReferences ? XmlNode::Kind::text : XmlNode::Kind::decodedText);
             }
             else
@@ -365,7 +423,7 @@ private:
             return juce::Result::fail ("The document ends inside a CDATA section");
 
         auto* node = allocate<XmlNode> (1);
-        node->chars = start;
+        node->chars = keep (start, (size_t) (close - start));
         node->size = (uint32_t) (close - start);
         node->kind = (uint32_t) XmlNode::Kind::decodedText;
         append (node);
@@ -492,7 +550,15 @@ private:
             return juce::Result::fail ("The document has more than one root element");
 
         auto* node = allocateElement (attributes);
-        node->chars = nameStart;
+        node->chars = keep (nameStart, name.size());
+        auto* list = const_cast<XmlNode::Attribute*> (node->getAttributes());
+
+        for (uint32_t i = 0; i < node->numAttributes; ++i)
+        {
+            list[i].name = keep (list[i].name, list[i].nameSize);
+            list[i].value = keep (list[i].value, list[i].valueSize);
+        }
+
         node->size = (uint32_t) name.size();
 
         if (open.empty())
@@ -523,10 +589,13 @@ juce::Result XmlTree::parse (std::string textToParse)
 {
     clear();
     text = std::make_unique<std::string> (std::move (textToParse));
-    auto result = Parser (*this).run();
+    Parser parser (*this);
+    auto result = parser.run();
 
     if (result.failed())
         clear();
+    else
+        parser.releaseUnkeptText();
 
     return result;
 }

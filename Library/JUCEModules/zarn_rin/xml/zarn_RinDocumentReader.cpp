@@ -107,6 +107,67 @@ namespace
         return juce::Result::ok();
     }
 
+    // Strict UTF-8: JUCE's check lets overlong forms and bytes that continue no sequence through,
+    // and its strings then lose or change characters (an overlong form once cut the last byte of
+    // a document).
+    bool isValidUtf8 (const unsigned char* bytes, size_t size)
+    {
+        for (size_t i = 0; i < size;)
+        {
+            if (i + 8 <= size)
+            {
+                uint64_t word;
+                std::memcpy (&word, bytes + i, 8);
+
+                if ((word & 0x8080808080808080ull) == 0)
+                {
+                    i += 8;
+                    continue;
+                }
+            }
+
+            const auto lead = bytes[i];
+
+            if (lead < 0x80)
+            {
+                ++i;
+                continue;
+            }
+
+            size_t length = 0;
+            uint32_t character = 0, smallest = 0;
+
+            if ((lead & 0xe0) == 0xc0)
+                length = 2, character = lead & 0x1fu, smallest = 0x80;
+            else if ((lead & 0xf0) == 0xe0)
+                length = 3, character = lead & 0x0fu, smallest = 0x800;
+            else if ((lead & 0xf8) == 0xf0)
+                length = 4, character = lead & 0x07u, smallest = 0x10000;
+            else
+                return false;
+
+            if (length > size - i)
+                return false;
+
+            for (size_t k = 1; k < length; ++k)
+            {
+                const auto next = bytes[i + k];
+
+                if ((next & 0xc0) != 0x80)
+                    return false;
+
+                character = (character << 6) | (next & 0x3fu);
+            }
+
+            if (character < smallest || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
+                return false;
+
+            i += length;
+        }
+
+        return true;
+    }
+
     juce::Result decodeInPlace (std::string& bytesText)
     {
         const auto* bytes = reinterpret_cast<const unsigned char*> (bytesText.data());
@@ -147,8 +208,7 @@ namespace
         if (encoding.isNotEmpty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii")
             return juce::Result::fail ("The file's encoding (" + encoding + ") is not supported");
 
-        if (size > (size_t) std::numeric_limits<int>::max()
-            || ! juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (bytes), (int) size))
+        if (size > (size_t) std::numeric_limits<int>::max() || ! isValidUtf8 (bytes, size))
             return juce::Result::fail ("The file is not UTF-8 text");
 
         return juce::Result::ok();
