@@ -2,63 +2,37 @@ namespace zarn
 {
 namespace XmlNodeText
 {
-    bool equalsIgnoringCase (std::string_view a, std::string_view b) noexcept
+bool equalsIgnoringCase (std::string_view a, std::string_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+
+    for (size_t i = 0; i < a.size(); ++i)
     {
-        if (a.size() != b.size())
+        auto x = a[i], y = b[i];
+
+        if (x >= 'A' && x <= 'Z')
+            x = (char) (x + 32);
+
+        if (y >= 'A' && y <= 'Z')
+            y = (char) (y + 32);
+
+        if (x != y)
             return false;
-
-        for (size_t i = 0; i < a.size(); ++i)
-        {
-            auto x = a[i], y = b[i];
-
-            if (x >= 'A' && x <= 'Z')
-                x = (char) (x + 32);
-
-            if (y >= 'A' && y <= 'Z')
-                y = (char) (y + 32);
-
-            if (x != y)
-                return false;
-        }
-
-        return true;
     }
 
-    std::string_view viewOf (juce::StringRef text) noexcept
-    {
-        return { text.text.getAddress(), std::strlen (text.text.getAddress()) };
-    }
+    return true;
+}
 
-    juce::String toString (const char* data, size_t size)
-    {
-        return size == 0 ? juce::String() : juce::String::fromUTF8 (data, (int) size);
-    }
+std::string_view viewOf (juce::StringRef text) noexcept
+{
+    return { text.text.getAddress(), std::strlen (text.text.getAddress()) };
+}
 
-    void appendUtf8 (std::string& out, uint32_t c)
-    {
-        if (c < 0x80)
-        {
-            out += (char) c;
-        }
-        else if (c < 0x800)
-        {
-            out += (char) (0xc0 | (c >> 6));
-            out += (char) (0x80 | (c & 0x3f));
-        }
-        else if (c < 0x10000)
-        {
-            out += (char) (0xe0 | (c >> 12));
-            out += (char) (0x80 | ((c >> 6) & 0x3f));
-            out += (char) (0x80 | (c & 0x3f));
-        }
-        else
-        {
-            out += (char) (0xf0 | (c >> 18));
-            out += (char) (0x80 | ((c >> 12) & 0x3f));
-            out += (char) (0x80 | ((c >> 6) & 0x3f));
-            out += (char) (0x80 | (c & 0x3f));
-        }
-    }
+juce::String toString (const char* data, size_t size)
+{
+    return size == 0 ? juce::String() : juce::String::fromUTF8 (data, (int) size);
+}
 } // namespace XmlNodeText
 
 //==============================================================================
@@ -88,7 +62,7 @@ void XmlNode::appendDecoded (std::string& out, const char* data, size_t size, bo
             else if (name == "apos")
                 out += '\'';
             else
-                XmlNodeText::appendUtf8 (out, referencedCharacter (name));
+                XmlTree::appendUtf8 (out, referencedCharacter (name));
 
             p = semicolon + 1;
         }

@@ -87,8 +87,8 @@ private:
     enum class Kind : uint32_t
     {
         element,
-        text,           // raw character data: references and carriage returns still in it
-        decodedText     // taken as it is (a CDATA section, or a text already decoded)
+        text, // raw character data: references and carriage returns still in it
+        decodedText // taken as it is (a CDATA section, or a text already decoded)
     };
 
     XmlNode() noexcept : numAttributes (0), kind ((uint32_t) Kind::element) {}

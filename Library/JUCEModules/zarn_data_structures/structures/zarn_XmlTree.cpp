@@ -26,8 +26,7 @@ public:
         const auto oldBase = reinterpret_cast<uintptr_t> (text.data());
         const auto newBase = compact->data();
 
-        const auto rebase = [oldBase, keptSize, newBase] (const char*& pointer)
-        {
+        const auto rebase = [oldBase, keptSize, newBase] (const char*& pointer) {
             const auto address = reinterpret_cast<uintptr_t> (pointer);
 
             if (address >= oldBase && address <= oldBase + keptSize)
@@ -310,8 +309,8 @@ private:
 
         // Only the characters XML allows: no null, no other control character, no surrogate.
         const auto allowed = character == 0x9 || character == 0xa || character == 0xd
-                          || (character >= 0x20 && character <= 0xd7ff) || (character >= 0xe000 && character <= 0xfffd)
-                          || (character >= 0x10000 && character <= 0x10ffff);
+            || (character >= 0x20 && character <= 0xd7ff) || (character >= 0xe000 && character <= 0xfffd)
+            || (character >= 0x10000 && character <= 0x10ffff);
 
         if (! allowed)
             return juce::Result::fail ("The document has a reference to a character XML does not allow (&" + juce::String (std::string (name)) + ";)");
@@ -603,6 +602,36 @@ juce::Result XmlTree::parse (std::string textToParse)
 juce::Result XmlTree::parse (const juce::String& textToParse)
 {
     return parse (std::string (textToParse.toRawUTF8(), textToParse.getNumBytesAsUTF8()));
+}
+
+void XmlTree::appendUtf8 (std::string& text, uint32_t character)
+{
+    if (character < 0x80)
+    {
+        text += (char) character;
+        return;
+    }
+
+    if (character < 0x800)
+    {
+        text += (char) (0xc0 | (character >> 6));
+    }
+    else
+    {
+        if (character < 0x10000)
+        {
+            text += (char) (0xe0 | (character >> 12));
+        }
+        else
+        {
+            text += (char) (0xf0 | (character >> 18));
+            text += (char) (0x80 | ((character >> 12) & 0x3f));
+        }
+
+        text += (char) (0x80 | ((character >> 6) & 0x3f));
+    }
+
+    text += (char) (0x80 | (character & 0x3f));
 }
 
 void XmlTree::clear()

@@ -39,6 +39,9 @@ public:
     /** Frees the text and the nodes. */
     void clear();
 
+    /** Appends the UTF-8 bytes of a character (below 0x110000) to a text. */
+    static void appendUtf8 (std::string& text, uint32_t character);
+
 private:
     class Parser;
 

@@ -38,36 +38,6 @@ namespace
         return value.substring (1).upToFirstOccurrenceOf (value.substring (0, 1), false, false).trim();
     }
 
-    void appendUtf8 (std::string& out, uint32_t c)
-    {
-        if (c < 0x80)
-        {
-            out += (char) c;
-            return;
-        }
-
-        if (c < 0x800)
-        {
-            out += (char) (0xc0 | (c >> 6));
-        }
-        else
-        {
-            if (c < 0x10000)
-            {
-                out += (char) (0xe0 | (c >> 12));
-            }
-            else
-            {
-                out += (char) (0xf0 | (c >> 18));
-                out += (char) (0x80 | ((c >> 12) & 0x3f));
-            }
-
-            out += (char) (0x80 | ((c >> 6) & 0x3f));
-        }
-
-        out += (char) (0x80 | (c & 0x3f));
-    }
-
     juce::Result decodeUtf16 (const unsigned char* bytes, size_t size, bool bigEndian, std::string& text)
     {
         if (size % 2 != 0)
@@ -87,7 +57,7 @@ namespace
                 if (low < 0xdc00 || low > 0xdfff)
                     return juce::Result::fail ("The UTF-16 text holds a broken character");
 
-                appendUtf8 (text, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+                XmlTree::appendUtf8 (text, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
                 i += 2;
             }
             else if (unit >= 0xdc00 && unit <= 0xdfff)
@@ -100,7 +70,7 @@ namespace
             }
             else
             {
-                appendUtf8 (text, unit);
+                XmlTree::appendUtf8 (text, unit);
             }
         }
 
@@ -199,7 +169,7 @@ namespace
             decoded.reserve (size + size / 8);
 
             for (size_t i = 0; i < size; ++i)
-                appendUtf8 (decoded, bytes[i]);
+                XmlTree::appendUtf8 (decoded, bytes[i]);
 
             bytesText = std::move (decoded);
             return juce::Result::ok();
