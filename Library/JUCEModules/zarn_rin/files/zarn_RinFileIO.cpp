@@ -6,8 +6,8 @@ namespace
     // costs more than the little it returns.
     constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
 
-    // The element tree of a large document leaves much of the heap free but held by the
-    // allocator once it is gone; this hands it back to the system.
+    // The text and the tree of a large document leave much of the heap free but held by the
+    // allocator once they are gone; this hands it back to the system.
     void returnFreedMemory (juce::int64 documentSize)
     {
        #if defined(__GLIBC__)
@@ -51,9 +51,12 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
     auto read = RinDocumentReader::readDocument (file, text, maxFileSize);
     const auto documentSize = (juce::int64) text.size();
 
-    // The tree takes the one copy of the text over.
+    // The tree takes the one copy of the text over, and lets go of what it does not keep of it;
+    // that goes back before the document is built.
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (std::move (text), document, version);
+
+    returnFreedMemory (documentSize);
 
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (document)) : nullptr;
 
