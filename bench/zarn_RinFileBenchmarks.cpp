@@ -76,18 +76,21 @@ void compare (benchmark::State& state, const std::function<void()>& ours, const 
     state.counters["us_per_participant"] = oursMedian * 1e6 / participants;
 }
 
+// Large enough for the 100,000-participant document; the program keeps the reader's own bound.
+constexpr juce::int64 benchmarkSizeBound = 1024 * 1024 * 1024;
+
 void RinLoad (benchmark::State& state)
 {
     const auto& file = documentFile ((int) state.range (0));
 
-    if (! zarn::loadRinFile (file).loaded)
+    if (! zarn::loadRinFile (file, benchmarkSizeBound).loaded)
     {
-        state.SkipWithError ("the document is not loaded (over the reader's size bound?)");
+        state.SkipWithError ("the document is not loaded");
         return;
     }
 
     compare (
-        state, [&] { benchmark::DoNotOptimize (zarn::loadRinFile (file).loaded); },
+        state, [&] { benchmark::DoNotOptimize (zarn::loadRinFile (file, benchmarkSizeBound).loaded); },
         [&] {
             juce::XmlDocument document (file.loadFileAsString());
             auto root = document.getDocumentElement();
@@ -180,7 +183,7 @@ void RinLoadMemory (benchmark::State& state)
     {
         figures = measureInChild ([&]
         {
-            auto loaded = zarn::loadRinFile (file);
+            auto loaded = zarn::loadRinFile (file, benchmarkSizeBound);
             benchmark::DoNotOptimize (loaded.loaded);
             return statusKiB ("VmRSS");
         });
@@ -206,14 +209,15 @@ void RinLoadMemory (benchmark::State& state)
 } // namespace
 
 // Fewer iterations for the larger documents. A document of 100,000 participants (over 200 MiB)
-// is over the reader's size bound (RinDocumentReader::maxFileSize), so loading is measured up to
-// 25,000 participants, the largest size below it.
+// is over the reader's own size bound (RinDocumentReader::maxFileSize); the loads here pass a
+// larger one.
 BENCHMARK (RinLoad)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
 BENCHMARK (RinLoad)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
 BENCHMARK (RinLoad)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (RinLoad)->Arg (25000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (RinLoad)->Arg (100000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
 BENCHMARK (RinSave)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
 BENCHMARK (RinSave)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
 BENCHMARK (RinSave)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (RinSave)->Arg (100000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (RinLoadMemory)->Arg (100)->Arg (1000)->Arg (10000)->Arg (25000)->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (RinLoadMemory)->Arg (100)->Arg (1000)->Arg (10000)->Arg (25000)->Arg (100000)->Unit (benchmark::kMillisecond)->Iterations (1);

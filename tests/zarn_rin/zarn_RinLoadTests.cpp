@@ -100,6 +100,54 @@ TEST (RinLoad, BytesThatAreNotUtf8AreNotParsed)
     EXPECT_EQ (bomResult.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
 }
 
+TEST (RinLoad, Utf8IsCheckedStrictly)
+{
+    // JUCE's check takes overlong forms and bytes that continue no sequence, and its strings then
+    // drop or change characters: an overlong form once cost a document its last byte.
+    const struct
+    {
+        const char* name;
+        const char* bytes;
+        bool loaded;
+    } cases[] = {
+        { "two bytes", "Zo\xc3\xab", true },
+        { "three bytes", "\xe2\x82\xac", true },
+        { "four bytes", "\xf0\x9f\x8e\xb5", true },
+        { "highest character", "\xf4\x8f\xbf\xbf", true },
+        { "overlong letter", "\xc1\x8f", false },
+        { "overlong less-than", "\xc0\xbc", false },
+        { "overlong slash in three bytes", "\xe0\x80\xaf", false },
+        { "lead byte before a letter", "\xc3Z", false },
+        { "continuation byte alone", "Z\x80", false },
+        { "surrogate", "\xed\xa0\x80", false },
+        { "past the last character", "\xf4\x90\x80\x80", false },
+        { "five-byte lead", "\xf8\x88\x80\x80\x80", false },
+    };
+
+    zarn::test::UniqueFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto text = ownRoot + minimalBody ("@") + "</rin:RecordingInformationNotification>";
+        const auto at = text.indexOfChar ('@');
+        juce::MemoryOutputStream bytes;
+        bytes << text.substring (0, at);
+        bytes.write (c.bytes, std::strlen (c.bytes));
+        bytes << text.substring (at + 1);
+
+        auto file = folder.getChildFile ("utf8.rin");
+        file.replaceWithData (bytes.getData(), bytes.getDataSize());
+        const auto result = zarn::loadRinFile (file);
+        EXPECT_EQ (result.loaded, c.loaded) << result.error;
+
+        if (c.loaded)
+            EXPECT_EQ (result.rin.recording.artist_name.get(), juce::String::fromUTF8 (c.bytes));
+        else
+            EXPECT_TRUE (result.error.contains ("not UTF-8")) << result.error;
+    }
+}
+
 TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
 {
     zarn::test::UniqueFolder folder;

@@ -7,6 +7,8 @@
 #include "structures/zarn_JsonObject.cpp"
 #include "structures/zarn_ValueTreeBackedObject.cpp"
 #include "structures/zarn_XmlText.cpp"
+#include "structures/zarn_XmlNode.cpp"
+#include "structures/zarn_XmlTree.cpp"
 #include "structures/zarn_XmlTextWriter.cpp"
 #include "structures/zarn_XmlStreamWriter.cpp"
 #include "structures/zarn_JsonLineWriter.cpp"

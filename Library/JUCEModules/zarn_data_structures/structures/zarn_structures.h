@@ -7,6 +7,8 @@
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"
 #include "zarn_XmlText.h"
+#include "zarn_XmlNode.h"
+#include "zarn_XmlTree.h"
 #include "zarn_XmlTextWriter.h"
 #include "zarn_XmlStreamWriter.h"
 #include "zarn_JsonLineWriter.h"

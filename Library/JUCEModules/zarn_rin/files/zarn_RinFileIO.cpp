@@ -6,8 +6,8 @@ namespace
     // costs more than the little it returns.
     constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
 
-    // The element tree of a large document leaves much of the heap free but held by the
-    // allocator once it is gone; this hands it back to the system.
+    // The text and the tree of a large document leave much of the heap free but held by the
+    // allocator once they are gone; this hands it back to the system.
     void returnFreedMemory (juce::int64 documentSize)
     {
        #if defined(__GLIBC__)
@@ -17,38 +17,15 @@ namespace
         juce::ignoreUnused (documentSize);
        #endif
     }
-
-    // Texts taken from the element tree share their memory with it, so the pages of a freed
-    // tree would stay held by the document; each text gets a copy of its own instead, where
-    // the freed memory is handed back.
-    void unshareTexts (juce::ValueTree tree)
-    {
-        for (int i = 0; i < tree.getNumProperties(); ++i)
-        {
-            const auto name = tree.getPropertyName (i);
-            const auto& value = tree.getProperty (name);
-
-            if (value.isString() && value.toString().isNotEmpty())
-            {
-                const auto text = value.toString();
-                const auto copy = juce::String::fromUTF8 (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
-                tree.setProperty (name, juce::var(), nullptr);
-                tree.setProperty (name, copy, nullptr);
-            }
-        }
-
-        for (auto child : tree)
-            unshareTexts (child);
-    }
 } // namespace
 
-std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root)
+std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, XmlTree document)
 {
     if (schemaVersion == "1.0")
-        return std::make_unique<rin1p0::XmlDecoder> (std::move (root));
+        return std::make_unique<rin1p0::XmlDecoder> (std::move (document));
 
     if (schemaVersion == "1.1")
-        return std::make_unique<rin1p1::XmlDecoder> (std::move (root));
+        return std::make_unique<rin1p1::XmlDecoder> (std::move (document));
 
     return nullptr;
 }
@@ -64,21 +41,24 @@ std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaV
     return nullptr;
 }
 
-RinLoadResult loadRinFile (const juce::File& file)
+RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
 {
     RinLoadResult result;
-    juce::String text, version;
-    std::unique_ptr<juce::XmlElement> root;
+    juce::String version;
+    XmlTree document;
+    std::string text;
 
-    auto read = RinDocumentReader::readText (file, text);
+    auto read = RinDocumentReader::readDocument (file, text, maxFileSize);
+    const auto documentSize = (juce::int64) text.size();
 
+    // The tree takes the one copy of the text over, and lets go of what it does not keep of it;
+    // that goes back before the document is built.
     if (read.wasOk())
-        read = RinDocumentReader::parseRoot (text, root, version);
+        read = RinDocumentReader::parseRoot (std::move (text), document, version);
 
-    // Only the element tree is needed from here on.
-    const auto documentSize = (juce::int64) text.getNumBytesAsUTF8();
-    text = {};
-    auto decoder = read.wasOk() ? createRinDecoder (version, std::move (root)) : nullptr;
+    returnFreedMemory (documentSize);
+
+    auto decoder = read.wasOk() ? createRinDecoder (version, std::move (document)) : nullptr;
 
     if (decoder == nullptr)
     {
@@ -89,6 +69,11 @@ RinLoadResult loadRinFile (const juce::File& file)
     result.rin = decoder->decode();
     result.loaded = true;
     result.notKept = decoder->getContentNotKept();
+    const auto createdByUs = decoder->isCreatedByUs();
+
+    // The model holds copies of its texts, so the text and the tree go now.
+    decoder.reset();
+    returnFreedMemory (documentSize);
 
     if (! result.notKept.isEmpty())
         result.warnings |= RinLoadResult::contentNotKept;
@@ -113,17 +98,12 @@ RinLoadResult loadRinFile (const juce::File& file)
         }
     }
 
-    if (! decoder->isCreatedByUs())
+    if (! createdByUs)
         result.warnings |= RinLoadResult::originUnknown;
 
     if (RinMigration::hasWithdrawnRoles (participantList))
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
-    if (documentSize >= largeDocumentSize)
-        unshareTexts (result.rin.tree);
-
-    decoder.reset();
-    returnFreedMemory (documentSize);
     return result;
 }
 

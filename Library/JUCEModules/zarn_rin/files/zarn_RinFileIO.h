@@ -6,8 +6,9 @@ namespace zarn
     a known encoding, well-formed, a RIN root in a RIN namespace with a known SchemaVersionId),
     decodes it, brings the role names of a 1.0 file up to date and reports what the user should
     be told. A file that isn't a loadable RIN file gives loaded false, no warnings, a default
-    document and the reason in error. */
-RinLoadResult loadRinFile (const juce::File& file);
+    document and the reason in error. Larger files than maxFileSize are refused; the program
+    keeps the default (only tests and benchmarks give another bound). */
+RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize = RinDocumentReader::maxFileSize);
 
 /** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole; a
     read-only target is refused; an existing target keeps its mode; a link is written through).
@@ -15,9 +16,9 @@ RinLoadResult loadRinFile (const juce::File& file);
     message for the user when the file was not written. */
 juce::Result saveRinFile (const Rin& rin, const juce::File& target);
 
-/** The reader for a schema version ("1.0", "1.1") over a root already parsed and checked, or
+/** The reader for a schema version ("1.0", "1.1") over a document already parsed and checked, or
     nullptr for any other version. */
-std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, std::unique_ptr<juce::XmlElement> root);
+std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, XmlTree document);
 
 /** The reader for a schema version ("1.0", "1.1"), or nullptr for any other text. */
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, const juce::File& file);

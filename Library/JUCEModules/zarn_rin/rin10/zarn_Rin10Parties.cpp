@@ -12,7 +12,7 @@ namespace
         return reference == "P-00001" || reference == "P-00002";
     }
 
-    void readProprietaryId (const juce::XmlElement& id, Participant& participant)
+    void readProprietaryId (const XmlNode& id, Participant& participant)
     {
         if (! id.hasAttribute ("Namespace"))
             return;
@@ -32,7 +32,7 @@ namespace
         }
     }
 
-    void readPublisherRefs (const juce::XmlElement& party, Participant& participant)
+    void readPublisherRefs (const XmlNode& party, Participant& participant)
     {
         for (auto* publisher : getChildElements (&party))
         {
@@ -60,10 +60,10 @@ namespace
         }
     }
 
-    juce::String readRightsOrganizations (const juce::XmlElement& party)
+    juce::String readRightsOrganizations (const XmlNode& party)
     {
         juce::StringArray societies;
-        const juce::XmlElement* society = getChildByPath (&party, "AuthorsSociety");
+        const XmlNode* society = getChildByPath (&party, "AuthorsSociety");
 
         while (society != nullptr && society->getTagName().equalsIgnoreCase ("AuthorsSociety"))
         {
@@ -74,7 +74,7 @@ namespace
         return societies.joinIntoString (",");
     }
 
-    void readPostalAddress (const juce::XmlElement& party, Participant& participant)
+    void readPostalAddress (const XmlNode& party, Participant& participant)
     {
         auto* address = getChildByPath (&party, "PostalAddress");
 
@@ -179,7 +179,7 @@ void readPartyExtras (const juce::String& extras, Participant& participant)
     readStudioRoles (values["Studio"], participant);
 }
 
-Participant readParty (const juce::XmlElement& party)
+Participant readParty (const XmlNode& party)
 {
     Participant participant (false);
 

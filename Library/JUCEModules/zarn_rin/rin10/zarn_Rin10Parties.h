@@ -11,7 +11,7 @@ juce::Array<Participant> readParties (const XmlDecoder& decoder);
 
 /** A new participant read from one Party element: identifiers, extras, cloud-profile link, name,
     publisher references, rights organisations, address and contact data. */
-Participant readParty (const juce::XmlElement& party);
+Participant readParty (const XmlNode& party);
 
 /** Applies a party's extras list (key-value list) to the participant; its "Studio" entries
     append roles that carry only a studio reference. */

@@ -32,7 +32,7 @@ void readSessionComment (const juce::String& commentText, Participant& studio)
     studio.order_index = getCommentText (comment, "index");
 }
 
-Participant readSession (const juce::XmlElement& session)
+Participant readSession (const XmlNode& session)
 {
     Participant studio (false);
 

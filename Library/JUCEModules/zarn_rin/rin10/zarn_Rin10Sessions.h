@@ -10,7 +10,7 @@ juce::Array<Participant> readSessions (const XmlDecoder& decoder);
 
 /** A new studio participant read from one session element: its session type as its only role,
     date, venue, address, country and the data of its comment. */
-Participant readSession (const juce::XmlElement& session);
+Participant readSession (const XmlNode& session);
 
 /** Sets the ten studio fields that a session comment carries on the participant; each is
     emptied when the comment lacks it or is no JSON object. */

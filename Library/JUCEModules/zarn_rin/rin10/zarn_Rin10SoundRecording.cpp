@@ -27,13 +27,13 @@ namespace
     const juce::String musicalWorkPath = "MusicalWorkList/MusicalWork/";
 
     // The name of the last party of the PartyList whose PartyReference is the text.
-    juce::String findPartyName (const juce::XmlElement* root, const juce::String& reference)
+    juce::String findPartyName (const XmlNode* root, const juce::String& reference)
     {
         juce::String name;
 
-        for (auto* party : getChildElements (ValueTreeHelpers::getChildByPath (root, "PartyList")))
-            if (ValueTreeHelpers::getChildText (party, "PartyReference") == reference)
-                name = ValueTreeHelpers::getTextByPath (party, "PartyName/FullName");
+        for (auto* party : getChildElements (getChildByPath (root, "PartyList")))
+            if (getChildText (party, "PartyReference") == reference)
+                name = getTextByPath (party, "PartyName/FullName");
 
         return name;
     }
@@ -43,15 +43,15 @@ namespace
         juce::String format, sampleRate, bitDepth;
     };
 
-    AudioFormat readAudioFormat (const juce::XmlElement* file)
+    AudioFormat readAudioFormat (const XmlNode* file)
     {
         if (file == nullptr)
             return {};
 
         AudioFormat result;
-        result.format = formatForFileType (ValueTreeHelpers::getChildText (file, "FileType"));
-        result.sampleRate = ValueTreeHelpers::getChildText (file, "SamplingRate");
-        result.bitDepth = ValueTreeHelpers::getChildText (file, "BitDepth");
+        result.format = formatForFileType (getChildText (file, "FileType"));
+        result.sampleRate = getChildText (file, "SamplingRate");
+        result.bitDepth = getChildText (file, "BitDepth");
 
         if (result.sampleRate.isNotEmpty() && result.format == SourceFormats::pcmWav)
             result.sampleRate << "k";
@@ -62,9 +62,9 @@ namespace
         return result;
     }
 
-    void readAudioFormats (const juce::XmlElement* root, Recording& recording)
+    void readAudioFormats (const XmlNode* root, Recording& recording)
     {
-        const auto files = getChildElements (ValueTreeHelpers::getChildByPath (root, "FileList"));
+        const auto files = getChildElements (getChildByPath (root, "FileList"));
         auto* sourceFile = files[0];
         auto* mixFile = sourceFile != nullptr ? getNextSiblingElement (*sourceFile) : nullptr;
 
@@ -188,10 +188,10 @@ juce::Array<Equipment> readEquipment (const XmlDecoder& decoder)
 {
     juce::Array<Equipment> equipment;
 
-    for (auto* item : getChildElements (ValueTreeHelpers::getChildByPath (decoder.getRoot(), "EquipmentList")))
+    for (auto* item : getChildElements (getChildByPath (decoder.getRoot(), "EquipmentList")))
     {
         Equipment entry;
-        entry.name = ValueTreeHelpers::getChildText (item, "EquipmentName");
+        entry.name = getChildText (item, "EquipmentName");
         equipment.add (entry);
     }
 

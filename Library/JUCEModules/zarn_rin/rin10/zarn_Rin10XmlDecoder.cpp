@@ -7,9 +7,9 @@ namespace
     constexpr int maxCommentNesting = 32;
 } // namespace
 
-juce::Array<const juce::XmlElement*> getChildElements (const juce::XmlElement* parent)
+juce::Array<const XmlNode*> getChildElements (const XmlNode* parent)
 {
-    juce::Array<const juce::XmlElement*> children;
+    juce::Array<const XmlNode*> children;
 
     if (parent != nullptr)
         for (auto* child : parent->getChildIterator())
@@ -19,7 +19,7 @@ juce::Array<const juce::XmlElement*> getChildElements (const juce::XmlElement* p
     return children;
 }
 
-const juce::XmlElement* getNextSiblingElement (const juce::XmlElement& element)
+const XmlNode* getNextSiblingElement (const XmlNode& element)
 {
     auto* next = element.getNextElement();
 
@@ -57,7 +57,7 @@ XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file)
     readTopLevelComment();
 }
 
-XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDecoderBase (std::move (parsedRoot))
+XmlDecoder::XmlDecoder (XmlTree parsedDocument) : RinXmlDecoderBase (std::move (parsedDocument))
 {
     readTopLevelComment();
 }
@@ -65,7 +65,7 @@ XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDe
 void XmlDecoder::readTopLevelComment()
 {
     if (root != nullptr)
-        topLevelComment = parseCommentObject (ValueTreeHelpers::getTextByPath (root.get(), "Comment"));
+        topLevelComment = parseCommentObject (getTextByPath (root, "Comment"));
 }
 
 juce::String XmlDecoder::getCommentMember (const juce::String& name) const
@@ -75,7 +75,7 @@ juce::String XmlDecoder::getCommentMember (const juce::String& name) const
 
 juce::String XmlDecoder::getText (const juce::String& path) const
 {
-    return ValueTreeHelpers::getTextByPath (root.get(), path);
+    return getTextByPath (root, path);
 }
 
 Rin XmlDecoder::decode()

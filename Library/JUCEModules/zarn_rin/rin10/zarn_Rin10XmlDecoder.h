@@ -14,8 +14,8 @@ public:
     /** Reads and parses the file, then its top-level comment. */
     explicit XmlDecoder (const juce::File& file);
 
-    /** Takes a root element already parsed and checked, then reads its top-level comment. */
-    explicit XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot);
+    /** Takes a document already parsed and checked, then reads its top-level comment. */
+    explicit XmlDecoder (XmlTree parsedDocument);
 
     /** A new document: the recording with its album reference and album, the participants
         (parties, then the studios of the sessions, sorted by order index) and the equipment. */
@@ -40,10 +40,10 @@ private:
 };
 
 /** The child elements of the element in document order, text nodes left out; empty for null. */
-juce::Array<const juce::XmlElement*> getChildElements (const juce::XmlElement* parent);
+juce::Array<const XmlNode*> getChildElements (const XmlNode* parent);
 
 /** The next sibling of the element that is no text node, or nullptr. */
-const juce::XmlElement* getNextSiblingElement (const juce::XmlElement& element);
+const XmlNode* getNextSiblingElement (const XmlNode& element);
 
 /** The JSON object a comment text holds, or void when the text is no JSON object or nests deeper
     than a comment of this format ever does (which would only exhaust the parser's stack). */

@@ -80,7 +80,7 @@ void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, con
     xml.closeElement();
 }
 
-void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
 {
     auto* musicalWork = getChildByPath (&musicalWorkList, "MusicalWork");
 
@@ -93,7 +93,7 @@ void readMusicalWork (const juce::XmlElement& musicalWorkList, Recording& record
     readMusicalWorkContributors (*musicalWork, participants);
 }
 
-void readMusicalWorkContributors (const juce::XmlElement& musicalWork, std::vector<juce::ValueTree>& participants)
+void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 

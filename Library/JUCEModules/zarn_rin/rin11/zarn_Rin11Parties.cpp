@@ -35,9 +35,53 @@ namespace
         participant.setProperty (list, current.isEmpty() ? item : current + ", " + item, nullptr);
     }
 
+    // New trees are copies of one default tree each: copying the properties at once costs far
+    // less than setting them one by one.
+    juce::ValueTree copyOfDefault (const juce::ValueTree& (*defaultTree)())
+    {
+        return defaultTree().createCopy();
+    }
+
+    const juce::ValueTree& defaultParticipantTree()
+    {
+        static const auto tree = Participant::createDefaultTree (false);
+        return tree;
+    }
+
+    const juce::ValueTree& defaultRoleTree()
+    {
+        static const auto tree = Role::createDefaultTree();
+        return tree;
+    }
+
+    const juce::ValueTree& defaultPublisherRefTree()
+    {
+        static const auto tree = PublisherRef::createDefaultTree();
+        return tree;
+    }
+
+    // The members of the party extras, looked up without making an identifier each time.
+    namespace Extras
+    {
+        const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
+            participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
+            studios ("studios"), roles ("roles"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
+    } // namespace Extras
+
+    const juce::var& memberOf (const juce::var& object, const juce::Identifier& name)
+    {
+        static const juce::var none;
+
+        if (auto* dynamicObject = object.getDynamicObject())
+            if (auto* value = dynamicObject->getProperties().getVarPointer (name))
+                return *value;
+
+        return none;
+    }
+
     // The readers fill the participant's tree before any view of it exists, so that no cached
     // value hears each property being set.
-    void readPostalAddressInto (const juce::XmlElement& address, juce::ValueTree& participant)
+    void readPostalAddressInto (const XmlNode& address, juce::ValueTree& participant)
     {
         int line = 0;
 
@@ -64,9 +108,9 @@ namespace
             participant.setProperty (IDs::country, country, nullptr);
     }
 
-    void readPublisherAffiliationInto (const juce::XmlElement& affiliation, juce::ValueTree& participant)
+    void readPublisherAffiliationInto (const XmlNode& affiliation, juce::ValueTree& participant)
     {
-        auto reference = PublisherRef::createDefaultTree();
+        auto reference = copyOfDefault (defaultPublisherRefTree);
         reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
         reference.setProperty (IDs::split, getChildText (&affiliation, "PercentageOfRightsAssignment"), nullptr);
         participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
@@ -74,16 +118,16 @@ namespace
 
     void readPartyExtrasInto (const juce::var& extras, juce::ValueTree& participant)
     {
-        participant.setProperty (IDs::participation_date, EmbeddedJson::getText (extras, "date"), nullptr);
-        participant.setProperty (IDs::manager, EmbeddedJson::getText (extras, "manager"), nullptr);
-        participant.setProperty (IDs::attorney, EmbeddedJson::getText (extras, "attorney"), nullptr);
-        participant.setProperty (IDs::notes, EmbeddedJson::getText (extras, "notes"), nullptr);
-        participant.setProperty (IDs::country_of_performance, EmbeddedJson::getText (extras, "participation_country"), nullptr);
-        participant.setProperty (IDs::ssn, EmbeddedJson::getText (extras, "last4"), nullptr);
-        participant.setProperty (IDs::is_union_member, EmbeddedJson::getFlag (extras, "is_union_member"), nullptr);
+        participant.setProperty (IDs::participation_date, memberOf (extras, Extras::date).toString(), nullptr);
+        participant.setProperty (IDs::manager, memberOf (extras, Extras::manager).toString(), nullptr);
+        participant.setProperty (IDs::attorney, memberOf (extras, Extras::attorney).toString(), nullptr);
+        participant.setProperty (IDs::notes, memberOf (extras, Extras::notes).toString(), nullptr);
+        participant.setProperty (IDs::country_of_performance, memberOf (extras, Extras::participationCountry).toString(), nullptr);
+        participant.setProperty (IDs::ssn, memberOf (extras, Extras::last4).toString(), nullptr);
+        participant.setProperty (IDs::is_union_member, static_cast<bool> (memberOf (extras, Extras::isUnionMember)), nullptr);
 
-        auto* studios = extras.getProperty ("studios", {}).getArray();
-        auto* roleEntries = extras.getProperty ("roles", {}).getArray();
+        auto* studios = memberOf (extras, Extras::studios).getArray();
+        auto* roleEntries = memberOf (extras, Extras::roles).getArray();
 
         if (studios == nullptr)
             return;
@@ -101,12 +145,12 @@ namespace
         for (int index = 0; index < studios->size(); ++index)
         {
             const auto& entry = studios->getReference (index);
-            auto role = Role::createDefaultTree();
+            auto role = copyOfDefault (defaultRoleTree);
 
             if (rolesKnown)
             {
-                role.setProperty (IDs::category, EmbeddedJson::getText (roleEntries->getReference (index), "category"), nullptr);
-                role.setProperty (IDs::detail, EmbeddedJson::getText (roleEntries->getReference (index), "detail"), nullptr);
+                role.setProperty (IDs::category, memberOf (roleEntries->getReference (index), Extras::category).toString(), nullptr);
+                role.setProperty (IDs::detail, memberOf (roleEntries->getReference (index), Extras::detail).toString(), nullptr);
             }
 
             if (! entry.isVoid())
@@ -497,7 +541,7 @@ void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const
 }
 
 //==============================================================================
-std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording, const juce::String& labelReference,
+std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
                                        const juce::String& artistReference)
 {
     std::vector<juce::ValueTree> trees;
@@ -522,7 +566,7 @@ std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recor
             continue;
         }
 
-        auto participant = Participant::createDefaultTree (false);
+        auto participant = copyOfDefault (defaultParticipantTree);
         auto set = [&participant] (const juce::Identifier& name, const juce::String& value)
         { participant.setProperty (name, value, nullptr); };
 
@@ -595,7 +639,7 @@ std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recor
         }
 
         // Splits that were no numbers, by the publisher's party reference.
-        const auto textSplits = extras.getProperty ("publisher_splits", {});
+        const auto& textSplits = memberOf (extras, Extras::publisherSplits);
 
         if (auto* splits = textSplits.getDynamicObject())
         {
@@ -631,17 +675,17 @@ void readPartyExtras (const juce::String& json, Participant& participant)
     readPartyExtrasInto (EmbeddedJson::parseObject (json), participant.tree);
 }
 
-void readPostalAddress (const juce::XmlElement& address, Participant& participant)
+void readPostalAddress (const XmlNode& address, Participant& participant)
 {
     readPostalAddressInto (address, participant.tree);
 }
 
-void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+void readRightsSocietyAffiliation (const XmlNode& affiliation, Participant& participant)
 {
     appendToList (participant.tree, IDs::rights_organization, getChildText (&affiliation, "CompanyName"));
 }
 
-void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant)
+void readPublisherAffiliation (const XmlNode& affiliation, Participant& participant)
 {
     readPublisherAffiliationInto (affiliation, participant.tree);
 }

@@ -16,7 +16,7 @@ void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const
     sets the recording's artist_name and record_label (the parties of the artist and label
     references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
     a file of another tool). */
-std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recording& recording,
+std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
                                        const juce::String& labelReference = "P-00002",
                                        const juce::String& artistReference = "P-00001");
 
@@ -24,11 +24,11 @@ std::vector<juce::ValueTree> readParty (const juce::XmlElement& partyList, Recor
 void readPartyExtras (const juce::String& json, Participant& participant);
 
 /** Reads a PostalAddress into the participant. */
-void readPostalAddress (const juce::XmlElement& address, Participant& participant);
+void readPostalAddress (const XmlNode& address, Participant& participant);
 
 /** Appends the society of a MusicRightsSociety Affiliation to rights_organization. */
-void readRightsSocietyAffiliation (const juce::XmlElement& affiliation, Participant& participant);
+void readRightsSocietyAffiliation (const XmlNode& affiliation, Participant& participant);
 
 /** Appends a publisher reference (name = the affiliate party reference, split) to the participant. */
-void readPublisherAffiliation (const juce::XmlElement& affiliation, Participant& participant);
+void readPublisherAffiliation (const XmlNode& affiliation, Participant& participant);
 } // namespace zarn::rin1p1

@@ -50,7 +50,7 @@ juce::String writeProjectComment (const Album& album)
     return EmbeddedJson::toText (comment);
 }
 
-void readProject (const juce::XmlElement& projectList, Album& album)
+void readProject (const XmlNode& projectList, Album& album)
 {
     auto* project = getChildByPath (&projectList, "Project");
 
@@ -101,7 +101,7 @@ void writeEquipmentList (XmlStreamWriter& xml, const juce::ValueTree& equipmentL
     xml.closeElement();
 }
 
-juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
+juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList)
 {
     juce::Array<Equipment> equipment;
 
@@ -194,7 +194,7 @@ void readFileDetailsWithoutType (const juce::var& comment, Recording& recording)
     }
 }
 
-void readFileList (const juce::XmlElement& fileList, Recording& recording)
+void readFileList (const XmlNode& fileList, Recording& recording)
 {
     for (auto* file : fileList.getChildIterator())
     {

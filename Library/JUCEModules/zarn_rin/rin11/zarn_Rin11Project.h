@@ -9,7 +9,7 @@ void writeProjectList (XmlStreamWriter& xml, const Recording& recording);
 juce::String writeProjectComment (const Album& album);
 
 /** Reads the first Project of the list into the album. */
-void readProject (const juce::XmlElement& projectList, Album& album);
+void readProject (const XmlNode& projectList, Album& album);
 
 /** Applies the Project's Comment to the album. */
 void readProjectComment (const juce::String& json, Album& album);
@@ -19,7 +19,7 @@ void readProjectComment (const juce::String& json, Album& album);
 void writeEquipmentList (XmlStreamWriter& xml, const juce::ValueTree& equipmentList);
 
 /** One new item per Equipment of the list, in document order. */
-juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList);
+juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList);
 
 /** Writes the FileList: F1 for the original source format and F2 for the final mix format,
     each only when its format is set (its bit depth and sample rate need it); nothing when
@@ -27,7 +27,7 @@ juce::Array<Equipment> readEquipmentList (const juce::XmlElement& equipmentList)
 void writeFileList (XmlStreamWriter& xml, const Recording& recording);
 
 /** Applies each File of the list to the source or mix format fields of the recording. */
-void readFileList (const juce::XmlElement& fileList, Recording& recording);
+void readFileList (const XmlNode& fileList, Recording& recording);
 /** Adds the bit depths and sample rates of a file without format to the recording's comment
     (a File's BitDepth and SamplingRate need a FileType). */
 void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording);

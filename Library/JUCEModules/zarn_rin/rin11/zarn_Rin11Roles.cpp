@@ -169,7 +169,7 @@ void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& r
     xml.closeElement();
 }
 
-juce::String readRoleText (const juce::XmlElement& element)
+juce::String readRoleText (const XmlNode& element)
 {
     const auto text = element.getAllSubText().trim();
 
@@ -307,7 +307,7 @@ void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
     xml.closeElement();
 }
 
-juce::String readTerritoryCode (const juce::XmlElement* territoryCode)
+juce::String readTerritoryCode (const XmlNode* territoryCode)
 {
     if (territoryCode == nullptr)
         return {};

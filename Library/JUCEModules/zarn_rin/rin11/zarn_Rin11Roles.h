@@ -36,7 +36,7 @@ void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& r
 
 /** The text of a Role, InstrumentType or type element: its UserDefinedValue for "UserDefined",
     otherwise its content. */
-juce::String readRoleText (const juce::XmlElement& element);
+juce::String readRoleText (const XmlNode& element);
 
 /** True when reading the participant's written contributors back would not give its roles in
     their order, with their studios and categories (a writer role among performer roles, an
@@ -50,7 +50,7 @@ void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country);
 
 /** The country a TerritoryCode element names: a user-defined one's text, or the country of the
     code (empty when there is no element). */
-juce::String readTerritoryCode (const juce::XmlElement* territoryCode);
+juce::String readTerritoryCode (const XmlNode* territoryCode);
 
 /** True for a text of the XML Schema integer form (digits with an optional sign). */
 bool isSchemaInteger (const juce::String& text);

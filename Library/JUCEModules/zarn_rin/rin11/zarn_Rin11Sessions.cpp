@@ -95,7 +95,7 @@ namespace
     }
 
     // The category and detail of a Session's type; a user-defined type keeps its text.
-    std::pair<juce::String, juce::String> readSessionType (const juce::XmlElement& session)
+    std::pair<juce::String, juce::String> readSessionType (const XmlNode& session)
     {
         auto* type = getChildByPath (&session, "SessionType");
 
@@ -107,7 +107,7 @@ namespace
     }
 
     // The studio's order index from the first SessionId; null when there is none.
-    std::optional<juce::String> readSessionOrderIndex (const juce::XmlElement& session)
+    std::optional<juce::String> readSessionOrderIndex (const XmlNode& session)
     {
         if (auto* sessionId = getChildByPath (&session, "SessionId"))
             for (auto* id : sessionId->getChildIterator())
@@ -172,7 +172,7 @@ juce::String writeSessionComment (const juce::ValueTree& studio)
     return juce::String::fromUTF8 (text.data(), (int) text.size());
 }
 
-std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)
+std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
 {
     std::vector<juce::ValueTree> studios;
     // Two studios that share a name but not their order index stay two.
@@ -221,7 +221,7 @@ std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList)
     return studios;
 }
 
-void readSessionContributors (const juce::XmlElement& sessionList, std::vector<juce::ValueTree>& participants)
+void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 

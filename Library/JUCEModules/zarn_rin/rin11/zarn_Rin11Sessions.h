@@ -13,13 +13,13 @@ juce::String writeSessionComment (const juce::ValueTree& studio);
 
 /** The studios of the SessionList, in order of first appearance: Sessions with the same venue
     name and the same studio order index make one studio with one Studio role per Session. */
-std::vector<juce::ValueTree> readSession (const juce::XmlElement& sessionList);
+std::vector<juce::ValueTree> readSession (const XmlNode& sessionList);
 
 /** Gives the participants the studio work the SessionList names (files of other tools carry it
     only there): for each session contributor without a role at that studio with that session
     type, the first role without a studio gets the studio reference, or a role without detail
     is added for it. */
-void readSessionContributors (const juce::XmlElement& sessionList, std::vector<juce::ValueTree>& participants);
+void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants);
 
 /** Applies a Session's Comment to the studio's tree. */
 void readSessionComment (const juce::String& commentText, juce::ValueTree& studio);

@@ -7,12 +7,12 @@ namespace
     const juce::String musician = "Musician";
     const juce::String instrumentTypeSet = "InstrumentType";
 
-    bool isRoleOrInstrument (const juce::XmlElement& element)
+    bool isRoleOrInstrument (const XmlNode& element)
     {
         return element.hasTagName ("Role") || element.hasTagName ("InstrumentType");
     }
 
-    const juce::XmlElement* nextRoleOrInstrument (const juce::XmlElement* element)
+    const XmlNode* nextRoleOrInstrument (const XmlNode* element)
     {
         for (auto* next = element->getNextElement(); next != nullptr; next = next->getNextElement())
             if (isRoleOrInstrument (*next))
@@ -203,7 +203,7 @@ juce::String writeRecordingComment (const Recording& recording)
 }
 
 //==============================================================================
-void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants)
 {
     auto* sound = getChildByPath (&resourceList, "SoundRecording");
 
@@ -270,7 +270,7 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     readFileDetailsWithoutType (comment, recording);
 }
 
-void readContributors (const juce::XmlElement& soundRecording, std::vector<juce::ValueTree>& participants)
+void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
 

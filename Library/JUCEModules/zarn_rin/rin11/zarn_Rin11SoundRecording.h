@@ -11,11 +11,11 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
 juce::String writeRecordingComment (const Recording& recording);
 
 /** Reads the first SoundRecording of the ResourceList into the recording and the participants. */
-void readSoundRecording (const juce::XmlElement& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants);
+void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants);
 
 /** Applies the SoundRecording's Comment to the recording. */
 void readRecordingComment (const juce::String& json, Recording& recording);
 
 /** Applies the Contributors to the participants they name, keeping the roles in document order. */
-void readContributors (const juce::XmlElement& soundRecording, std::vector<juce::ValueTree>& participants);
+void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants);
 } // namespace zarn::rin1p1

@@ -2,9 +2,9 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    const juce::XmlElement* firstSection (const juce::XmlElement& root, const char* tag)
+    const XmlNode* firstSection (const XmlNode& root, const char* tag)
     {
-        return ValueTreeHelpers::getChildByPath (&root, tag);
+        return getChildByPath (&root, tag);
     }
 
     // The participants' trees by name, each list in array order.
@@ -37,7 +37,7 @@ namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
 
-XmlDecoder::XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot) : RinXmlDecoderBase (std::move (parsedRoot)) {}
+XmlDecoder::XmlDecoder (XmlTree parsedDocument) : RinXmlDecoderBase (std::move (parsedDocument)) {}
 
 Rin XmlDecoder::decode()
 {
@@ -54,11 +54,11 @@ Rin XmlDecoder::decode()
 
     noteUnknownContent();
 
-    const auto labelReference = ValueTreeHelpers::getTextByPath (root.get(), "ProjectList/Project/ProjectLabelReference");
+    const auto labelReference = getTextByPath (root, "ProjectList/Project/ProjectLabelReference");
 
     if (auto* partyList = firstSection (*root, "PartyList"))
         participants = readParty (*partyList, recording, labelReference,
-                                  ValueTreeHelpers::getTextByPath (root.get(), "ResourceList/SoundRecording/DisplayArtist/PartyReference"));
+                                  getTextByPath (root, "ResourceList/SoundRecording/DisplayArtist/PartyReference"));
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, participants);
@@ -144,7 +144,7 @@ void XmlDecoder::noteUnknownContent()
     {
         int count = 0;
 
-        if (auto* parent = ValueTreeHelpers::getChildByPath (root.get(), path))
+        if (auto* parent = getChildByPath (root, path))
             for (auto* child : parent->getChildIterator())
                 count += child->hasTagName (tag) ? 1 : 0;
 

@@ -9,8 +9,8 @@ public:
     /** Reads and parses the file (from its text). */
     explicit XmlDecoder (const juce::File& file);
 
-    /** Takes a root element already parsed and checked. */
-    explicit XmlDecoder (std::unique_ptr<juce::XmlElement> parsedRoot);
+    /** Takes a document already parsed and checked. */
+    explicit XmlDecoder (XmlTree parsedDocument);
 
     /** A new document from the parsed file: the sections in a fixed order, the studio and
         publisher references linked, the participants sorted by order index. */

@@ -70,7 +70,7 @@ void writeComment (XmlStreamWriter& xml, const Recording& recording)
     xml.textElement ("Comment", EmbeddedJson::toText (json));
 }
 
-void readComment (const juce::XmlElement& comment, Recording& recording)
+void readComment (const XmlNode& comment, Recording& recording)
 {
     recording.notification_type = EmbeddedJson::getText (EmbeddedJson::parseObject (comment.getAllSubText()), "notification_type");
 }

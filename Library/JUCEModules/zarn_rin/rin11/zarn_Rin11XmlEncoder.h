@@ -32,5 +32,5 @@ void writeFileHeader (XmlStreamWriter& xml, const juce::File& target, const juce
 void writeComment (XmlStreamWriter& xml, const Recording& recording);
 
 /** Sets the recording's notification_type from the top-level Comment. */
-void readComment (const juce::XmlElement& comment, Recording& recording);
+void readComment (const XmlNode& comment, Recording& recording);
 } // namespace zarn::rin1p1

@@ -38,15 +38,13 @@ namespace
         return value.substring (1).upToFirstOccurrenceOf (value.substring (0, 1), false, false).trim();
     }
 
-    juce::Result decodeUtf16 (const unsigned char* bytes, size_t size, bool bigEndian, juce::String& text)
+    juce::Result decodeUtf16 (const unsigned char* bytes, size_t size, bool bigEndian, std::string& text)
     {
         if (size % 2 != 0)
             return juce::Result::fail ("The UTF-16 text is cut short");
 
-        juce::Array<juce::juce_wchar> characters;
-        characters.ensureStorageAllocated ((int) (size / 2) + 1);
-
-        auto unitAt = [&] (size_t i) { return bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i]; };
+        text.reserve (size + size / 2);
+        auto unitAt = [&] (size_t i) { return (uint32_t) (bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i]); };
 
         for (size_t i = 0; i < size; i += 2)
         {
@@ -59,7 +57,7 @@ namespace
                 if (low < 0xdc00 || low > 0xdfff)
                     return juce::Result::fail ("The UTF-16 text holds a broken character");
 
-                characters.add ((juce::juce_wchar) (0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00)));
+                XmlTree::appendUtf8 (text, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
                 i += 2;
             }
             else if (unit >= 0xdc00 && unit <= 0xdfff)
@@ -72,17 +70,134 @@ namespace
             }
             else
             {
-                characters.add ((juce::juce_wchar) unit);
+                XmlTree::appendUtf8 (text, unit);
             }
         }
 
-        characters.add (0);
-        text = juce::String (juce::CharPointer_UTF32 (characters.getRawDataPointer()));
+        return juce::Result::ok();
+    }
+
+    // Strict UTF-8: JUCE's check lets overlong forms and bytes that continue no sequence through,
+    // and its strings then lose or change characters (an overlong form once cut the last byte of
+    // a document).
+    bool isValidUtf8 (const unsigned char* bytes, size_t size)
+    {
+        for (size_t i = 0; i < size;)
+        {
+            if (i + 8 <= size)
+            {
+                uint64_t word;
+                std::memcpy (&word, bytes + i, 8);
+
+                if ((word & 0x8080808080808080ull) == 0)
+                {
+                    i += 8;
+                    continue;
+                }
+            }
+
+            const auto lead = bytes[i];
+
+            if (lead < 0x80)
+            {
+                ++i;
+                continue;
+            }
+
+            size_t length = 0;
+            uint32_t character = 0, smallest = 0;
+
+            if ((lead & 0xe0) == 0xc0)
+                length = 2, character = lead & 0x1fu, smallest = 0x80;
+            else if ((lead & 0xf0) == 0xe0)
+                length = 3, character = lead & 0x0fu, smallest = 0x800;
+            else if ((lead & 0xf8) == 0xf0)
+                length = 4, character = lead & 0x07u, smallest = 0x10000;
+            else
+                return false;
+
+            if (length > size - i)
+                return false;
+
+            for (size_t k = 1; k < length; ++k)
+            {
+                const auto next = bytes[i + k];
+
+                if ((next & 0xc0) != 0x80)
+                    return false;
+
+                character = (character << 6) | (next & 0x3fu);
+            }
+
+            if (character < smallest || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
+                return false;
+
+            i += length;
+        }
+
+        return true;
+    }
+
+    juce::Result decodeInPlace (std::string& bytesText)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*> (bytesText.data());
+        auto size = bytesText.size();
+
+        if (size >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff)))
+        {
+            std::string decoded;
+            auto result = decodeUtf16 (bytes + 2, size - 2, bytes[0] == 0xfe, decoded);
+            bytesText = std::move (decoded);
+            return result;
+        }
+
+        if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
+        {
+            bytesText.erase (0, 3);
+            bytes = reinterpret_cast<const unsigned char*> (bytesText.data());
+            size -= 3;
+        }
+
+        if (size > 0 && std::memchr (bytes, 0, size) != nullptr)
+            return juce::Result::fail ("The file holds a null character; it is no text");
+
+        const auto encoding = declaredEncoding (reinterpret_cast<const char*> (bytes), size).toLowerCase();
+
+        if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "iso_8859-1" || encoding == "l1")
+        {
+            std::string decoded;
+            decoded.reserve (size + size / 8);
+
+            for (size_t i = 0; i < size; ++i)
+                XmlTree::appendUtf8 (decoded, bytes[i]);
+
+            bytesText = std::move (decoded);
+            return juce::Result::ok();
+        }
+
+        if (encoding.isNotEmpty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii")
+            return juce::Result::fail ("The file's encoding (" + encoding + ") is not supported");
+
+        if (size > (size_t) std::numeric_limits<int>::max() || ! isValidUtf8 (bytes, size))
+            return juce::Result::fail ("The file is not UTF-8 text");
+
         return juce::Result::ok();
     }
 } // namespace
 
 juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& text)
+{
+    text.clear();
+    std::string utf8;
+    const auto result = readDocument (file, utf8);
+
+    if (result.wasOk())
+        text = juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+
+    return result;
+}
+
+juce::Result RinDocumentReader::readDocument (const juce::File& file, std::string& text, juce::int64 maxSize)
 {
     text.clear();
 
@@ -95,20 +210,19 @@ juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& 
 
     struct stat info {};
     auto result = juce::Result::ok();
-    juce::MemoryBlock data;
 
     if (::fstat (fd, &info) != 0 || ! S_ISREG (info.st_mode))
         result = fileFailure ("Not a regular file", file);
-    else if (info.st_size > maxFileSize)
+    else if (info.st_size > maxSize)
         result = fileFailure ("The file is too large for a RIN document", file);
     else
     {
-        data.setSize ((size_t) info.st_size);
+        text.resize ((size_t) info.st_size);
         size_t done = 0;
 
-        while (done < data.getSize())
+        while (done < text.size())
         {
-            const auto n = ::read (fd, static_cast<char*> (data.getData()) + done, data.getSize() - done);
+            const auto n = ::read (fd, text.data() + done, text.size() - done);
 
             if (n < 0 && errno == EINTR)
                 continue;
@@ -119,59 +233,41 @@ juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& 
             done += (size_t) n;
         }
 
-        if (done != data.getSize())
+        if (done != text.size())
             result = fileFailure ("The file could not be read", file);
     }
 
     ::close (fd);
 
-    if (result.failed())
-        return result;
+    if (result.wasOk())
+        result = decodeToUtf8 (text);
 
-    return decodeBytes (data.getData(), data.getSize(), text);
+    if (result.failed())
+        std::string().swap (text);
+
+    return result;
 }
 
 juce::Result RinDocumentReader::decodeBytes (const void* data, size_t size, juce::String& text)
 {
     text.clear();
-    auto* bytes = static_cast<const unsigned char*> (data);
+    std::string utf8 (static_cast<const char*> (data), size);
+    const auto result = decodeToUtf8 (utf8);
 
-    if (size >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff)))
-        return decodeUtf16 (bytes + 2, size - 2, bytes[0] == 0xfe, text);
+    if (result.wasOk())
+        text = juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
 
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
-    {
-        bytes += 3;
-        size -= 3;
-    }
+    return result;
+}
 
-    if (size > 0 && std::memchr (bytes, 0, size) != nullptr)
-        return juce::Result::fail ("The file holds a null character; it is no text");
+juce::Result RinDocumentReader::decodeToUtf8 (std::string& bytes)
+{
+    auto result = decodeInPlace (bytes);
 
-    const auto encoding = declaredEncoding (reinterpret_cast<const char*> (bytes), size).toLowerCase();
+    if (result.failed())
+        std::string().swap (bytes);
 
-    if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "iso_8859-1" || encoding == "l1")
-    {
-        juce::Array<juce::juce_wchar> characters;
-        characters.ensureStorageAllocated ((int) size + 1);
-
-        for (size_t i = 0; i < size; ++i)
-            characters.add ((juce::juce_wchar) bytes[i]);
-
-        characters.add (0);
-        text = juce::String (juce::CharPointer_UTF32 (characters.getRawDataPointer()));
-        return juce::Result::ok();
-    }
-
-    if (encoding.isNotEmpty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii")
-        return juce::Result::fail ("The file's encoding (" + encoding + ") is not supported");
-
-    if (size > (size_t) std::numeric_limits<int>::max()
-        || ! juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (bytes), (int) size))
-        return juce::Result::fail ("The file is not UTF-8 text");
-
-    text = juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes), (int) size);
-    return juce::Result::ok();
+    return result;
 }
 
 bool RinDocumentReader::isRinNamespace (const juce::String& uri)
@@ -204,15 +300,15 @@ juce::String RinDocumentReader::versionForSchemaVersionId (const juce::String& v
     return {};
 }
 
-juce::Result RinDocumentReader::parseRoot (const juce::String& text, std::unique_ptr<juce::XmlElement>& root,
-                                           juce::String& schemaVersion)
+juce::Result RinDocumentReader::parseRoot (std::string text, XmlTree& document, juce::String& schemaVersion)
 {
     schemaVersion.clear();
-    auto parsed = XmlText::parseDocument (text, root);
+    auto parsed = document.parse (std::move (text));
 
     if (parsed.failed())
         return parsed;
 
+    const auto* root = document.getRoot();
     const auto tag = root->getTagName();
     const auto prefix = tag.containsChar (':') ? tag.upToFirstOccurrenceOf (":", false, false) : juce::String();
     const auto declaration = prefix.isEmpty() ? juce::String ("xmlns") : "xmlns:" + prefix;
@@ -221,7 +317,7 @@ juce::Result RinDocumentReader::parseRoot (const juce::String& text, std::unique
 
     if (root->getTagNameWithoutNamespace() != rootName || ! namespaceKnown)
     {
-        root.reset();
+        document.clear();
         return juce::Result::fail ("The file is no RIN document (its root element is " + tag + ")");
     }
 
@@ -229,7 +325,7 @@ juce::Result RinDocumentReader::parseRoot (const juce::String& text, std::unique
 
     if (schemaVersion.isEmpty())
     {
-        root.reset();
+        document.clear();
         return juce::Result::fail ("The RIN document's schema version is not supported");
     }
 

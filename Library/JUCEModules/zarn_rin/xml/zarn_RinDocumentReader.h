@@ -20,17 +20,26 @@ struct RinDocumentReader
         text in a supported encoding (see decodeBytes). */
     static juce::Result readText (const juce::File& file, juce::String& text);
 
+    /** The file's content as UTF-8 text, checked as readText does; the bytes are decoded where
+        they were read, so only one copy of a UTF-8 document is ever held. Files larger than
+        maxSize are refused (the bound is a parameter only for tests and benchmarks). */
+    static juce::Result readDocument (const juce::File& file, std::string& text, juce::int64 maxSize = maxFileSize);
+
     /** Decodes the bytes of a document: UTF-8 (with or without a byte-order mark), UTF-16 with
         a byte-order mark, or ISO-8859-1 when the XML declaration says so. Anything else, or
         bytes that are invalid in their encoding, fails. */
     static juce::Result decodeBytes (const void* data, size_t size, juce::String& text);
 
-    /** Parses the text (XmlText::parseDocument) and checks its root: local name
-        RecordingInformationNotification in a DDEX RIN namespace (a root that declares no
-        namespace is taken only with the usual "rin" prefix), and a known SchemaVersionId
-        ("1.0" or "1.1" goes to schemaVersion). */
-    static juce::Result parseRoot (const juce::String& text, std::unique_ptr<juce::XmlElement>& root,
-                                   juce::String& schemaVersion);
+    /** Decodes the bytes as decodeBytes does, into UTF-8 text in the same string (without a
+        byte-order mark); on failure the string is emptied. */
+    static juce::Result decodeToUtf8 (std::string& bytes);
+
+    /** Parses the UTF-8 text into the document (XmlTree, as strict as XmlText::parseDocument)
+        and checks its root: local name RecordingInformationNotification in a DDEX RIN namespace
+        (a root that declares no namespace is taken only with the usual "rin" prefix), and a
+        known SchemaVersionId ("1.0" or "1.1" goes to schemaVersion). On failure the document
+        is empty. */
+    static juce::Result parseRoot (std::string text, XmlTree& document, juce::String& schemaVersion);
 
     /** "1.0" or "1.1" for a SchemaVersionId value, the empty text for any other. */
     static juce::String versionForSchemaVersionId (const juce::String& value);

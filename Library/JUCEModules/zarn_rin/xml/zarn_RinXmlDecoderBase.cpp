@@ -2,26 +2,35 @@ namespace zarn
 {
 RinXmlDecoderBase::RinXmlDecoderBase (const juce::File& file)
 {
-    juce::String text;
+    std::string text;
 
-    if (RinDocumentReader::readText (file, text).wasOk())
-        root = parseText (text);
+    if (RinDocumentReader::readDocument (file, text).wasOk())
+    {
+        document.parse (std::move (text));
+        root = document.getRoot();
+    }
 }
 
-RinXmlDecoderBase::RinXmlDecoderBase (std::unique_ptr<juce::XmlElement> parsedRoot) : root (std::move (parsedRoot)) {}
+RinXmlDecoderBase::RinXmlDecoderBase (XmlTree parsedDocument) : document (std::move (parsedDocument)), root (document.getRoot()) {}
 
 RinXmlDecoderBase::~RinXmlDecoderBase() = default;
 
-std::unique_ptr<juce::XmlElement> RinXmlDecoderBase::parseText (const juce::String& text)
+XmlTree RinXmlDecoderBase::parseText (const juce::String& text)
 {
-    std::unique_ptr<juce::XmlElement> parsed;
-    XmlText::parseDocument (text, parsed);
+    XmlTree parsed;
+    parsed.parse (text);
     return parsed;
+}
+
+void RinXmlDecoderBase::releaseDocument()
+{
+    root = nullptr;
+    document.clear();
 }
 
 bool RinXmlDecoderBase::isCreatedByUs() const
 {
-    auto* partyId = ValueTreeHelpers::getChildByPath (root.get(), "PartyList/Party/PartyId");
+    auto* partyId = getChildByPath (root, "PartyList/Party/PartyId");
 
     if (partyId == nullptr)
         return false;

@@ -11,12 +11,12 @@ namespace zarn
 class RinXmlDecoderBase
 {
 public:
-    /** Reads and parses the file (RinDocumentReader::readText, then parseText); the root stays
+    /** Reads and parses the file (RinDocumentReader::readDocument, then XmlTree); the root stays
         null when the file can't be read or is no well-formed XML. */
     explicit RinXmlDecoderBase (const juce::File& file);
 
-    /** Takes a root element already parsed (and checked) by RinDocumentReader. */
-    explicit RinXmlDecoderBase (std::unique_ptr<juce::XmlElement> parsedRoot);
+    /** Takes a document already parsed (and checked) by RinDocumentReader. */
+    explicit RinXmlDecoderBase (XmlTree parsedDocument);
 
     virtual ~RinXmlDecoderBase();
 
@@ -31,17 +31,21 @@ public:
     const juce::StringArray& getContentNotKept() const noexcept { return contentNotKept; }
 
     /** The parsed root element, or nullptr. */
-    const juce::XmlElement* getRoot() const noexcept { return root.get(); }
+    const XmlNode* getRoot() const noexcept { return root; }
 
-    /** Parses XML from its text strictly (XmlText::parseDocument): never opens a file that the
-        text names, refuses a document type declaration and a text cut short; null on failure. */
-    static std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+    /** Frees the parsed document once decode and isCreatedByUs are done with it. */
+    void releaseDocument();
+
+    /** Parses XML from its text strictly (XmlTree): never opens a file that the text names,
+        refuses a document type declaration and a text cut short; empty on failure. */
+    static XmlTree parseText (const juce::String& text);
 
 protected:
     /** Notes content that decode could not take over (each text once). */
     void noteContentNotKept (const juce::String& what) { contentNotKept.addIfNotAlreadyThere (what); }
 
-    std::unique_ptr<juce::XmlElement> root;
+    XmlTree document;
+    const XmlNode* root = nullptr;
     juce::StringArray contentNotKept;
 
 private:
