@@ -14,7 +14,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 07777) : -1;
 }
 
@@ -26,7 +27,7 @@ juce::Result replaceWithText (const juce::File& target, const juce::String& text
 int numberOfFilesIn (const juce::File& folder)
 {
     return folder.getNumberOfChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, "*")
-         + folder.getNumberOfChildFiles (juce::File::findFiles, ".*");
+        + folder.getNumberOfChildFiles (juce::File::findFiles, ".*");
 }
 
 // Lets no file grow past the given size while it exists: a write beyond it is cut short, as on
@@ -157,4 +158,51 @@ TEST (AtomicFileWriter, TemporaryFilesNeverLookLikeTheDocument)
 
     EXPECT_EQ (folder.getFolder().findChildFiles (juce::File::findFiles, false, "*.rin").size(), 1);
     EXPECT_STREQ (AtomicFileWriter::temporarySuffix, ".partial");
+}
+
+TEST (AtomicFileWriter, APendingFileReplacesTheTargetOnlyWhenCommitted)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+
+    // Dropped without a commit: the target stays and nothing is left beside it.
+    {
+        AtomicFileWriter::Pending file (target, 0600);
+        EXPECT_TRUE (file.write ("new ", 4));
+        EXPECT_EQ (target.loadFileAsString(), "old");
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), "old");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1);
+
+    // Written in pieces and committed.
+    {
+        AtomicFileWriter::Pending file (target, 0600);
+        EXPECT_TRUE (file.write ("new ", 4));
+        EXPECT_TRUE (file.write ("content", 7));
+        EXPECT_TRUE (file.commit().wasOk());
+        EXPECT_TRUE (file.commit().failed()) << "a second commit has nothing to write";
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), "new content");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1);
+
+    // A piece cut short fails every later write and the commit, and keeps the old file.
+    {
+        AtomicFileWriter::Pending file (target, 0600);
+        FileSizeLimit limit (4);
+        EXPECT_FALSE (file.write ("longer than four bytes", 22));
+        EXPECT_FALSE (file.write ("x", 1));
+        EXPECT_TRUE (file.commit().failed());
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), "new content");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1);
+
+    // A target that can't be written fails at once, with the same reasons as replace.
+    const auto missing = folder.getChildFile ("no-such-folder").getChildFile ("song.rin");
+    AtomicFileWriter::Pending refused (missing, 0600);
+    EXPECT_FALSE (refused.write ("x", 1));
+    EXPECT_TRUE (refused.commit().getErrorMessage().startsWith ("The folder does not exist"));
 }

@@ -136,3 +136,28 @@ TEST (XmlStreamWriter, FinishClosesWhatIsStillOpen)
     root.createNewChildElement ("Child")->setAttribute ("N", 3);
     EXPECT_EQ (writer.finish(), juceText (root));
 }
+
+TEST (XmlStreamWriter, TextPassedToASinkInPiecesIsTheSameDocument)
+{
+    // Pieces as small as a few bytes cut through open tags, attributes and texts.
+    const auto tree = parse ("<rin:Root xmlns:rin=\"http://example.com/a/namespace/long/enough/to/wrap\" B=\"2\">"
+                             "<Section><Inner First=\"a value that is long enough to pass the limit of the line\" "
+                             "Second=\"x\"><Deeper/></Inner></Section><Mixed>before <Inner/>after</Mixed>"
+                             "<Leaf>&amp; &lt; text</Leaf><Empty/></rin:Root>");
+
+    for (const size_t chunkBytes : { (size_t) 1, (size_t) 7, (size_t) 64, (size_t) 65536 })
+    {
+        std::string pieces;
+        int calls = 0;
+
+        XmlStreamWriter writer (false);
+        writer.sendTo ([&] (const char* data, size_t numBytes) { pieces.append (data, numBytes); ++calls; }, chunkBytes);
+        stream (writer, *tree);
+        pieces += writer.finish();
+
+        EXPECT_EQ (pieces, juceText (*tree)) << chunkBytes;
+
+        if (chunkBytes < 64)
+            EXPECT_GT (calls, 5) << "the text went out as it was written";
+    }
+}

@@ -2,34 +2,34 @@ namespace zarn
 {
 namespace
 {
-    juce::Result failure (const juce::String& what, const juce::File& file)
+juce::Result failure (const juce::String& what, const juce::File& file)
+{
+    return juce::Result::fail (what + ": " + file.getFullPathName());
+}
+
+juce::Result failureWithErrno (const juce::String& what, const juce::File& file)
+{
+    return juce::Result::fail (what + ": " + file.getFullPathName() + " (" + juce::String (std::strerror (errno)) + ")");
+}
+
+// Writes everything or reports failure; any write that takes fewer bytes than asked counts as failed.
+bool writeAll (int fd, const char* bytes, size_t numBytes)
+{
+    for (size_t done = 0; done < numBytes;)
     {
-        return juce::Result::fail (what + ": " + file.getFullPathName());
+        const auto n = ::write (fd, bytes + done, numBytes - done);
+
+        if (n < 0 && errno == EINTR)
+            continue;
+
+        if (n < 0 || (size_t) n != numBytes - done)
+            return false;
+
+        done += (size_t) n;
     }
 
-    juce::Result failureWithErrno (const juce::String& what, const juce::File& file)
-    {
-        return juce::Result::fail (what + ": " + file.getFullPathName() + " (" + juce::String (std::strerror (errno)) + ")");
-    }
-
-    // Writes everything or reports failure; any write that takes fewer bytes than asked counts as failed.
-    bool writeAll (int fd, const char* bytes, size_t numBytes)
-    {
-        for (size_t done = 0; done < numBytes;)
-        {
-            const auto n = ::write (fd, bytes + done, numBytes - done);
-
-            if (n < 0 && errno == EINTR)
-                continue;
-
-            if (n < 0 || (size_t) n != numBytes - done)
-                return false;
-
-            done += (size_t) n;
-        }
-
-        return true;
-    }
+    return true;
+}
 } // namespace
 
 juce::Result AtomicFileWriter::resolveTarget (const juce::File& target, juce::File& resolved)
@@ -39,7 +39,8 @@ juce::Result AtomicFileWriter::resolveTarget (const juce::File& target, juce::Fi
     // A bound on the chain, as the system itself has one.
     for (int links = 0; links < 40; ++links)
     {
-        struct stat info {};
+        struct stat info
+        {};
 
         if (::lstat (resolved.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISLNK (info.st_mode))
             return juce::Result::ok();
@@ -57,36 +58,59 @@ juce::Result AtomicFileWriter::resolveTarget (const juce::File& target, juce::Fi
     return failure ("The link goes round in a circle", target);
 }
 
-juce::Result AtomicFileWriter::replace (const juce::File& givenTarget, const void* data, size_t numBytes, int modeForNewFile)
+juce::Result AtomicFileWriter::replace (const juce::File& target, const void* data, size_t numBytes, int modeForNewFile)
+{
+    Pending file (target, modeForNewFile);
+    file.write (data, numBytes);
+    return file.commit();
+}
+
+//==============================================================================
+AtomicFileWriter::Pending::Pending (const juce::File& givenTarget, int modeForNewFile)
 {
     if (givenTarget.getFullPathName().isEmpty())
-        return juce::Result::fail ("No file to write to");
+    {
+        status = juce::Result::fail ("No file to write to");
+        return;
+    }
 
-    juce::File target;
-    const auto resolved = resolveTarget (givenTarget, target);
+    status = resolveTarget (givenTarget, target);
 
-    if (resolved.failed())
-        return resolved;
+    if (status.failed())
+        return;
 
     const auto folder = target.getParentDirectory();
 
     if (target.isDirectory())
-        return failure ("A folder is in the way", target);
+    {
+        status = failure ("A folder is in the way", target);
+        return;
+    }
 
     if (! folder.isDirectory())
-        return failure ("The folder does not exist", folder);
+    {
+        status = failure ("The folder does not exist", folder);
+        return;
+    }
 
-    auto mode = (mode_t) modeForNewFile;
-    struct stat existing {};
+    mode = (mode_t) modeForNewFile;
+    struct stat existing
+    {};
 
     if (::stat (target.getFullPathName().toRawUTF8(), &existing) == 0)
     {
         if (! S_ISREG (existing.st_mode))
-            return failure ("Not a regular file", target);
+        {
+            status = failure ("Not a regular file", target);
+            return;
+        }
 
         // The permission bits decide even for a user whom the system would let write anyway.
         if ((existing.st_mode & 0222) == 0 || ::access (target.getFullPathName().toRawUTF8(), W_OK) != 0)
-            return failure ("The file is read-only", target);
+        {
+            status = failure ("The file is read-only", target);
+            return;
+        }
 
         mode = existing.st_mode & 07777;
     }
@@ -97,34 +121,65 @@ juce::Result AtomicFileWriter::replace (const juce::File& givenTarget, const voi
         mode &= ~mask;
     }
 
-    auto temporaryPath = folder.getChildFile ("." + target.getFileName() + ".XXXXXX" + temporarySuffix).getFullPathName();
-    juce::HeapBlock<char> pattern (temporaryPath.getNumBytesAsUTF8() + 1, true);
-    temporaryPath.copyToUTF8 (pattern.get(), temporaryPath.getNumBytesAsUTF8() + 1);
+    auto path = folder.getChildFile ("." + target.getFileName() + ".XXXXXX" + temporarySuffix).getFullPathName();
+    temporaryPath.calloc (path.getNumBytesAsUTF8() + 1);
+    path.copyToUTF8 (temporaryPath.get(), path.getNumBytesAsUTF8() + 1);
 
     // mkstemps creates the file with mode 0600.
-    const int fd = ::mkstemps (pattern.get(), (int) std::strlen (temporarySuffix));
+    fd = ::mkstemps (temporaryPath.get(), (int) std::strlen (temporarySuffix));
 
     if (fd < 0)
-        return failureWithErrno ("The file can't be created", folder);
+        status = failureWithErrno ("The file can't be created", folder);
+}
 
-    auto result = juce::Result::ok();
+AtomicFileWriter::Pending::~Pending()
+{
+    discard();
+}
+
+void AtomicFileWriter::Pending::discard()
+{
+    if (fd < 0)
+        return;
+
+    ::close (fd);
+    fd = -1;
+    ::unlink (temporaryPath.get());
+}
+
+bool AtomicFileWriter::Pending::write (const void* data, size_t numBytes)
+{
+    if (status.failed() || fd < 0)
+        return false;
 
     if (! writeAll (fd, static_cast<const char*> (data), numBytes))
-        result = failure ("Not all of the file could be written (is the disk full?)", target);
-    else if (::fchmod (fd, mode) != 0 || ::fsync (fd) != 0)
-        result = failureWithErrno ("The file could not be written to disk", target);
+        status = failure ("Not all of the file could be written (is the disk full?)", target);
 
-    if (::close (fd) != 0 && result.wasOk())
-        result = failureWithErrno ("The file could not be written to disk", target);
+    return status.wasOk();
+}
 
-    if (result.wasOk() && ::rename (pattern.get(), target.getFullPathName().toRawUTF8()) == 0)
-        return result;
+juce::Result AtomicFileWriter::Pending::commit()
+{
+    if (fd < 0)
+        return status.failed() ? status : juce::Result::fail ("The file was already written");
 
-    if (result.wasOk())
-        result = failureWithErrno ("The file could not be replaced", target);
+    if (status.wasOk() && (::fchmod (fd, mode) != 0 || ::fsync (fd) != 0))
+        status = failureWithErrno ("The file could not be written to disk", target);
 
-    ::unlink (pattern.get());
-    return result;
+    const auto closed = ::close (fd);
+    fd = -1;
+
+    if (closed != 0 && status.wasOk())
+        status = failureWithErrno ("The file could not be written to disk", target);
+
+    if (status.wasOk() && ::rename (temporaryPath.get(), target.getFullPathName().toRawUTF8()) == 0)
+        return status;
+
+    if (status.wasOk())
+        status = failureWithErrno ("The file could not be replaced", target);
+
+    ::unlink (temporaryPath.get());
+    return status;
 }
 
 } // namespace zarn

@@ -24,6 +24,35 @@ struct AtomicFileWriter
         exist. On failure nothing was replaced and the result's message says why. */
     static juce::Result replace (const juce::File& target, const void* data, size_t numBytes, int modeForNewFile);
 
+    /** A replacement written in pieces: made for a target, written to, then committed. Until
+        the commit succeeds the target is untouched; one dropped without a commit removes its
+        temporary file. After the first failure, writes do nothing and the commit reports it. */
+    class Pending
+    {
+    public:
+        /** Checks the target and creates the temporary file, as replace does. */
+        Pending (const juce::File& target, int modeForNewFile);
+        ~Pending();
+
+        /** Appends the bytes; false once anything has failed. */
+        bool write (const void* data, size_t numBytes);
+
+        /** Writes the file to disk and moves it over the target; on failure nothing was
+            replaced and the result says why. */
+        juce::Result commit();
+
+    private:
+        void discard();
+
+        juce::File target;
+        juce::HeapBlock<char> temporaryPath;
+        int fd = -1;
+        mode_t mode = 0;
+        juce::Result status = juce::Result::ok();
+
+        JUCE_DECLARE_NON_COPYABLE (Pending)
+    };
+
     /** The file a write to the target lands in: the target itself, or the end of its chain of
         symbolic links. Fails for a link that leads nowhere or round in a circle. */
     static juce::Result resolveTarget (const juce::File& target, juce::File& resolved);

@@ -91,6 +91,7 @@ void XmlStreamWriter::closeElement()
     if (! element.hasContent)
     {
         out.append ("/>");
+        passOnWhenFull();
         return;
     }
 
@@ -103,6 +104,25 @@ void XmlStreamWriter::closeElement()
     out.append ("</");
     out.append (element.tag, element.tagLength);
     out.push_back ('>');
+    passOnWhenFull();
+}
+
+void XmlStreamWriter::sendTo (Sink sinkToUse, size_t chunkBytes)
+{
+    sink = std::move (sinkToUse);
+    chunkSize = chunkBytes;
+    out.reserve (chunkSize + chunkSize / 2);
+    passOnWhenFull();
+}
+
+void XmlStreamWriter::passOnWhenFull()
+{
+    // What is written stays written: a tag still open is only ever continued, so any prefix can go.
+    if (sink != nullptr && out.size() >= chunkSize)
+    {
+        sink (out.data(), out.size());
+        out.clear();
+    }
 }
 
 void XmlStreamWriter::textElement (const char* tag, const juce::String& value)

@@ -36,12 +36,16 @@ public:
     /** An element holding only the text: <tag>text</tag>, also for an empty text. */
     void textElement (const char* tag, const juce::String& value);
 
-    /** Closes what is still open and returns the whole document with its final line end. */
+    /** Closes what is still open and returns the whole document with its final line end (with
+        a sink: what was not yet passed to it). */
     std::string finish();
 
-    /** Makes room for a document of about this many bytes, so that a large one is not copied
-        as it grows. Room never written is never touched. */
-    void reserve (size_t bytes) { out.reserve (bytes); }
+    /** Receives the text in pieces as it is written. */
+    using Sink = std::function<void (const char* data, size_t numBytes)>;
+
+    /** From now on the text goes to the sink in pieces of about chunkBytes, so that a large
+        document is never held whole. */
+    void sendTo (Sink sinkToUse, size_t chunkBytes = 65536);
 
     /** The number of elements open. */
     size_t getDepth() const noexcept { return open.size(); }
@@ -57,8 +61,11 @@ private:
     };
 
     void finishOpenTag (OpenElement& element);
+    void passOnWhenFull();
 
     std::string out;
+    Sink sink;
+    size_t chunkSize = 0;
     std::vector<OpenElement> open;
     bool replaceForbidden;
 };

@@ -49,9 +49,6 @@ public:
 
     Roles getRoles (const Entry& participant) const noexcept;
 
-    /** The number of roles of all participants. */
-    size_t getRoleCount() const noexcept { return roles.size(); }
-
     /** The party a publisher reference with this order index points to: the first written
         non-studio participant of that order index, or nullptr. */
     const Entry* findPublisher (const juce::String& orderIndex) const;

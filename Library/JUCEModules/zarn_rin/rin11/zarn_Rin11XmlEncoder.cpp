@@ -7,16 +7,25 @@ XmlEncoder::XmlEncoder (const Rin& rinToWrite, juce::String creatorName)
 {
 }
 
-std::string XmlEncoder::writeDocument (const juce::File& target)
+juce::Result XmlEncoder::encode (const juce::File& target)
+{
+    AtomicFileWriter::Pending file (target, newDocumentMode);
+    const WrittenParticipants participants (rin);
+
+    // The text goes to the file as it is written, so a large document is never held whole.
+    XmlStreamWriter xml (true);
+    xml.sendTo ([&file] (const char* data, size_t numBytes) { file.write (data, numBytes); });
+    writeDocumentTo (xml, target, participants);
+    const auto rest = xml.finish();
+    file.write (rest.data(), rest.size());
+    return file.commit();
+}
+
+void XmlEncoder::writeDocumentTo (XmlStreamWriter& xml, const juce::File& target, const WrittenParticipants& participants)
 {
     const juce::String rinNamespace = "http://ddex.net/xml/f-rin/11";
     auto& recording = rin.recording;
 
-    const WrittenParticipants participants (rin);
-
-    // More than a party, its contributors and sessions take, so that the text is not copied as it grows.
-    XmlStreamWriter xml (true);
-    xml.reserve (65536 + participants.getAll().size() * 4096 + participants.getRoleCount() * 1024);
     xml.openElement (rootTag);
     xml.attribute ("xmlns:rin", rinNamespace);
     xml.attribute ("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
@@ -34,12 +43,6 @@ std::string XmlEncoder::writeDocument (const juce::File& target)
     writeEquipmentList (xml, rin.equipmentList.tree);
     writeFileList (xml, recording);
     xml.closeElement();
-    return xml.finish();
-}
-
-juce::Result XmlEncoder::encode (const juce::File& target)
-{
-    return writeTextTo (target, writeDocument (target));
 }
 
 void writeFileHeader (XmlStreamWriter& xml, const juce::File& target, const juce::String& creatorName)

@@ -3,7 +3,7 @@
 namespace zarn::rin1p1
 {
 /**
-    Writes a document as RIN 1.1, straight from the document's trees into one text. Writing
+    Writes a document as RIN 1.1, straight from the document's trees to the file. Writing
     numbers the party references (reference_id) of the caller's non-studio participants;
     nothing else of the document changes.
 */
@@ -13,15 +13,13 @@ public:
     /** An empty creator name writes "OrvaneVellomar". */
     XmlEncoder (const Rin& rinToWrite, juce::String creatorName);
 
-    /** The whole document as text (forbidden characters written as spaces); the target only
-        gives the file name in the header. A section without content is left out. */
-    std::string writeDocument (const juce::File& target);
-
-    /** writeDocument, then the text written to the target (atomically); fails with a message
-        when the file was not written. */
+    /** Writes the document to the target (atomically), passing the text to the file as it is
+        written; fails with a message when the file was not written. */
     juce::Result encode (const juce::File& target) override;
 
 private:
+    void writeDocumentTo (XmlStreamWriter& xml, const juce::File& target, const WrittenParticipants& participants);
+
     juce::String creator;
 };
 

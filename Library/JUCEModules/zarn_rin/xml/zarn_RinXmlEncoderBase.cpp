@@ -11,9 +11,4 @@ juce::String RinXmlEncoderBase::getSchemaLocation (const juce::String& version)
 {
     return "http://service.ddex.net/xml/rin/" + version + "/full-recording-information-notification.xsd";
 }
-
-juce::Result RinXmlEncoderBase::writeTextTo (const juce::File& target, const std::string& text)
-{
-    return AtomicFileWriter::replace (target, text.data(), text.size(), newDocumentMode);
-}
 } // namespace zarn

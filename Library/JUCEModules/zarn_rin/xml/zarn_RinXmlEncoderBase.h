@@ -3,8 +3,8 @@
 namespace zarn
 {
 /**
-    Base of the RIN writers: the document to write (a copy that shares the caller's trees) and
-    the atomic write of the written text.
+    Base of the RIN writers: the document to write (a copy that shares the caller's trees).
+    Writers write through AtomicFileWriter, so a failed write leaves the old file whole.
 */
 class RinXmlEncoderBase
 {
@@ -24,10 +24,6 @@ public:
 protected:
     /** The mode of a newly created document, less the umask; an existing one keeps its own. */
     static constexpr int newDocumentMode = 0666;
-
-    /** Writes the document text to the target through a temporary file beside it
-        (AtomicFileWriter), so a failed write leaves the old file whole. */
-    static juce::Result writeTextTo (const juce::File& target, const std::string& text);
 
     Rin rin;
 
