@@ -158,6 +158,8 @@ TEST (XmlStreamWriter, TextPassedToASinkInPiecesIsTheSameDocument)
         EXPECT_EQ (pieces, juceText (*tree)) << chunkBytes;
 
         if (chunkBytes < 64)
+        {
             EXPECT_GT (calls, 5) << "the text went out as it was written";
+        }
     }
 }
