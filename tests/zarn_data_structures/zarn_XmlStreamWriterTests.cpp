@@ -1,20 +1,15 @@
 #include "zarn_TestSupport.h"
+#include "zarn_XmlTestTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
 using zarn::XmlStreamWriter;
+using zarn::test::juceText;
 
 namespace
 {
-std::string juceText (const juce::XmlElement& root)
-{
-    juce::MemoryOutputStream out;
-    root.writeTo (out, juce::XmlElement::TextFormat());
-    return out.toString().toStdString();
-}
-
 // Drives the writer through the same tree element by element; the tags live in the tree.
 void stream (XmlStreamWriter& writer, const juce::XmlElement& element)
 {

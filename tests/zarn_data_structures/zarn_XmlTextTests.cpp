@@ -1,26 +1,12 @@
 #include "zarn_TestSupport.h"
+#include "zarn_XmlTestTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
 using zarn::XmlText;
-
-namespace
-{
-juce::String nested (int depth)
-{
-    juce::MemoryOutputStream text;
-
-    for (int i = 0; i < depth; ++i)
-        text << "<a>";
-
-    for (int i = 0; i < depth; ++i)
-        text << "</a>";
-
-    return text.toString();
-}
-} // namespace
+using zarn::test::nestedElements;
 
 TEST (XmlText, NestingDepthCountsElementsOnly)
 {
@@ -53,11 +39,11 @@ TEST (XmlText, ParsesOrdinaryDocumentsAndRefusesDeepOnes)
     ASSERT_NE (shallow, nullptr);
     EXPECT_EQ (shallow->getChildByName ("child")->getAllSubText(), "text");
 
-    EXPECT_NE (XmlText::parse (nested (XmlText::maxNestingDepth)), nullptr);
-    EXPECT_EQ (XmlText::parse (nested (XmlText::maxNestingDepth + 1)), nullptr);
+    EXPECT_NE (XmlText::parse (nestedElements (XmlText::maxNestingDepth)), nullptr);
+    EXPECT_EQ (XmlText::parse (nestedElements (XmlText::maxNestingDepth + 1)), nullptr);
 
     // Deep enough to run a recursive parser out of stack.
-    EXPECT_EQ (XmlText::parse (nested (300000)), nullptr);
+    EXPECT_EQ (XmlText::parse (nestedElements (300000)), nullptr);
 }
 
 TEST (XmlText, NeverOpensAnExternalDocumentType)
@@ -94,7 +80,7 @@ TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
         { "cut inside a comment", "<r><!-- note", false, "comment" },
         { "cut inside CDATA", "<r><![CDATA[ text", false, "CDATA" },
         { "empty", "", false, "no root" },
-        { "too deep", nested (XmlText::maxNestingDepth + 1), false, "too deeply" },
+        { "too deep", nestedElements (XmlText::maxNestingDepth + 1), false, "too deeply" },
         // JUCE's parser loops for ever on a tag it can't read (found by fuzzing).
         { "quote after a tag name", "<r><a\"b\">x</a\"b\"></r>", false, "malformed" },
         { "attribute without a value", "<r><a b>x</a></r>", false, "malformed" },

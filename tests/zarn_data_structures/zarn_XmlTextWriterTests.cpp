@@ -1,20 +1,15 @@
 #include "zarn_TestSupport.h"
+#include "zarn_XmlTestTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
 using zarn::XmlTextWriter;
+using zarn::test::juceText;
 
 namespace
 {
-std::string juceText (const juce::XmlElement& root)
-{
-    juce::MemoryOutputStream out;
-    root.writeTo (out, juce::XmlElement::TextFormat());
-    return out.toString().toStdString();
-}
-
 // A tree with a text value (as a text child and as an attribute) at several depths, beside
 // element-only children, a mixed-content element and attributes long enough to wrap.
 std::unique_ptr<juce::XmlElement> treeWith (const juce::String& value)

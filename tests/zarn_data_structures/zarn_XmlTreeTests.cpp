@@ -1,4 +1,5 @@
 #include "zarn_TestSupport.h"
+#include "zarn_XmlTestTexts.h"
 #include "zarn_XmlTreeComparison.h"
 
 #include <gtest/gtest.h>
@@ -7,24 +8,7 @@
 
 using zarn::XmlText;
 using zarn::XmlTree;
-
-namespace
-{
-juce::String nested (int depth, const char* inner = "")
-{
-    juce::MemoryOutputStream text;
-
-    for (int i = 0; i < depth; ++i)
-        text << "<a>";
-
-    text << inner;
-
-    for (int i = 0; i < depth; ++i)
-        text << "</a>";
-
-    return text.toString();
-}
-} // namespace
+using zarn::test::nestedElements;
 
 TEST (XmlTree, GivesTheTreeJucesParserGivesOfTheSameText)
 {
@@ -57,7 +41,7 @@ TEST (XmlTree, GivesTheTreeJucesParserGivesOfTheSameText)
         { "UTF-8 text", juce::String::fromUTF8 ("<r n='\xc3\xa9t\xc3\xa9'>\xe2\x82\xac \xf0\x9f\x8e\xb5</r>") },
         { "space before the end of tags", "<r ><b a='1' >x</b ><c a='2'\n/></r\n>" },
         { "comments and instructions outside the root", "<!-- a --><?pi?>\n<r/>\n<!-- b --><?pi?>\n" },
-        { "deepest nesting taken", nested (XmlText::maxNestingDepth, "x") },
+        { "deepest nesting taken", nestedElements (XmlText::maxNestingDepth, "x") },
         { "names with digits, dots, dashes", "<_r><a.b-c1 x_y.z-1='v'/><:d/></_r>" },
     };
 
@@ -104,7 +88,7 @@ TEST (XmlTree, RefusesWhatParseDocumentRefusesAndSaysWhy)
         { "cut inside CDATA", "<r><![CDATA[ text", "CDATA" },
         { "empty", "", "no root" },
         { "white space only", " \n ", "no root" },
-        { "too deep", nested (XmlText::maxNestingDepth + 1), "too deeply" },
+        { "too deep", nestedElements (XmlText::maxNestingDepth + 1), "too deeply" },
         { "quote after a tag name", "<r><a\"b\">x</a\"b\"></r>", "malformed" },
         { "attribute without a value", "<r><a b>x</a></r>", "malformed" },
         { "attribute value without quotes", "<r a=1/>", "malformed" },
@@ -170,11 +154,11 @@ TEST (XmlTree, RefusesAnyDepthWithoutRecursion)
 {
     // Deep enough to run a recursive parser out of stack; refused as soon as the bound is passed.
     XmlTree tree;
-    const auto result = tree.parse (nested (300000));
+    const auto result = tree.parse (nestedElements (300000));
     EXPECT_TRUE (result.getErrorMessage().contains ("too deeply")) << result.getErrorMessage();
 
     // Empty elements at the deepest level open nothing, as parseDocument counts.
-    const auto atBound = nested (XmlText::maxNestingDepth, "<b/><c/>");
+    const auto atBound = nestedElements (XmlText::maxNestingDepth, "<b/><c/>");
     std::unique_ptr<juce::XmlElement> expected;
     ASSERT_TRUE (XmlText::parseDocument (atBound, expected));
     ASSERT_TRUE (tree.parse (atBound).wasOk());
