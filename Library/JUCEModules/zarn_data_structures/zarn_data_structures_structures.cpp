@@ -9,7 +9,6 @@
 #include "structures/zarn_XmlText.cpp"
 #include "structures/zarn_XmlNode.cpp"
 #include "structures/zarn_XmlTree.cpp"
-#include "structures/zarn_XmlTextWriter.cpp"
 #include "structures/zarn_XmlStreamWriter.cpp"
 #include "structures/zarn_JsonLineWriter.cpp"
 #include "structures/zarn_JsonText.cpp"

@@ -1,9 +1,88 @@
 namespace zarn
 {
+namespace
+{
+// The characters JUCE's writer leaves as they are; all others become references.
+constexpr bool isPlain (unsigned char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.'
+        || c == ',' || c == ';' || c == ':' || c == '-' || c == '(' || c == ')' || c == '_' || c == '+' || c == '='
+        || c == '?' || c == '!' || c == '$' || c == '#' || c == '@' || c == '[' || c == ']' || c == '/' || c == '|'
+        || c == '*' || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
+}
+
+struct PlainTable
+{
+    bool plain[128] {};
+
+    constexpr PlainTable()
+    {
+        for (int c = 0; c < 128; ++c)
+            plain[c] = isPlain ((unsigned char) c);
+    }
+};
+
+constexpr PlainTable plainTable;
+
+// XML 1.0 allows these characters in a document; the others not even as references.
+bool isAllowedInXml (juce::juce_wchar c) noexcept
+{
+    return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+        || (c >= 0x10000 && c <= 0x10ffff);
+}
+
+constexpr const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr const char* newLine = "\r\n";
+constexpr size_t lineWrapLength = 60;
+
+// Appends the UTF-8 text escaped as JUCE's writer escapes it: line breaks kept in texts and
+// written as references in attribute values (changeNewLines).
+void appendEscaped (std::string& out, const char* utf8, bool changeNewLines, bool replaceForbiddenCharacters)
+{
+    // Runs of plain characters are copied at once.
+    const auto isPlainByte = [] (unsigned char c) { return c < 128 && plainTable.plain[c]; };
+
+    Utf8Text::appendEscaped (out, utf8, isPlainByte, [&] (juce::juce_wchar c) {
+        if (replaceForbiddenCharacters && ! isAllowedInXml (c))
+            c = ' ';
+
+        switch (c)
+        {
+            case ' ':
+                out.push_back (' ');
+                break;
+            case '&':
+                out.append ("&amp;");
+                break;
+            case '"':
+                out.append ("&quot;");
+                break;
+            case '>':
+                out.append ("&gt;");
+                break;
+            case '<':
+                out.append ("&lt;");
+                break;
+            case '\n':
+            case '\r':
+                if (! changeNewLines)
+                {
+                    out.push_back ((char) c);
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                out.append ("&#").append (std::to_string ((int) c)).push_back (';');
+                break;
+        }
+    });
+}
+} // namespace
+
 XmlStreamWriter::XmlStreamWriter (bool replaceForbiddenCharacters)
     : replaceForbidden (replaceForbiddenCharacters)
 {
-    out.append (XmlTextWriter::declaration).append (XmlTextWriter::newLine).append (XmlTextWriter::newLine);
+    out.append (declaration).append (newLine).append (newLine);
     open.reserve (16);
 }
 
@@ -28,7 +107,7 @@ void XmlStreamWriter::openElement (const char* tag)
         // An element after a text starts right after it, unindented, as JUCE writes it.
         if (! parent.lastWasText)
         {
-            out.append (XmlTextWriter::newLine);
+            out.append (newLine);
             indentation = parent.indentation + 2;
         }
 
@@ -47,9 +126,9 @@ void XmlStreamWriter::attribute (const char* name, const juce::String& value)
     jassert (! open.empty() && ! open.back().hasContent);
     auto& element = open.back();
 
-    if (element.lineLength > (size_t) XmlTextWriter::lineWrapLength)
+    if (element.lineLength > lineWrapLength)
     {
-        out.append (XmlTextWriter::newLine);
+        out.append (newLine);
         out.append ((size_t) element.indentation + element.tagLength + 1, ' ');
         element.lineLength = 0;
     }
@@ -58,7 +137,7 @@ void XmlStreamWriter::attribute (const char* name, const juce::String& value)
     out.push_back (' ');
     out.append (name);
     out.append ("=\"");
-    XmlTextWriter::appendEscaped (out, value.toRawUTF8(), true, replaceForbidden);
+    appendEscaped (out, value.toRawUTF8(), true, replaceForbidden);
     out.push_back ('"');
     element.lineLength += out.size() - start;
 }
@@ -73,7 +152,7 @@ void XmlStreamWriter::text (const char* utf8)
     jassert (! open.empty());
     auto& element = open.back();
     finishOpenTag (element);
-    XmlTextWriter::appendEscaped (out, utf8, false, replaceForbidden);
+    appendEscaped (out, utf8, false, replaceForbidden);
     element.lastWasText = true;
 }
 
@@ -97,7 +176,7 @@ void XmlStreamWriter::closeElement()
 
     if (! element.lastWasText)
     {
-        out.append (XmlTextWriter::newLine);
+        out.append (newLine);
         out.append ((size_t) element.indentation, ' ');
     }
 
@@ -137,7 +216,7 @@ std::string XmlStreamWriter::finish()
     while (! open.empty())
         closeElement();
 
-    out.append (XmlTextWriter::newLine);
+    out.append (newLine);
     return std::move (out);
 }
 } // namespace zarn

@@ -3,8 +3,10 @@
 namespace zarn
 {
 /** Writes a document element by element into one buffer, byte for byte as
-    juce::XmlElement::writeTo would write the same tree with the default TextFormat (see
-    XmlTextWriter), without building the tree. An open tag is finished as "/>" or ">" only once
+    juce::XmlElement::writeTo would write the same tree with the default TextFormat (the UTF-8
+    declaration, two-space indentation, "\r\n" line ends, attributes wrapped after 60
+    characters, every character outside the plain ASCII set written as a character reference),
+    without building the tree. An open tag is finished as "/>" or ">" only once
     it is known whether content follows; an element whose only content is text stays on one line.
 
     Tags and attribute names are written as given (they must be plain ASCII names); the tag

@@ -9,7 +9,6 @@
 #include "zarn_XmlText.h"
 #include "zarn_XmlNode.h"
 #include "zarn_XmlTree.h"
-#include "zarn_XmlTextWriter.h"
 #include "zarn_XmlStreamWriter.h"
 #include "zarn_JsonLineWriter.h"
 #include "zarn_JsonText.h"
