@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto juceResult = zarn::XmlText::parseDocument (text, expected);
 
     zarn::XmlTree tree;
-    const auto result = tree.parse (std::move (bytes));
+    const auto result = tree.parse (bytes);
 
     if (result.failed() && result.getErrorMessage().contains ("XML does not allow"))
         return 0;

@@ -2,8 +2,4 @@
 
 #include <optional>
 
-#if defined(__GLIBC__)
- #include <malloc.h>
-#endif
-
 #include "files/zarn_RinFileIO.cpp"

@@ -9,55 +9,19 @@ class XmlTree::Parser
 {
 public:
     explicit Parser (XmlTree& treeToFill)
-        : tree (treeToFill), position (tree.text->data()), end (position + tree.text->size()), kept (tree.text->data())
+        : tree (treeToFill), position (tree.text.data()), end (position + tree.text.size()), kept (tree.text.data())
     {
     }
 
-    /** Replaces the text by a copy of the part the nodes keep, when that is much smaller. */
+    /** Hands back the pages of the text after the part the nodes keep. */
     void releaseUnkeptText()
     {
-        auto& text = *tree.text;
-        const auto keptSize = (size_t) (kept - text.data());
-
-        if (keptSize + keptSize / 4 >= text.size())
-            return;
-
-        auto compact = std::make_unique<std::string> (text.data(), keptSize);
-        const auto oldBase = reinterpret_cast<uintptr_t> (text.data());
-        const auto newBase = compact->data();
-
-        const auto rebase = [oldBase, keptSize, newBase] (const char*& pointer) {
-            const auto address = reinterpret_cast<uintptr_t> (pointer);
-
-            if (address >= oldBase && address <= oldBase + keptSize)
-                pointer = newBase + (address - oldBase);
-        };
-
-        std::vector<XmlNode*> pending { rootNode };
-
-        while (! pending.empty())
-        {
-            auto* node = pending.back();
-            pending.pop_back();
-            rebase (node->chars);
-            auto* attributes = const_cast<XmlNode::Attribute*> (node->getAttributes());
-
-            for (uint32_t i = 0; i < node->numAttributes; ++i)
-            {
-                rebase (attributes[i].name);
-                rebase (attributes[i].value);
-            }
-
-            for (auto* child = node->firstChild; child != nullptr; child = child->next)
-                pending.push_back (const_cast<XmlNode*> (child));
-        }
-
-        tree.text = std::move (compact);
+        tree.text.shrink ((size_t) (kept - tree.text.data()));
     }
 
     juce::Result run()
     {
-        if (tree.text->size() >= (size_t) std::numeric_limits<int32_t>::max())
+        if (tree.text.size() >= (size_t) std::numeric_limits<int32_t>::max())
             return juce::Result::fail ("The document is too large");
 
         while (position < end)
@@ -125,7 +89,8 @@ private:
         bool hasReferences;
     };
 
-    static constexpr size_t blockSize = 256 * 1024;
+    // Blocks grow to the largest size as the document does, so a large one takes few of them.
+    static constexpr size_t firstBlockSize = 64 * 1024, largestBlockSize = 4 * 1024 * 1024;
     static constexpr const char* brokenReference = "The document has an unknown or broken reference (&...;)";
 
     XmlTree& tree;
@@ -228,9 +193,10 @@ private:
 
         if (block == nullptr || offset + bytes > currentBlockSize)
         {
-            currentBlockSize = std::max (blockSize, bytes);
-            tree.blocks.emplace_back (new char[currentBlockSize]);
-            block = tree.blocks.back().get();
+            const auto nextSize = block == nullptr ? firstBlockSize : std::min (currentBlockSize * 2, largestBlockSize);
+            currentBlockSize = std::max (nextSize, bytes);
+            tree.blocks.emplace_back (currentBlockSize);
+            block = tree.blocks.back().data();
             offset = 0;
         }
 
@@ -279,11 +245,11 @@ private:
     // Checks the reference at p ('&'); sets the character it stands for.
     juce::Result readReference (const char* p, const char* stop, const char*& after, uint32_t& character) const
     {
-        const auto broken = juce::Result::fail (brokenReference);
+        const auto broken = [] { return juce::Result::fail (brokenReference); };
         auto* semicolon = static_cast<const char*> (std::memchr (p, ';', (size_t) (stop - p)));
 
         if (semicolon == nullptr)
-            return broken;
+            return broken();
 
         const std::string_view name (p + 1, (size_t) (semicolon - p - 1));
         after = semicolon + 1;
@@ -293,17 +259,17 @@ private:
             return juce::Result::ok();
 
         if (name.size() < 2 || name[0] != '#')
-            return broken;
+            return broken();
 
         const auto isHex = name[1] == 'x';
         const auto digits = name.substr (isHex ? 2 : 1);
 
         if (digits.empty() || digits.size() > 6)
-            return broken;
+            return broken();
 
         for (auto c : digits)
             if (! ((c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))))
-                return broken;
+                return broken();
 
         character = XmlNode::referencedCharacter (name);
 
@@ -469,7 +435,7 @@ private:
             return missingName (nameStart);
 
         const std::string_view name (nameStart, (size_t) (afterName - nameStart));
-        const auto cutShort = juce::Result::fail ("The document is cut short inside a tag");
+        const auto cutShort = [] { return juce::Result::fail ("The document is cut short inside a tag"); };
         const auto malformed = [&name] { return juce::Result::fail ("The tag " + quoted (name) + " is malformed"); };
         attributes.clear();
         auto* p = afterName;
@@ -480,7 +446,7 @@ private:
             const auto* afterSpace = skipSpace (p);
 
             if (afterSpace >= end)
-                return cutShort;
+                return cutShort();
 
             if (*afterSpace == '>')
             {
@@ -491,7 +457,7 @@ private:
             if (*afterSpace == '/')
             {
                 if (afterSpace + 1 >= end)
-                    return cutShort;
+                    return cutShort();
 
                 if (afterSpace[1] != '>')
                     return malformed();
@@ -511,10 +477,10 @@ private:
             if (q < end && *q == '=')
                 q = skipSpace (q + 1);
             else
-                return q >= end ? cutShort : malformed();
+                return q >= end ? cutShort() : malformed();
 
             if (q >= end)
-                return cutShort;
+                return cutShort();
 
             if (*q != '"' && *q != '\'')
                 return malformed();
@@ -523,7 +489,7 @@ private:
             const auto* close = find (valueStart, *q);
 
             if (close == end)
-                return cutShort;
+                return cutShort();
 
             if (std::memchr (valueStart, '<', (size_t) (close - valueStart)) != nullptr)
                 return malformed();
@@ -584,10 +550,10 @@ XmlTree::~XmlTree() = default;
 XmlTree::XmlTree (XmlTree&&) noexcept = default;
 XmlTree& XmlTree::operator= (XmlTree&&) noexcept = default;
 
-juce::Result XmlTree::parse (std::string textToParse)
+juce::Result XmlTree::parse (LargeBuffer textToParse)
 {
     clear();
-    text = std::make_unique<std::string> (std::move (textToParse));
+    text = std::move (textToParse);
     Parser parser (*this);
     auto result = parser.run();
 
@@ -599,9 +565,14 @@ juce::Result XmlTree::parse (std::string textToParse)
     return result;
 }
 
+juce::Result XmlTree::parse (const std::string& textToParse)
+{
+    return parse (LargeBuffer::copyOf (textToParse.data(), textToParse.size()));
+}
+
 juce::Result XmlTree::parse (const juce::String& textToParse)
 {
-    return parse (std::string (textToParse.toRawUTF8(), textToParse.getNumBytesAsUTF8()));
+    return parse (LargeBuffer::copyOf (textToParse.toRawUTF8(), textToParse.getNumBytesAsUTF8()));
 }
 
 void XmlTree::appendUtf8 (std::string& text, uint32_t character)
@@ -637,7 +608,7 @@ void XmlTree::appendUtf8 (std::string& text, uint32_t character)
 void XmlTree::clear()
 {
     root = nullptr;
-    std::vector<std::unique_ptr<char[]>>().swap (blocks);
-    text.reset();
+    std::vector<LargeBuffer>().swap (blocks);
+    text = {};
 }
 } // namespace zarn

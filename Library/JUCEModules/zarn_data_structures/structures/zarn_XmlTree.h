@@ -23,9 +23,13 @@ public:
     XmlTree (XmlTree&&) noexcept;
     XmlTree& operator= (XmlTree&&) noexcept;
 
-    /** Parses the text, which must be valid UTF-8 (no byte-order mark); the tree takes it over.
-        On failure the tree is empty and the result says why. */
-    juce::Result parse (std::string text);
+    /** Parses the text, which must be valid UTF-8 (no byte-order mark); the tree takes it over,
+        and hands back the pages of it the nodes do not need. On failure the tree is empty and
+        the result says why. */
+    juce::Result parse (LargeBuffer text);
+
+    /** Parses a copy of the text. */
+    juce::Result parse (const std::string& text);
 
     /** Parses a copy of the text. */
     juce::Result parse (const juce::String& text);
@@ -34,7 +38,7 @@ public:
     const XmlNode* getRoot() const noexcept { return root; }
 
     /** The size in bytes of the text the tree holds. */
-    size_t getTextSize() const noexcept { return text != nullptr ? text->size() : 0; }
+    size_t getTextSize() const noexcept { return text.size(); }
 
     /** Frees the text and the nodes. */
     void clear();
@@ -45,9 +49,10 @@ public:
 private:
     class Parser;
 
-    // On the heap, so that moving the tree keeps the nodes' views valid.
-    std::unique_ptr<std::string> text;
-    std::vector<std::unique_ptr<char[]>> blocks;
+    // Moving the tree keeps the nodes' views valid: the text and the blocks stay where they are.
+    // Those of a large document are pages of their own, which go straight back to the system.
+    LargeBuffer text;
+    std::vector<LargeBuffer> blocks;
     const XmlNode* root = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (XmlTree)

@@ -1,3 +1,4 @@
 #pragma once
 
 #include "zarn_SystemInfo.h"
+#include "zarn_LargeBuffer.h"

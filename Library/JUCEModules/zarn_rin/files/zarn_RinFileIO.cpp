@@ -1,24 +1,5 @@
 namespace zarn
 {
-namespace
-{
-    // Below this size the memory a load frees is left to the allocator: the walk over the heap
-    // costs more than the little it returns.
-    constexpr juce::int64 largeDocumentSize = 8 * 1024 * 1024;
-
-    // The text and the tree of a large document leave much of the heap free but held by the
-    // allocator once they are gone; this hands it back to the system.
-    void returnFreedMemory (juce::int64 documentSize)
-    {
-       #if defined(__GLIBC__)
-        if (documentSize >= largeDocumentSize)
-            malloc_trim (0);
-       #else
-        juce::ignoreUnused (documentSize);
-       #endif
-    }
-} // namespace
-
 std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaVersion, XmlTree document)
 {
     if (schemaVersion == "1.0")
@@ -46,17 +27,13 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
     RinLoadResult result;
     juce::String version;
     XmlTree document;
-    std::string text;
+    LargeBuffer text;
 
     auto read = RinDocumentReader::readDocument (file, text, maxFileSize);
-    const auto documentSize = (juce::int64) text.size();
 
-    // The tree takes the one copy of the text over, and lets go of what it does not keep of it;
-    // that goes back before the document is built.
+    // The tree takes the one copy of the text over, and lets go of what it does not keep of it.
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (std::move (text), document, version);
-
-    returnFreedMemory (documentSize);
 
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (document)) : nullptr;
 
@@ -71,9 +48,9 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
     result.notKept = decoder->getContentNotKept();
     const auto createdByUs = decoder->isCreatedByUs();
 
-    // The model holds copies of its texts, so the text and the tree go now.
+    // The model holds copies of its texts, so the text and the tree go now; the tree's pages go
+    // straight back to the system.
     decoder.reset();
-    returnFreedMemory (documentSize);
 
     if (! result.notKept.isEmpty())
         result.warnings |= RinLoadResult::contentNotKept;

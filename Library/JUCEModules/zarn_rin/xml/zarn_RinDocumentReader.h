@@ -21,9 +21,10 @@ struct RinDocumentReader
     static juce::Result readText (const juce::File& file, juce::String& text);
 
     /** The file's content as UTF-8 text, checked as readText does; the bytes are decoded where
-        they were read, so only one copy of a UTF-8 document is ever held. Files larger than
-        maxSize are refused (the bound is a parameter only for tests and benchmarks). */
-    static juce::Result readDocument (const juce::File& file, std::string& text, juce::int64 maxSize = maxFileSize);
+        they were read, so only one copy of a UTF-8 document is ever held, in pages of its own.
+        Files larger than maxSize are refused (the bound is a parameter only for tests and
+        benchmarks). */
+    static juce::Result readDocument (const juce::File& file, LargeBuffer& text, juce::int64 maxSize = maxFileSize);
 
     /** Decodes the bytes of a document: UTF-8 (with or without a byte-order mark), UTF-16 with
         a byte-order mark, or ISO-8859-1 when the XML declaration says so. Anything else, or
@@ -34,12 +35,15 @@ struct RinDocumentReader
         byte-order mark); on failure the string is emptied. */
     static juce::Result decodeToUtf8 (std::string& bytes);
 
+    /** Decodes the bytes as decodeBytes does, into UTF-8 text in the same buffer. */
+    static juce::Result decodeToUtf8 (LargeBuffer& bytes);
+
     /** Parses the UTF-8 text into the document (XmlTree, as strict as XmlText::parseDocument)
         and checks its root: local name RecordingInformationNotification in a DDEX RIN namespace
         (a root that declares no namespace is taken only with the usual "rin" prefix), and a
         known SchemaVersionId ("1.0" or "1.1" goes to schemaVersion). On failure the document
         is empty. */
-    static juce::Result parseRoot (std::string text, XmlTree& document, juce::String& schemaVersion);
+    static juce::Result parseRoot (LargeBuffer text, XmlTree& document, juce::String& schemaVersion);
 
     /** "1.0" or "1.1" for a SchemaVersionId value, the empty text for any other. */
     static juce::String versionForSchemaVersionId (const juce::String& value);

@@ -2,7 +2,7 @@ namespace zarn
 {
 RinXmlDecoderBase::RinXmlDecoderBase (const juce::File& file)
 {
-    std::string text;
+    LargeBuffer text;
 
     if (RinDocumentReader::readDocument (file, text).wasOk())
     {
