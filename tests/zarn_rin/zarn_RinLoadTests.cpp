@@ -12,7 +12,8 @@ const juce::String ownRoot = "<rin:RecordingInformationNotification SchemaVersio
 juce::String minimalBody (const juce::String& artist = "Artist")
 {
     return "<PartyList><Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId>"
-           "<PartyReference>P-00001</PartyReference><PartyName><FullName>" + artist + "</FullName></PartyName></Party></PartyList>";
+           "<PartyReference>P-00001</PartyReference><PartyName><FullName>"
+        + artist + "</FullName></PartyName></Party></PartyList>";
 }
 
 zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce::String& text)
@@ -45,8 +46,7 @@ TEST (RinLoad, WhatIsNotLoaded)
         // The version comes from the root's start tag, wherever it stands.
         { "version on the ninth line", eightLines + ownRoot + minimalBody() + "</rin:RecordingInformationNotification>", true },
         { "rin/12", "<rin:RecordingInformationNotification SchemaVersionId=\"rin/12\"></rin:RecordingInformationNotification>", false },
-        { "root without prefix", "<RecordingInformationNotification SchemaVersionId=\"rin/11\">" + minimalBody()
-                                     + "</RecordingInformationNotification>", false },
+        { "root without prefix", "<RecordingInformationNotification SchemaVersionId=\"rin/11\">" + minimalBody() + "</RecordingInformationNotification>", false },
         { "other prefix", "<ns2:RecordingInformationNotification SchemaVersionId=\"rin/11\"></ns2:RecordingInformationNotification>", false },
         { "not XML", "SchemaVersionId=\"rin/11\" but no markup at all", false },
         { "broken XML", ownRoot + "<PartyList>", false },
@@ -152,8 +152,8 @@ TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
 {
     zarn::test::UniqueFolder folder;
     auto foreignFirst = ownRoot + "<PartyList><Party><PartyId><ProprietaryId Namespace=\"Other\">x</ProprietaryId></PartyId></Party>"
-                        "<Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>"
-                        "</PartyList></rin:RecordingInformationNotification>";
+                                  "<Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>"
+                                  "</PartyList></rin:RecordingInformationNotification>";
     auto result = loadText (folder, foreignFirst);
     ASSERT_TRUE (result.loaded);
     EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown);
@@ -166,8 +166,8 @@ TEST (RinLoad, ADoctypeNamingALocalFileIsNotFollowed)
     secret.replaceWithText ("<!ENTITY leak \"SECRET-CONTENT\">");
 
     auto text = "<?xml version=\"1.0\"?>\n<!DOCTYPE rin:RecordingInformationNotification SYSTEM \""
-                + secret.getFullPathName() + "\">\n" + ownRoot + minimalBody ("&leak;")
-                + "</rin:RecordingInformationNotification>\n";
+        + secret.getFullPathName() + "\">\n" + ownRoot + minimalBody ("&leak;")
+        + "</rin:RecordingInformationNotification>\n";
     auto file = folder.getChildFile ("doctype.rin");
     file.replaceWithText (text);
 
@@ -228,4 +228,49 @@ TEST (RinLoad, SavingWhereNothingCanBeWrittenFailsAndKeepsTheOldFile)
     EXPECT_FALSE (zarn::saveRinFile (rin, target));
     EXPECT_EQ (target.loadFileAsString(), "old content");
     locked.setReadOnly (false);
+}
+
+TEST (RinLoad, TextIsDecodedOrRefusedWithItsReason)
+{
+    using zarn::RinDocumentReader;
+    const juce::String nullCharacter = "The file holds a null character; it is no text", notUtf8 = "The file is not UTF-8 text";
+    const auto bytes = [] (const char* text, size_t size) { return std::string (text, size); };
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        juce::String error;
+    } cases[] = {
+        { "ASCII over several words", "<r>seventeen bytes</r>", "<r>seventeen bytes</r>", {} },
+        { "UTF-8 after a word of ASCII", "<r>abcdef Zo\xc3\xab</r>", "<r>abcdef Zo\xc3\xab</r>", {} },
+        { "byte-order mark", "\xef\xbb\xbf<r>Zo\xc3\xab</r>", "<r>Zo\xc3\xab</r>", {} },
+        { "UTF-16 with its mark", bytes ("\xff\xfe<\0r\0>\0\xeb\0<\0/\0r\0>\0", 18), "<r>\xc3\xab</r>", {} },
+        { "ISO-8859-1 as declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xeb</r>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xc3\xab</r>", {} },
+        { "null in the first word", bytes ("<r>\0</r>", 8), {}, nullCharacter },
+        { "null in a later word", bytes ("<r>abcdefgh\0</r>", 16), {}, nullCharacter },
+        { "null in a character", bytes ("<r>\xe2\0\xac</r>", 10), {}, nullCharacter },
+        // The null character is named even after bytes that are not UTF-8.
+        { "null after a broken character", bytes ("<r>\xc3Z and then \0</r>", 20), {}, nullCharacter },
+        { "null in ISO-8859-1", bytes ("<?xml encoding='latin1'?><r>\0</r>", 33), {}, nullCharacter },
+        { "broken character", "<r>abcdefgh \xc3Z</r>", {}, notUtf8 },
+        { "character cut short at the end", "<r></r>\xe2\x82", {}, notUtf8 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        auto text = c.bytes;
+        const auto result = RinDocumentReader::decodeToUtf8 (text);
+        EXPECT_EQ (result.getErrorMessage(), c.error);
+        EXPECT_EQ (text, c.text);
+
+        // The reader's own buffer gives the same.
+        auto buffer = zarn::LargeBuffer::copyOf (c.bytes.data(), c.bytes.size());
+        const auto bufferResult = RinDocumentReader::decodeToUtf8 (buffer);
+        EXPECT_EQ (bufferResult.getErrorMessage(), c.error);
+        EXPECT_EQ (std::string (buffer.data(), buffer.size()), c.text);
+    }
 }
