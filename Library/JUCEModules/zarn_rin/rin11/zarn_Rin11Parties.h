@@ -20,7 +20,8 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
                                        const juce::String& labelReference = "P-00002",
                                        const juce::String& artistReference = "P-00001");
 
-/** Applies the extras JSON of a party to the participant (roles come from its "studios"). */
+/** Applies the extras JSON of a party to the participant (roles come from its "studios", text
+    splits go to its publisher references without a split). */
 void readPartyExtras (const juce::String& json, Participant& participant);
 
 /** Reads a PostalAddress into the participant. */
