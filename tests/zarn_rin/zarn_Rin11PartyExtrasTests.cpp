@@ -12,98 +12,98 @@ namespace IDs = zarn::IDs;
 // then looked up member by member. Kept as it was, as the reference the new reading must match.
 namespace ParsedObjectReading
 {
-    const juce::var& memberOf (const juce::var& object, const char* name)
+const juce::var& memberOf (const juce::var& object, const char* name)
+{
+    static const juce::var none;
+
+    if (auto* dynamicObject = object.getDynamicObject())
+        if (auto* value = dynamicObject->getProperties().getVarPointer (name))
+            return *value;
+
+    return none;
+}
+
+void readExtrasInto (const juce::var& extras, juce::ValueTree& participant)
+{
+    participant.setProperty (IDs::participation_date, memberOf (extras, "date").toString(), nullptr);
+    participant.setProperty (IDs::manager, memberOf (extras, "manager").toString(), nullptr);
+    participant.setProperty (IDs::attorney, memberOf (extras, "attorney").toString(), nullptr);
+    participant.setProperty (IDs::notes, memberOf (extras, "notes").toString(), nullptr);
+    participant.setProperty (IDs::country_of_performance, memberOf (extras, "participation_country").toString(), nullptr);
+    participant.setProperty (IDs::ssn, memberOf (extras, "last4").toString(), nullptr);
+    participant.setProperty (IDs::is_union_member, static_cast<bool> (memberOf (extras, "is_union_member")), nullptr);
+
+    auto* studios = memberOf (extras, "studios").getArray();
+    auto* roleEntries = memberOf (extras, "roles").getArray();
+
+    if (studios == nullptr)
+        return;
+
+    auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+    if (! roles.isValid())
+        return;
+
+    const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
+
+    if (rolesKnown)
+        roles.setProperty (zarn::rin1p1::rolesFromExtrasMarker(), true, nullptr);
+
+    for (int index = 0; index < studios->size(); ++index)
     {
-        static const juce::var none;
-
-        if (auto* dynamicObject = object.getDynamicObject())
-            if (auto* value = dynamicObject->getProperties().getVarPointer (name))
-                return *value;
-
-        return none;
-    }
-
-    void readExtrasInto (const juce::var& extras, juce::ValueTree& participant)
-    {
-        participant.setProperty (IDs::participation_date, memberOf (extras, "date").toString(), nullptr);
-        participant.setProperty (IDs::manager, memberOf (extras, "manager").toString(), nullptr);
-        participant.setProperty (IDs::attorney, memberOf (extras, "attorney").toString(), nullptr);
-        participant.setProperty (IDs::notes, memberOf (extras, "notes").toString(), nullptr);
-        participant.setProperty (IDs::country_of_performance, memberOf (extras, "participation_country").toString(), nullptr);
-        participant.setProperty (IDs::ssn, memberOf (extras, "last4").toString(), nullptr);
-        participant.setProperty (IDs::is_union_member, static_cast<bool> (memberOf (extras, "is_union_member")), nullptr);
-
-        auto* studios = memberOf (extras, "studios").getArray();
-        auto* roleEntries = memberOf (extras, "roles").getArray();
-
-        if (studios == nullptr)
-            return;
-
-        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
-
-        if (! roles.isValid())
-            return;
-
-        const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
+        const auto& entry = studios->getReference (index);
+        auto role = zarn::Role::createDefaultTree();
 
         if (rolesKnown)
-            roles.setProperty (zarn::rin1p1::rolesFromExtrasMarker(), true, nullptr);
-
-        for (int index = 0; index < studios->size(); ++index)
         {
-            const auto& entry = studios->getReference (index);
-            auto role = zarn::Role::createDefaultTree();
-
-            if (rolesKnown)
-            {
-                role.setProperty (IDs::category, memberOf (roleEntries->getReference (index), "category").toString(), nullptr);
-                role.setProperty (IDs::detail, memberOf (roleEntries->getReference (index), "detail").toString(), nullptr);
-            }
-
-            if (! entry.isVoid())
-            {
-                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-                const auto text = entry.toString();
-                const auto split = text.lastIndexOf (" (");
-
-                if (split < 0)
-                {
-                    studioRef.setProperty (IDs::name, text, nullptr);
-                    studioRef.setProperty (IDs::role, text, nullptr);
-                }
-                else
-                {
-                    studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
-                    auto studioRole = text.substring (split + 2);
-                    const auto close = studioRole.lastIndexOfChar (')');
-                    studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
-                }
-            }
-
-            roles.appendChild (role, nullptr);
+            role.setProperty (IDs::category, memberOf (roleEntries->getReference (index), "category").toString(), nullptr);
+            role.setProperty (IDs::detail, memberOf (roleEntries->getReference (index), "detail").toString(), nullptr);
         }
-    }
 
-    void readTextSplitsInto (const juce::var& extras, juce::ValueTree& participant)
-    {
-        if (auto* splits = memberOf (extras, "publisher_splits").getDynamicObject())
+        if (! entry.isVoid())
         {
-            for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
-            {
-                const auto name = publisherRef[IDs::name].toString();
+            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+            const auto text = entry.toString();
+            const auto split = text.lastIndexOf (" (");
 
-                if (publisherRef[IDs::split].toString().isEmpty() && name.isNotEmpty() && splits->hasProperty (name))
-                    publisherRef.setProperty (IDs::split, splits->getProperty (name).toString(), nullptr);
+            if (split < 0)
+            {
+                studioRef.setProperty (IDs::name, text, nullptr);
+                studioRef.setProperty (IDs::role, text, nullptr);
+            }
+            else
+            {
+                studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
+                auto studioRole = text.substring (split + 2);
+                const auto close = studioRole.lastIndexOfChar (')');
+                studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
             }
         }
-    }
 
-    void apply (const juce::String& json, juce::ValueTree& participant)
-    {
-        const auto extras = zarn::rin1p1::EmbeddedJson::parseObject (json);
-        readExtrasInto (extras, participant);
-        readTextSplitsInto (extras, participant);
+        roles.appendChild (role, nullptr);
     }
+}
+
+void readTextSplitsInto (const juce::var& extras, juce::ValueTree& participant)
+{
+    if (auto* splits = memberOf (extras, "publisher_splits").getDynamicObject())
+    {
+        for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
+        {
+            const auto name = publisherRef[IDs::name].toString();
+
+            if (publisherRef[IDs::split].toString().isEmpty() && name.isNotEmpty() && splits->hasProperty (name))
+                publisherRef.setProperty (IDs::split, splits->getProperty (name).toString(), nullptr);
+        }
+    }
+}
+
+void apply (const juce::String& json, juce::ValueTree& participant)
+{
+    const auto extras = zarn::rin1p1::EmbeddedJson::parseObject (json);
+    readExtrasInto (extras, participant);
+    readTextSplitsInto (extras, participant);
+}
 } // namespace ParsedObjectReading
 
 // A participant with publisher references: without a split, with one, without a name.
@@ -157,10 +157,10 @@ juce::String nested (int depth, const juce::String& inner)
 TEST (Rin11PartyExtras, GiveTheTreesOfTheParsedObjectReading)
 {
     const auto fullForm = juce::String (R"j({"date": "2020-01-02", "manager": "M Co", "attorney": "A", "notes": "N (n)", )j")
-                          + R"j("participation_country": "US", "last4": "1234", "is_union_member": true, )j"
-                          + R"j("studios": ["Studio A (Mixing)", null, "Room"], "publisher_splits": {"P-00003": "half", "P-00004": "x"}, )j"
-                          + R"j("roles": [{"category": "Performer", "detail": "Guitar"}, {"category": "Organization", "detail": ""}, )j"
-                          + R"j({"category": "Mixer", "detail": "x"}]})j";
+        + R"j("participation_country": "US", "last4": "1234", "is_union_member": true, )j"
+        + R"j("studios": ["Studio A (Mixing)", null, "Room"], "publisher_splits": {"P-00003": "half", "P-00004": "x"}, )j"
+        + R"j("roles": [{"category": "Performer", "detail": "Guitar"}, {"category": "Organization", "detail": ""}, )j"
+        + R"j({"category": "Mixer", "detail": "x"}]})j";
 
     struct Case
     {
@@ -258,8 +258,7 @@ TEST (Rin11PartyExtras, GeneratedPlainAndCutTextsGiveTheTreesOfTheParsedObjectRe
     const juce::StringArray names { "date", "manager", "attorney", "notes", "participation_country", "last4",
                                     "is_union_member", "studios", "roles", "publisher_splits", "other" };
 
-    auto text = [&]
-    {
+    auto text = [&] {
         juce::String result;
 
         for (int i = random.nextInt (4); --i >= 0;)
@@ -268,8 +267,7 @@ TEST (Rin11PartyExtras, GeneratedPlainAndCutTextsGiveTheTreesOfTheParsedObjectRe
         return random.nextInt (8) == 0 ? juce::String ("null") : "\"" + result + "\"";
     };
 
-    auto list = [&] (auto&& item, char open, char close)
-    {
+    auto list = [&] (auto&& item, char open, char close) {
         juce::StringArray items;
 
         for (int i = random.nextInt (4); --i >= 0;)
@@ -278,8 +276,7 @@ TEST (Rin11PartyExtras, GeneratedPlainAndCutTextsGiveTheTreesOfTheParsedObjectRe
         return juce::String::charToString (open) + items.joinIntoString (", ") + juce::String::charToString (close);
     };
 
-    auto member = [&] (const juce::String& name) -> juce::String
-    {
+    auto member = [&] (const juce::String& name) -> juce::String {
         const auto key = "\"" + name + "\": ";
 
         if (name == "is_union_member")
@@ -322,7 +319,7 @@ TEST (Rin11PartyExtras, AnObjectWhereATextBelongsGivesTheEmptyText)
 {
     // JUCE's text of an object is its address.
     const auto json = juce::String (R"j({"notes": {"a": "b"}, "studios": [{"x": "y"}], "roles": [{"category": {}, "detail": "d"}], )j")
-                      + R"j("publisher_splits": {"P-00003": {"n": 1}}})j";
+        + R"j("publisher_splits": {"P-00003": {"n": 1}}})j";
     auto participant = participantWithPublishers();
     PartyExtras::fromJson ({ json.toRawUTF8(), json.getNumBytesAsUTF8() }).applyTo (participant);
 

@@ -2,257 +2,278 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    // The members of the party extras, looked up without making an identifier each time.
-    namespace Extras
-    {
-        const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
-            participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
-            studios ("studios"), roles ("roles"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
-    } // namespace Extras
+// The members of the party extras, looked up without making an identifier each time.
+namespace Extras
+{
+const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
+    participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
+    studios ("studios"), roles ("roles"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
+} // namespace Extras
 
-    const juce::var& extrasMemberOf (const juce::var& object, const juce::Identifier& name)
-    {
-        static const juce::var none;
+const juce::var& extrasMemberOf (const juce::var& object, const juce::Identifier& name)
+{
+    static const juce::var none;
 
-        if (auto* dynamicObject = object.getDynamicObject())
-            if (auto* value = dynamicObject->getProperties().getVarPointer (name))
-                return *value;
+    if (auto* dynamicObject = object.getDynamicObject())
+        if (auto* value = dynamicObject->getProperties().getVarPointer (name))
+            return *value;
 
-        return none;
-    }
+    return none;
+}
 
-    const juce::ValueTree& defaultExtrasRoleTree()
-    {
-        static const auto tree = Role::createDefaultTree();
-        return tree;
-    }
+const juce::ValueTree& defaultExtrasRoleTree()
+{
+    static const auto tree = Role::createDefaultTree();
+    return tree;
+}
 
-    // The text of a member's value; JUCE gives an object's address, which is no text of the file.
-    juce::String extrasTextOf (const juce::var& value)
-    {
-        return value.getDynamicObject() != nullptr ? juce::String() : value.toString();
-    }
+// The text of a member's value; JUCE gives an object's address, which is no text of the file.
+juce::String extrasTextOf (const juce::var& value)
+{
+    return value.getDynamicObject() != nullptr ? juce::String() : value.toString();
+}
 
-    juce::String asciiText (std::string_view text)
-    {
-        return text.empty() ? juce::String() : juce::String (text.data(), text.size());
-    }
+juce::String asciiText (std::string_view text)
+{
+    return text.empty() ? juce::String() : juce::String (text.data(), text.size());
+}
 
-    /* Reads the extras in the forms the writer makes: an object whose members are strings of
+/* Reads the extras in the forms the writer makes: an object whose members are strings of
        printable ASCII without escapes, true, false, null, arrays of such strings or null, arrays
        of objects of such strings, or an object of such strings. It gives up on anything else
        (escapes, numbers, other characters, a repeated member, other nesting, malformed text),
        which is then read through the parsed object; so where it succeeds, it gives what
        fromObject gives for the parsed text. */
-    class PlainExtrasScanner
+class PlainExtrasScanner
+{
+public:
+    explicit PlainExtrasScanner (std::string_view text) : p (text.data()), end (text.data() + text.size()) {}
+
+    bool read (PartyExtras& extras)
     {
-    public:
-        explicit PlainExtrasScanner (std::string_view text) : p (text.data()), end (text.data() + text.size()) {}
+        skipSpace();
 
-        bool read (PartyExtras& extras)
+        if (! take ('{'))
+            return false;
+
+        uint32_t seen = 0;
+        skipSpace();
+
+        if (take ('}'))
+            return atEnd();
+
+        for (;;)
         {
-            skipSpace();
+            std::string_view name;
 
-            if (! take ('{'))
+            if (! memberName (name))
                 return false;
 
-            uint32_t seen = 0;
+            const auto member = findMember (name);
+
+            if (member >= 0)
+            {
+                if ((seen & (1u << member)) != 0 || ! readMember (member, extras))
+                    return false;
+
+                seen |= 1u << member;
+            }
+            else if (! skipValue (0))
+            {
+                return false;
+            }
+
             skipSpace();
 
             if (take ('}'))
                 return atEnd();
 
-            for (;;)
-            {
-                std::string_view name;
-
-                if (! memberName (name))
-                    return false;
-
-                const auto member = findMember (name);
-
-                if (member >= 0)
-                {
-                    if ((seen & (1u << member)) != 0 || ! readMember (member, extras))
-                        return false;
-
-                    seen |= 1u << member;
-                }
-                else if (! skipValue (0))
-                {
-                    return false;
-                }
-
-                skipSpace();
-
-                if (take ('}'))
-                    return atEnd();
-
-                if (! take (','))
-                    return false;
-
-                skipSpace();
-            }
-        }
-
-    private:
-        enum Member
-        {
-            dateMember,
-            managerMember,
-            attorneyMember,
-            notesMember,
-            countryMember,
-            last4Member,
-            unionMember,
-            studiosMember,
-            rolesMember,
-            splitsMember,
-            numMembers
-        };
-
-        static int findMember (std::string_view name)
-        {
-            static constexpr std::string_view names[numMembers] = { "date", "manager", "attorney", "notes", "participation_country",
-                                                                    "last4", "is_union_member", "studios", "roles", "publisher_splits" };
-
-            for (int i = 0; i < numMembers; ++i)
-                if (names[i] == name)
-                    return i;
-
-            return -1;
-        }
-
-        bool readMember (int member, PartyExtras& extras)
-        {
-            switch (member)
-            {
-                case dateMember: return text (extras.date);
-                case managerMember: return text (extras.manager);
-                case attorneyMember: return text (extras.attorney);
-                case notesMember: return text (extras.notes);
-                case countryMember: return text (extras.participationCountry);
-                case last4Member: return text (extras.last4);
-                case unionMember: return flag (extras.isUnionMember);
-                case studiosMember: return studios (extras.studios);
-                case rolesMember: return roles (extras.roles);
-                case splitsMember: return splits (extras.publisherSplits);
-                default: return false;
-            }
-        }
-
-        void skipSpace()
-        {
-            while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
-                ++p;
-        }
-
-        bool atEnd()
-        {
-            skipSpace();
-            return p == end;
-        }
-
-        bool take (char c)
-        {
-            if (p == end || *p != c)
+            if (! take (','))
                 return false;
 
+            skipSpace();
+        }
+    }
+
+private:
+    enum Member
+    {
+        dateMember,
+        managerMember,
+        attorneyMember,
+        notesMember,
+        countryMember,
+        last4Member,
+        unionMember,
+        studiosMember,
+        rolesMember,
+        splitsMember,
+        numMembers
+    };
+
+    static int findMember (std::string_view name)
+    {
+        static constexpr std::string_view names[numMembers] = { "date", "manager", "attorney", "notes", "participation_country",
+                                                                "last4", "is_union_member", "studios", "roles", "publisher_splits" };
+
+        for (int i = 0; i < numMembers; ++i)
+            if (names[i] == name)
+                return i;
+
+        return -1;
+    }
+
+    bool readMember (int member, PartyExtras& extras)
+    {
+        switch (member)
+        {
+            case dateMember:
+                return text (extras.date);
+            case managerMember:
+                return text (extras.manager);
+            case attorneyMember:
+                return text (extras.attorney);
+            case notesMember:
+                return text (extras.notes);
+            case countryMember:
+                return text (extras.participationCountry);
+            case last4Member:
+                return text (extras.last4);
+            case unionMember:
+                return flag (extras.isUnionMember);
+            case studiosMember:
+                return studios (extras.studios);
+            case rolesMember:
+                return roles (extras.roles);
+            case splitsMember:
+                return splits (extras.publisherSplits);
+            default:
+                return false;
+        }
+    }
+
+    void skipSpace()
+    {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
             ++p;
-            return true;
-        }
+    }
 
-        bool word (std::string_view w)
+    bool atEnd()
+    {
+        skipSpace();
+        return p == end;
+    }
+
+    bool take (char c)
+    {
+        if (p == end || *p != c)
+            return false;
+
+        ++p;
+        return true;
+    }
+
+    bool word (std::string_view w)
+    {
+        if ((size_t) (end - p) < w.size() || std::string_view (p, w.size()) != w)
+            return false;
+
+        p += w.size();
+        return true;
+    }
+
+    bool string (std::string_view& result)
+    {
+        if (! take ('"'))
+            return false;
+
+        const auto* start = p;
+
+        for (; p < end; ++p)
         {
-            if ((size_t) (end - p) < w.size() || std::string_view (p, w.size()) != w)
-                return false;
+            const auto c = (unsigned char) *p;
 
-            p += w.size();
-            return true;
-        }
-
-        bool string (std::string_view& result)
-        {
-            if (! take ('"'))
-                return false;
-
-            const auto* start = p;
-
-            for (; p < end; ++p)
+            if (c == '"')
             {
-                const auto c = (unsigned char) *p;
-
-                if (c == '"')
-                {
-                    result = { start, (size_t) (p++ - start) };
-                    return true;
-                }
-
-                if (c < 0x20 || c > 0x7e || c == '\\')
-                    return false;
+                result = { start, (size_t) (p++ - start) };
+                return true;
             }
 
+            if (c < 0x20 || c > 0x7e || c == '\\')
+                return false;
+        }
+
+        return false;
+    }
+
+    // A member's name, the colon and the space after it. JUCE refuses an empty name.
+    bool memberName (std::string_view& name)
+    {
+        if (! string (name) || name.empty())
             return false;
-        }
 
-        // A member's name, the colon and the space after it. JUCE refuses an empty name.
-        bool memberName (std::string_view& name)
-        {
-            if (! string (name) || name.empty())
-                return false;
+        skipSpace();
 
-            skipSpace();
+        if (! take (':'))
+            return false;
 
-            if (! take (':'))
-                return false;
+        skipSpace();
+        return true;
+    }
 
-            skipSpace();
+    // A string (absent for null).
+    bool stringOrNull (std::optional<std::string_view>& result)
+    {
+        std::string_view view;
+
+        if (string (view))
+            result = view;
+        else if (word ("null"))
+            result.reset();
+        else
+            return false;
+
+        return true;
+    }
+
+    bool text (juce::String& result)
+    {
+        std::optional<std::string_view> view;
+
+        if (! stringOrNull (view))
+            return false;
+
+        result = view ? asciiText (*view) : juce::String();
+        return true;
+    }
+
+    bool flag (bool& result)
+    {
+        if (word ("true"))
+            result = true;
+        else if (word ("false") || word ("null"))
+            result = false;
+        else
+            return false;
+
+        return true;
+    }
+
+    // Reads "[ item, ... ]", calling readItem for each; false when an item or the list is not well formed.
+    template <typename ReadItem>
+    bool list (char open, char close, ReadItem&& readItem)
+    {
+        if (! take (open))
+            return false;
+
+        skipSpace();
+
+        if (take (close))
             return true;
-        }
 
-        // A string (absent for null).
-        bool stringOrNull (std::optional<std::string_view>& result)
+        for (;;)
         {
-            std::string_view view;
-
-            if (string (view))
-                result = view;
-            else if (word ("null"))
-                result.reset();
-            else
-                return false;
-
-            return true;
-        }
-
-        bool text (juce::String& result)
-        {
-            std::optional<std::string_view> view;
-
-            if (! stringOrNull (view))
-                return false;
-
-            result = view ? asciiText (*view) : juce::String();
-            return true;
-        }
-
-        bool flag (bool& result)
-        {
-            if (word ("true"))
-                result = true;
-            else if (word ("false") || word ("null"))
-                result = false;
-            else
-                return false;
-
-            return true;
-        }
-
-        // Reads "[ item, ... ]", calling readItem for each; false when an item or the list is not well formed.
-        template <typename ReadItem>
-        bool list (char open, char close, ReadItem&& readItem)
-        {
-            if (! take (open))
+            if (! readItem())
                 return false;
 
             skipSpace();
@@ -260,137 +281,123 @@ namespace
             if (take (close))
                 return true;
 
-            for (;;)
-            {
-                if (! readItem())
-                    return false;
-
-                skipSpace();
-
-                if (take (close))
-                    return true;
-
-                if (! take (','))
-                    return false;
-
-                skipSpace();
-            }
-        }
-
-        bool studios (std::optional<std::vector<std::optional<juce::String>>>& result)
-        {
-            if (word ("null"))
-                return true;
-
-            auto& entries = result.emplace();
-            return list ('[', ']',
-                         [&]
-                         {
-                             std::optional<std::string_view> view;
-
-                             if (! stringOrNull (view))
-                                 return false;
-
-                             entries.push_back (view ? std::optional<juce::String> (asciiText (*view)) : std::nullopt);
-                             return true;
-                         });
-        }
-
-        bool roles (std::optional<std::vector<PartyExtras::RoleEntry>>& result)
-        {
-            if (word ("null"))
-                return true;
-
-            auto& entries = result.emplace();
-            return list ('[', ']',
-                         [&]
-                         {
-                             auto& entry = entries.emplace_back();
-                             return word ("null") || roleEntry (entry);
-                         });
-        }
-
-        // A later member of the same name wins, as in a parsed object.
-        bool roleEntry (PartyExtras::RoleEntry& entry)
-        {
-            return list ('{', '}',
-                         [&]
-                         {
-                             std::string_view name;
-
-                             if (! memberName (name))
-                                 return false;
-
-                             if (name == "category")
-                                 return text (entry.category);
-
-                             if (name == "detail")
-                                 return text (entry.detail);
-
-                             juce::String ignored;
-                             return text (ignored);
-                         });
-        }
-
-        bool splits (std::optional<std::vector<std::pair<juce::String, juce::String>>>& result)
-        {
-            if (word ("null"))
-                return true;
-
-            auto& entries = result.emplace();
-            return list ('{', '}',
-                         [&]
-                         {
-                             std::string_view name;
-                             juce::String split;
-
-                             if (! memberName (name) || ! text (split))
-                                 return false;
-
-                             entries.emplace_back (asciiText (name), split);
-                             return true;
-                         });
-        }
-
-        // A member the extras do not use: a string, true, false, null, or an array or object of them.
-        bool skipValue (int depth)
-        {
-            std::string_view ignored;
-
-            if (string (ignored) || word ("true") || word ("false") || word ("null"))
-                return true;
-
-            if (depth >= 2 || p == end)
+            if (! take (','))
                 return false;
 
-            if (*p == '[')
-                return list ('[', ']', [&] { return skipValue (depth + 1); });
-
-            return list ('{', '}', [&] { return memberName (ignored) && skipValue (depth + 1); });
+            skipSpace();
         }
-
-        const char* p;
-        const char* const end;
-    };
-
-    // A studio text is "name (role)"; one without " (" is both the name and the role.
-    void setStudioReference (juce::ValueTree& role, const juce::String& text)
-    {
-        auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-        const auto split = text.lastIndexOf (" (");
-
-        if (split < 0)
-        {
-            studioRef.setProperty (IDs::name, text, nullptr);
-            studioRef.setProperty (IDs::role, text, nullptr);
-            return;
-        }
-
-        studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
-        auto studioRole = text.substring (split + 2);
-        const auto close = studioRole.lastIndexOfChar (')');
-        studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
     }
+
+    bool studios (std::optional<std::vector<std::optional<juce::String>>>& result)
+    {
+        if (word ("null"))
+            return true;
+
+        auto& entries = result.emplace();
+        return list ('[', ']',
+                     [&] {
+                         std::optional<std::string_view> view;
+
+                         if (! stringOrNull (view))
+                             return false;
+
+                         entries.push_back (view ? std::optional<juce::String> (asciiText (*view)) : std::nullopt);
+                         return true;
+                     });
+    }
+
+    bool roles (std::optional<std::vector<PartyExtras::RoleEntry>>& result)
+    {
+        if (word ("null"))
+            return true;
+
+        auto& entries = result.emplace();
+        return list ('[', ']',
+                     [&] {
+                         auto& entry = entries.emplace_back();
+                         return word ("null") || roleEntry (entry);
+                     });
+    }
+
+    // A later member of the same name wins, as in a parsed object.
+    bool roleEntry (PartyExtras::RoleEntry& entry)
+    {
+        return list ('{', '}',
+                     [&] {
+                         std::string_view name;
+
+                         if (! memberName (name))
+                             return false;
+
+                         if (name == "category")
+                             return text (entry.category);
+
+                         if (name == "detail")
+                             return text (entry.detail);
+
+                         juce::String ignored;
+                         return text (ignored);
+                     });
+    }
+
+    bool splits (std::optional<std::vector<std::pair<juce::String, juce::String>>>& result)
+    {
+        if (word ("null"))
+            return true;
+
+        auto& entries = result.emplace();
+        return list ('{', '}',
+                     [&] {
+                         std::string_view name;
+                         juce::String split;
+
+                         if (! memberName (name) || ! text (split))
+                             return false;
+
+                         entries.emplace_back (asciiText (name), split);
+                         return true;
+                     });
+    }
+
+    // A member the extras do not use: a string, true, false, null, or an array or object of them.
+    bool skipValue (int depth)
+    {
+        std::string_view ignored;
+
+        if (string (ignored) || word ("true") || word ("false") || word ("null"))
+            return true;
+
+        if (depth >= 2 || p == end)
+            return false;
+
+        if (*p == '[')
+            return list ('[', ']', [&] { return skipValue (depth + 1); });
+
+        return list ('{', '}', [&] { return memberName (ignored) && skipValue (depth + 1); });
+    }
+
+    const char* p;
+    const char* const end;
+};
+
+// A studio text is "name (role)"; one without " (" is both the name and the role.
+void setStudioReference (juce::ValueTree& role, const juce::String& text)
+{
+    auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+    const auto split = text.lastIndexOf (" (");
+
+    if (split < 0)
+    {
+        studioRef.setProperty (IDs::name, text, nullptr);
+        studioRef.setProperty (IDs::role, text, nullptr);
+        return;
+    }
+
+    studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
+    auto studioRole = text.substring (split + 2);
+    const auto close = studioRole.lastIndexOfChar (')');
+    studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
+}
 } // namespace
 
 PartyExtras PartyExtras::fromJson (std::string_view utf8)
