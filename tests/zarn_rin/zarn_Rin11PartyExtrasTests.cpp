@@ -330,3 +330,39 @@ TEST (Rin11PartyExtras, AnObjectWhereATextBelongsGivesTheEmptyText)
     EXPECT_EQ (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString(), "");
     EXPECT_EQ (participant.getChildWithName (IDs::PUBLISHER_REF_LIST).getChild (0)[IDs::split].toString(), "");
 }
+
+TEST (Rin11PartyExtras, ReadPartyAppliesEachExtrasOfAPartyAndTheTextSplitsOfTheLast)
+{
+    // The JSON comes as the XML writes it (quotes as references), once in plain text and once
+    // split over a text and a CDATA section.
+    const juce::String own (zarn::ownDdexPartyId);
+    const auto document = R"j(<PartyList>
+  <Party><PartyId><ProprietaryId Namespace="OWN">{&quot;notes&quot;: &quot;first&quot;, &quot;studios&quot;: [&quot;A (Mix)&quot;], &quot;publisher_splits&quot;: {&quot;P-00004&quot;: &quot;first split&quot;}}</ProprietaryId>
+    <ProprietaryId Namespace="OWN">{"notes": "second &amp; last", <![CDATA["studios": [null], "is_union_member": true, "publisher_splits": {"P-00004": "second split"}}]]></ProprietaryId>
+    <ProprietaryId Namespace="OWN-OrderIndex">7</ProprietaryId></PartyId>
+    <PartyReference>P-00003</PartyReference><PartyName><FullName>Player</FullName></PartyName>
+    <Affiliation><PartyAffiliateReference>P-00004</PartyAffiliateReference><Type>MusicPublisher</Type></Affiliation></Party>
+  <Party><PartyReference>P-00004</PartyReference><PartyName><FullName>Pub Co</FullName></PartyName></Party>
+</PartyList>)j";
+
+    zarn::XmlTree tree;
+    ASSERT_TRUE (tree.parse (juce::String (document).replace ("OWN", own)).wasOk());
+
+    zarn::Recording recording;
+    const auto participants = zarn::rin1p1::readParty (*tree.getRoot(), recording);
+    ASSERT_EQ (participants.size(), 2u);
+
+    const auto& player = participants[0];
+    EXPECT_EQ (player[IDs::order_index].toString(), "7");
+    EXPECT_EQ (player[IDs::notes].toString(), "second & last");
+    EXPECT_TRUE (static_cast<bool> (player[IDs::is_union_member]));
+
+    const auto roles = player.getChildWithName (IDs::ROLE_LIST);
+    ASSERT_EQ (roles.getNumChildren(), 2);
+    EXPECT_EQ (roles.getChild (0).getChildWithName (IDs::STUDIO_REF)[IDs::name].toString(), "A");
+    EXPECT_EQ (roles.getChild (1).getChildWithName (IDs::STUDIO_REF)[IDs::name].toString(), "");
+
+    const auto publisher = player.getChildWithName (IDs::PUBLISHER_REF_LIST).getChild (0);
+    EXPECT_EQ (publisher[IDs::name].toString(), "Pub Co");
+    EXPECT_EQ (publisher[IDs::split].toString(), "second split");
+}
