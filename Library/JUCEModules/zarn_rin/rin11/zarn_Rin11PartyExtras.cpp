@@ -39,11 +39,11 @@ juce::String asciiText (std::string_view text)
 }
 
 /* Reads the extras in the forms the writer makes: an object whose members are strings of
-       printable ASCII without escapes, true, false, null, arrays of such strings or null, arrays
-       of objects of such strings, or an object of such strings. It gives up on anything else
-       (escapes, numbers, other characters, a repeated member, other nesting, malformed text),
-       which is then read through the parsed object; so where it succeeds, it gives what
-       fromObject gives for the parsed text. */
+   printable ASCII without escapes, true, false, null, arrays of such strings or null, arrays
+   of objects of such strings, or an object of such strings. It gives up on anything else
+   (escapes, numbers, other characters, a repeated member, other nesting, malformed text),
+   which is then read through the parsed object; so where it succeeds, it gives what
+   fromObject gives for the parsed text. */
 class PlainExtrasScanner
 {
 public:
