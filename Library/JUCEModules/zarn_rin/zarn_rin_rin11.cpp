@@ -5,6 +5,7 @@
 #include "rin11/zarn_Rin11Json.cpp"
 #include "rin11/zarn_Rin11WrittenParticipants.cpp"
 #include "rin11/zarn_Rin11Roles.cpp"
+#include "rin11/zarn_Rin11PartyExtras.cpp"
 #include "rin11/zarn_Rin11Parties.cpp"
 #include "rin11/zarn_Rin11MusicalWork.cpp"
 #include "rin11/zarn_Rin11SoundRecording.cpp"

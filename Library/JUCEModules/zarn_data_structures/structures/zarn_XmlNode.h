@@ -59,6 +59,9 @@ public:
     /** The texts of the node and all its descendants, joined. */
     juce::String getAllSubText() const;
 
+    /** Appends the same text as getAllSubText, in UTF-8, without making a juce::String. */
+    void appendAllSubText (std::string& out) const;
+
     int getNumAttributes() const noexcept { return (int) numAttributes; }
     juce::String getAttributeName (int index) const;
     juce::String getAttributeValue (int index) const;
@@ -100,7 +103,6 @@ private:
 
     const Attribute* findAttribute (juce::StringRef attributeName) const noexcept;
     bool hasTagNameView (std::string_view possibleTagName) const noexcept;
-    void appendAllSubText (std::string& out) const;
 
     static juce::String decode (const char* data, size_t size, bool normaliseLineEnds);
     static void appendDecoded (std::string& out, const char* data, size_t size, bool normaliseLineEnds);

@@ -48,35 +48,10 @@ namespace
         return tree;
     }
 
-    const juce::ValueTree& defaultRoleTree()
-    {
-        static const auto tree = Role::createDefaultTree();
-        return tree;
-    }
-
     const juce::ValueTree& defaultPublisherRefTree()
     {
         static const auto tree = PublisherRef::createDefaultTree();
         return tree;
-    }
-
-    // The members of the party extras, looked up without making an identifier each time.
-    namespace Extras
-    {
-        const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
-            participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
-            studios ("studios"), roles ("roles"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
-    } // namespace Extras
-
-    const juce::var& memberOf (const juce::var& object, const juce::Identifier& name)
-    {
-        static const juce::var none;
-
-        if (auto* dynamicObject = object.getDynamicObject())
-            if (auto* value = dynamicObject->getProperties().getVarPointer (name))
-                return *value;
-
-        return none;
     }
 
     // The readers fill the participant's tree before any view of it exists, so that no cached
@@ -114,67 +89,6 @@ namespace
         reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
         reference.setProperty (IDs::split, getChildText (&affiliation, "PercentageOfRightsAssignment"), nullptr);
         participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
-    }
-
-    void readPartyExtrasInto (const juce::var& extras, juce::ValueTree& participant)
-    {
-        participant.setProperty (IDs::participation_date, memberOf (extras, Extras::date).toString(), nullptr);
-        participant.setProperty (IDs::manager, memberOf (extras, Extras::manager).toString(), nullptr);
-        participant.setProperty (IDs::attorney, memberOf (extras, Extras::attorney).toString(), nullptr);
-        participant.setProperty (IDs::notes, memberOf (extras, Extras::notes).toString(), nullptr);
-        participant.setProperty (IDs::country_of_performance, memberOf (extras, Extras::participationCountry).toString(), nullptr);
-        participant.setProperty (IDs::ssn, memberOf (extras, Extras::last4).toString(), nullptr);
-        participant.setProperty (IDs::is_union_member, static_cast<bool> (memberOf (extras, Extras::isUnionMember)), nullptr);
-
-        auto* studios = memberOf (extras, Extras::studios).getArray();
-        auto* roleEntries = memberOf (extras, Extras::roles).getArray();
-
-        if (studios == nullptr)
-            return;
-
-        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
-
-        if (! roles.isValid())
-            return;
-
-        const bool rolesKnown = roleEntries != nullptr && roleEntries->size() == studios->size();
-
-        if (rolesKnown)
-            roles.setProperty (rolesFromExtrasMarker(), true, nullptr);
-
-        for (int index = 0; index < studios->size(); ++index)
-        {
-            const auto& entry = studios->getReference (index);
-            auto role = copyOfDefault (defaultRoleTree);
-
-            if (rolesKnown)
-            {
-                role.setProperty (IDs::category, memberOf (roleEntries->getReference (index), Extras::category).toString(), nullptr);
-                role.setProperty (IDs::detail, memberOf (roleEntries->getReference (index), Extras::detail).toString(), nullptr);
-            }
-
-            if (! entry.isVoid())
-            {
-                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-                const auto text = entry.toString();
-                const auto split = text.lastIndexOf (" (");
-
-                if (split < 0)
-                {
-                    studioRef.setProperty (IDs::name, text, nullptr);
-                    studioRef.setProperty (IDs::role, text, nullptr);
-                }
-                else
-                {
-                    studioRef.setProperty (IDs::name, text.substring (0, split), nullptr);
-                    auto studioRole = text.substring (split + 2);
-                    const auto close = studioRole.lastIndexOfChar (')');
-                    studioRef.setProperty (IDs::role, close < 0 ? studioRole : studioRole.substring (0, close), nullptr);
-                }
-            }
-
-            roles.appendChild (role, nullptr);
-        }
     }
 
     // "Worldwide" for a participant without a country.
@@ -546,6 +460,9 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
 {
     std::vector<juce::ValueTree> trees;
     std::map<juce::String, juce::String> namesByReference;
+    static const auto orderIndexIdNamespace = orderIndexNamespace();
+    std::string json;
+    std::vector<PartyExtras> extrasOfParty;
 
     for (auto* party : partyList.getChildIterator())
     {
@@ -579,7 +496,7 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
         set (IDs::email, getChildText (party, "EmailAddress"));
         set (IDs::birth_date, getChildText (party, "DateAndPlaceOfBirth"));
 
-        juce::var extras;
+        extrasOfParty.clear();
 
         if (auto* partyId = getChildByPath (party, "PartyId"))
         {
@@ -590,7 +507,7 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
 
                 const auto idNamespace = id->getStringAttribute ("Namespace");
 
-                if (idNamespace == orderIndexNamespace())
+                if (idNamespace == orderIndexIdNamespace)
                 {
                     set (IDs::order_index, id->getAllSubText());
                 }
@@ -599,10 +516,11 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
                     participant.setProperty (IDs::linked_to_cloud_profile, true, nullptr);
                     set (IDs::email, id->getAllSubText());
                 }
-                else if (idNamespace == juce::String (ownDdexPartyId))
+                else if (idNamespace == ownDdexPartyId)
                 {
-                    extras = EmbeddedJson::parseObject (id->getAllSubText());
-                    readPartyExtrasInto (extras, participant);
+                    json.clear();
+                    id->appendAllSubText (json);
+                    extrasOfParty.push_back (PartyExtras::fromJson (json));
                 }
             }
         }
@@ -638,18 +556,13 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
                 readPublisherAffiliationInto (*affiliation, participant);
         }
 
-        // Splits that were no numbers, by the publisher's party reference.
-        const auto& textSplits = memberOf (extras, Extras::publisherSplits);
-
-        if (auto* splits = textSplits.getDynamicObject())
+        // Every extras of the party adds its roles; the text splits of the last one count.
+        for (size_t i = 0; i < extrasOfParty.size(); ++i)
         {
-            for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
-            {
-                const auto name = publisherRef[IDs::name].toString();
+            if (i + 1 < extrasOfParty.size())
+                extrasOfParty[i].publisherSplits.reset();
 
-                if (publisherRef[IDs::split].toString().isEmpty() && name.isNotEmpty() && splits->hasProperty (name))
-                    publisherRef.setProperty (IDs::split, splits->getProperty (name).toString(), nullptr);
-            }
+            extrasOfParty[i].applyTo (participant);
         }
 
         namesByReference.emplace (reference, participant[IDs::name].toString());
@@ -672,7 +585,7 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
 
 void readPartyExtras (const juce::String& json, Participant& participant)
 {
-    readPartyExtrasInto (EmbeddedJson::parseObject (json), participant.tree);
+    PartyExtras::fromJson ({ json.toRawUTF8(), json.getNumBytesAsUTF8() }).applyTo (participant.tree);
 }
 
 void readPostalAddress (const XmlNode& address, Participant& participant)
