@@ -90,7 +90,9 @@ private:
     };
 
     // Blocks grow to the largest size as the document does, so a large one takes few of them.
-    static constexpr size_t firstBlockSize = 64 * 1024, largestBlockSize = 4 * 1024 * 1024;
+    // A text large enough to be pages of its own starts with the largest, which are pages too,
+    // so nothing of a large document stays with the heap.
+    static constexpr size_t firstBlockSize = 64 * 1024, largestBlockSize = LargeBuffer::mappedSize;
     static constexpr const char* brokenReference = "The document has an unknown or broken reference (&...;)";
 
     XmlTree& tree;
@@ -193,7 +195,8 @@ private:
 
         if (block == nullptr || offset + bytes > currentBlockSize)
         {
-            const auto nextSize = block == nullptr ? firstBlockSize : std::min (currentBlockSize * 2, largestBlockSize);
+            const auto firstSize = tree.text.isMapped() ? largestBlockSize : firstBlockSize;
+            const auto nextSize = block == nullptr ? firstSize : std::min (currentBlockSize * 2, largestBlockSize);
             currentBlockSize = std::max (nextSize, bytes);
             tree.blocks.emplace_back (currentBlockSize);
             block = tree.blocks.back().data();
