@@ -236,3 +236,44 @@ TEST (XmlTree, LooksUpAsTheElementHelpersDo)
     // Attribute names match exactly.
     EXPECT_FALSE (flags->hasAttribute ("YES"));
 }
+
+TEST (XmlTree, ALargeTextKeepsOnlyWhatItsNodesNeed)
+{
+    // Large enough to be pages of its own; the markup, comments and white space between the
+    // elements go back once parsed, and every node still reads right, to the last one.
+    std::string text = "<r>";
+    int elements = 0;
+
+    while (text.size() < zarn::LargeBuffer::mappedSize + 100000)
+    {
+        text += "\n    <!-- a comment that is not kept -->\n    <e n=\"" + std::to_string (elements) + "\">text &amp; "
+            + std::to_string (elements) + "</e>";
+        ++elements;
+    }
+
+    text += "\n</r>";
+
+    // Compared with the tree JUCE's parser makes of the same text.
+    std::unique_ptr<juce::XmlElement> expected;
+    ASSERT_TRUE (XmlText::parseDocument (juce::String::fromUTF8 (text.data(), (int) text.size()), expected));
+
+    auto buffer = zarn::LargeBuffer::copyOf (text.data(), text.size());
+    ASSERT_TRUE (buffer.isMapped());
+
+    XmlTree tree;
+    ASSERT_TRUE (tree.parse (std::move (buffer)).wasOk());
+    EXPECT_LT (tree.getTextSize(), text.size() / 2);
+    EXPECT_EQ (tree.getRoot()->getNumChildElements(), elements);
+    EXPECT_EQ (zarn::test::firstDifference (*expected, *tree.getRoot()), juce::String());
+
+    // Moved, the tree still reads from the same pages.
+    XmlTree moved (std::move (tree));
+    const zarn::XmlNode* last = nullptr;
+
+    for (auto* child : moved.getRoot()->getChildIterator())
+        last = child;
+
+    ASSERT_NE (last, nullptr);
+    EXPECT_EQ (last->getStringAttribute ("n"), juce::String (elements - 1));
+    EXPECT_EQ (last->getAllSubText(), "text & " + juce::String (elements - 1));
+}
