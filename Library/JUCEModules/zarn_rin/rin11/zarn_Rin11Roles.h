@@ -62,6 +62,12 @@ bool isSchemaDecimal (const juce::String& text);
     leave its roles alone. Removed once the file is read. */
 const juce::Identifier& rolesFromExtrasMarker();
 
+/** Hashes a text for the readers' look-up tables. */
+struct TextHash
+{
+    size_t operator() (const juce::String& text) const noexcept { return text.hash(); }
+};
+
 /** The participants by their reference_id (the first of each), for the contributor readers. */
 class ParticipantsByReference
 {
@@ -72,6 +78,6 @@ public:
     juce::ValueTree* find (const juce::String& reference) const;
 
 private:
-    std::map<juce::String, juce::ValueTree*> byReference;
+    std::unordered_map<juce::String, juce::ValueTree*, TextHash> byReference;
 };
 } // namespace zarn::rin1p1
