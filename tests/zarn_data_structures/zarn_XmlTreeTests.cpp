@@ -167,7 +167,7 @@ TEST (XmlTree, RefusesAnyDepthWithoutRecursion)
 
 TEST (XmlTree, NodesStayValidWhenTheTreeMovesAndGoWhenItIsCleared)
 {
-    // A short text lives inside a string object itself; the tree must keep it where the nodes point.
+    // The nodes are views of the tree's text: moving the tree must leave the text where it is, however short.
     XmlTree first;
     ASSERT_TRUE (first.parse (std::string ("<r a='1'>x</r>")).wasOk());
     auto* root = first.getRoot();

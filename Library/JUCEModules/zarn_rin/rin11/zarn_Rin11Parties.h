@@ -17,8 +17,8 @@ void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const
     references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
     a file of another tool). */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
-                                        const juce::String& labelReference = "P-00002",
-                                        const juce::String& artistReference = "P-00001");
+                                       const juce::String& labelReference = "P-00002",
+                                       const juce::String& artistReference = "P-00001");
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios", text
     splits go to its publisher references without a split). */

@@ -2,37 +2,37 @@ namespace zarn::rin1p1
 {
 namespace
 {
-const XmlNode* firstSection (const XmlNode& root, const char* tag)
-{
-    return getChildByPath (&root, tag);
-}
+    const XmlNode* firstSection (const XmlNode& root, const char* tag)
+    {
+        return getChildByPath (&root, tag);
+    }
 
-// The participants' trees by name, each list in array order.
-using ParticipantsByName = std::unordered_map<juce::String, std::vector<const juce::ValueTree*>, TextHash>;
+    // The participants' trees by name, each list in array order.
+    using ParticipantsByName = std::unordered_map<juce::String, std::vector<const juce::ValueTree*>, TextHash>;
 
-bool hasRoleWithDetail (const juce::ValueTree& participant, const juce::String& detail)
-{
-    for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
-        if (role[IDs::detail].toString() == detail)
-            return true;
+    bool hasRoleWithDetail (const juce::ValueTree& participant, const juce::String& detail)
+    {
+        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+            if (role[IDs::detail].toString() == detail)
+                return true;
 
-    return false;
-}
+        return false;
+    }
 
-// The order index of the first participant of the name that has the role (any role when
-// none is given); empty when there is none.
-juce::String findReferencedOrderIndex (const ParticipantsByName& byName, const juce::String& name,
-                                       const juce::String& role)
-{
-    auto found = byName.find (name);
+    // The order index of the first participant of the name that has the role (any role when
+    // none is given); empty when there is none.
+    juce::String findReferencedOrderIndex (const ParticipantsByName& byName, const juce::String& name,
+                                           const juce::String& role)
+    {
+        auto found = byName.find (name);
 
-    if (found != byName.end())
-        for (auto* participant : found->second)
-            if (role.isEmpty() || hasRoleWithDetail (*participant, role))
-                return (*participant)[IDs::order_index].toString();
+        if (found != byName.end())
+            for (auto* participant : found->second)
+                if (role.isEmpty() || hasRoleWithDetail (*participant, role))
+                    return (*participant)[IDs::order_index].toString();
 
-    return {};
-}
+        return {};
+    }
 } // namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
@@ -140,7 +140,8 @@ void XmlDecoder::noteUnknownContent()
         seen.add (name);
     }
 
-    const auto countOf = [this] (const char* path, const char* tag) {
+    const auto countOf = [this] (const char* path, const char* tag)
+    {
         int count = 0;
 
         if (auto* parent = getChildByPath (root, path))
