@@ -1,7 +1,12 @@
-// processBlock against an empty pass-through processor, and the state save and restore of a
-// project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary.
+// processBlock against an empty pass-through processor, the state save and restore of a
+// project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary, and the
+// export and import of a 200-credit project against saving and loading the same RIN document.
 
+#include "Bridge/zarn_StateRinBridge.h"
+#include "Credits/zarn_CreditIds.h"
+#include "Credits/zarn_CreditTree.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_StateTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +14,8 @@ namespace
 {
 // The calling thread's floating-point control register, and its flush-to-zero and
 // denormals-are-zero bits (x86 only; elsewhere both are 0).
-#if defined (__SSE__)
- #include <xmmintrin.h>
+#if defined(__SSE__)
+    #include <xmmintrin.h>
 constexpr unsigned int flushMask = 0x8040;
 unsigned int readFpMode() { return _mm_getcsr(); }
 void writeFpMode (unsigned int mode) { _mm_setcsr (mode); }
@@ -169,6 +174,108 @@ BENCHMARK (stateSave)->Unit (benchmark::kMillisecond);
 BENCHMARK (juceCopyXmlToBinary)->Unit (benchmark::kMillisecond);
 BENCHMARK (stateRestore)->Unit (benchmark::kMillisecond);
 BENCHMARK (juceGetXmlFromBinary)->Unit (benchmark::kMillisecond);
+
+// A project of 200 credits in the credit pages' layout: ten studios, five publishers, two
+// session types a credit, a publisher for every fifth.
+void addCreditProject (juce::ValueTree& root)
+{
+    using namespace CreditIds;
+    auto studios = root.getChildWithName (StateIds::StudioGroup);
+    auto publishers = root.getChildWithName (StateIds::PublisherGroup);
+
+    for (int i = 0; i < 10; ++i)
+        studios.appendChild (CreditTree::createStudio ("Studio " + juce::String (i), "Canada"), nullptr);
+
+    for (int i = 0; i < 5; ++i)
+        publishers.appendChild (CreditTree::createPublisher ("Publisher " + juce::String (i)), nullptr);
+
+    for (int i = 0; i < 200; ++i)
+    {
+        auto credit = CreditTree::addCredit (root);
+        auto roles = credit.getChildWithName (RolesComponent);
+        roles.setProperty (nameToAppear, "Participant " + juce::String (i), nullptr);
+        roles.setProperty (nameLegal, "Legal Name " + juce::String (i), nullptr);
+        credit.getChildWithName (EmailComponent).setProperty (email, "person" + juce::String (i) + "@example.com", nullptr);
+        credit.setProperty (notes, "Played on the second take & sang the bridge.", nullptr);
+
+        juce::ValueTree group (StudioRolesComponent);
+        group.setProperty (studioId, studios.getChild (i % 10)[studioId], nullptr);
+        juce::ValueTree list (RolesList);
+        juce::ValueTree vocals ("Artist-Vocals");
+        vocals.setProperty (roleKey (0), "Lead Vocals", nullptr);
+        juce::ValueTree mixing ("Mixing");
+        mixing.setProperty (roleKey (0), "Mixing Engineer", nullptr);
+        mixing.setProperty (roleKey (1), "Producer", nullptr);
+        list.appendChild (vocals, nullptr);
+        list.appendChild (mixing, nullptr);
+        group.appendChild (list, nullptr);
+        roles.appendChild (group, nullptr);
+
+        if (i % 5 == 0)
+        {
+            juce::ValueTree publisher (publisherChild (0));
+            publisher.setProperty (publisherName, "Publisher " + juce::String (i % 5), nullptr);
+            publisher.setProperty (split, 50.0, nullptr);
+            credit.getChildWithName (SongWriterComponent).appendChild (publisher, nullptr);
+        }
+    }
+}
+
+juce::ValueTree creditProject()
+{
+    auto root = StateTree::createDefault();
+    addCreditProject (root);
+    return root;
+}
+
+juce::File benchFile()
+{
+    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn_bridge_bench.rin");
+}
+
+void bridgeExport (benchmark::State& state)
+{
+    const auto root = creditProject();
+
+    for (auto _ : state)
+    {
+        auto document = StateRinBridge::exportStateToRin (root);
+        benchmark::DoNotOptimize (document.tree.getNumChildren());
+    }
+}
+
+void rinSave (benchmark::State& state)
+{
+    const auto document = StateRinBridge::exportStateToRin (creditProject());
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize (zarn::saveRinFile (document, benchFile()).wasOk());
+}
+
+void bridgeImport (benchmark::State& state)
+{
+    const auto document = StateRinBridge::exportStateToRin (creditProject());
+    OrvaneAudioProcessor processor;
+
+    for (auto _ : state)
+        StateRinBridge::importRinToState (document, processor.getState());
+}
+
+void rinLoad (benchmark::State& state)
+{
+    zarn::saveRinFile (StateRinBridge::exportStateToRin (creditProject()), benchFile());
+
+    for (auto _ : state)
+    {
+        auto result = zarn::loadRinFile (benchFile());
+        benchmark::DoNotOptimize (result.loaded);
+    }
+}
+
+BENCHMARK (bridgeExport)->Unit (benchmark::kMillisecond);
+BENCHMARK (rinSave)->Unit (benchmark::kMillisecond);
+BENCHMARK (bridgeImport)->Unit (benchmark::kMillisecond);
+BENCHMARK (rinLoad)->Unit (benchmark::kMillisecond);
 } // namespace
 
 int main (int argc, char** argv)
@@ -178,5 +285,6 @@ int main (int argc, char** argv)
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    benchFile().deleteFile();
     return 0;
 }

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <thread>
 
-#if defined (__SSE__)
- #include <xmmintrin.h>
+#if defined(__SSE__)
+    #include <xmmintrin.h>
 #endif
 
 namespace
@@ -74,55 +74,135 @@ TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
     EXPECT_EQ (block.toString(), fixture.toString());
     EXPECT_TRUE (block == fixture);
 
-    // The same block as JUCE's own writer makes of the same tree.
+    // The same block as JUCE's own writer makes of the same tree and the parameter's value.
+    auto xml = processor.getState().createXml();
+    xml->setAttribute ("savePromptParameter", 0);
     juce::MemoryBlock juceBlock;
-    juce::AudioProcessor::copyXmlToBinary (*processor.getState().createXml(), juceBlock);
+    juce::AudioProcessor::copyXmlToBinary (*xml, juceBlock);
     EXPECT_TRUE (block == juceBlock);
 }
 
-TEST (OrvaneAudioProcessor, RestoreReplacesContentKeepsTheTreeAndMarksTheProjectChanged)
+TEST (OrvaneAudioProcessor, RestoreGivesBackTreeAndParameterExactlyAndMarksNothing)
 {
     OrvaneAudioProcessor source;
     source.getState().getChildWithName (StateIds::CreditGroup).setProperty (StateIds::song, "Night Drive", nullptr);
     source.getState().setProperty (StateIds::currentComponent, "SamplesComponent", nullptr);
+    source.getState().setProperty (StateIds::updatedSinceLastSend, false, nullptr);
     const auto block = save (source);
 
     OrvaneAudioProcessor target;
     auto treeBefore = target.getState();
+    auto* parameter = target.getParameters()[0];
+    parameter->setValueNotifyingHost (1.0f); // set before the restore: the state says 0
     HostNotifications notifications (target);
 
     target.setStateInformation (block.getData(), (int) block.getSize());
 
-    EXPECT_TRUE (target.getState() == treeBefore);   // same object, new content
+    EXPECT_TRUE (target.getState() == treeBefore); // same object, new content
     EXPECT_EQ (target.getState()[StateIds::currentComponent].toString(), "SamplesComponent");
     EXPECT_EQ (target.getState().getChildWithName (StateIds::CreditGroup)[StateIds::song].toString(), "Night Drive");
-    EXPECT_TRUE ((bool) target.getState()[StateIds::updatedSinceLastSend]);
-    EXPECT_FALSE (notifications.values.empty());
-    EXPECT_EQ (notifications.values.back(), 0.0f);
+    EXPECT_FALSE ((bool) target.getState()[StateIds::updatedSinceLastSend]);
+    EXPECT_EQ (parameter->getValue(), 0.0f);
+
+    // Only the parameter's restored value reaches the host: loading is not an edit.
+    EXPECT_EQ (notifications.values, (std::vector<float> { 0.0f }));
+
+    // What a save returns is what was restored, byte for byte.
+    EXPECT_TRUE (save (target) == block);
+
+    // A parameter saved at 1 comes back at 1; a block of an older version, without the value, gives 0.
+    parameter->setValueNotifyingHost (1.0f);
+    const auto withOne = save (target);
+    parameter->setValueNotifyingHost (0.0f);
+    target.setStateInformation (withOne.getData(), (int) withOne.getSize());
+    EXPECT_EQ (parameter->getValue(), 1.0f);
+
+    const auto older = blockOfXml ("<root currentComponent=\"LyricsComponent\"/>");
+    target.setStateInformation (older.getData(), (int) older.getSize());
+    EXPECT_EQ (parameter->getValue(), 0.0f);
+    EXPECT_FALSE (target.getState().hasProperty ("savePromptParameter"));
 
     // Restored into a fresh instance, the default structure comes back the same (all texts).
     OrvaneAudioProcessor fresh;
     const auto defaults = save (fresh);
     OrvaneAudioProcessor again;
     again.setStateInformation (defaults.getData(), (int) defaults.getSize());
-    auto expected = StateTree::createDefault();
-    expected.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
-    EXPECT_TRUE (juce::ValueTree::fromXml (*expected.createXml()).isEquivalentTo (again.getState()));
+    EXPECT_TRUE (juce::ValueTree::fromXml (*StateTree::createDefault().createXml()).isEquivalentTo (again.getState()));
+}
+
+TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadSetsTheParameterBeforeItReturns)
+{
+    OrvaneAudioProcessor processor;
+    auto* parameter = processor.getParameters()[0];
+    parameter->setValueNotifyingHost (1.0f);
+    const auto block = save (processor);
+
+    for (const float before : { 0.0f, 1.0f })
+    {
+        parameter->setValueNotifyingHost (before);
+        float afterRestore = -1.0f;
+
+        std::thread host ([&] {
+            processor.setStateInformation (block.getData(), (int) block.getSize());
+            afterRestore = parameter->getValue();
+        });
+        host.join();
+
+        EXPECT_EQ (afterRestore, 1.0f);
+        EXPECT_TRUE (save (processor) == block); // the pending state, as restored
+
+        pumpMessages (20); // applying the tree later changes the parameter no more
+        EXPECT_EQ (parameter->getValue(), 1.0f);
+        EXPECT_TRUE (save (processor) == block);
+    }
+}
+
+TEST (OrvaneAudioProcessor, SaveFromAnotherThreadHoldsEveryEditWhileTheMessageThreadIsBusy)
+{
+    OrvaneAudioProcessor processor;
+    auto& root = processor.getState();
+    auto credits = root.getChildWithName (StateIds::CreditGroup);
+
+    // Edits of every kind, each followed by a save from another thread while this (message)
+    // thread does nothing but wait for it.
+    const std::function<void()> edits[] = {
+        [&] { credits.setProperty (StateIds::song, "Edited", nullptr); },
+        [&] { credits.appendChild (juce::ValueTree (StateIds::Credit).setProperty ("creditUUID", "a", nullptr), nullptr); },
+        [&] { credits.appendChild (juce::ValueTree (StateIds::Credit).setProperty ("creditUUID", "b", nullptr), nullptr); },
+        [&] { credits.getChild (1).setProperty ("notes", "Second", nullptr); },
+        [&] { credits.moveChild (1, 0, nullptr); },
+        [&] { credits.getChild (1).appendChild (juce::ValueTree ("RolesComponent"), nullptr); },
+        [&] { credits.removeChild (0, nullptr); },
+        [&] { credits.removeProperty (StateIds::artist, nullptr); },
+        [&] { root.getChildWithName (StateIds::LyricsGroup).setProperty (StateIds::lyrics, "Typed", nullptr); },
+    };
+
+    for (size_t i = 0; i < std::size (edits); ++i)
+    {
+        SCOPED_TRACE ((int) i);
+        edits[i]();
+
+        juce::MemoryBlock saved;
+        std::thread saver ([&] { processor.getStateInformation (saved); });
+        saver.join();
+
+        auto tree = StateBlock::read (saved.getData(), (int) saved.getSize());
+        StateBlock::takeParameterValue (tree);
+        EXPECT_TRUE (tree.isEquivalentTo (juce::ValueTree::fromXml (*root.createXml())));
+    }
 }
 
 TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
 {
     const auto valid = blockOfXml ("<root currentComponent=\"LyricsComponent\"/>");
 
-    auto withLength = [&valid] (int length)
-    {
+    auto withLength = [&valid] (int length) {
         auto block = valid;
         block.copyFrom (&length, 4, 4);
         return block;
     };
 
-    auto withMagic = [&valid] (juce::uint32 magic)
-    {
+    auto withMagic = [&valid] (juce::uint32 magic) {
         auto block = valid;
         block.copyFrom (&magic, 0, 4);
         return block;
@@ -133,7 +213,11 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
     for (int i = 0; i < 2000; ++i)
         deep << "<a>";
 
-    struct Case { const char* name; juce::MemoryBlock block; };
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock block;
+    };
     const Case cases[] = {
         { "empty", {} },
         { "eight bytes", juce::MemoryBlock (valid.getData(), 8) },
@@ -228,7 +312,11 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
         void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { record(); }
         void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { record(); }
         void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { record(); }
-        void record() { ++calls; offMessageThread += juce::MessageManager::existsAndIsCurrentThread() ? 0 : 1; }
+        void record()
+        {
+            ++calls;
+            offMessageThread += juce::MessageManager::existsAndIsCurrentThread() ? 0 : 1;
+        }
         int calls = 0, offMessageThread = 0;
     };
 
@@ -239,15 +327,17 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
     const auto block = blockOfXml ("<root currentComponent=\"NotesComponent\"><CreditGroup song=\"Threaded\"/></root>");
     juce::MemoryBlock savedMeanwhile;
 
-    std::thread host ([&]
-    {
+    std::thread host ([&] {
         processor.setStateInformation (block.getData(), (int) block.getSize());
         processor.getStateInformation (savedMeanwhile);
     });
     host.join();
 
-    EXPECT_EQ (recorder.calls, 0);   // nothing touched the tree yet
-    EXPECT_TRUE (savedMeanwhile == block);   // the pending state is what a save returns
+    EXPECT_EQ (recorder.calls, 0); // nothing touched the tree yet
+    // The pending state is what a save returns.
+    auto meanwhile = StateBlock::read (savedMeanwhile.getData(), (int) savedMeanwhile.getSize());
+    StateBlock::takeParameterValue (meanwhile);
+    EXPECT_TRUE (meanwhile.isEquivalentTo (StateBlock::read (block.getData(), (int) block.getSize())));
 
     pumpMessages (50);
     EXPECT_GT (recorder.calls, 0);
@@ -265,7 +355,8 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
 
     saver.join();
     EXPECT_TRUE (StateBlock::read (savedAfterEdit.getData(), (int) savedAfterEdit.getSize())
-                     .getChildWithName (StateIds::CreditGroup)[StateIds::song] == juce::var ("Edited"));
+                     .getChildWithName (StateIds::CreditGroup)[StateIds::song]
+                 == juce::var ("Edited"));
 
     processor.getState().removeListener (&recorder);
 }
@@ -274,7 +365,11 @@ TEST (OrvaneAudioProcessor, AcceptsMatchingMonoOrStereoLayoutsOnly)
 {
     OrvaneAudioProcessor processor;
 
-    struct Case { juce::AudioChannelSet in, out; bool supported; };
+    struct Case
+    {
+        juce::AudioChannelSet in, out;
+        bool supported;
+    };
     const Case cases[] = {
         { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true },
         { juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono(), true },
@@ -384,7 +479,7 @@ TEST_F (EditorTest, DrawsTheStoredScreen)
     auto editor = openEditor();
     const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
     EXPECT_EQ (image.getWidth(), 451);
-    EXPECT_NE (image.getPixelAt (10, 10), image.getPixelAt (10, 690));   // the page's gradient, not an empty editor
+    EXPECT_NE (image.getPixelAt (10, 10), image.getPixelAt (10, 690)); // the page's gradient, not an empty editor
 
     // ZARN_PLUGIN_SNAPSHOT=<file.png> keeps the picture for a look.
     if (const auto* path = std::getenv ("ZARN_PLUGIN_SNAPSHOT"))
@@ -418,10 +513,10 @@ TEST (OrvaneAudioProcessor, AudioPassesThroughUntouched)
 }
 } // namespace
 
-#if defined (__SSE__)
+#if defined(__SSE__)
 TEST (OrvaneAudioProcessor, TheBlockLeavesTheThreadsFloatingPointModeAsItFoundIt)
 {
-    constexpr unsigned int flushBits = 0x8040;   // FTZ and DAZ of MXCSR
+    constexpr unsigned int flushBits = 0x8040; // FTZ and DAZ of MXCSR
     const auto original = _mm_getcsr();
 
     for (const bool flushingAlready : { false, true })

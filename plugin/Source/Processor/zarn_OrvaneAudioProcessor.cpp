@@ -26,9 +26,6 @@ constexpr bool postDebuggerTexts = true;
 #else
 constexpr bool postDebuggerTexts = false;
 #endif
-
-// How long a save from another thread waits for the message thread to copy a changed tree.
-constexpr int savedCopyWaitMilliseconds = 1000;
 } // namespace
 
 OrvaneAudioProcessor::OrvaneAudioProcessor()
@@ -37,10 +34,10 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       state (StateTree::createDefault()),
       debugger (state, postDebuggerTexts),
-      parameters (*this, nullptr, "Orvane", createParameterLayout())
+      parameters (*this, nullptr, "Orvane", createParameterLayout()),
+      savePrompt (parameters.getParameter (StateIds::savePromptParameter))
 {
-    lastSavedCopy = StateBlock::write (state);
-    savedCopyIsCurrent = true;
+    mirror.reset (state);
     state.addListener (this);
 }
 
@@ -94,59 +91,48 @@ void OrvaneAudioProcessor::setCurrentProgram (int) {}
 const juce::String OrvaneAudioProcessor::getProgramName (int) { return "Default"; }
 void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
+float OrvaneAudioProcessor::getParameterValue() const
+{
+    return savePrompt != nullptr ? savePrompt->getValue() : 0.0f;
+}
+
 void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     if (isMessageThread())
-    {
-        handleUpdateNowIfNeeded();   // a restore that is still waiting is applied first
-        destData = StateBlock::write (state);
-
-        const juce::ScopedLock lock (pendingLock);
-        lastSavedCopy = destData;
-        savedCopyIsCurrent = true;
-        return;
-    }
+        handleUpdateNowIfNeeded(); // a restore that is still waiting is applied first
 
     {
         const juce::ScopedLock lock (pendingLock);
 
         if (pendingState.isValid())
         {
-            destData = pendingBlock;
+            destData = StateBlock::write (pendingState, getParameterValue());
             return;
         }
-
-        if (savedCopyIsCurrent)
-        {
-            destData = lastSavedCopy;
-            return;
-        }
-
-        savedCopyRefreshed.reset();
     }
 
-    // The tree changed since the last copy: the message thread makes a new one. When it is
-    // busy (perhaps waiting for this very call) the last copy is returned.
-    triggerAsyncUpdate();
-    savedCopyRefreshed.wait (savedCopyWaitMilliseconds);
-
-    const juce::ScopedLock lock (pendingLock);
-    destData = pendingState.isValid() ? pendingBlock : lastSavedCopy;
+    destData = mirror.write (getParameterValue());
 }
 
 void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto restored = StateBlock::read (data, sizeInBytes);
+    auto restored = StateBlock::read (data, sizeInBytes);
 
     if (! restored.isValid())
         return;
+
+    // The parameter is back before the call returns, whichever thread the host calls from; the
+    // formats tell their hosts of it as part of the restore.
+    const auto parameterValue = StateBlock::takeParameterValue (restored);
+
+    if (savePrompt != nullptr)
+        savePrompt->setValueNotifyingHost (parameterValue);
 
     if (isMessageThread())
     {
         {
             const juce::ScopedLock lock (pendingLock);
             pendingState = {};
-            pendingBlock.reset();
         }
 
         applyRestoredState (restored);
@@ -156,8 +142,6 @@ void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInByte
     {
         const juce::ScopedLock lock (pendingLock);
         pendingState = restored;
-        pendingBlock = juce::MemoryBlock (data, (size_t) sizeInBytes);
-        savedCopyIsCurrent = false;
     }
 
     triggerAsyncUpdate();
@@ -172,33 +156,20 @@ void OrvaneAudioProcessor::handleAsyncUpdate()
         restored = pendingState;
     }
 
-    if (restored.isValid())
-    {
-        applyRestoredState (restored);
+    if (! restored.isValid())
+        return;
 
-        const juce::ScopedLock lock (pendingLock);
-
-        if (pendingState == restored)   // a newer restore may have arrived meanwhile
-        {
-            pendingState = {};
-            pendingBlock.reset();
-        }
-    }
-
-    auto copy = StateBlock::write (state);
+    applyRestoredState (restored);
 
     const juce::ScopedLock lock (pendingLock);
-    lastSavedCopy = std::move (copy);
-    savedCopyIsCurrent = ! pendingState.isValid();
 
-    if (savedCopyIsCurrent)
-        cancelPendingUpdate();   // the changes made above are in this copy already
-
-    savedCopyRefreshed.signal();
+    if (pendingState == restored) // a newer restore may have arrived meanwhile
+        pendingState = {};
 }
 
 void OrvaneAudioProcessor::applyRestoredState (const juce::ValueTree& restored)
 {
+    const juce::ScopedValueSetter<bool> restoring (applyingRestore, true);
     state.copyPropertiesAndChildrenFrom (restored, nullptr);
     StateTree::addMissingDefaults (state);
 }
@@ -207,39 +178,40 @@ void OrvaneAudioProcessor::markModified()
 {
     state.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
 
-    if (auto* parameter = parameters.getParameter (StateIds::savePromptParameter))
+    if (savePrompt != nullptr)
     {
-        parameter->setValueNotifyingHost (1.0f);
-        parameter->setValueNotifyingHost (0.0f);
+        savePrompt->setValueNotifyingHost (1.0f);
+        savePrompt->setValueNotifyingHost (0.0f);
     }
 }
 
 void OrvaneAudioProcessor::treeChanged (bool marksModified)
 {
-    {
-        const juce::ScopedLock lock (pendingLock);
-        savedCopyIsCurrent = false;
-    }
-
-    triggerAsyncUpdate();
-
-    if (marksModified)
+    if (marksModified && ! applyingRestore)
         markModified();
 }
 
-void OrvaneAudioProcessor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+void OrvaneAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
+    mirror.propertyChanged (state, tree, property);
     treeChanged (property != StateIds::updatedSinceLastSend);
 }
 
-void OrvaneAudioProcessor::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&)
+void OrvaneAudioProcessor::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
+    mirror.childAdded (state, parent, child);
     treeChanged (true);
 }
 
-void OrvaneAudioProcessor::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int)
+void OrvaneAudioProcessor::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree&, int index)
 {
+    mirror.childRemoved (state, parent, index);
     treeChanged (true);
+}
+
+void OrvaneAudioProcessor::valueTreeChildOrderChanged (juce::ValueTree& parent, int oldIndex, int newIndex)
+{
+    mirror.childMoved (state, parent, oldIndex, newIndex);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_StateIds.h"
+#include "zarn_StateMirror.h"
 #include "zarn_ValueTreeDebugger.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -12,11 +13,13 @@
 
     The tree changes only on the message thread: a state that a host restores from another
     thread is parsed there and applied on the message thread, and a save that comes meanwhile
-    returns that pending state.
+    returns that pending state. Saves from any thread read a copy that the message thread keeps
+    in step with every edit as it is made, so they never wait for the message thread.
+
+    A restore gives back the tree and the parameter's value exactly as saved, by the time the
+    call returns, and marks nothing: loading a project is not an edit of it.
 */
-class OrvaneAudioProcessor : public juce::AudioProcessor,
-                             private juce::ValueTree::Listener,
-                             private juce::AsyncUpdater
+class OrvaneAudioProcessor : public juce::AudioProcessor, private juce::ValueTree::Listener, private juce::AsyncUpdater
 {
 public:
     OrvaneAudioProcessor();
@@ -66,29 +69,32 @@ private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+    void valueTreeChildOrderChanged (juce::ValueTree& parent, int oldIndex, int newIndex) override;
 
     void handleAsyncUpdate() override;
 
-    /** Notes that the tree's copy for other threads is out of date; marks the project changed. */
+    /** Marks the project changed, unless the change is part of a restore. */
     void treeChanged (bool marksModified);
 
-    /** Replaces the tree's content by the restored tree's and gives back missing groups. */
+    /** Replaces the tree's content by the restored tree's and gives back missing groups,
+        marking nothing. Message thread. */
     void applyRestoredState (const juce::ValueTree& restored);
+
+    float getParameterValue() const;
 
     juce::ValueTree state;
     zarn::ValueTreeDebugger debugger;
     juce::UndoManager creditUndoManager;
     juce::UndoManager pageUndoManager;
     juce::AudioProcessorValueTreeState parameters;
+    juce::RangedAudioParameter* savePrompt = nullptr;
 
-    // A restore from another thread waits here for the message thread; saves from other
-    // threads read it, or the last copy of the tree the message thread made.
+    // What saves read: the copy of the tree, or a restore from another thread that waits here
+    // for the message thread.
+    StateMirror mirror;
     juce::CriticalSection pendingLock;
     juce::ValueTree pendingState;
-    juce::MemoryBlock pendingBlock;
-    juce::MemoryBlock lastSavedCopy;
-    bool savedCopyIsCurrent = false;
-    juce::WaitableEvent savedCopyRefreshed;
+    bool applyingRestore = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
 };

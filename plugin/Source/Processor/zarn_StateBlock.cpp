@@ -2,12 +2,14 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
-juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree)
+juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float parameterValue)
 {
     juce::MemoryBlock block;
 
     if (auto xml = tree.createXml())
     {
+        xml->setAttribute (parameterAttribute, parameterValue >= 0.5f ? 1 : 0);
+
         {
             juce::MemoryOutputStream out (block, false);
             out.writeInt ((int) magicNumber);
@@ -44,4 +46,11 @@ juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
         return juce::ValueTree::fromXml (*xml);
 
     return {};
+}
+
+float StateBlock::takeParameterValue (juce::ValueTree& tree)
+{
+    const auto value = tree.getProperty (parameterAttribute, 0);
+    tree.removeProperty (parameterAttribute, nullptr);
+    return static_cast<bool> (value) ? 1.0f : 0.0f;
 }

@@ -4,14 +4,23 @@
 
 /**
     The state block a host keeps in its project: magic number 0x21324356 and the XML text's
-    length (both 32-bit little-endian), the tree as single-line XML, a zero byte.
+    length (both 32-bit little-endian), the tree as single-line XML, a zero byte. The root's
+    last attribute, "savePromptParameter", holds the host parameter's value ("0" or "1"), so a
+    restore gives the parameter back too; blocks of older versions lack it.
 */
 struct StateBlock
 {
     static constexpr juce::uint32 magicNumber = 0x21324356;
 
-    /** The block of the tree. */
-    static juce::MemoryBlock write (const juce::ValueTree& tree);
+    /** The root attribute of the parameter's value. */
+    static inline const juce::Identifier parameterAttribute { "savePromptParameter" };
+
+    /** The block of the tree with the parameter's value. */
+    static juce::MemoryBlock write (const juce::ValueTree& tree, float parameterValue);
+
+    /** Takes the parameter's value out of a tree that read gave: the value (0 when the tree has
+        none), and the attribute is removed. */
+    static float takeParameterValue (juce::ValueTree& tree);
 
     /** The tree inside a block, with every property as text; an invalid tree when the block is
         8 bytes or fewer, has another magic number, a length of 0 or less, or XML that does not

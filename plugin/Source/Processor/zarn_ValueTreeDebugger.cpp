@@ -42,9 +42,26 @@ void ValueTreeDebugger::valueTreeRedirected (juce::ValueTree& tree)
     log (tree.getType().toString() + " tree redirected:");
 }
 
+namespace
+{
+// Social security numbers never reach a description: each one shows as its mask.
+void maskSocialSecurityNumbers (juce::ValueTree tree)
+{
+    static const juce::Identifier ssn ("ssn");
+
+    if (tree.hasProperty (ssn) && tree[ssn].toString().isNotEmpty())
+        tree.setProperty (ssn, "***", nullptr);
+
+    for (auto child : tree)
+        maskSocialSecurityNumbers (child);
+}
+} // namespace
+
 juce::String ValueTreeDebugger::describe (const juce::String& text) const
 {
-    return "ValueTreeDebugger: " + text + "\n" + watched->toXmlString() + "\n\n";
+    auto copy = watched->createCopy();
+    maskSocialSecurityNumbers (copy);
+    return "ValueTreeDebugger: " + text + "\n" + copy.toXmlString() + "\n\n";
 }
 
 void ValueTreeDebugger::log (const juce::String& text)

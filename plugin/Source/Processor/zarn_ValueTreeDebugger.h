@@ -20,7 +20,8 @@ struct ValueTreeDebugger : public juce::ValueTree::Listener
     void valueTreeChildOrderChanged (juce::ValueTree& parent, int oldIndex, int newIndex) override;
     void valueTreeRedirected (juce::ValueTree& tree) override;
 
-    /** "ValueTreeDebugger: " + the text + "\n" + the watched tree as indented XML + "\n\n". */
+    /** "ValueTreeDebugger: " + the text + "\n" + the watched tree as indented XML + "\n\n", with
+        every social security number masked. */
     juce::String describe (const juce::String& text) const;
 
     juce::ValueTree* watched = nullptr;

@@ -156,6 +156,47 @@ juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::String& 
     return block;
 }
 
+// The plug-in's own parameter on the host's side (the VST3 wrapper adds a bypass).
+juce::AudioProcessorParameter* savePromptParameter (juce::AudioPluginInstance& instance)
+{
+    for (auto* parameter : instance.getParameters())
+        if (parameter != instance.getBypassParameter())
+            return parameter;
+
+    return nullptr;
+}
+
+// Every parameter notification the host receives, with the thread it arrives on.
+struct HostNotifications : public juce::AudioProcessorListener
+{
+    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    ~HostNotifications() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        const juce::ScopedLock lock (mutex);
+        seen.add (juce::String (index) + "=" + juce::String (value));
+        offMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 0 : 1;
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::StringArray take (int& offThread)
+    {
+        const juce::ScopedLock lock (mutex);
+        offThread = offMessageThread;
+        offMessageThread = 0;
+        auto result = seen;
+        seen.clear();
+        return result;
+    }
+
+    juce::AudioProcessor& processor;
+    juce::CriticalSection mutex;
+    juce::StringArray seen;
+    int offMessageThread = 0;
+};
+
 struct HostTest : public ::testing::Test
 {
     void SetUp() override
@@ -200,8 +241,7 @@ TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
     EXPECT_EQ (plugin->getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
     EXPECT_TRUE (plugin->getBus (true, 0)->isEnabled());
 
-    const auto layout = [] (juce::AudioChannelSet in, juce::AudioChannelSet out)
-    {
+    const auto layout = [] (juce::AudioChannelSet in, juce::AudioChannelSet out) {
         juce::AudioProcessor::BusesLayout buses;
         buses.inputBuses.add (in);
         buses.outputBuses.add (out);
@@ -242,8 +282,7 @@ TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
     std::atomic<bool> running { true };
     std::atomic<int> blocks { 0 }, mismatches { 0 };
 
-    std::thread audio ([&]
-    {
+    std::thread audio ([&] {
         juce::Random random (1234);
         juce::AudioBuffer<float> buffer (2, 512), original (2, 512);
         juce::MidiBuffer midi;
@@ -267,8 +306,7 @@ TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
         }
     });
 
-    std::thread automation ([&]
-    {
+    std::thread automation ([&] {
         juce::AudioProcessorParameter* parameter = nullptr;
 
         for (auto* candidate : plugin->getParameters())
@@ -343,8 +381,7 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
 
     // The host's thread restores while the message loop keeps running, as in a host (JUCE's
     // VST3 wrapper hands parts of a restore to the message thread and waits for it).
-    std::thread host ([&]
-    {
+    std::thread host ([&] {
         plugin->setStateInformation (block.getData(), (int) block.getSize());
         done = true;
     });
@@ -361,5 +398,66 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
 
     editor.reset();
     pumpMessages (50);
+}
+
+TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenOrClosed)
+{
+    auto* parameter = savePromptParameter (*plugin);
+    ASSERT_NE (parameter, nullptr);
+
+    // A project to restore: an edited song, saved with the parameter at 1.
+    const auto song = hostStateBlock ("Contract Song", "CreditScreenComponent");
+    plugin->setStateInformation (song.getData(), (int) song.getSize());
+    pumpMessages (100);
+    parameter->setValue (1.0f);
+    pumpMessages (100);
+    juce::MemoryBlock project;
+    plugin->getStateInformation (project);
+    ASSERT_TRUE (hostedStateHas (*plugin, "savePromptParameter=\"1\""));
+
+    HostNotifications notifications (*plugin);
+    juce::StringArray firstRun;
+
+    for (const bool editorOpen : { false, true, false })
+    {
+        SCOPED_TRACE (editorOpen ? "editor open" : "editor closed");
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+        if (editorOpen)
+        {
+            editor.reset (plugin->createEditorIfNeeded());
+            ASSERT_NE (editor, nullptr);
+            editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+            editor->setVisible (true);
+        }
+
+        pumpMessages (200);
+        parameter->setValue (0.0f); // set before the restore, as a validator does
+        pumpMessages (50);
+        int ignored = 0;
+        notifications.take (ignored);
+
+        plugin->setStateInformation (project.getData(), (int) project.getSize());
+        EXPECT_EQ (parameter->getValue(), 1.0f); // by the time the call returns
+
+        pumpMessages (300);
+        EXPECT_EQ (parameter->getValue(), 1.0f); // and nothing arrives late to change it
+
+        juce::MemoryBlock again;
+        plugin->getStateInformation (again);
+        EXPECT_TRUE (again == project) << "returned state differs from the one restored";
+
+        int offThread = 0;
+        const auto seen = notifications.take (offThread);
+        EXPECT_EQ (offThread, 0) << seen.joinIntoString (", ");
+
+        if (firstRun.isEmpty())
+            firstRun = seen;
+        else
+            EXPECT_EQ (seen, firstRun);
+
+        editor.reset();
+        pumpMessages (100);
+    }
 }
 } // namespace

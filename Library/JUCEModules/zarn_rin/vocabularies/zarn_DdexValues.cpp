@@ -2,39 +2,38 @@ namespace zarn
 {
 namespace
 {
-    const juce::Array<DdexValue>& emptyValueList()
-    {
-        static const juce::Array<DdexValue> empty;
-        return empty;
-    }
+const juce::Array<DdexValue>& emptyValueList()
+{
+    static const juce::Array<DdexValue> empty;
+    return empty;
+}
 
-    const std::unordered_map<juce::String, juce::Array<DdexValue>>& categoryMap()
-    {
-        static const auto map = []
+const std::unordered_map<juce::String, juce::Array<DdexValue>>& categoryMap()
+{
+    static const auto map = [] {
+        std::unordered_map<juce::String, juce::Array<DdexValue>> result;
+
+        for (const auto& category : DdexValues::getCategories())
+            result.emplace (category, juce::Array<DdexValue>());
+
+        for (const auto& entry : DdexValues::getAll())
         {
-            std::unordered_map<juce::String, juce::Array<DdexValue>> result;
+            auto found = result.find (entry.category);
 
-            for (const auto& category : DdexValues::getCategories())
-                result.emplace (category, juce::Array<DdexValue>());
+            if (found != result.end())
+                found->second.add (entry);
+        }
 
-            for (const auto& entry : DdexValues::getAll())
-            {
-                auto found = result.find (entry.category);
+        return result;
+    }();
 
-                if (found != result.end())
-                    found->second.add (entry);
-            }
+    return map;
+}
 
-            return result;
-        }();
-
-        return map;
-    }
-
-    const juce::Array<DdexValue>& searchList (const juce::String& category)
-    {
-        return category.isEmpty() ? DdexValues::getAll() : DdexValues::getValuesForCategory (category);
-    }
+const juce::Array<DdexValue>& searchList (const juce::String& category)
+{
+    return category.isEmpty() ? DdexValues::getAll() : DdexValues::getValuesForCategory (category);
+}
 } // namespace
 
 juce::StringArray DdexValues::getCategories()
@@ -154,5 +153,15 @@ juce::Array<DdexValue> DdexValues::getValuesForWriterPublisherType (const juce::
     }
 
     return result;
+}
+
+juce::Array<DdexValue> DdexValues::getValuesForParticipantType (const juce::String& participantType)
+{
+    juce::Array<DdexValue> values;
+
+    for (const auto& category : getCategoriesForParticipantType (participantType))
+        values.addArray (getValuesForCategory (category));
+
+    return values;
 }
 } // namespace zarn

@@ -42,6 +42,10 @@ public:
         "Instrumentalist", "Organization", "Performer", "Professional"); empty for any other text. */
     static juce::StringArray getCategoriesForParticipantType (const juce::String& participantType);
 
+    /** The records of every category of a participant type, category by category in the order
+        getCategoriesForParticipantType gives, each in table order; empty for any other text. */
+    static juce::Array<DdexValue> getValuesForParticipantType (const juce::String& participantType);
+
     /** The records of a writer/publisher type: the eight musical-work contributor records for
         "Writer", the publisher record for "Publisher", both for "Writer + Publisher"; empty
         for any other text. */

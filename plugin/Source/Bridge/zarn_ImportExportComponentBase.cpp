@@ -1,0 +1,58 @@
+#include "zarn_ImportExportComponentBase.h"
+
+#include "Editor/zarn_ScreenNavigator.h"
+#include "Widgets/zarn_PluginFonts.h"
+
+ImportExportComponentBase::ImportExportComponentBase (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
+                                                      juce::UndoManager* pageUndo)
+    : bubbleFont (zarn::Fonts::sairaCondensedRegular().withHeight (28.0f)),
+      semiBoldFont (zarn::Fonts::sairaCondensedSemiBold()),
+      state (stateRoot),
+      creditUndoManager (creditUndo),
+      pageUndoManager (pageUndo)
+{
+    state.addListener (this);
+}
+
+ImportExportComponentBase::~ImportExportComponentBase()
+{
+    state.removeListener (this);
+}
+
+void ImportExportComponentBase::parentSizeChanged()
+{
+    if (auto* parent = getParentComponent())
+        setSize (parent->getWidth(), parent->getHeight());
+}
+
+zarn::Rin ImportExportComponentBase::exportStateToRin() const
+{
+    return StateRinBridge::exportStateToRin (state);
+}
+
+void ImportExportComponentBase::importRinToState (const zarn::Rin& document)
+{
+    StateRinBridge::importRinToState (document, state);
+}
+
+void ImportExportComponentBase::showScreen (const juce::String& screenName)
+{
+    if (auto* parent = getParentComponent())
+        ScreenNavigator::showScreen (*parent, state, screenName);
+}
+
+void ImportExportComponentBase::showBubbleMessage (juce::Component& parent, const juce::String& message, juce::Component& target)
+{
+    auto* bubble = new juce::BubbleMessageComponent();
+    parent.addChildComponent (bubble);
+    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff000000));
+    bubble->setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff8500d1));
+    bubble->setAllowedPlacement (juce::BubbleComponent::below);
+
+    juce::AttributedString text;
+    text.append (message, bubbleFont, juce::Colours::white);
+    text.setWordWrap (juce::AttributedString::byWord);
+
+    // The bubble deletes itself when it goes away.
+    bubble->showAt (parent.getLocalArea (&target, target.getLocalBounds()), text, bubbleMilliseconds, true, true);
+}

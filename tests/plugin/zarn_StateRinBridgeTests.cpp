@@ -1,0 +1,450 @@
+#include "zarn_TestSupport.h"
+
+#include "Bridge/zarn_SessionTypeKey.h"
+#include "Bridge/zarn_StateRinBridge.h"
+#include "Credits/zarn_CreditIds.h"
+#include "Credits/zarn_CreditTree.h"
+#include "Processor/zarn_StateIds.h"
+#include "Processor/zarn_StateTree.h"
+#include "Processor/zarn_ValueTreeDebugger.h"
+
+#include <zarn_data_structures/zarn_data_structures.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+using namespace CreditIds;
+
+juce::ValueTree addStudio (juce::ValueTree& root, const juce::String& studio, const juce::String& studioCountry)
+{
+    auto record = CreditTree::createStudio (studio, studioCountry);
+    record.setProperty (notes, studio + " notes", nullptr);
+    record.setProperty (city, "Nashville", nullptr);
+    root.getChildWithName (StateIds::StudioGroup).appendChild (record, nullptr);
+    return record;
+}
+
+// Roles of a credit at a studio under one session type.
+void addRoles (juce::ValueTree& credit, const juce::ValueTree& studio, const juce::String& sessionType, const juce::StringArray& roleNames)
+{
+    auto roles = credit.getChildWithName (RolesComponent);
+    auto group = roles.getChildWithProperty (studioId, studio[studioId]);
+
+    if (! group.isValid())
+    {
+        group = juce::ValueTree (StudioRolesComponent);
+        group.setProperty (studioId, studio[studioId], nullptr);
+        group.appendChild (juce::ValueTree (RolesList), nullptr);
+        roles.appendChild (group, nullptr);
+    }
+
+    juce::ValueTree session (SessionTypeKey::encode (sessionType));
+
+    for (int i = 0; i < roleNames.size(); ++i)
+        session.setProperty (roleKey (i), roleNames[i], nullptr);
+
+    group.getChildWithName (RolesList).appendChild (session, nullptr);
+}
+
+juce::ValueTree addPerson (juce::ValueTree& root, const juce::String& shownName, const juce::String& legal)
+{
+    auto credit = CreditTree::addCredit (root);
+    auto roles = credit.getChildWithName (RolesComponent);
+    roles.setProperty (nameToAppear, shownName, nullptr);
+    roles.setProperty (nameLegal, legal, nullptr);
+    roles.setProperty (isFeatureArtist, "No", nullptr);
+    credit.getChildWithName (EmailComponent).setProperty (email, shownName.removeCharacters (" ").toLowerCase() + "@example.com", nullptr);
+    credit.setProperty (notes, shownName + " notes", nullptr);
+    return credit;
+}
+
+// A project with studios used and unused, a studio without sessions, publishers, a
+// songwriter with two publishers, union details and every song field the bridge carries.
+juce::ValueTree richState()
+{
+    auto root = StateTree::createDefault();
+    auto credits = root.getChildWithName (StateIds::CreditGroup);
+    credits.setProperty (StateIds::song, "Night Drive", nullptr);
+    credits.setProperty (StateIds::artist, "The Lanterns", nullptr);
+
+    auto songInfo = root.getChildWithName (StateIds::EditSongInfoGroup);
+    songInfo.setProperty ("isLabel", true, nullptr);
+    songInfo.setProperty ("recordLabelName", "Harbour Records", nullptr);
+    songInfo.setProperty ("isUsingSamples", false, nullptr);
+    songInfo.setProperty ("recordingGenre", "Rock", nullptr);
+    songInfo.setProperty ("dateOfRecording", "2021-05-07", nullptr);
+    songInfo.setProperty ("recordingVersion", "Radio Edit", nullptr);
+    songInfo.setProperty ("keySignature", "A minor", nullptr);
+    songInfo.setProperty ("tempo", "120", nullptr);
+    songInfo.setProperty ("duration", "0:3:45", nullptr);
+    songInfo.setProperty ("isrc", "USRC17607839", nullptr);
+    songInfo.setProperty ("release_date", "2021-09-01", nullptr);
+    songInfo.setProperty ("notes", "Song notes", nullptr);
+    auto albumRef = songInfo.getChildWithName (StateIds::ALBUMREF);
+    albumRef.setProperty ("track_number", "3", nullptr);
+    albumRef.setProperty ("disk_number", "1", nullptr);
+    albumRef.getChildWithName (StateIds::ALBUM).setProperty ("album_title", "Lights", nullptr);
+    albumRef.getChildWithName (StateIds::ALBUM).setProperty ("upc_ean", "012345678905", nullptr);
+
+    auto lyrics = root.getChildWithName (StateIds::LyricsGroup);
+    lyrics.setProperty (StateIds::lyrics, "First line\nSecond line", nullptr);
+    lyrics.setProperty (StateIds::isExplicit, true, nullptr);
+
+    auto blackbird = addStudio (root, "Blackbird", "United States of America");
+    auto quiet = addStudio (root, "Quiet Room", "Canada");
+    addStudio (root, "Empty Hall", "Germany"); // no session at all
+    juce::ValueTree unused (Role);
+    unused.setProperty (category, "Studio", nullptr);
+    unused.setProperty (detail, "Mastering", nullptr);
+    quiet.getChildWithName (RIN_Unused_Sessions).appendChild (unused, nullptr);
+
+    auto publishers = root.getChildWithName (StateIds::PublisherGroup);
+    auto northern = CreditTree::createPublisher ("Northern Songs");
+    northern.setProperty (notes, "Publisher notes", nullptr);
+    northern.setProperty (country, "United Kingdom", nullptr);
+    publishers.appendChild (northern, nullptr);
+    publishers.appendChild (CreditTree::createPublisher ("Lantern Music"), nullptr);
+
+    auto singer = addPerson (root, "Ada Lane", "Ada M. Lane");
+    singer.getChildWithName (RolesComponent).setProperty (isFeatureArtist, "Yes", nullptr);
+    addRoles (singer, blackbird, "Artist Vocals", { "Lead Vocals", "Background Vocals" });
+    addRoles (singer, blackbird, "Pre-Production", { "Songwriter" });
+    auto songwriter = singer.getChildWithName (SongWriterComponent);
+    songwriter.setProperty (dateOfBirth, "1990-02-03", nullptr);
+    juce::ValueTree first (publisherChild (0));
+    first.setProperty (publisherName, "Northern Songs", nullptr);
+    first.setProperty (pro, "ASCAP", nullptr);
+    first.setProperty (split, 33.3, nullptr);
+    songwriter.appendChild (first, nullptr);
+    juce::ValueTree second (publisherChild (1));
+    second.setProperty (publisherName, "Lantern Music", nullptr);
+    second.setProperty (pro, "BMI", nullptr);
+    second.setProperty (split, "66.7", nullptr);
+    songwriter.appendChild (second, nullptr);
+
+    auto engineer = addPerson (root, "Ben Ortiz", "Benjamin Ortiz");
+    engineer.setProperty (isUnion, true, nullptr);
+    auto unionInfo = engineer.getChildWithName (UnionInfo);
+    unionInfo.setProperty (address, "1 Main St", nullptr);
+    unionInfo.setProperty (city, "Austin", nullptr);
+    unionInfo.setProperty (state, "TX", nullptr);
+    unionInfo.setProperty (postal, "78701", nullptr);
+    unionInfo.setProperty (country, "United States of America", nullptr);
+    addRoles (engineer, blackbird, "Artist Vocals", { "Recording Engineer" });
+    addRoles (engineer, quiet, "Mixing", { "Mixing Engineer" });
+    addRoles (engineer, quiet, "", { "Assistant Engineer" });
+
+    addPerson (root, "Cleo Ray", ""); // no roles
+    return root;
+}
+
+juce::String documentText (const zarn::Rin& document)
+{
+    return document.tree.toXmlString();
+}
+
+juce::ValueTree importedState (const zarn::Rin& document)
+{
+    auto root = StateTree::createDefault();
+    StateRinBridge::importRinToState (document, root);
+    return root;
+}
+
+juce::ValueTree creditNamed (const juce::ValueTree& root, const juce::String& shownName)
+{
+    for (const auto& credit : root.getChildWithName (StateIds::CreditGroup))
+        if (credit.getChildWithName (RolesComponent)[nameToAppear].toString() == shownName)
+            return credit;
+
+    return {};
+}
+
+TEST (StateRinBridge, ExportBuildsStudiosPublishersAndPeopleInOrder)
+{
+    const auto state = richState();
+    const auto before = state.createCopy();
+    const auto document = StateRinBridge::exportStateToRin (state);
+    EXPECT_TRUE (state.isEquivalentTo (before)); // the export changes nothing
+
+    const auto participants = document.getParticipants();
+    juce::StringArray names;
+
+    for (const auto& participant : participants)
+        names.add (participant.name.get());
+
+    // The studio without sessions is left out: it would read as a person.
+    EXPECT_EQ (names, juce::StringArray ({ "Blackbird", "Quiet Room", "Northern Songs", "Lantern Music", "Ada Lane", "Ben Ortiz", "Cleo Ray" }));
+
+    for (int i = 0; i < participants.size(); ++i)
+        EXPECT_EQ (participants[i].order_index.get(), juce::String (i));
+
+    juce::StringArray blackbirdSessions;
+
+    for (const auto& role : participants[0].getRoles())
+        blackbirdSessions.add (role.category.get() + "/" + role.detail.get());
+
+    EXPECT_EQ (blackbirdSessions, juce::StringArray ({ "Studio/Artist Vocals", "Studio/Pre-Production" }));
+    EXPECT_EQ (participants[1].getRoles().size(), 2); // Mixing used, Mastering kept unused
+    EXPECT_EQ (participants[0].notes.get(), "Blackbird notes");
+
+    const auto ada = participants[4];
+    const auto roles = ada.getRoles();
+    ASSERT_EQ (roles.size(), 3);
+    EXPECT_EQ (roles[2].detail.get(), "Songwriter");
+    EXPECT_EQ (roles[2].studioRef.name.get(), "Blackbird");
+    EXPECT_EQ (roles[2].studioRef.role.get(), "Pre-Production");
+    EXPECT_EQ (roles[2].studioRef.order_index.get(), "0");
+
+    const auto references = ada.getPublisherRefs();
+    ASSERT_EQ (references.size(), 2);
+    EXPECT_EQ (references[0].name.get(), "Northern Songs");
+    EXPECT_EQ (references[0].order_index.get(), "2");
+    EXPECT_EQ (references[0].split.get(), "33.3");
+    EXPECT_EQ (references[0].role.get(), "ASCAP");
+    EXPECT_EQ (references[1].split.get(), "66.7");
+
+    const auto ben = participants[5];
+    EXPECT_TRUE (ben.is_union_member.get());
+    EXPECT_EQ (ben.getRoles()[2].studioRef.name.get(), "Quiet Room");
+    EXPECT_EQ (ben.getRoles()[2].studioRef.role.get(), "");
+
+    EXPECT_EQ (document.recording.created_at.get(), "2021-05-07");
+    EXPECT_EQ (document.recording.recording_date.get(), "2021-05-07");
+    EXPECT_EQ (document.recording.is_explicit.get(), "Yes");
+    EXPECT_EQ (document.recording.contains_samples.get(), "No");
+    EXPECT_FALSE (document.recording.is_indie.get());
+    EXPECT_EQ (document.recording.albumRef.disc_number.get(), "1");
+
+    // The export is repeatable.
+    EXPECT_EQ (documentText (StateRinBridge::exportStateToRin (state)), documentText (document));
+}
+
+TEST (StateRinBridge, ImportThenExportGivesTheSameDocument)
+{
+    const auto document = StateRinBridge::exportStateToRin (richState());
+    const auto imported = importedState (document);
+    EXPECT_EQ (documentText (StateRinBridge::exportStateToRin (imported)), documentText (document));
+
+    // What the pages read: session nodes, publishers with their split, notes, the date.
+    const auto ada = creditNamed (imported, "Ada Lane");
+    ASSERT_TRUE (ada.isValid());
+    const auto group = ada.getChildWithName (RolesComponent).getChild (0);
+    EXPECT_EQ (group.getChildWithName (RolesList).getChild (1).getType().toString(), "Pre-Production");
+    EXPECT_EQ (SessionTypeKey::decode (group.getChildWithName (RolesList).getChild (1).getType().toString()), "Pre-Production");
+    EXPECT_EQ (ada.getChildWithName (SongWriterComponent).getChildWithName ("Publisher0")[split].toString(), "33.3");
+    EXPECT_EQ (ada.getChildWithName (SongWriterComponent).getChildWithName ("Publisher0")[pro].toString(), "ASCAP");
+    EXPECT_EQ (imported.getChildWithName (StateIds::PublisherGroup).getChild (0)[notes].toString(), "Publisher notes");
+    EXPECT_EQ (imported.getChildWithName (StateIds::StudioGroup).getChild (0)[notes].toString(), "Blackbird notes");
+    EXPECT_EQ (imported.getChildWithName (StateIds::EditSongInfoGroup)["dateOfRecording"].toString(), "2021-05-07");
+    EXPECT_TRUE ((bool) imported[StateIds::loadFromRINRefreshToggle]);
+}
+
+TEST (StateRinBridge, RoundTripThroughAWrittenRinFileKeepsWhatTheFileCarries)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("project.rin");
+    const auto document = StateRinBridge::exportStateToRin (richState());
+    ASSERT_TRUE (zarn::saveRinFile (document, file).wasOk());
+
+    // Well-formed RIN 1.1, checked against the schema where it is at hand.
+    const juce::File projectRoot (juce::String (std::filesystem::weakly_canonical (ZARN_TEST_DATA_DIR).parent_path().parent_path().string()));
+    const auto schema = projectRoot.getSiblingFile ("shared").getChildFile ("ddex/rin11/rin11-local.xsd");
+
+    if (schema.existsAsFile() && juce::File ("/usr/bin/xmllint").existsAsFile())
+    {
+        juce::ChildProcess xmllint;
+        ASSERT_TRUE (xmllint.start (juce::StringArray { "/usr/bin/xmllint", "--noout", "--nonet", "--schema",
+                                                        schema.getFullPathName(), file.getFullPathName() }));
+        const auto output = xmllint.readAllProcessOutput();
+        EXPECT_EQ (xmllint.getExitCode(), 0u) << output;
+    }
+
+    const auto loaded = zarn::loadRinFile (file);
+    ASSERT_TRUE (loaded.loaded) << loaded.error;
+    const auto imported = importedState (loaded.rin);
+    const auto again = StateRinBridge::exportStateToRin (imported);
+
+    auto credits = imported.getChildWithName (StateIds::CreditGroup);
+    EXPECT_EQ (credits[StateIds::song].toString(), "Night Drive");
+    EXPECT_EQ (credits[StateIds::artist].toString(), "The Lanterns");
+    EXPECT_EQ (credits.getNumChildren(), 3);
+    EXPECT_EQ (imported.getChildWithName (StateIds::EditSongInfoGroup)["dateOfRecording"].toString(), "2021-05-07");
+    EXPECT_EQ (imported.getChildWithName (StateIds::LyricsGroup)[StateIds::lyrics].toString(), "First line\nSecond line");
+
+    // Studios with their session types, "Pre-Production" included, and the unused one.
+    juce::StringArray studios;
+
+    for (const auto& participant : again.getParticipants())
+    {
+        juce::String line = participant.name.get() + ":";
+
+        for (const auto& role : participant.getRoles())
+            line << " " << role.detail.get() << "@" << role.studioRef.name.get() << "/" << role.studioRef.role.get();
+
+        for (const auto& reference : participant.getPublisherRefs())
+            line << " pub " << reference.name.get() << "=" << reference.split.get();
+
+        studios.add (line);
+    }
+
+    EXPECT_EQ (studios.joinIntoString ("\n"),
+               juce::StringArray ({ "Blackbird: Artist Vocals@/ Pre-Production@/",
+                                    "Quiet Room: Mixing@/ Mastering@/",
+                                    "Northern Songs: Publishing Company@/",
+                                    "Lantern Music: Publishing Company@/",
+                                    "Ada Lane: Lead Vocals@Blackbird/Artist Vocals Background Vocals@Blackbird/Artist Vocals Songwriter@Blackbird/Pre-Production pub Northern Songs=33.3 pub Lantern Music=66.7",
+                                    "Ben Ortiz: Recording Engineer@Blackbird/Artist Vocals Mixing Engineer@Quiet Room/Mixing Assistant Engineer@Quiet Room/",
+                                    "Cleo Ray:" })
+                   .joinIntoString ("\n"));
+}
+
+TEST (StateRinBridge, ImportOfAnEmptyDocumentAndTheRecordLabelTable)
+{
+    auto root = StateTree::createDefault();
+    root.setProperty (StateIds::currentComponent, "MenuComponent", nullptr);
+    root.setProperty (StateIds::isLoggedIn, true, nullptr);
+    CreditTree::addCredit (root);
+
+    zarn::Rin empty;
+    StateRinBridge::importRinToState (empty, root);
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "MenuComponent");
+    EXPECT_TRUE ((bool) root[StateIds::isLoggedIn]);
+    EXPECT_EQ (root.getChildWithName (StateIds::CreditGroup).getNumChildren(), 0);
+    EXPECT_EQ (root.getChildWithName (StateIds::StudioGroup).getNumChildren(), 1); // the blank studio
+    EXPECT_EQ (root.getChildWithName (StateIds::StudioGroup).getChild (0)[studioName].toString(), "");
+    EXPECT_TRUE (root.getChildWithName (StateIds::EditSongInfoGroup)["isLabel"].isVoid());
+    EXPECT_FALSE ((bool) root.getChildWithName (StateIds::EditSongInfoGroup)["isUsingSamples"]);
+
+    struct Case
+    {
+        bool indie;
+        const char* label;
+        juce::var isLabel;
+    };
+    const Case cases[] = { { true, "Label", false }, { false, "Label", true }, { false, "", juce::var() } };
+
+    for (const auto& c : cases)
+    {
+        zarn::Rin document;
+        document.recording.is_indie = c.indie;
+        document.recording.record_label = c.label;
+        StateRinBridge::importRinToState (document, root);
+        const auto value = root.getChildWithName (StateIds::EditSongInfoGroup)["isLabel"];
+        EXPECT_TRUE (value.isVoid() == c.isLabel.isVoid() && (value.isVoid() || (bool) value == (bool) c.isLabel)) << c.label << c.indie;
+    }
+
+    // An older date field and a restored boolean both come across.
+    zarn::Rin dated;
+    dated.recording.recording_date = "2019-04-02";
+    dated.recording.is_explicit = "Yes";
+    StateRinBridge::importRinToState (dated, root);
+    EXPECT_EQ (root.getChildWithName (StateIds::EditSongInfoGroup)["dateOfRecording"].toString(), "2019-04-02");
+
+    root.getChildWithName (StateIds::LyricsGroup).setProperty (StateIds::isExplicit, "1", nullptr);
+    EXPECT_EQ (StateRinBridge::exportStateToRin (root).recording.is_explicit.get(), "Yes");
+}
+
+TEST (SessionTypeKey, KnownTypesKeepTheirKeysAndHostileNamesStaySavable)
+{
+    struct Case
+    {
+        const char* sessionType;
+        const char* key;
+    };
+    const Case known[] = {
+        { "Artist Vocals", "Artist-Vocals" },
+        { "Pre-Production", "Pre-Production" },
+        { "Transfers And Safeties", "Transfers-And-Safeties" },
+        { "", "NONE" },
+    };
+
+    for (const auto& c : known)
+    {
+        SCOPED_TRACE (c.sessionType);
+        EXPECT_EQ (SessionTypeKey::encode (c.sessionType), c.key);
+        EXPECT_EQ (SessionTypeKey::decode (c.key), c.sessionType);
+    }
+
+    EXPECT_EQ (SessionTypeKey::decode ("RINIMPORT"), "");
+    EXPECT_EQ (SessionTypeKey::decode ("Old-User-Type"), "Old User Type"); // an older state's key
+
+    const char* hostile[] = { "NONE", "RINIMPORT", "Artist-Vocals", "Pre Production", "<b>\"&'", "a/b:c", "1st session",
+                              "x y\tz", "_escaped", "-leading", "Ünïcødé 🎵", "a.b", "xml", " " };
+
+    juce::StringArray keys;
+
+    for (const auto* sessionType : hostile)
+    {
+        SCOPED_TRACE (sessionType);
+        const juce::String text = juce::CharPointer_UTF8 (sessionType);
+        const auto key = SessionTypeKey::encode (text);
+        EXPECT_EQ (SessionTypeKey::decode (key), text);
+        keys.addIfNotAlreadyThere (key);
+
+        // The key makes a tree whose XML reads back.
+        juce::ValueTree node (key);
+        node.setProperty ("role0", "Engineer", nullptr);
+        auto xml = zarn::XmlText::parse (node.toXmlString());
+        ASSERT_NE (xml, nullptr);
+        EXPECT_EQ (xml->getTagName(), key);
+    }
+
+    EXPECT_EQ (keys.size(), (int) std::size (hostile));
+}
+
+TEST (CreditTree, NewCreditsHaveTheirLayoutAndFreshIdentifiers)
+{
+    auto root = StateTree::createDefault();
+    const auto first = CreditTree::addCredit (root);
+    const auto second = CreditTree::addCredit (root);
+
+    EXPECT_EQ (first.getNumProperties(), 18);
+    EXPECT_EQ (first.getPropertyName (0), creditUUID);
+    EXPECT_EQ (first.getPropertyName (17), reference_id);
+    juce::StringArray children;
+
+    for (const auto& child : first)
+        children.add (child.getType().toString());
+
+    EXPECT_EQ (children, juce::StringArray ({ "EmailComponent", "RolesComponent", "UnionInfo", "SongWriterComponent" }));
+
+    for (const auto& identifier : { first[creditUUID].toString(), second[creditUUID].toString(), CreditTree::makeIdentifier() })
+    {
+        SCOPED_TRACE (identifier);
+        EXPECT_EQ (identifier.length(), 32);
+        EXPECT_TRUE (identifier.containsOnly ("0123456789abcdef"));
+        EXPECT_EQ (identifier[12], '4');
+        EXPECT_TRUE (juce::String ("89ab").containsChar (identifier[16]));
+    }
+
+    EXPECT_NE (first[creditUUID], second[creditUUID]);
+    EXPECT_EQ (CreditTree::findCurrentCredit (root), second);
+
+    auto studio = CreditTree::createStudio ("Blackbird", "Canada");
+    root.getChildWithName (StateIds::StudioGroup).appendChild (studio, nullptr);
+    EXPECT_EQ (CreditTree::findSameStudio (root, "BLACKBIRD", "canada"), studio);
+    EXPECT_FALSE (CreditTree::findSameStudio (root, "Blackbird", "France").isValid());
+    EXPECT_EQ (CreditTree::findStudioById (root, studio[studioId].toString()), studio);
+    root.getChildWithName (StateIds::PublisherGroup).appendChild (CreditTree::createPublisher ("Songs"), nullptr);
+    EXPECT_TRUE (CreditTree::findSamePublisher (root, "Songs").isValid());
+    EXPECT_FALSE (CreditTree::findSamePublisher (root, "songs").isValid());
+}
+
+TEST (ValueTreeDebugger, DescriptionsNeverHoldASocialSecurityNumber)
+{
+    auto root = richState();
+    auto credit = root.getChildWithName (StateIds::CreditGroup).getChild (1);
+    credit.getChildWithName (UnionInfo).setProperty (ssn, "078-05-1120", nullptr);
+    root.getChildWithName (StateIds::StudioGroup).getChild (0).setProperty (ssn, "219-09-9999", nullptr);
+
+    zarn::ValueTreeDebugger debugger (root, false);
+    const auto text = debugger.describe ("check");
+    EXPECT_FALSE (text.contains ("05-1120"));
+    EXPECT_FALSE (text.contains ("09-9999"));
+    EXPECT_TRUE (text.contains ("Night Drive"));
+    EXPECT_EQ (credit.getChildWithName (UnionInfo)[ssn].toString(), "078-05-1120"); // the tree keeps it
+}
+} // namespace
