@@ -190,16 +190,43 @@ juce::String nextOrderIndex (const zarn::Rin& document)
     return juce::String (document.participantList.tree.getNumChildren());
 }
 
-// The tree of the document's first studio (or publishing company) of this name, or an invalid tree.
-juce::ValueTree findByRole (const zarn::Rin& document, const juce::String& participantName, bool studio)
-{
-    for (auto& participant : document.getParticipants())
-        if ((studio ? participant.hasRoleWithCategory (studioCategory) : participant.hasRoleWithDetail (publishingCompany))
-            && participant.name.get() == participantName)
-            return participant.tree;
+const juce::Identifier roleListKey ("ROLE_LIST");
 
-    return {};
-}
+// The first studio and the first publishing company of each name among the document's
+// participants, looked up once instead of on every role.
+struct Organizations
+{
+    explicit Organizations (const zarn::Rin& document)
+    {
+        for (const auto& participant : document.participantList.tree)
+            add (participant);
+    }
+
+    void add (const juce::ValueTree& participant)
+    {
+        bool studio = false, publisher = false;
+
+        for (const auto& role : participant.getChildWithName (roleListKey))
+        {
+            studio = studio || text (role, category) == studioCategory;
+            publisher = publisher || text (role, detail) == publishingCompany;
+        }
+
+        if (studio)
+            studios.emplace (text (participant, name), participant);
+
+        if (publisher)
+            publishers.emplace (text (participant, name), participant);
+    }
+
+    static juce::ValueTree find (const std::map<juce::String, juce::ValueTree>& map, const juce::String& key)
+    {
+        const auto found = map.find (key);
+        return found != map.end() ? found->second : juce::ValueTree();
+    }
+
+    std::map<juce::String, juce::ValueTree> studios, publishers;
+};
 
 const juce::Identifier orderIndexKey ("order_index");
 
@@ -259,6 +286,8 @@ void exportPublishers (const juce::ValueTree& publishers, const juce::ValueTree&
     for (const auto& publisher : publishers)
         addPublisherParticipant (document, publisher);
 
+    Organizations organizations (document);
+
     // A songwriter's publisher that has no record of its own still gets its party, so that the
     // affiliation reaches the file.
     for (const auto& credit : credits)
@@ -267,13 +296,16 @@ void exportPublishers (const juce::ValueTree& publishers, const juce::ValueTree&
         {
             const auto publisherName = text (reference, CreditIds::publisherName);
 
-            if (publisherName.isNotEmpty() && ! findByRole (document, publisherName, false).isValid())
+            if (publisherName.isNotEmpty() && ! Organizations::find (organizations.publishers, publisherName).isValid())
+            {
                 addPublisherParticipant (document, CreditTree::createPublisher (publisherName));
+                organizations.add (document.participantList.tree.getChild (document.participantList.tree.getNumChildren() - 1));
+            }
         }
     }
 }
 
-void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios, zarn::Rin& document)
+void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios, const Organizations& organizations, zarn::Rin& document)
 {
     const auto roles = credit.getChildWithName (RolesComponent);
     const auto unionInfo = credit.getChildWithName (UnionInfo);
@@ -300,7 +332,7 @@ void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios
     for (const auto& group : roles)
     {
         const auto studioNameText = text (studios.getChildWithProperty (studioId, text (group, studioId)), studioName);
-        const auto studio = studioNameText.isNotEmpty() ? findByRole (document, studioNameText, true) : juce::ValueTree();
+        const auto studio = studioNameText.isNotEmpty() ? Organizations::find (organizations.studios, studioNameText) : juce::ValueTree();
 
         for (const auto& session : group.getChildWithName (RolesList))
         {
@@ -323,7 +355,7 @@ void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios
 
     for (const auto& reference : songwriter)
     {
-        const auto publisher = findByRole (document, text (reference, publisherName), false);
+        const auto publisher = Organizations::find (organizations.publishers, text (reference, publisherName));
 
         if (! publisher.isValid())
             continue;
@@ -394,8 +426,10 @@ zarn::Rin StateRinBridge::exportStateToRin (const juce::ValueTree& root)
     exportStudios (studios, credits, document);
     exportPublishers (publishers, credits, document);
 
+    const Organizations organizations (document);
+
     for (const auto& credit : credits)
-        exportCredit (credit, studios, document);
+        exportCredit (credit, studios, organizations, document);
 
     return document;
 }
@@ -491,6 +525,18 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         kinds.push_back (kind);
     }
 
+    // The session types that roles name, by the order index of the studio they name.
+    std::map<juce::String, juce::StringArray> referredByOrderIndex;
+
+    for (const auto& participant : document.participantList.tree)
+    {
+        for (const auto& role : participant.getChildWithName (roleListKey))
+        {
+            const auto studioRef = role.getChildWithName ("STUDIO_REF");
+            referredByOrderIndex[text (studioRef, orderIndexKey)].add (text (studioRef, "role"));
+        }
+    }
+
     for (int i = 0; i < participants.size(); ++i)
     {
         const auto& participant = participants.getReference (i);
@@ -508,19 +554,15 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
 
         // Session types of the studio that no role refers to stay with the studio, so that the
         // export writes them back: all of them for a studio nobody worked at.
-        juce::StringArray referred;
-
-        for (const auto& other : participants)
-            for (const auto& role : other.getRoles())
-                if (role.studioRef.order_index.get() == participant.order_index.get())
-                    referred.add (role.studioRef.role.get());
+        const auto found = referredByOrderIndex.find (participant.order_index.get());
+        const auto* referred = found != referredByOrderIndex.end() ? &found->second : nullptr;
 
         importStudios (fresh, participant);
         auto unused = studios.getChild (studios.getNumChildren() - 1).getChildWithName (RIN_Unused_Sessions);
 
         for (const auto& role : participant.getRoles())
         {
-            if (! referred.isEmpty() && referred.contains (role.detail.get()))
+            if (referred != nullptr && referred->contains (role.detail.get()))
                 continue;
 
             juce::ValueTree kept (Role);
