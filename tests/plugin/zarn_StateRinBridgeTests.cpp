@@ -1,5 +1,6 @@
 #include "zarn_TestSupport.h"
 
+#include "Bridge/zarn_ImportExportComponentBase.h"
 #include "Bridge/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/zarn_CreditIds.h"
@@ -345,6 +346,47 @@ TEST (StateRinBridge, ImportOfAnEmptyDocumentAndTheRecordLabelTable)
 
     root.getChildWithName (StateIds::LyricsGroup).setProperty (StateIds::isExplicit, "1", nullptr);
     EXPECT_EQ (StateRinBridge::exportStateToRin (root).recording.is_explicit.get(), "Yes");
+}
+
+TEST (ImportExportComponentBase, SwitchesScreensImportsAndShowsABubble)
+{
+    auto root = richState();
+    juce::UndoManager first, second;
+    juce::Component editor, credits, notes;
+    credits.setComponentID ("CreditScreenComponent");
+    notes.setComponentID ("NotesComponent");
+    ImportExportComponentBase base (root, &first, &second);
+    base.setComponentID ("MenuComponent");
+
+    for (auto* child : { &credits, &notes, (juce::Component*) &base })
+        editor.addAndMakeVisible (child);
+
+    editor.setSize (451, 700);
+    EXPECT_EQ (base.getWidth(), 451); // it takes its parent's size
+
+    base.showScreen ("NotesComponent");
+    EXPECT_TRUE (notes.isVisible());
+    EXPECT_FALSE (credits.isVisible());
+    EXPECT_FALSE (base.isVisible());
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "NotesComponent");
+
+    base.showScreen ("NoSuchScreen");
+    EXPECT_TRUE (notes.isVisible());
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "NotesComponent");
+
+    // The export reads the state it was given; the import replaces it and keeps the screen.
+    const auto document = base.exportStateToRin();
+    EXPECT_EQ (document.getParticipants().size(), 7);
+    base.importRinToState (zarn::Rin());
+    EXPECT_EQ (root.getChildWithName (StateIds::CreditGroup).getNumChildren(), 0);
+    EXPECT_EQ (root[StateIds::currentComponent].toString(), "NotesComponent");
+    EXPECT_FALSE (first.canUndo() || second.canUndo());
+
+    const auto before = editor.getNumChildComponents();
+    base.showBubbleMessage (editor, "Export to .rin file successful!", notes);
+    ASSERT_EQ (editor.getNumChildComponents(), before + 1);
+    std::unique_ptr<juce::Component> bubble (editor.getChildComponent (before));
+    EXPECT_NE (dynamic_cast<juce::BubbleMessageComponent*> (bubble.get()), nullptr);
 }
 
 TEST (SessionTypeKey, KnownTypesKeepTheirKeysAndHostileNamesStaySavable)
