@@ -302,6 +302,32 @@ TEST (StateRinBridge, RoundTripThroughAWrittenRinFileKeepsWhatTheFileCarries)
                    .joinIntoString ("\n"));
 }
 
+TEST (StateRinBridge, RichRinFilesKeepWhatTheBridgeCarries)
+{
+    for (const auto* name : { "editor/rich-recording.rin", "rin/sessions.rin", "rin/parties.rin", "rin/sound-recording.rin" })
+    {
+        SCOPED_TRACE (name);
+        const auto loaded = zarn::loadRinFile (zarn::test::dataFile (name));
+        ASSERT_TRUE (loaded.loaded) << loaded.error;
+
+        // Imported and exported, then once more: the second pass changes nothing, so nothing
+        // the first pass kept is lost on the way.
+        const auto first = StateRinBridge::exportStateToRin (importedState (loaded.rin));
+        const auto second = StateRinBridge::exportStateToRin (importedState (first));
+        EXPECT_EQ (documentText (second), documentText (first));
+
+        // Every participant the file holds comes back, but studios without sessions.
+        int expected = 0;
+
+        for (const auto& participant : loaded.rin.getParticipants())
+            expected += participant.isStudio() && participant.getRoles().isEmpty() ? 0 : 1;
+
+        EXPECT_EQ (first.getParticipants().size(), expected);
+        EXPECT_EQ (first.recording.title.get(), loaded.rin.recording.title.get());
+        EXPECT_EQ (first.recording.artist_name.get(), loaded.rin.recording.artist_name.get());
+    }
+}
+
 TEST (StateRinBridge, ImportOfAnEmptyDocumentAndTheRecordLabelTable)
 {
     auto root = StateTree::createDefault();

@@ -281,28 +281,10 @@ void exportStudios (const juce::ValueTree& studios, const juce::ValueTree& credi
     }
 }
 
-void exportPublishers (const juce::ValueTree& publishers, const juce::ValueTree& credits, zarn::Rin& document)
+void exportPublishers (const juce::ValueTree& publishers, zarn::Rin& document)
 {
     for (const auto& publisher : publishers)
         addPublisherParticipant (document, publisher);
-
-    Organizations organizations (document);
-
-    // A songwriter's publisher that has no record of its own still gets its party, so that the
-    // affiliation reaches the file.
-    for (const auto& credit : credits)
-    {
-        for (const auto& reference : credit.getChildWithName (SongWriterComponent))
-        {
-            const auto publisherName = text (reference, CreditIds::publisherName);
-
-            if (publisherName.isNotEmpty() && ! Organizations::find (organizations.publishers, publisherName).isValid())
-            {
-                addPublisherParticipant (document, CreditTree::createPublisher (publisherName));
-                organizations.add (document.participantList.tree.getChild (document.participantList.tree.getNumChildren() - 1));
-            }
-        }
-    }
 }
 
 void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios, const Organizations& organizations, zarn::Rin& document)
@@ -424,7 +406,7 @@ zarn::Rin StateRinBridge::exportStateToRin (const juce::ValueTree& root)
         recording.albumRef.album.*pair.field = text (album, pair.stateKey);
 
     exportStudios (studios, credits, document);
-    exportPublishers (publishers, credits, document);
+    exportPublishers (publishers, document);
 
     const Organizations organizations (document);
 
