@@ -5,7 +5,6 @@
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,59 +37,28 @@ bool makeFolders (const juce::File& root, const juce::StringArray& segments)
     return true;
 }
 
-/** Writes one entry's content to a new file; false when it can't or the total would pass the cap. */
-bool writeEntry (juce::InputStream& in, const juce::File& target, juce::int64& total, juce::int64 maxTotal)
+/** Writes one entry's content to a new file; false when it can't, when the content is not as
+    long as the archive says, or when the total would pass the cap. */
+bool writeEntry (juce::InputStream& in, const juce::File& target, juce::int64 expectedSize, juce::int64& total,
+                 juce::int64 maxTotal)
 {
-    const auto descriptor = ::open (target.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const auto descriptor = ReportFileNames::createExclusively (target);
 
     if (descriptor < 0)
         return false;
 
     bool ok = true;
+    juce::int64 written = 0;
     char buffer[65536];
 
-    for (;;)
+    for (int numRead; ok && (numRead = in.read (buffer, (int) sizeof (buffer))) != 0;)
     {
-        const auto numRead = in.read (buffer, (int) sizeof (buffer));
-
-        if (numRead < 0)
-        {
-            ok = false;
-            break;
-        }
-
-        if (numRead == 0)
-            break;
-
         total += numRead;
-
-        if (total > maxTotal)
-        {
-            ok = false;
-            break;
-        }
-
-        for (int done = 0; done < numRead;)
-        {
-            const auto written = ::write (descriptor, buffer + done, (size_t) (numRead - done));
-
-            if (written < 0 && errno == EINTR)
-                continue;
-
-            if (written <= 0)
-            {
-                ok = false;
-                break;
-            }
-
-            done += (int) written;
-        }
-
-        if (! ok)
-            break;
+        written += numRead;
+        ok = numRead > 0 && total <= maxTotal && ReportFileNames::writeAll (descriptor, buffer, (size_t) numRead);
     }
 
-    return ::close (descriptor) == 0 && ok;
+    return ::close (descriptor) == 0 && ok && written == expectedSize;
 }
 
 bool extractEntries (juce::ZipFile& zip, const juce::File& folder, const Limits& limits)
@@ -132,7 +100,7 @@ bool extractEntries (juce::ZipFile& zip, const juce::File& folder, const Limits&
 
         std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (i));
 
-        if (in == nullptr || ! writeEntry (*in, target, total, limits.maxTotalBytes))
+        if (in == nullptr || ! writeEntry (*in, target, entry->uncompressedSize, total, limits.maxTotalBytes))
             return false;
     }
 

@@ -21,13 +21,7 @@ juce::var FormReportGenerationThread::makeBody()
 
 int FormReportGenerationThread::performRequest()
 {
-    setProgress (0.0);
-    const auto body = makeBody();
-    setProgress (0.3);
-
-    const auto reply = post (body);
-    status = reply.status;
-    setProgress (0.7);
+    const auto reply = sendBody (true);
 
     const auto link = downloadLink (reply);
 

@@ -5,7 +5,6 @@
 #include <zarn_cloud/zarn_cloud.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -21,7 +20,7 @@ struct PartialFile
         for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt)
         {
             file = folder.getChildFile ("." + juce::String::toHexString (random.nextInt64()) + ".part");
-            descriptor = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            descriptor = ReportFileNames::createExclusively (file);
 
             if (descriptor < 0 && errno != EEXIST)
                 break;
@@ -41,21 +40,7 @@ struct PartialFile
 
     bool write (const char* data, size_t numBytes)
     {
-        while (numBytes > 0)
-        {
-            const auto written = ::write (descriptor, data, numBytes);
-
-            if (written < 0 && errno == EINTR)
-                continue;
-
-            if (written <= 0)
-                return false;
-
-            data += written;
-            numBytes -= (size_t) written;
-        }
-
-        return true;
+        return ReportFileNames::writeAll (descriptor, data, numBytes);
     }
 
     bool close()

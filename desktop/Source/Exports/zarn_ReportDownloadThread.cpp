@@ -37,6 +37,25 @@ ReportDownloadThread::Reply ReportDownloadThread::post (const juce::var& body)
     return reply;
 }
 
+ReportDownloadThread::Reply ReportDownloadThread::sendBody (bool showSteps)
+{
+    if (showSteps)
+        setProgress (0.0);
+
+    const auto body = makeBody();
+
+    if (showSteps)
+        setProgress (0.3);
+
+    const auto reply = post (body);
+    status = reply.status;
+
+    if (showSteps)
+        setProgress (0.7);
+
+    return reply;
+}
+
 juce::String ReportDownloadThread::downloadLink (const Reply& reply)
 {
     return replyText (reply.json, "report_download_link");

@@ -55,6 +55,10 @@ protected:
     /** Writes the body as multi-line JSON, posts it to the report generator and parses the reply. */
     static Reply post (const juce::var& body);
 
+    /** Makes the body and posts it, keeping the reply's status; with showSteps the bar moves
+        from 0 over 0.3 (body made) to 0.7 (reply in). */
+    Reply sendBody (bool showSteps);
+
     /** The download link of a parsed reply; empty when it has none. */
     static juce::String downloadLink (const Reply& reply);
 

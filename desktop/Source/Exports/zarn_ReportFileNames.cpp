@@ -3,6 +3,7 @@
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace ReportFileNames
@@ -129,6 +130,30 @@ juce::File makeUnderFreeName (const juce::File& folder, const juce::String& name
     }
 
     return {};
+}
+
+int createExclusively (const juce::File& file)
+{
+    return ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+}
+
+bool writeAll (int descriptor, const char* data, size_t numBytes)
+{
+    while (numBytes > 0)
+    {
+        const auto written = ::write (descriptor, data, numBytes);
+
+        if (written < 0 && errno == EINTR)
+            continue;
+
+        if (written <= 0)
+            return false;
+
+        data += written;
+        numBytes -= (size_t) written;
+    }
+
+    return true;
 }
 
 juce::File placeWithoutReplacing (const juce::File& written, const juce::File& folder, const juce::String& name)

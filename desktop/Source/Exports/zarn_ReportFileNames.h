@@ -44,6 +44,13 @@ juce::File makeUnderFreeName (const juce::File& folder, const juce::String& name
     in the folder. Returns the new file, or a null file (and the old file stays) on failure. */
 juce::File placeWithoutReplacing (const juce::File& written, const juce::File& folder, const juce::String& name);
 
+/** Creates a new file for writing, failing when anything (a symbolic link included) already
+    has that name; the open descriptor, or -1 with errno set. */
+int createExclusively (const juce::File& file);
+
+/** Writes all the bytes to the descriptor, going on after interruptions; false on failure. */
+bool writeAll (int descriptor, const char* data, size_t numBytes);
+
 constexpr int maxNameBytes = 200;
 constexpr int maxAttempts = 10000;
 } // namespace ReportFileNames

@@ -35,13 +35,7 @@ juce::var ReportGenerationThread::makeBody()
 
 int ReportGenerationThread::performRequest()
 {
-    setProgress (0.0);
-    const auto body = makeBody();
-    setProgress (0.3);
-
-    const auto reply = post (body);
-    status = reply.status;
-    setProgress (0.7);
+    const auto reply = sendBody (true);
 
     if (reply.status != 200)
         return finishWithoutDownload (reply.status, replyText (reply.json, "message"));

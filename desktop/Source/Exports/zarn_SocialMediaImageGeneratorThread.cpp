@@ -122,8 +122,7 @@ int SocialMediaImageGeneratorThread::performRequest()
 {
     setProgress (-1.0);
 
-    const auto reply = post (makeBody());
-    status = reply.status;
+    const auto reply = sendBody (false);
 
     if (reply.status != 200)
         return finishWithoutDownload (reply.status, replyText (reply.json, "message"));
