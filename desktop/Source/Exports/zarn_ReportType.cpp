@@ -3,6 +3,7 @@
 #include <TrelliskData.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -110,16 +111,32 @@ ZARN_REPORT_TYPE (splitSheetSingleWriter, 102, "Split Sheet (Single Writer Contr
 
 #undef ZARN_REPORT_TYPE
 
+/** Every factory, in id order. */
+static const std::vector<const ReportType& (*)()>& factories()
+{
+    static const std::vector<const ReportType& (*)()> list {
+        &labelStyleSingle, &labelStyleReleaseLong, &labelStyleReleaseRegular, &lyricSheet, &cdInsertShort,
+        &cdInsertLong, &personnelSpreadsheet, &orvaneSingle, &orvaneRelease, &vinylSleeveLong, &vinylSleeveShort,
+        &masteringMetadata, &musicDatabaseSpreadsheet, &distributorSpreadsheet, &performanceRoyaltySpreadsheet,
+        &mechanicalRoyaltySpreadsheet, &afmB4Form, &afmB9Form, &sagSessionReport, &labelSingleReport,
+        &labelReleaseReport, &socialImageSquare, &socialImageStory, &socialImageWide, &splitSheetStandard,
+        &splitSheetSingleWriter
+    };
+    return list;
+}
+
 const juce::Array<ReportType>& all()
 {
-    static const auto list = listOf ({ &labelStyleSingle(), &labelStyleReleaseLong(), &labelStyleReleaseRegular(),
-                                       &lyricSheet(), &cdInsertShort(), &cdInsertLong(), &personnelSpreadsheet(),
-                                       &orvaneSingle(), &orvaneRelease(), &vinylSleeveLong(), &vinylSleeveShort(),
-                                       &masteringMetadata(), &musicDatabaseSpreadsheet(), &distributorSpreadsheet(),
-                                       &performanceRoyaltySpreadsheet(), &mechanicalRoyaltySpreadsheet(), &afmB4Form(),
-                                       &afmB9Form(), &sagSessionReport(), &labelSingleReport(), &labelReleaseReport(),
-                                       &socialImageSquare(), &socialImageStory(), &socialImageWide(),
-                                       &splitSheetStandard(), &splitSheetSingleWriter() });
+    static const auto list = []
+    {
+        juce::Array<ReportType> types;
+
+        for (auto* factory : factories())
+            types.add (factory());
+
+        return types;
+    }();
+
     return list;
 }
 } // namespace ReportTypes
@@ -128,11 +145,12 @@ const juce::Array<ReportType>& all()
 
 const ReportType& getReportTypeById (int id)
 {
-    static const auto byId = [] {
+    static const auto byId = []
+    {
         std::unordered_map<int, const ReportType*> map;
 
-        for (const auto& type : ReportTypes::all())
-            map.emplace (type.id, &type);
+        for (auto* factory : ReportTypes::factories())
+            map.emplace (factory().id, &factory());
 
         return map;
     }();

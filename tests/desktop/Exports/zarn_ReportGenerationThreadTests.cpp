@@ -402,6 +402,14 @@ TEST_F (ReportThreadTest, TheProgressWindowShowsWhileTheRequestRunsAndClosesWhen
     thread.launchThread (juce::Thread::Priority::low);
     EXPECT_TRUE (window->isVisible());
 
+    if (const auto* shot = std::getenv ("ZARN_EXPORTS_SCREENSHOT"))
+    {
+        const auto image = window->createComponentSnapshot (window->getLocalBounds());
+        juce::File (shot).deleteFile();
+        juce::FileOutputStream out { juce::File (shot) };
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
     // The window closes once the request has returned; the file is still arriving then.
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! window->isVisible(); }));
     EXPECT_EQ (completions, 0);
