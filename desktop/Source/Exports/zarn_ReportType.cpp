@@ -112,9 +112,9 @@ ZARN_REPORT_TYPE (splitSheetSingleWriter, 102, "Split Sheet (Single Writer Contr
 #undef ZARN_REPORT_TYPE
 
 /** Every factory, in id order. */
-static const std::vector<const ReportType& (*)()>& factories()
+static const std::vector<const ReportType& (*) ()>& factories()
 {
-    static const std::vector<const ReportType& (*)()> list {
+    static const std::vector<const ReportType& (*) ()> list {
         &labelStyleSingle, &labelStyleReleaseLong, &labelStyleReleaseRegular, &lyricSheet, &cdInsertShort,
         &cdInsertLong, &personnelSpreadsheet, &orvaneSingle, &orvaneRelease, &vinylSleeveLong, &vinylSleeveShort,
         &masteringMetadata, &musicDatabaseSpreadsheet, &distributorSpreadsheet, &performanceRoyaltySpreadsheet,
@@ -127,8 +127,7 @@ static const std::vector<const ReportType& (*)()>& factories()
 
 const juce::Array<ReportType>& all()
 {
-    static const auto list = []
-    {
+    static const auto list = [] {
         juce::Array<ReportType> types;
 
         for (auto* factory : factories())
@@ -145,8 +144,7 @@ const juce::Array<ReportType>& all()
 
 const ReportType& getReportTypeById (int id)
 {
-    static const auto byId = []
-    {
+    static const auto byId = [] {
         std::unordered_map<int, const ReportType*> map;
 
         for (auto* factory : ReportTypes::factories())
