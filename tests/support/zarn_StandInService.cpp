@@ -145,6 +145,15 @@ StandInReply StandInReply::endless()
     return reply;
 }
 
+StandInReply StandInReply::truncated (std::string body, size_t bytesSent, std::string contentType)
+{
+    auto reply = json (200, std::move (body));
+    reply.kind = Kind::truncate;
+    reply.contentType = std::move (contentType);
+    reply.bytesBeforeCut = std::min (bytesSent, reply.body.size());
+    return reply;
+}
+
 StandInReply& StandInReply::withHeader (std::string name, std::string value)
 {
     headers.emplace_back (std::move (name), std::move (value));
@@ -188,6 +197,16 @@ StandInService::StandInService()
             // Promise a body, then fail to provide it: the connection is dropped.
             response.set_content_provider (1024, answer.contentType,
                                            [] (size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+
+        if (answer.kind == StandInReply::Kind::truncate)
+        {
+            response.set_content_provider (answer.body.size(), answer.contentType, [answer] (size_t offset, size_t, httplib::DataSink& sink)
+            {
+                // Once the start is out, failing drops the connection.
+                return offset < answer.bytesBeforeCut && sink.write (answer.body.data() + offset, answer.bytesBeforeCut - offset);
+            });
             return;
         }
 

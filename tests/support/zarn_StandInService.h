@@ -61,7 +61,8 @@ struct StandInReply
         stall,            ///< hold the request without answering
         closeConnection,  ///< send the status line and headers, then drop the connection
         drip,             ///< send the body one byte per interval
-        endless           ///< send a body that never ends
+        endless,          ///< send a body that never ends
+        truncate          ///< announce the whole body, send its start, then drop the connection
     };
 
     Kind kind = Kind::answer;
@@ -70,6 +71,7 @@ struct StandInReply
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
     int stallMilliseconds = 0;   ///< the stall's length, or the interval of a drip
+    size_t bytesBeforeCut = 0;   ///< how much of the body a truncated reply sends
 
     static StandInReply json (int status, std::string body);
     static StandInReply text (int status, std::string body);
@@ -88,6 +90,10 @@ struct StandInReply
 
     /** Status 200 and a chunked body of "[" that never ends (until the client goes). */
     static StandInReply endless();
+
+    /** Status 200 announcing the whole body's length, of which only the first bytesSent bytes
+        are sent before the connection is dropped. */
+    static StandInReply truncated (std::string body, size_t bytesSent, std::string contentType = "application/octet-stream");
 
     StandInReply& withHeader (std::string name, std::string value);
 };

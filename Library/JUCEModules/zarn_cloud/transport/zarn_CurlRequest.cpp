@@ -14,17 +14,8 @@ const CurlGlobal curlGlobal;
 // Appends to the buffer while it stays within its cap; past the cap the transfer fails.
 size_t appendWithinCap (char* data, size_t size, size_t count, void* target)
 {
-    auto& buffer = *static_cast<CurlRequest::CappedBuffer*> (target);
     const auto numBytes = size * count;
-
-    if (numBytes > buffer.cap - juce::jmin (buffer.cap, buffer.text.size()))
-    {
-        buffer.overflowed = true;
-        return 0;
-    }
-
-    buffer.text.append (data, numBytes);
-    return numBytes;
+    return static_cast<CurlRequest::CappedBuffer*> (target)->append (data, numBytes) ? numBytes : 0;
 }
 
 // A request made on a thread that is asked to stop ends at once.
@@ -33,6 +24,18 @@ int abortWhenThreadShouldExit (void*, curl_off_t, curl_off_t, curl_off_t, curl_o
     return juce::Thread::currentThreadShouldExit() ? 1 : 0;
 }
 } // namespace
+
+bool CurlRequest::CappedBuffer::append (const char* data, size_t numBytes)
+{
+    if (numBytes > cap - juce::jmin (cap, text.size()))
+    {
+        overflowed = true;
+        return false;
+    }
+
+    text.append (data, numBytes);
+    return true;
+}
 
 std::unique_ptr<CurlRequest> CurlRequest::create()
 {

@@ -43,6 +43,10 @@ struct CurlRequest
         std::string text;
         size_t cap = 0;
         bool overflowed = false;
+
+        /** Appends the bytes when they fit within the cap; otherwise marks the buffer overflowed
+            and returns false. */
+        bool append (const char* data, size_t numBytes);
     };
 
     CURL* handle = nullptr;

@@ -6,6 +6,31 @@ int askWhetherToAbort (void* check, curl_off_t, curl_off_t, curl_off_t, curl_off
 {
     return (*static_cast<const std::function<bool()>*> (check))() ? 1 : 0;
 }
+
+struct SinkTarget
+{
+    CURL* handle;
+    CurlRequest::CappedBuffer* buffer;
+    const decltype (HttpExchange::bodySink)* sink;
+};
+
+// A 2xx body goes to the sink; any other body is kept within the buffer's cap.
+size_t writeToSink (char* data, size_t size, size_t count, void* target)
+{
+    const auto& t = *static_cast<SinkTarget*> (target);
+    const auto numBytes = size * count;
+
+    long code = 0;
+    curl_easy_getinfo (t.handle, CURLINFO_RESPONSE_CODE, &code);
+
+    if (code < 200 || code >= 300)
+        return t.buffer->append (data, numBytes) ? numBytes : 0;
+
+    curl_off_t length = -1;
+    curl_easy_getinfo (t.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+
+    return (*t.sink) (data, numBytes, (juce::int64) length) ? numBytes : 0;
+}
 } // namespace
 
 juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& rawHeaders)
@@ -119,6 +144,15 @@ HttpExchange::Reply HttpExchange::perform() const
                  && curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
                  && curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, &askWhetherToAbort) == CURLE_OK
                  && curl_easy_setopt (handle, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*> (&shouldAbort)) == CURLE_OK;
+        }
+
+        SinkTarget sinkTarget { handle, &curl->replyBody, &bodySink };
+
+        if (bodySink)
+        {
+            ready = ready
+                 && curl_easy_setopt (handle, CURLOPT_WRITEFUNCTION, &writeToSink) == CURLE_OK
+                 && curl_easy_setopt (handle, CURLOPT_WRITEDATA, &sinkTarget) == CURLE_OK;
         }
 
         if (currentMethod != (currentHasBody ? "POST" : "GET"))

@@ -26,6 +26,12 @@ struct HttpExchange
         the exchange at once with no reply. */
     std::function<bool()> shouldAbort;
 
+    /** When set, the body of a 2xx response is handed here piece by piece as it arrives,
+        instead of being kept in the reply, with the length the response announced (-1 when it
+        announced none). Returning false ends the exchange at once with no reply. The bodies of
+        other responses are kept as usual. */
+    std::function<bool (const char* data, size_t numBytes, juce::int64 announcedLength)> bodySink;
+
     struct Reply
     {
         bool received = false;           ///< false when no response could be read
