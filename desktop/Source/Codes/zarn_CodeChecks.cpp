@@ -30,7 +30,7 @@ juce::String trackInformationOf (const zarn::Rin& rin)
     const auto& recording = rin.recording;
     const auto& album = recording.albumRef.album;
     return recording.artist_name.get() + "-" + recording.title.get() + "-" + recording.version.get() + "-"
-         + album.album_title.get() + "-" + album.version.get();
+        + album.album_title.get() + "-" + album.version.get();
 }
 } // namespace
 
@@ -142,9 +142,12 @@ juce::Colour StatusLine::getColour() const noexcept
 {
     switch (level)
     {
-        case blocking: return juce::Colour (0xff8b0000);
-        case ready:    return juce::Colour (0xff006400);
-        default:       return juce::Colour (0xff333434);
+        case blocking:
+            return juce::Colour (0xff8b0000);
+        case ready:
+            return juce::Colour (0xff006400);
+        default:
+            return juce::Colour (0xff333434);
     }
 }
 

@@ -22,14 +22,12 @@ CodeGenerationContainer::CodeGenerationContainer (zarn::Prompts& prompts)
     viewport.setScrollBarsShown (true, false);
     addAndMakeVisible (viewport);
 
-    generateCodesTab.onClick = [this]
-    {
+    generateCodesTab.onClick = [this] {
         if (generateCodesTab.getToggleState())
             show (generator);
     };
 
-    viewCodesTab.onClick = [this]
-    {
+    viewCodesTab.onClick = [this] {
         if (viewCodesTab.getToggleState())
             show (codeView);
     };

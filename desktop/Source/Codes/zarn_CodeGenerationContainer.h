@@ -8,8 +8,7 @@
     Codes" beside a viewport showing one of the two pages. Leaving the screen empties the
     generation page.
 */
-class CodeGenerationContainer final : public zarn::ViewportChild,
-                                      public zarn::Screen
+class CodeGenerationContainer final : public zarn::ViewportChild, public zarn::Screen
 {
 public:
     explicit CodeGenerationContainer (zarn::Prompts& prompts);

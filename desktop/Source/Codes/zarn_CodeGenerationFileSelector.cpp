@@ -1,8 +1,10 @@
 #include "zarn_CodeGenerationFileSelector.h"
 
+#include "zarn_CodeSectionLook.h"
+
 namespace
 {
-constexpr int sideMargin = 50;
+using CodeSectionLook::sideMargin;
 constexpr int buttonTop = 75;
 constexpr int buttonWidth = 120;
 constexpr int buttonHeight = 40;
@@ -10,8 +12,8 @@ constexpr int buttonGap = 15;
 constexpr int ruleTop = 125;
 constexpr int tableTop = 135;
 constexpr int heightBesideTable = 160;
-const juce::Colour textColour (0xff333434);
-const juce::Colour outlineColour (0xff777777);
+using CodeSectionLook::outlineColour;
+using CodeSectionLook::textColour;
 } // namespace
 
 CodeGenerationFileSelector::CodeGenerationFileSelector (Listener& selectorListener)
@@ -28,7 +30,7 @@ CodeGenerationFileSelector::CodeGenerationFileSelector (Listener& selectorListen
 int CodeGenerationFileSelector::getContentHeight()
 {
     return table.getData().getNumRows() * table.getTable().getRowHeight() + table.getTable().getHeaderHeight()
-         + heightBesideTable;
+        + heightBesideTable;
 }
 
 void CodeGenerationFileSelector::paint (juce::Graphics& g)
@@ -53,7 +55,7 @@ void CodeGenerationFileSelector::resized()
     clearButton.setBounds (selectButton.getRight() + buttonGap, buttonTop, buttonWidth, buttonHeight);
 
     const auto tableHeight = table.getData().getNumRows() * table.getTable().getRowHeight()
-                           + table.getTable().getHeaderHeight();
+        + table.getTable().getHeaderHeight();
     table.setBounds (sideMargin, tableTop, juce::jmax (0, getWidth() - 2 * sideMargin),
                      juce::jlimit (0, juce::jmax (0, getHeight() - tableTop), tableHeight));
 }

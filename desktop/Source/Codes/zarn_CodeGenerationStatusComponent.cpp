@@ -1,13 +1,13 @@
 #include "zarn_CodeGenerationStatusComponent.h"
 
+#include "zarn_CodeSectionLook.h"
+
 namespace
 {
-constexpr int sideMargin = 50;
-constexpr int titleHeight = 50;
+using CodeSectionLook::sideMargin;
+using CodeSectionLook::titleHeight;
 constexpr int firstLineTop = 40;
 constexpr int lineHeight = 25;
-const juce::Colour titleColour (0xff333434);
-const juce::Colour outlineColour (0xff777777);
 } // namespace
 
 CodeGenerationStatusComponent::CodeGenerationStatusComponent() : zarn::ViewportChild ("Notices and Warnings") {}
@@ -42,13 +42,7 @@ int CodeGenerationStatusComponent::getContentHeight()
 
 void CodeGenerationStatusComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::white);
-    g.setColour (outlineColour);
-    g.drawRect (getLocalBounds(), 1);
-    g.setColour (titleColour);
-    g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
-    g.drawText ("Notices and Warnings", sideMargin, 0, juce::jmax (0, getWidth() - 2 * sideMargin), titleHeight,
-                juce::Justification::centredLeft, true);
+    CodeSectionLook::paintSection (g, *this, "Notices and Warnings", 18.0f);
 }
 
 void CodeGenerationStatusComponent::resized()

@@ -37,5 +37,6 @@ void CodeGenerationTypeSelector::buttonClicked (juce::Button* button)
         return;
 
     const auto selection = getSelection();
-    listener.codeTypeChanged ((selection & 2) != 0 ? 2 : (selection & 4) != 0 ? 1 : 0);
+    listener.codeTypeChanged ((selection & 2) != 0 ? 2 : (selection & 4) != 0 ? 1
+                                                                              : 0);
 }

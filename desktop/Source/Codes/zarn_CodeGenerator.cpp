@@ -76,10 +76,10 @@ void CodeGenerator::selectFiles (bool wholeRelease)
 {
     const zarn::Prompts::FileRequest request { wholeRelease ? "Select all RIN files for the Album/EP/Single"
                                                             : "Select RIN files to generate codes",
-                                               {}, "*.rin" };
+                                               {},
+                                               "*.rin" };
 
-    prompts.chooseFilesToOpen (request, [safe = juce::Component::SafePointer<CodeGenerator> (this), wholeRelease] (const juce::Array<juce::File>& files)
-    {
+    prompts.chooseFilesToOpen (request, [safe = juce::Component::SafePointer<CodeGenerator> (this), wholeRelease] (const juce::Array<juce::File>& files) {
         if (safe == nullptr)
             return;
 
@@ -143,8 +143,7 @@ void CodeGenerator::codeTypeChanged (int newCodeType)
 
 void CodeGenerator::refreshSelection()
 {
-    evaluateSelection (false, [safe = juce::Component::SafePointer<CodeGenerator> (this)] (bool rebuildTable)
-    {
+    evaluateSelection (false, [safe = juce::Component::SafePointer<CodeGenerator> (this)] (bool rebuildTable) {
         if (safe == nullptr)
             return;
 
@@ -167,8 +166,7 @@ void CodeGenerator::evaluateSelection (bool reEvaluation, std::function<void (bo
 
     if (codeType == 2 && selection.size() == 1 && ! reEvaluation)
     {
-        prompts.ask (Alerts::singleFileSelected(), [safe = juce::Component::SafePointer<CodeGenerator> (this), analysis, done] (int answer)
-        {
+        prompts.ask (Alerts::singleFileSelected(), [safe = juce::Component::SafePointer<CodeGenerator> (this), analysis, done] (int answer) {
             if (safe == nullptr)
                 return;
 
@@ -196,7 +194,7 @@ void CodeGenerator::finishEvaluation (const ReleaseAnalysis& a, bool reEvaluatio
         addLine (existingValidIsrc, StatusLine::notice);
 
     const auto basic = a.filesWithGrid == 0 && a.filesMissingBasicInfo == 0 && a.filesWithInvalidIsrc == 0 && a.isrcUnique
-                    && a.trackInfoUnique;
+        && a.trackInfoUnique;
     const auto release = (a.filesMissingDetails == 0 || ! sequenced) && a.sameRelease;
     const auto tracks = a.trackNumbersSequential && a.trackNumbersUnique && a.filesWithoutTrackNumber == 0;
 
@@ -252,13 +250,11 @@ void CodeGenerator::finishEvaluation (const ReleaseAnalysis& a, bool reEvaluatio
         }
 
         juce::ignoreUnused (reEvaluation);
-        prompts.ask (Alerts::trackNumbersMissing(), [safe = juce::Component::SafePointer<CodeGenerator> (this), done] (int answer)
-        {
+        prompts.ask (Alerts::trackNumbersMissing(), [safe = juce::Component::SafePointer<CodeGenerator> (this), done] (int answer) {
             if (safe == nullptr)
                 return;
 
-            const auto addNoTrackNumbersLine = [safe, done] (bool)
-            {
+            const auto addNoTrackNumbersLine = [safe, done] (bool) {
                 if (safe == nullptr)
                     return;
 
@@ -299,10 +295,7 @@ void CodeGenerator::fillTable()
     table.clearRows();
 
     for (const auto& file : selection)
-        table.addRow (file.path, { { "Selected RINs", file.fileName },
-                                   { "Missing Details", file.missingDetails },
-                                   { "GRid", file.gridStatus },
-                                   { "ISRC", file.isrcStatus } });
+        table.addRow (file.path, { { "Selected RINs", file.fileName }, { "Missing Details", file.missingDetails }, { "GRid", file.gridStatus }, { "ISRC", file.isrcStatus } });
 
     layOutAgain();
 }
@@ -417,7 +410,7 @@ void CodeGenerator::showErrorAlert()
 int CodeGenerator::getContentHeight()
 {
     return fileSelector.getContentHeight() + status.getContentHeight() + agreementHeight + typeHeight
-         + heightBesideSections;
+        + heightBesideSections;
 }
 
 void CodeGenerator::paint (juce::Graphics& g)
@@ -431,16 +424,14 @@ void CodeGenerator::resized()
     auto remaining = juce::jmax (0, getHeight() - 2 * sideMargin);
     auto y = sideMargin;
 
-    const auto place = [&] (juce::Component& section, int wanted)
-    {
+    const auto place = [&] (juce::Component& section, int wanted) {
         const auto height = juce::jmin (remaining, wanted);
         section.setBounds (sideMargin, y, width, height);
         y += height;
         remaining -= height;
     };
 
-    const auto gap = [&]
-    {
+    const auto gap = [&] {
         const auto g = juce::jmin (remaining, sectionGap);
         y += g;
         remaining -= g;

@@ -11,11 +11,7 @@
     certifications and the code type, and GENERATE asks the service for the codes, which are
     then written into the files. Files, questions and notices go through the prompts.
 */
-class CodeGenerator final : public zarn::ViewportChild,
-                            private juce::AsyncUpdater,
-                            public CodeGenerationFileSelector::Listener,
-                            public CodeGenerationLegalAgreement::Listener,
-                            public CodeGenerationTypeSelector::Listener
+class CodeGenerator final : public zarn::ViewportChild, private juce::AsyncUpdater, public CodeGenerationFileSelector::Listener, public CodeGenerationLegalAgreement::Listener, public CodeGenerationTypeSelector::Listener
 {
 public:
     explicit CodeGenerator (zarn::Prompts& prompts);

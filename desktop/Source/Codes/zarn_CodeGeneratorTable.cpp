@@ -1,9 +1,10 @@
 #include "zarn_CodeGeneratorTable.h"
 
+#include "zarn_CodeCellText.h"
+
 namespace
 {
 const juce::Colour warningColour (0xffff0000);
-constexpr int textInset = 5;
 
 constexpr const char* recordingIconSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
 <g fill="#8500D1">
@@ -16,8 +17,7 @@ constexpr const char* recordingIconSvg = R"(<svg xmlns="http://www.w3.org/2000/s
 } // namespace
 
 CodeGeneratorTable::CodeGeneratorTable()
-    : zarn::TableComponent ({ { {}, iconColumnWidth }, { "Selected RINs", 350 }, { "Missing Details", 200 },
-                              { "GRid", 120 }, { "ISRC", 120 } }),
+    : zarn::TableComponent ({ { {}, iconColumnWidth }, { "Selected RINs", 350 }, { "Missing Details", 200 }, { "GRid", 120 }, { "ISRC", 120 } }),
       icon (zarn::createDrawableFromSvg (recordingIconSvg))
 {
     useStandardRowHeight();
@@ -31,10 +31,14 @@ bool CodeGeneratorTable::isWarningCell (int columnId, const juce::String& text)
 
     switch (columnId)
     {
-        case 3: return upper != "NO MISSING DETAILS";
-        case 4: return upper != "NO GRID";
-        case 5: return upper == "INVALID ISRC" || upper == "DUPLICATE ISRC";
-        default: return false;
+        case 3:
+            return upper != "NO MISSING DETAILS";
+        case 4:
+            return upper != "NO GRID";
+        case 5:
+            return upper == "INVALID ISRC" || upper == "DUPLICATE ISRC";
+        default:
+            return false;
     }
 }
 
@@ -54,15 +58,9 @@ void CodeGeneratorTable::paintCell (juce::Graphics& g, int rowNumber, int column
     const auto columnName = getHeader().getColumnName (columnId);
     const auto text = getCellText (columnName, rowNumber);
 
-    if (auto* style = getCellStyle (columnName, rowNumber))
-    {
-        g.setFont (style->font);
-        g.setColour (isWarningCell (columnId, text) ? warningColour : style->colour);
-    }
-
-    auto area = juce::Rectangle<int> (0, 0, width, height).reduced (textInset);
-    g.drawText (text, area.withWidth (juce::jmax (0, area.getWidth())).withHeight (juce::jmax (0, area.getHeight())),
-                juce::Justification::centredLeft, true);
+    const auto* style = getCellStyle (columnName, rowNumber);
+    const auto normal = style != nullptr ? style->colour : juce::Colours::black;
+    drawCodeCellText (g, style, isWarningCell (columnId, text) ? warningColour : normal, text, width, height);
 }
 
 void CodeGeneratorTable::resized()

@@ -4,8 +4,7 @@
 
 /** The selected files: a recording icon, the file name, its missing details, GRid and ISRC
     statuses; a status that blocks generation is painted red. */
-class CodeGeneratorTable final : public zarn::TableComponent,
-                                 private zarn::TableComponent::CellProvider
+class CodeGeneratorTable final : public zarn::TableComponent, private zarn::TableComponent::CellProvider
 {
 public:
     CodeGeneratorTable();

@@ -14,7 +14,7 @@ juce::StringArray splitKeepingEmptyParts (const juce::String& text, juce::juce_w
     juce::StringArray parts;
     auto start = text.getCharPointer();
 
-    for (auto p = start;; )
+    for (auto p = start;;)
     {
         const auto c = *p;
 

@@ -34,7 +34,7 @@ void normaliseRequestDate (IsrcRequestItem& item);
 /** Everything one generation request sends, taken on the message thread at GENERATE. */
 struct CodeRequest
 {
-    int codeType = 2;        ///< 1: ISRCs only, 2: GRid and ISRCs
+    int codeType = 2; ///< 1: ISRCs only, 2: GRid and ISRCs
     bool sequenced = true;
     juce::Array<IsrcRequestItem> items;
     juce::String title, main_artist, version, authorizing_user; ///< the release (GRid only)

@@ -1,8 +1,9 @@
 #include "zarn_CodeTable.h"
 
+#include "zarn_CodeCellText.h"
+
 namespace
 {
-constexpr int textInset = 5;
 const juce::Colour noVersionColour (0xffd3d3d3);
 } // namespace
 
@@ -15,8 +16,7 @@ CodeTable::CodeTable (const std::vector<ColumnSpec>& columns, const juce::String
     getTable().setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
     getTable().setColour (juce::ListBox::outlineColourId, juce::Colours::transparentBlack);
 
-    onCellClicked = [this] (int row, int, const juce::MouseEvent& event)
-    {
+    onCellClicked = [this] (int row, int, const juce::MouseEvent& event) {
         if (event.mods.isRightButtonDown())
             showMenuForRow (row);
     };
@@ -26,8 +26,7 @@ void CodeTable::showMenuForRow (int row)
 {
     juce::PopupMenu menu;
     menu.addItem (1, menuText);
-    menu.showMenuAsync (juce::PopupMenu::Options(), [safe = juce::Component::SafePointer<CodeTable> (this), row] (int chosen)
-    {
+    menu.showMenuAsync (juce::PopupMenu::Options(), [safe = juce::Component::SafePointer<CodeTable> (this), row] (int chosen) {
         if (safe != nullptr && chosen == 1 && safe->listener != nullptr)
             safe->listener->copyCodeOfRow (*safe, row);
     });
@@ -43,15 +42,9 @@ void CodeTable::paintCell (juce::Graphics& g, int rowNumber, int columnId, int w
     const auto columnName = getHeader().getColumnName (columnId);
     const auto text = getCellText (columnName, rowNumber);
 
-    if (auto* style = getCellStyle (columnName, rowNumber))
-    {
-        g.setFont (style->font);
-        g.setColour (text.toUpperCase() == "NO VERSION" ? noVersionColour : style->colour);
-    }
-
-    auto area = juce::Rectangle<int> (0, 0, width, height).reduced (textInset);
-    g.drawText (text, area.withWidth (juce::jmax (0, area.getWidth())).withHeight (juce::jmax (0, area.getHeight())),
-                juce::Justification::centredLeft, true);
+    const auto* style = getCellStyle (columnName, rowNumber);
+    const auto normal = style != nullptr ? style->colour : juce::Colours::black;
+    drawCodeCellText (g, style, text.toUpperCase() == "NO VERSION" ? noVersionColour : normal, text, width, height);
 }
 
 void CodeTable::resized()
@@ -76,13 +69,11 @@ GridTable::GridTable()
 void GridTable::addRow (const juce::String& date, const juce::String& mainArtist, const juce::String& releaseName,
                         const juce::String& grid)
 {
-    CodeTable::addRow (mainArtist + "-" + releaseName, { { "Date Generated", date }, { "Main Artist Name", mainArtist },
-                                                         { "Release Name", releaseName }, { "GRid Code", grid } });
+    CodeTable::addRow (mainArtist + "-" + releaseName, { { "Date Generated", date }, { "Main Artist Name", mainArtist }, { "Release Name", releaseName }, { "GRid Code", grid } });
 }
 
 IsrcTable::IsrcTable()
-    : CodeTable ({ { "Date Generated", 140 }, { "Main Artist Name", 140 }, { "Song Title", 200 }, { "Song Version", 120 },
-                   { "ISRC Code", 120 } },
+    : CodeTable ({ { "Date Generated", 140 }, { "Main Artist Name", 140 }, { "Song Title", 200 }, { "Song Version", 120 }, { "ISRC Code", 120 } },
                  "ISRC Code", "Copy ISRC to Clipboard")
 {
 }
@@ -91,7 +82,5 @@ void IsrcTable::addRow (const juce::String& date, const juce::String& mainArtist
                         const juce::String& version, const juce::String& isrc)
 {
     CodeTable::addRow (mainArtist + "-" + songTitle,
-                       { { "Date Generated", date }, { "Main Artist Name", mainArtist }, { "Song Title", songTitle },
-                         { "Song Version", version.isNotEmpty() ? version : juce::String ("No Version") },
-                         { "ISRC Code", isrc } });
+                       { { "Date Generated", date }, { "Main Artist Name", mainArtist }, { "Song Title", songTitle }, { "Song Version", version.isNotEmpty() ? version : juce::String ("No Version") }, { "ISRC Code", isrc } });
 }

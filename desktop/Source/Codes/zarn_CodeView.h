@@ -7,9 +7,7 @@
     The "View Codes" page: the GRids and ISRCs the service generated for the user, fetched anew
     each time the page is shown. A right click on a row copies that row's code as shown.
 */
-class CodeView final : public zarn::ViewportChild,
-                       private juce::AsyncUpdater,
-                       public CodeTable::Listener
+class CodeView final : public zarn::ViewportChild, private juce::AsyncUpdater, public CodeTable::Listener
 {
 public:
     explicit CodeView (zarn::Prompts& prompts);

@@ -1,17 +1,17 @@
 #include "zarn_ToggleSelectionComponent.h"
 
+#include "zarn_CodeSectionLook.h"
+
 namespace
 {
-constexpr int sideMargin = 50;
-constexpr int titleHeight = 50;
+using CodeSectionLook::sideMargin;
+using CodeSectionLook::titleHeight;
 constexpr int toggleHeight = 20;
 constexpr int toggleGap = 15;
-const juce::Colour titleColour (0xff333434);
-const juce::Colour outlineColour (0xff777777);
 } // namespace
 
 void ToggleSelectionComponent::CustomLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button,
-                                                                     bool highlighted, bool down)
+                                                                    bool highlighted, bool down)
 {
     const auto tickSize = juce::jmin ((float) button.getHeight() * 0.75f, 15.0f) * 1.1f;
     drawTickBox (g, button, 0.0f, ((float) button.getHeight() - tickSize) * 0.5f, tickSize, tickSize,
@@ -37,7 +37,7 @@ ToggleSelectionComponent::ToggleSelectionComponent (const juce::String& sectionT
         auto& toggle = toggles[i];
         toggle = std::make_unique<juce::ToggleButton> (texts[i]);
         toggle->setLookAndFeel (&lookAndFeel);
-        toggle->setColour (juce::ToggleButton::textColourId, titleColour);
+        toggle->setColour (juce::ToggleButton::textColourId, CodeSectionLook::textColour);
         toggle->setClickingTogglesState (true);
 
         if (radio)
@@ -83,13 +83,7 @@ void ToggleSelectionComponent::reset()
 
 void ToggleSelectionComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::white);
-    g.setColour (outlineColour);
-    g.drawRect (getLocalBounds(), 1);
-    g.setColour (titleColour);
-    g.setFont (zarn::Fonts::getMontserratBold().withHeight (16.0f));
-    g.drawText (title, sideMargin, 0, juce::jmax (0, getWidth() - 2 * sideMargin), titleHeight,
-                juce::Justification::centredLeft, true);
+    CodeSectionLook::paintSection (g, *this, title, 16.0f);
 }
 
 void ToggleSelectionComponent::resized()

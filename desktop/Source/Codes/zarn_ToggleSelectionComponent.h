@@ -6,8 +6,7 @@
     A white section with a title and two or three toggles (the third only when it has a text),
     which may form one radio group. The subclass hears every toggle's clicks.
 */
-class ToggleSelectionComponent : public juce::Component,
-                                 public juce::Button::Listener
+class ToggleSelectionComponent : public juce::Component, public juce::Button::Listener
 {
 public:
     /** Draws the light theme's tick box and the toggle's text, wrapped. */

@@ -87,8 +87,14 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
 TEST (CodeGeneratorTable, BlockingStatusesArePaintedRed)
 {
     const std::tuple<int, const char*, bool> cases[] = {
-        { 3, "No missing details", false }, { 3, "Artist, Song", true }, { 4, "No GRid", false }, { 4, "Has GRid", true },
-        { 5, "Has ISRC", false },           { 5, "No ISRC", false },     { 5, "Invalid ISRC", true }, { 5, "Duplicate ISRC", true },
+        { 3, "No missing details", false },
+        { 3, "Artist, Song", true },
+        { 4, "No GRid", false },
+        { 4, "Has GRid", true },
+        { 5, "Has ISRC", false },
+        { 5, "No ISRC", false },
+        { 5, "Invalid ISRC", true },
+        { 5, "Duplicate ISRC", true },
     };
 
     for (const auto& [column, text, red] : cases)

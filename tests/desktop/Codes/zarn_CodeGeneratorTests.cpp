@@ -14,7 +14,7 @@ constexpr const char* grid = "A1-2425G-ABC1234002-M";
 std::string codesReply (int responseCode, const juce::StringArray& entries)
 {
     return "{\"response_code\": " + std::to_string (responseCode) + ", \"response_text\": \"\", \"codes\": {"
-         + entries.joinIntoString (", ").toStdString() + "}}";
+        + entries.joinIntoString (", ").toStdString() + "}}";
 }
 
 juce::String entry (const juce::File& file, const juce::String& isrc, const juce::String& gridText = {})
@@ -94,13 +94,13 @@ TEST_F (CodeGeneratorTest, AnIsrcRequestSendsEveryFileAndWritesTheCodesBack)
     const auto key1 = "/" + itemKeyForPath (one.getFullPathName());
     const auto key2 = "/" + itemKeyForPath (two.getFullPathName());
     EXPECT_EQ (flattenJsonText (request.body),
-               juce::StringArray ({ key1 + "/title=\"One\"", key1 + "/version=\"\"", key1 + "/main_artist=\"Band\"",
-                                    key1 + "/date=\"2021-03-07\"", key1 + "/duration=\"00:03:30\"", key1 + "/medium=\"SoundRecording\"",
-                                    key1 + "/work_identifier=\"\"", key1 + "/authorizing_user=\"17\"",
-                                    key2 + "/title=\"Two\"", key2 + "/version=\"\"", key2 + "/main_artist=\"Band\"",
-                                    key2 + "/date=\"\"", key2 + "/duration=\"00:02:00\"", key2 + "/medium=\"SoundRecording\"",
-                                    key2 + "/work_identifier=\"\"", key2 + "/authorizing_user=\"17\"",
-                                    key2 + "/identifier=\"USAB12100009\"" }));
+               juce::StringArray (juce::Array<juce::String> { key1 + "/title=\"One\"", key1 + "/version=\"\"", key1 + "/main_artist=\"Band\"",
+                                                              key1 + "/date=\"2021-03-07\"", key1 + "/duration=\"00:03:30\"", key1 + "/medium=\"SoundRecording\"",
+                                                              key1 + "/work_identifier=\"\"", key1 + "/authorizing_user=\"17\"",
+                                                              key2 + "/title=\"Two\"", key2 + "/version=\"\"", key2 + "/main_artist=\"Band\"",
+                                                              key2 + "/date=\"\"", key2 + "/duration=\"00:02:00\"", key2 + "/medium=\"SoundRecording\"",
+                                                              key2 + "/work_identifier=\"\"", key2 + "/authorizing_user=\"17\"",
+                                                              key2 + "/identifier=\"USAB12100009\"" }));
 
     EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100001");
     EXPECT_EQ (load (two).recording.isrc.get(), "USAB12100009");
@@ -114,8 +114,7 @@ TEST_F (CodeGeneratorTest, AGridRequestForASequencedReleaseStoresTheGridAndIsrcs
     certify();
     EXPECT_EQ (lines(), juce::StringArray ({ CodeStatusTexts::ready }));
 
-    service.reply ("POST", gridPath, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100001", grid),
-                                                                                  entry (two, "USAB12100002", juce::String ("GRid found:") + grid) })));
+    service.reply ("POST", gridPath, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100001", grid), entry (two, "USAB12100002", juce::String ("GRid found:") + grid) })));
     generate ("Codes have been generated");
 
     const auto body = flattenJsonText (service.lastRequest().body);
@@ -355,8 +354,7 @@ TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
     ASSERT_EQ (editor.getState().selectedRinFile.get(), one.getFullPathName());
     ASSERT_FALSE (editor.getState().editorRin.hasBeenModified.get());
 
-    page.onCodesWritten = [&] (const juce::String& path, const CodesToWrite& codes)
-    {
+    page.onCodesWritten = [&] (const juce::String& path, const CodesToWrite& codes) {
         giveCodesToOpenDocument (editor.getState(), path, codes);
     };
 

@@ -21,8 +21,12 @@ TEST (CodeRequests, ItemKeysAreTheSignedThirtyTwoBitHashOfThePath)
 TEST (CodeRequests, ReleaseDatesArePaddedOnlyWhenTheyHaveThreeParts)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "2021-3-7", "2021-03-07" }, { "2021-03", "2021-03" }, { "", "" },
-        { "2021--5", "2021-00-05" },  { "2021-123-4", "2021-123-04" }, { "2021-3-7-1", "2021-3-7-1" },
+        { "2021-3-7", "2021-03-07" },
+        { "2021-03", "2021-03" },
+        { "", "" },
+        { "2021--5", "2021-00-05" },
+        { "2021-123-4", "2021-123-04" },
+        { "2021-3-7-1", "2021-3-7-1" },
     };
 
     for (const auto& [given, sent] : cases)
@@ -38,8 +42,17 @@ TEST (CodeRequests, ReleaseDatesArePaddedOnlyWhenTheyHaveThreeParts)
 TEST (CodeRequests, ResponseCodesDecodeIntoTheirParts)
 {
     const std::pair<int, int> cases[] = {
-        { 200, 0 }, { 300, 0 }, { 0, 0 }, { 201, 16 }, { 213, 4 }, { 215, 8 }, { 216, 8 | 16 },
-        { 217, 2 }, { 230, 2 | 4 }, { 245, 2 | 4 | 8 }, { 246, 2 | 4 | 8 | 16 },
+        { 200, 0 },
+        { 300, 0 },
+        { 0, 0 },
+        { 201, 16 },
+        { 213, 4 },
+        { 215, 8 },
+        { 216, 8 | 16 },
+        { 217, 2 },
+        { 230, 2 | 4 },
+        { 245, 2 | 4 | 8 },
+        { 246, 2 | 4 | 8 | 16 },
     };
 
     for (const auto& [code, flags] : cases)
