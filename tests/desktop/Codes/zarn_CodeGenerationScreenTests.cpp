@@ -56,7 +56,7 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
     EXPECT_EQ (screen.getViewport().getViewedComponent(), &screen.getCodeView());
     EXPECT_EQ (service.requestCount(), 2u);
 
-    screen.getGenerateCodesTab().triggerClick();
+    pressButton (screen.getGenerateCodesTab());
     EXPECT_EQ (screen.getViewport().getViewedComponent(), &screen.getGenerator());
     auto& page = screen.getGenerator();
     EXPECT_FALSE (page.getGenerateButton().isEnabled());
@@ -64,9 +64,9 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
     const auto one = writeRin ("one.rin", {});
     const auto two = writeRin ("two.rin", { "Two", "The Band", "Long Player", "The Band", "2", "2024-05-01", "00:03:30", "XX" });
     prompts.queueFiles ({ one, two });
-    page.getFileSelector().getSelectButton().triggerClick();
+    pressButton (page.getFileSelector().getSelectButton());
     zarn::test::pumpMessages (20);
-    page.getAgreement().getToggle (0).triggerClick();
+    pressButton (page.getAgreement().getToggle (0));
     EXPECT_EQ (page.getFileSelector().getContentHeight(),
                2 * 40 + page.getFileSelector().getTable().getTable().getHeaderHeight() + 160);
     screenshot ("generate-codes-two-files");
@@ -77,7 +77,7 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
 
     showScreen();
     EXPECT_TRUE (screen.getGenerateCodesTab().getToggleState());
-    screen.getViewCodesTab().triggerClick();
+    pressButton (screen.getViewCodesTab());
     zarn::test::pumpMessagesUntil ([&] { return ! screen.getCodeView().getThread().isThreadRunning(); });
     zarn::test::pumpMessages (20);
     EXPECT_EQ (service.requestCount(), 4u);

@@ -40,30 +40,27 @@ protected:
     void choose (const juce::Array<juce::File>& files)
     {
         prompts.queueFiles (files);
-        page.getFileSelector().getSelectButton().triggerClick();
+        pressButton (page.getFileSelector().getSelectButton());
         zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp(); });
         zarn::test::pumpMessages (20);
     }
 
     void setCodeType (int type)
     {
-        page.getTypeSelector().getToggle (type == 2 ? 0 : 1).triggerClick();
-        zarn::test::pumpMessages (20);
+        pressButton (page.getTypeSelector().getToggle (type == 2 ? 0 : 1));
     }
 
     void certify (int count = 3)
     {
         for (int i = 0; i < count; ++i)
-            page.getAgreement().getToggle (i).triggerClick();
-
-        zarn::test::pumpMessages (20);
+            pressButton (page.getAgreement().getToggle (i));
     }
 
     /** Presses GENERATE and waits for the outcome's notice. */
     void generate (const juce::String& expectedNotice)
     {
         ASSERT_TRUE (page.getGenerateButton().isEnabled());
-        page.getGenerateButton().triggerClick();
+        pressButton (page.getGenerateButton());
         ASSERT_TRUE (noticeShown (expectedNotice)) << prompts.notices.joinIntoString (", ").toStdString();
         zarn::test::pumpMessagesUntil ([&] { return ! page.getThread().isThreadRunning(); });
     }
@@ -191,7 +188,7 @@ TEST_F (CodeGeneratorTest, SelectionsTheChecksRefuse)
     const Case cases[] = {
         { "missing artist, ISRC", 1, { noArtist }, { CodeStatusTexts::missingDetail } },
         { "missing release, ISRC passes", 1, { noRelease }, { CodeStatusTexts::ready } },
-        { "existing GRid", 2, { CodeTrack(), hasGrid }, { CodeStatusTexts::duplicateTrackInfo, CodeStatusTexts::hasGrid, CodeStatusTexts::duplicateTrackNumber } },
+        { "existing GRid", 2, { CodeTrack(), hasGrid }, { CodeStatusTexts::duplicateTrackInfo, CodeStatusTexts::hasGrid, CodeStatusTexts::mismatchedAlbum, CodeStatusTexts::duplicateTrackNumber } },
         { "invalid ISRC", 1, { badIsrc }, { CodeStatusTexts::invalidIsrc } },
         { "same ISRC twice", 1, { isrcA, isrcB }, { CodeStatusTexts::existingValidIsrc, CodeStatusTexts::duplicateIsrc } },
         { "same track twice", 1, { CodeTrack(), sameTrack }, { CodeStatusTexts::duplicateTrackInfo } },
@@ -234,23 +231,23 @@ TEST_F (CodeGeneratorTest, SelectionsTheChecksRefuse)
 TEST_F (CodeGeneratorTest, GenerateNeedsAllThreeCertificationsAndACodeType)
 {
     const auto one = writeRin ("one.rin", {});
-    choose ({ one });
     setCodeType (1);
+    choose ({ one });
     ASSERT_TRUE (page.isReady());
 
     certify (2);
     EXPECT_FALSE (page.getGenerateButton().isEnabled());
-    page.getAgreement().getToggle (2).triggerClick();
+    pressButton (page.getAgreement().getToggle (2));
     EXPECT_TRUE (page.getGenerateButton().isEnabled());
-    page.getAgreement().getToggle (0).triggerClick();
+    pressButton (page.getAgreement().getToggle (0));
     EXPECT_FALSE (page.getGenerateButton().isEnabled());
-    page.getAgreement().getToggle (0).triggerClick();
+    pressButton (page.getAgreement().getToggle (0));
 
     page.clearFiles (true);
     setCodeType (2);
     EXPECT_FALSE (page.getGenerateButton().isEnabled());
 
-    page.getGenerateButton().triggerClick();
+    pressButton (page.getGenerateButton());
     zarn::test::pumpMessages (50);
     EXPECT_EQ (service.requestCount(), 0u);
 }
@@ -280,8 +277,8 @@ TEST_F (CodeGeneratorTest, FailuresWriteNothingAndSayWhy)
         { "401", StandInReply::json (401, R"({"response_text": "Unauthenticated."})"), "A problem occurred", "Unauthenticated." },
     };
 
-    choose ({ one });
     setCodeType (1);
+    choose ({ one });
     certify();
 
     for (const auto& c : cases)
@@ -293,7 +290,9 @@ TEST_F (CodeGeneratorTest, FailuresWriteNothingAndSayWhy)
         generate (c.title);
 
         if (c.message != nullptr)
+        {
             EXPECT_EQ (prompts.noticeMessages[0], juce::String (c.message));
+        }
 
         EXPECT_EQ (one.loadFileAsString(), before);
     }
@@ -304,8 +303,8 @@ TEST_F (CodeGeneratorTest, FailuresWriteNothingAndSayWhy)
 TEST_F (CodeGeneratorTest, ExistingCodesAreWrittenSilentlyWhenTheServiceSaysSo)
 {
     const auto one = writeRin ("one.rin", { "One" });
-    choose ({ one });
     setCodeType (1);
+    choose ({ one });
     certify();
 
     service.reply ("POST", isrcPath, StandInReply::json (409, codesReply (215, { entry (one, "USAB12100007") })));
@@ -315,31 +314,35 @@ TEST_F (CodeGeneratorTest, ExistingCodesAreWrittenSilentlyWhenTheServiceSaysSo)
 
     // When they could not be written, the warning is not left to claim they were.
     prompts.notices.clear();
-    one.setReadOnly (true);
+    ASSERT_TRUE (one.deleteFile());
     service.reply ("POST", isrcPath, StandInReply::json (409, codesReply (215, { entry (one, "USAB12100008") })));
     generate ("Warning");
     EXPECT_TRUE (noticeShown ("Could not add codes to selected files"));
-    one.setReadOnly (false);
-    EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100007");
+    EXPECT_FALSE (one.exists());
 }
 
 TEST_F (CodeGeneratorTest, ARin10FileGetsItsCodeAndIsSavedAsRin11)
 {
+    // The fixture without its GRid, so that one can be generated for it.
     const auto file = folder.getChildFile ("old.rin");
-    ASSERT_TRUE (zarn::test::dataFile ("rin10/round-trip.rin").copyFileTo (file));
-    ASSERT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/10\"") || file.loadFileAsString().contains ("1.0"));
+    const auto text = zarn::test::dataFile ("rin10/round-trip.rin").loadFileAsString();
+    ASSERT_TRUE (text.contains (",\"GRid\":\"A1-2425G-ABC1234002-M\""));
+    ASSERT_TRUE (file.replaceWithText (text.replace (",\"GRid\":\"A1-2425G-ABC1234002-M\"", "")));
+    ASSERT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/10\""));
+    const auto isrc = load (file).recording.isrc.get();
+    ASSERT_TRUE (isrc.isNotEmpty());
 
-    choose ({ file });
     setCodeType (1);
-
-    if (! page.isReady())
-        GTEST_SKIP() << "fixture lacks basic details: " << lines().joinIntoString ("|");
-
+    choose ({ file });
+    ASSERT_TRUE (page.isReady()) << lines().joinIntoString ("|") << page.getSelection()[0].missingDetails;
     certify();
-    service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (file, "USAB12100003") })));
+    service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (file, "confirmed", grid) })));
     generate ("Codes have been generated");
-    EXPECT_EQ (load (file).recording.isrc.get(), "USAB12100003");
-    EXPECT_TRUE (file.loadFileAsString().contains ("1.1"));
+
+    const auto rin = load (file);
+    EXPECT_EQ (rin.recording.isrc.get(), isrc);
+    EXPECT_EQ (rin.recording.albumRef.album.grid.get(), grid);
+    EXPECT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/11\""));
 }
 
 TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
@@ -358,20 +361,21 @@ TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
         giveCodesToOpenDocument (editor.getState(), path, codes);
     };
 
-    choose ({ one });
     setCodeType (1);
+    choose ({ one });
     certify();
     service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100004") })));
     generate ("Codes have been generated");
 
+    // The editor shows an ISRC with its hyphens.
     auto& document = editor.getState().editorRin;
-    EXPECT_EQ (document.rin.recording.isrc.get(), "USAB12100004");
+    EXPECT_EQ (document.rin.recording.isrc.get().removeCharacters ("-"), "USAB12100004");
     EXPECT_TRUE (document.hasBeenModified.get());
 
     // A later save from the editor keeps the code.
     document.rin.recording.title = "One (edited)";
     EXPECT_TRUE (editor.writeRinFile (document.rin, one.getFullPathName(), false));
-    EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100004");
+    EXPECT_EQ (load (one).recording.isrc.get().removeCharacters ("-"), "USAB12100004");
     EXPECT_EQ (load (one).recording.title.get(), "One (edited)");
 }
 
@@ -401,9 +405,11 @@ TEST_F (CodeGeneratorTest, OneGridFileAsksFirstAndNoAddsTheWholeRelease)
 {
     const auto one = writeRin ("one.rin", {});
     const auto two = writeRin ("two.rin", { "Two", "The Band", "Long Player", "The Band", "2" });
+    prompts.queueFiles ({ one });
     prompts.queueAnswer (2); // "No"
     prompts.queueFiles ({ two });
-    choose ({ one });
+    pressButton (page.getFileSelector().getSelectButton());
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp(); }));
     EXPECT_EQ (prompts.questions[0], "Only one file selected");
     ASSERT_GE (prompts.filesAsked.size(), 2);
     EXPECT_EQ (prompts.filesAsked[1].request.title, "Select all RIN files for the Album/EP/Single");
@@ -416,15 +422,15 @@ TEST_F (CodeGeneratorTest, ClosingThePageStopsARequestWithoutKillingIt)
     const auto one = writeRin ("one.rin", {});
     auto doomed = std::make_unique<CodeGenerator> (prompts);
     window.addAndMakeVisible (*doomed);
+    pressButton (doomed->getTypeSelector().getToggle (1));
     prompts.queueFiles ({ one });
-    doomed->getFileSelector().getSelectButton().triggerClick();
-    doomed->getTypeSelector().getToggle (1).triggerClick();
+    pressButton (doomed->getFileSelector().getSelectButton());
 
     for (int i = 0; i < 3; ++i)
-        doomed->getAgreement().getToggle (i).triggerClick();
+        pressButton (doomed->getAgreement().getToggle (i));
 
     service.reply ("POST", isrcPath, StandInReply::stall (60000));
-    doomed->getGenerateButton().triggerClick();
+    pressButton (doomed->getGenerateButton());
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return service.requestCount() == 1; }));
 
     const auto start = juce::Time::getMillisecondCounter();

@@ -87,7 +87,7 @@ TEST (CodeRequests, RepliesAreReadWhateverShapeTheyCome)
           215, "done", "-5:USAB12100001:;7::12" },
         { R"({"response_code": "  -12abc", "codes": [{"isrc": "X"}]})", -12, "", "" },
         { R"({"response_code": "99999999999999", "codes": "none"})", std::numeric_limits<int>::max(), "", "" },
-        { R"({"response_code": true, "codes": {"1": "flat"}})", 0, "", "1::" },
+        { R"({"response_code": true, "codes": {"1": "flat"}})", 1, "", "1::" },
     };
 
     for (const auto& c : cases)

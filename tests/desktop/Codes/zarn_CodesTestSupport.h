@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+/** Clicks the button as a user would and lets the click's message arrive. */
+inline void pressButton (juce::Button& button)
+{
+    button.triggerClick();
+    zarn::test::pumpMessages (30);
+}
+
 /** What a test RIN file holds. */
 struct CodeTrack
 {
