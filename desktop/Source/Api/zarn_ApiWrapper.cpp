@@ -28,6 +28,11 @@ juce::String jsonHeaders()
     return jsonContentType + "\n" + ApiWrapper::getAuthHeaders();
 }
 
+juce::String jsonHeaders (const zarn::ServiceCredentials& credentials)
+{
+    return jsonContentType + "\n" + credentials.headerText();
+}
+
 void refuseUnsafeAddress (const juce::String& what, const juce::String& value, int* status)
 {
     if (status != nullptr)
@@ -126,6 +131,13 @@ bool ApiWrapper::isUndergoingMaintenance()
 juce::String ApiWrapper::getFromModel (const juce::String& model, const juce::String& id, bool userScoped,
                                        const juce::String& searchTerm, int* status, bool logExchange)
 {
+    return getFromModel (model, id, userScoped, searchTerm, status, logExchange, { getStoredCredentials(), {} });
+}
+
+juce::String ApiWrapper::getFromModel (const juce::String& model, const juce::String& id, bool userScoped,
+                                       const juce::String& searchTerm, int* status, bool logExchange,
+                                       const Session& session)
+{
     const auto modelPath = encodeModelPath (model);
 
     if (! modelPath.has_value())
@@ -147,8 +159,9 @@ juce::String ApiWrapper::getFromModel (const juce::String& model, const juce::St
 
     HttpExchange exchange;
     exchange.address = address;
-    exchange.headerText = jsonHeaders();
+    exchange.headerText = jsonHeaders (session.credentials);
     exchange.carriesIdentity = true;
+    exchange.shouldAbort = session.shouldAbort;
 
     const auto reply = exchange.perform();
 
@@ -196,6 +209,12 @@ juce::String ApiWrapper::deleteFromModel (const juce::String& model, const juce:
 juce::String ApiWrapper::sendJson (const juce::String& model, const juce::String& json, bool usePut,
                                    int* status, int batchId)
 {
+    return sendJson (model, json, usePut, status, batchId, { getStoredCredentials(), {} });
+}
+
+juce::String ApiWrapper::sendJson (const juce::String& model, const juce::String& json, bool usePut,
+                                   int* status, int batchId, const Session& session)
+{
     const auto modelPath = encodeModelPath (model);
 
     if (! modelPath.has_value())
@@ -204,13 +223,14 @@ juce::String ApiWrapper::sendJson (const juce::String& model, const juce::String
         return {};
     }
 
-    auto headers = jsonHeaders();
+    auto headers = jsonHeaders (session.credentials);
 
     if (batchId != 0)
         headers << "\nVellomar-Batch-Id: " << juce::String (batchId);
 
-    const auto exchange = jsonExchange (ApiEndpoints::current().apiBaseUrl() + *modelPath, usePut ? "PUT" : "POST",
-                                        json, headers);
+    auto exchange = jsonExchange (ApiEndpoints::current().apiBaseUrl() + *modelPath, usePut ? "PUT" : "POST",
+                                  json, headers);
+    exchange.shouldAbort = session.shouldAbort;
     return performAndLog (exchange, status, headers, json, true);
 }
 

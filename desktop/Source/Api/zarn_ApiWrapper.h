@@ -4,6 +4,7 @@
 
 #include <zarn_cloud/zarn_cloud.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -60,6 +61,24 @@ public:
         "Vellomar-Batch-Id" header. */
     static juce::String sendJson (const juce::String& model, const juce::String& json, bool usePut,
                                   int* status, int batchId);
+
+    /** What a request thread hands a call instead of the stored session: the credentials it
+        read on the message thread, and a check that ends the exchange early (no reply, status
+        0) once it returns true, asked at least once a second. */
+    struct Session
+    {
+        zarn::ServiceCredentials credentials;
+        std::function<bool()> shouldAbort;
+    };
+
+    /** sendJson with the session's credentials; the configuration file is not read. */
+    static juce::String sendJson (const juce::String& model, const juce::String& json, bool usePut,
+                                  int* status, int batchId, const Session& session);
+
+    /** getFromModel with the session's credentials; the configuration file is not read. */
+    static juce::String getFromModel (const juce::String& model, const juce::String& id, bool userScoped,
+                                      const juce::String& searchTerm, int* status, bool logExchange,
+                                      const Session& session);
 
     /** POST of a cloud project's JSON to <api>quenbrook/trellisk/send. */
     static juce::String sendCloudProjectJson (const juce::String& json, int* status);

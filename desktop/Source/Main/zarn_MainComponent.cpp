@@ -3,6 +3,7 @@
 #include "Alerts/zarn_Alerts.h"
 #include "Api/zarn_ApiWrapper.h"
 #include "Application/zarn_MainWindow.h"
+#include "Codes/zarn_OpenDocumentCodes.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
@@ -87,6 +88,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     screens.push_back ({ CommandIds::showSettings, "Settings", settingsScreen.get(), settingsScreen.get() });
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     setUpCloudProjects();
+    setUpGenerateCodes();
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
     header->getLogoutButton().onClick = [this] { startSignOut (juce::Thread::Priority::normal); };
     signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
@@ -151,6 +153,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    generateCodesScreen.reset();
     uploadScreen.reset();
     editorScreen.reset();
 }
@@ -302,6 +305,18 @@ void MainComponent::setUpCloudProjects()
 
     cloudProjectsScreen->onNewReceivedProjects = [showDot] { showDot (true); };
     cloudProjectsScreen->onReceivedProjectsSeen = [showDot] { showDot (false); };
+}
+
+void MainComponent::setUpGenerateCodes()
+{
+    generateCodesScreen = std::make_unique<CodeGenerationContainer> (*promptsForScreens);
+    screens.push_back ({ CommandIds::showGenerateCodes, "Generate Codes", generateCodesScreen.get(), generateCodesScreen.get() });
+
+    // The editor's copy of a file that just got codes takes them too, so its next save keeps them.
+    generateCodesScreen->getGenerator().onCodesWritten = [this] (const juce::String& path, const CodesToWrite& codes)
+    {
+        giveCodesToOpenDocument (editorScreen->getState(), path, codes);
+    };
 }
 
 void MainComponent::openRinFile (const juce::File& file)

@@ -6,6 +6,7 @@
 #include "Application/zarn_CommandIds.h"
 #include "Checks/zarn_ServiceChecks.h"
 #include "CloudProjects/zarn_CloudProjectsComponent.h"
+#include "Codes/zarn_CodeGenerationContainer.h"
 #include "Editor/zarn_EditorContainer.h"
 #include "Entries/zarn_IndieDashboardComponent.h"
 #include "Help/zarn_HelpContainer.h"
@@ -70,6 +71,9 @@ public:
     /** The "Cloud Projects" screen. */
     CloudProjectsComponent& getCloudProjects() noexcept { return *cloudProjectsScreen; }
 
+    /** The "Generate Codes" screen. */
+    CodeGenerationContainer& getGenerateCodes() noexcept { return *generateCodesScreen; }
+
     //==============================================================================
     void loginComplete() override;
 
@@ -130,6 +134,7 @@ private:
     void layOutCurrentScreen();
     void tellLoadProblems();
     void setUpCloudProjects();
+    void setUpGenerateCodes();
     void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<SettingsContainer> settingsScreen;
     std::unique_ptr<HelpContainer> helpScreen;
     std::unique_ptr<CloudProjectsComponent> cloudProjectsScreen;
+    std::unique_ptr<CodeGenerationContainer> generateCodesScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;

@@ -1,0 +1,90 @@
+#include "zarn_CodeGenerationContainer.h"
+
+namespace
+{
+constexpr int tabTop = 25;
+constexpr int tabHeight = 50;
+constexpr int minimumTabWidth = 180;
+constexpr int maximumTabWidth = 240;
+const juce::Colour background (0xff1c1c1c);
+} // namespace
+
+CodeGenerationContainer::CodeGenerationContainer (zarn::Prompts& prompts)
+    : zarn::ViewportChild ("Generate Codes"), codeView (prompts), generator (prompts)
+{
+    for (auto* tab : { &viewCodesTab, &generateCodesTab })
+    {
+        tab->setClickingTogglesState (true);
+        tab->setRadioGroupId (tabRadioGroup);
+        addAndMakeVisible (*tab);
+    }
+
+    viewport.setScrollBarsShown (true, false);
+    addAndMakeVisible (viewport);
+
+    generateCodesTab.onClick = [this] {
+        if (generateCodesTab.getToggleState())
+            show (generator);
+    };
+
+    viewCodesTab.onClick = [this] {
+        if (viewCodesTab.getToggleState())
+            show (codeView);
+    };
+
+    viewCodesTab.setToggleState (true, juce::sendNotificationSync);
+}
+
+CodeGenerationContainer::~CodeGenerationContainer()
+{
+    viewport.setViewedComponent (nullptr, false);
+}
+
+int CodeGenerationContainer::tabColumnWidthFor (int parentWidth)
+{
+    return juce::jlimit (minimumTabWidth, maximumTabWidth, parentWidth / 100 * 15);
+}
+
+void CodeGenerationContainer::show (juce::Component& page)
+{
+    if (viewport.getViewedComponent() != &page)
+        viewport.setViewedComponent (&page, false);
+
+    resized();
+}
+
+void CodeGenerationContainer::parentHierarchyChanged()
+{
+    zarn::ViewportChild::parentHierarchyChanged();
+
+    // Leaving the screen starts the next visit afresh; the tab chosen last stays.
+    if (getParentComponent() == nullptr)
+        generator.reset();
+}
+
+void CodeGenerationContainer::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+}
+
+void CodeGenerationContainer::resized()
+{
+    const auto parentWidth = getParentComponent() != nullptr ? getParentComponent()->getWidth() : getWidth();
+    const auto tabWidth = juce::jmin (getWidth(), tabColumnWidthFor (parentWidth));
+    const auto height = getHeight();
+
+    viewCodesTab.setBounds (0, tabTop, tabWidth, juce::jlimit (0, tabHeight, height - tabTop));
+    generateCodesTab.setBounds (0, tabTop + tabHeight, tabWidth, juce::jlimit (0, tabHeight, height - tabTop - tabHeight));
+    viewport.setBounds (tabWidth, 0, getWidth() - tabWidth, height);
+
+    if (auto* page = dynamic_cast<zarn::ViewportChild*> (viewport.getViewedComponent()))
+    {
+        auto width = viewport.getWidth();
+        const auto pageHeight = juce::jmax (page->getContentHeight(), height);
+
+        if (pageHeight > viewport.getHeight())
+            width -= viewport.getScrollBarThickness();
+
+        page->setSize (juce::jmax (0, width), pageHeight);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zarn_CodeGeneratorTable.h"
+
+/** "RINs": SELECT RINS, CLEAR RINS and the table of the selected files. */
+class CodeGenerationFileSelector final : public zarn::ViewportChild
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+
+        /** SELECT RINS (false), or the chooser for every file of the release (true). */
+        virtual void selectFiles (bool wholeRelease) = 0;
+
+        /** CLEAR RINS (true: lay the page out again). */
+        virtual void clearFiles (bool layOut) = 0;
+    };
+
+    explicit CodeGenerationFileSelector (Listener& listener);
+
+    CodeGeneratorTable& getTable() noexcept { return table; }
+    zarn::ColouredButton& getSelectButton() noexcept { return selectButton; }
+    zarn::ColouredButton& getClearButton() noexcept { return clearButton; }
+
+    /** Rows times row height plus the header and 160. */
+    int getContentHeight() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    Listener& listener;
+    zarn::ColouredButton selectButton { "SELECT RINS", juce::Colour (0xff8500d1), juce::Colours::white };
+    zarn::ColouredButton clearButton { "CLEAR RINS", juce::Colour (0xffa8a8a8), juce::Colours::white };
+    CodeGeneratorTable table;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CodeGenerationFileSelector)
+};

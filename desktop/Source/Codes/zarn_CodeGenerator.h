@@ -1,0 +1,92 @@
+#pragma once
+
+#include "zarn_CodeGenerationFileSelector.h"
+#include "zarn_CodeGenerationLegalAgreement.h"
+#include "zarn_CodeGenerationStatusComponent.h"
+#include "zarn_CodeGenerationThread.h"
+#include "zarn_CodeGenerationTypeSelector.h"
+
+/**
+    The "Generate Codes" page: the user picks RIN files, sees them checked, ticks the three
+    certifications and the code type, and GENERATE asks the service for the codes, which are
+    then written into the files. Files, questions and notices go through the prompts.
+*/
+class CodeGenerator final : public zarn::ViewportChild, private juce::AsyncUpdater, public CodeGenerationFileSelector::Listener, public CodeGenerationLegalAgreement::Listener, public CodeGenerationTypeSelector::Listener
+{
+public:
+    explicit CodeGenerator (zarn::Prompts& prompts);
+    ~CodeGenerator() override;
+
+    /** Told after codes were written into a file (its path and the codes stored), so that a
+        copy of the file open elsewhere can take them too. */
+    std::function<void (const juce::String& path, const CodesToWrite& codes)> onCodesWritten;
+
+    /** Empties the page for the next visit: no files, no ticks, "Generate GRid and ISRC(s)". */
+    void reset();
+
+    /** Sends the selection (the user id and token are read here, on the message thread). */
+    void generate();
+
+    //==============================================================================
+    void selectFiles (bool wholeRelease) override;
+    void clearFiles (bool layOut) override;
+    void certificationsChanged (bool allTicked) override;
+    void codeTypeChanged (int newCodeType) override;
+
+    /** Runs the checks and, unless they sent the user to the chooser again, rebuilds the
+        table; then enables GENERATE or not. */
+    void refreshSelection();
+
+    int getContentHeight() override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    //==============================================================================
+    const juce::Array<SelectedRin>& getSelection() const noexcept { return selection; }
+    zarn::ColouredButton& getGenerateButton() noexcept { return generateButton; }
+    CodeGenerationFileSelector& getFileSelector() noexcept { return fileSelector; }
+    CodeGenerationStatusComponent& getStatus() noexcept { return status; }
+    CodeGenerationLegalAgreement& getAgreement() noexcept { return agreement; }
+    CodeGenerationTypeSelector& getTypeSelector() noexcept { return typeSelector; }
+    CodeGenerationThread& getThread() noexcept { return thread; }
+    int getCodeType() const noexcept { return codeType; }
+    bool isSequenced() const noexcept { return sequenced; }
+    bool isReady() const noexcept { return ready; }
+    bool isAccepted() const noexcept { return accepted; }
+
+    /** The outcome of a request, as on the message thread after the thread finished (tests
+        call it after running the thread themselves). */
+    void handleAsyncUpdate() override;
+
+private:
+    struct WriteOutcome
+    {
+        bool allWritten = true;
+        bool anyMalformed = false;
+    };
+
+    void evaluateSelection (bool reEvaluation, std::function<void (bool)> done);
+    void finishEvaluation (const ReleaseAnalysis& analysis, bool reEvaluation, std::function<void (bool)> done);
+    void addLine (const char* text, int level);
+    void updateGenerateButton();
+    void fillTable();
+    void layOutAgain();
+    WriteOutcome writeCodesToFiles (bool report);
+    bool writeCodeToFile (const GeneratedCode& code, const CodesToWrite& codes);
+    void showErrorAlert();
+
+    zarn::Prompts& prompts;
+    zarn::ColouredButton generateButton { "GENERATE", juce::Colour (0xff8500d1), juce::Colours::white };
+    CodeGenerationFileSelector fileSelector { *this };
+    CodeGenerationStatusComponent status;
+    CodeGenerationLegalAgreement agreement { *this };
+    CodeGenerationTypeSelector typeSelector { *this };
+    juce::Array<SelectedRin> selection;
+    bool sequenced = true;
+    bool accepted = false;
+    bool ready = false;
+    CodeGenerationThread thread { *this, this };
+    int codeType = 2;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CodeGenerator)
+};

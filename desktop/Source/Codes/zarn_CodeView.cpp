@@ -1,0 +1,146 @@
+#include "zarn_CodeView.h"
+
+#include "Alerts/zarn_Alerts.h"
+#include "Config/zarn_LocalConfigStore.h"
+
+namespace
+{
+constexpr int sideMargin = 50;
+constexpr int panelGap = 50;
+constexpr int panelExtra = 100;
+constexpr int titleInset = 20;
+constexpr int titleHeight = 50;
+constexpr int tableLeft = 75;
+constexpr int gridTableTop = 125;
+constexpr int tableGap = 150;
+constexpr int heightBesideTables = 350;
+const juce::Colour background (0xffe9e9e9);
+const juce::Colour textColour (0xff333434);
+} // namespace
+
+CodeView::CodeView (zarn::Prompts& promptsToUse) : zarn::ViewportChild ("View Codes"), prompts (promptsToUse)
+{
+    addAndMakeVisible (gridTable);
+    addAndMakeVisible (isrcTable);
+    gridTable.addLinkedTable (&isrcTable);
+    isrcTable.addLinkedTable (&gridTable);
+    gridTable.setListener (this);
+    isrcTable.setListener (this);
+}
+
+CodeView::~CodeView()
+{
+    // The exchange under way ends within a second; the thread is never killed.
+    thread.stopThread (-1);
+    cancelPendingUpdate();
+}
+
+void CodeView::parentHierarchyChanged()
+{
+    zarn::ViewportChild::parentHierarchyChanged();
+
+    if (isShowing())
+        fetch();
+}
+
+void CodeView::fetch()
+{
+    if (thread.isThreadRunning())
+        return;
+
+    isrcRecords.clear();
+    gridRecords.clear();
+    gridTable.clearRows();
+    isrcTable.clearRows();
+    resized();
+
+    const LocalConfigStore config;
+    thread.prepare ({ config.getSessionId(), config.getSessionToken() });
+    thread.launchThread (juce::Thread::Priority::normal);
+}
+
+void CodeView::handleAsyncUpdate()
+{
+    if (thread.getStatus() != 200)
+    {
+        prompts.tell (Alerts::codesNotRetrieved());
+        return;
+    }
+
+    isrcRecords = thread.getIsrcRecords();
+    gridRecords = thread.getGridRecords();
+    fillTables();
+}
+
+void CodeView::fillTables()
+{
+    gridTable.clearRows();
+    isrcTable.clearRows();
+
+    if (gridRecords.isEmpty())
+        gridTable.addRow ({}, {}, "No GRids Generated", {});
+
+    if (isrcRecords.isEmpty())
+        isrcTable.addRow ({}, {}, "No ISRCs Generated", {}, {});
+
+    for (const auto& r : gridRecords)
+        gridTable.addRow (r.created_at, r.main_artist, r.title, r.identifier);
+
+    for (const auto& r : isrcRecords)
+        isrcTable.addRow (r.created_at, r.main_artist, r.title, r.version, r.identifier);
+
+    resized();
+    repaint();
+
+    if (auto* parent = zarn::findViewportParent (this))
+        parent->resized();
+}
+
+void CodeView::copyCodeOfRow (CodeTable& table, int row)
+{
+    // What the row shows is copied, whatever order the table was sorted into.
+    if (juce::isPositiveAndBelow (row, table.getData().getNumRows()))
+        juce::SystemClipboard::copyTextToClipboard (table.getCellText (table.getCodeColumn(), row));
+}
+
+int CodeView::getContentHeight()
+{
+    return gridTable.getContentHeight() + isrcTable.getContentHeight() + heightBesideTables;
+}
+
+void CodeView::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+
+    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
+    auto remaining = juce::jmax (0, getHeight() - sideMargin);
+    const auto gridPanel = juce::Rectangle<int> (sideMargin, sideMargin, width,
+                                                 juce::jmin (remaining, gridTable.getContentHeight() + panelExtra));
+    remaining = juce::jmax (0, remaining - gridPanel.getHeight() - panelGap);
+    const auto isrcPanel = juce::Rectangle<int> (sideMargin, gridPanel.getBottom() + panelGap, width,
+                                                 juce::jmin (remaining, isrcTable.getContentHeight() + panelExtra));
+
+    const std::pair<juce::Rectangle<int>, const char*> panels[] = { { gridPanel, "Generated GRid Codes" },
+                                                                    { isrcPanel, "Generated ISRC Codes" } };
+
+    for (const auto& [panel, title] : panels)
+    {
+        g.setColour (juce::Colours::white);
+        g.fillRect (panel);
+        g.setColour (textColour);
+        g.drawRect (panel, 1);
+        g.setFont (zarn::Fonts::getMontserratBold().withHeight (22.0f));
+        g.drawText (title, panel.getX() + titleInset, panel.getY() + titleInset, juce::jmax (0, panel.getWidth() - 2 * titleInset),
+                    juce::jmin (titleHeight, panel.getHeight()), juce::Justification::centredLeft, true);
+    }
+}
+
+void CodeView::resized()
+{
+    const auto width = juce::jmax (0, getWidth() - 3 * sideMargin);
+    auto remaining = juce::jmax (0, getHeight() - gridTableTop);
+    const auto gridHeight = juce::jmin (remaining, gridTable.getContentHeight());
+    gridTable.setBounds (tableLeft, gridTableTop, width, gridHeight);
+    remaining = juce::jmax (0, remaining - gridHeight - tableGap);
+    isrcTable.setBounds (tableLeft, gridTable.getBottom() + tableGap, width, juce::jmin (remaining, isrcTable.getContentHeight()));
+}
