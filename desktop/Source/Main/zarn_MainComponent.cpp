@@ -322,7 +322,7 @@ void MainComponent::setUpGenerateCodes()
 void MainComponent::openRinFile (const juce::File& file)
 {
     juce::Logger::writeToLog ("Opening RIN file " + file.getFullPathName());
-    commandManager.invokeDirectly (CommandIds::showEditor, true);
+    invokeDirectly (CommandIds::showEditor, true);
     editorScreen->openRinFile (file.getFullPathName(), true, true);
 }
 
@@ -335,7 +335,10 @@ void MainComponent::loginComplete()
     firstTimeRequest->startThread();
 
     loginContainer->setVisible (false);
-    commandManager.invokeDirectly (CommandIds::showEditor, false);
+
+    // Straight to this component: through the command manager the command would go to
+    // whatever holds the keyboard focus, which at start may be the closing "Loading..." window.
+    invokeDirectly (CommandIds::showEditor, false);
 
     auto user = loginContainer->getUser();
     header->setUserName (user.name + " " + user.lastName);
@@ -360,7 +363,7 @@ void MainComponent::logoutComplete()
     header->setUserName ({});
 
     if (getScreen (CommandIds::showEditor) != nullptr)
-        commandManager.invokeDirectly (CommandIds::showEditor, true);
+        invokeDirectly (CommandIds::showEditor, true);
 
     if (editorScreen->hasOpenRinFiles())
         editorScreen->closeAllRinFiles();

@@ -48,6 +48,15 @@ void LoginContainer::LoginTheme::drawToggleButton (juce::Graphics& g, juce::Togg
 }
 
 //==============================================================================
+bool LoginContainer::refusesSession (int status, int responseCode)
+{
+    // No reply (status 0) or a failing service (5xx) says nothing about the session.
+    if (status < 100 || status >= 500)
+        return false;
+
+    return (status >= 400) || (responseCode != 0 && responseCode != 200);
+}
+
 LoginContainer::LoginContainer (Listener* listenerToTell, juce::ApplicationCommandTarget* next, juce::ApplicationCommandManager* manager)
     : listener (listenerToTell), nextTarget (next), commandManager (manager)
 {
@@ -135,10 +144,15 @@ void LoginContainer::loginThreadFinished()
         return;
     }
 
-    config.setSessionId ({});
-    config.setSessionToken ({});
-    config.setShouldPersist (false);
-    config.save();
+    // Only the service's refusal ends the stored session; a start without a connection keeps
+    // it for the next start.
+    if (refusesSession (result.status, result.responseCode))
+    {
+        config.setSessionId ({});
+        config.setSessionToken ({});
+        config.setShouldPersist (false);
+        config.save();
+    }
 
     // From now on the toggle decides whether the next sign-in persists: keeping the flag of a
     // failed start-up check would store the next session for good even when the user has

@@ -57,6 +57,11 @@ public:
     AccountActionThread& getAccountThread() noexcept { return accountThread; }
     bool isAutomaticLogin() const noexcept { return automaticLogin; }
 
+    /** True when a failed sign-in or session check was the service refusing it (a reply with an
+        HTTP error or a response code other than 200), which ends the stored session; false for
+        no reply, a failing service or a reply that could not be read. */
+    static bool refusesSession (int status, int responseCode);
+
     void buttonClicked (juce::Button*) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using zarn::test::StandInReply;
 
 namespace
@@ -196,6 +198,35 @@ TEST_F (SignInFlow, AStoredPersistentSessionSkipsTheForm)
     EXPECT_TRUE (config.getShouldPersist());
 }
 
+TEST_F (SignInFlow, AStartWithAKeptSessionShowsTheEditorWhereverTheFocusIs)
+{
+    ASSERT_TRUE (storeSession ("42", "tok-123", true));
+    service.reply ("POST", "/api/account/check", StandInReply::json (200, signedInReply));
+
+    // The focus (and so the command manager's first target) is somewhere that knows none of
+    // the shell's commands, as when the "Loading..." window held it.
+    struct Elsewhere final : juce::ApplicationCommandTarget
+    {
+        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+        void getAllCommands (juce::Array<juce::CommandID>&) override {}
+        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
+        bool perform (const InvocationInfo&) override { return false; }
+    } elsewhere;
+
+    window = std::make_unique<MainWindow> ("Orvane Trellisk", commandManager);
+    commandManager.setFirstCommandTarget (&elsewhere);
+    window->setVisible (true);
+    ASSERT_TRUE (waitUntilSignedIn());
+    zarn::test::pumpMessages (50);
+
+    EXPECT_EQ (main().getCurrentScreen(), main().getScreen (CommandIds::showEditor));
+    EXPECT_EQ (main().getHeader().getTitleLabel().getText(), "Zedaruv Edivuro");
+    auto* selected = main().getNavigationBar().getSelectedButton();
+    EXPECT_TRUE (selected != nullptr && selected == main().getNavigationBar().getButtonForCommand (CommandIds::showEditor));
+
+    commandManager.setFirstCommandTarget (nullptr);
+}
+
 TEST_F (SignInFlow, ASessionThatWasNotToPersistIsForgottenAtStart)
 {
     ASSERT_TRUE (storeSession ("42", "tok-123", false));
@@ -249,6 +280,57 @@ TEST_F (SignInFlow, FailedSignInsAlertForgetTheSessionAndEmptyTheForm)
 
         zarn::test::dismissAllAlerts();
         zarn::test::pumpMessages (50);
+    }
+}
+
+TEST_F (SignInFlow, AStartUpCheckKeepsTheStoredSessionUnlessTheServiceRefusesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<StandInReply> reply; // none: nothing listens
+        bool keeps;
+    };
+
+    const Case cases[] = {
+        { "no connection", std::nullopt, true },
+        { "dropped connection", StandInReply::closeConnection(), true },
+        { "failing service", StandInReply::text (503, "<html>"), true },
+        { "unreadable reply", StandInReply::text (200, "<html>"), true },
+        { "refused session", StandInReply::json (200, R"({"response_code": 401, "response_message": "Session expired"})"), false },
+        { "unauthorised", StandInReply::text (401, "Unauthorized"), false },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_TRUE (storeSession ("42", "tok-123", true));
+
+        std::unique_ptr<zarn::test::ScopedStandInEndpoints> nowhere;
+
+        if (c.reply)
+            service.reply ("POST", "/api/account/check", *c.reply);
+        else
+            nowhere = std::make_unique<zarn::test::ScopedStandInEndpoints> ("http://127.0.0.1:9", 5);
+
+        openWindow();
+        ASSERT_TRUE (waitForAlert (loginFailedTitle));
+
+        if (c.keeps)
+        {
+            EXPECT_EQ (Alerts::loginFailed (login().getAccountThread().responseMessage).message,
+                       "Make sure the Internet connection is active, and try again.");
+        }
+
+        LocalConfigStore config;
+        EXPECT_EQ (config.getSessionToken().isNotEmpty(), c.keeps);
+        EXPECT_EQ (config.getSessionId().isNotEmpty(), c.keeps);
+        EXPECT_EQ (config.getShouldPersist(), c.keeps);
+
+        zarn::test::dismissAllAlerts();
+        zarn::test::pumpMessages (50);
+        commandManager.setFirstCommandTarget (nullptr);
+        window.reset();
     }
 }
 
