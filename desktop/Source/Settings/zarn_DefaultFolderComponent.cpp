@@ -30,6 +30,25 @@ DefaultFolderComponent::DefaultFolderComponent (zarn::Prompts& promptsToUse) : p
     addAndMakeVisible (folderChoice);
     addAndMakeVisible (browseButton);
     addAndMakeVisible (folderField);
+
+    showStoredChoice();
+}
+
+void DefaultFolderComponent::showStoredChoice()
+{
+    const auto stored = LocalConfigStore().getRinDirectory();
+
+    if (stored.isEmpty())
+        return;
+
+    if (stored == juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName())
+    {
+        homeFolderChoice.setToggleState (true, juce::dontSendNotification);
+        return;
+    }
+
+    folderField.setText (stored, false);
+    folderChoice.setToggleState (true, juce::dontSendNotification);
 }
 
 DefaultFolderComponent::~DefaultFolderComponent()

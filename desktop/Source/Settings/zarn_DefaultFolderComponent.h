@@ -27,6 +27,8 @@ public:
     void resized() override;
 
 private:
+    /** Ticks the choice the stored folder was made with (the folder into the field). */
+    void showStoredChoice();
     void browse();
     static void storeRinDirectory (const juce::String& path);
 

@@ -88,10 +88,23 @@ TEST_F (SettingsFixture, EveryFolderChoiceRoundTripsThroughTheConfigurationStore
     EXPECT_TRUE (box.getHomeFolderChoice().getToggleState());
     EXPECT_FALSE (box.getFolderChoice().getToggleState());
 
-    // A new screen reads nothing back.
+    // A new screen, as after a restart, shows the stored choice ticked.
+    {
+        SettingsContainer again (profiles, prompts);
+        EXPECT_TRUE (again.getDefaultFolderComponent().getHomeFolderChoice().getToggleState());
+        EXPECT_FALSE (again.getDefaultFolderComponent().getFolderChoice().getToggleState());
+        EXPECT_TRUE (again.getDefaultFolderComponent().getFolderField().isEmpty());
+    }
+
+    box.getFolderField().setText ("/music/sessions");
+    box.getFolderChoice().triggerClick();
+    zarn::test::pumpMessagesUntil ([&] { return storedFolder() == "/music/sessions"; });
+
     SettingsContainer again (profiles, prompts);
     EXPECT_FALSE (again.getDefaultFolderComponent().getHomeFolderChoice().getToggleState());
-    EXPECT_TRUE (again.getDefaultFolderComponent().getFolderField().isEmpty());
+    EXPECT_TRUE (again.getDefaultFolderComponent().getFolderChoice().getToggleState());
+    EXPECT_EQ (again.getDefaultFolderComponent().getFolderField().getText(), "/music/sessions");
+    EXPECT_EQ (storedFolder(), "/music/sessions");
 }
 
 TEST_F (SettingsFixture, BrowsingFillsTheFieldButStoresNothingUntilTheChoiceIsClicked)
