@@ -113,4 +113,19 @@ void ScopedLogCapture::logMessage (const juce::String& message)
     const juce::ScopedLock sl (lock);
     messages.add (message);
 }
+FileSizeLimit::FileSizeLimit (rlim_t bytes)
+{
+    ::getrlimit (RLIMIT_FSIZE, &previous);
+    oldHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit limit = previous;
+    limit.rlim_cur = bytes;
+    ::setrlimit (RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    ::setrlimit (RLIMIT_FSIZE, &previous);
+    std::signal (SIGXFSZ, oldHandler);
+}
+
 } // namespace zarn::test

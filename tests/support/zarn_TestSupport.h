@@ -2,7 +2,9 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace zarn::test
 {
@@ -32,6 +34,21 @@ private:
     juce::File folder;
 
     JUCE_DECLARE_NON_COPYABLE (TemporaryFolder)
+};
+
+/** Lets no file grow past the given size while it exists: a write beyond it is cut short, as on
+    a full disk (the system says "File too large"). */
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit (rlim_t bytes);
+    ~FileSizeLimit();
+
+private:
+    rlimit previous {};
+    void (*oldHandler) (int) = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE (FileSizeLimit)
 };
 
 /** Captures every line written to the current logger while it exists. */

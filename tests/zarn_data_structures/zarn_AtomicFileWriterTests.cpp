@@ -30,30 +30,6 @@ int numberOfFilesIn (const juce::File& folder)
         + folder.getNumberOfChildFiles (juce::File::findFiles, ".*");
 }
 
-// Lets no file grow past the given size while it exists: a write beyond it is cut short, as on
-// a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit (rlim_t bytes)
-    {
-        ::getrlimit (RLIMIT_FSIZE, &previous);
-        oldHandler = std::signal (SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit (RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit()
-    {
-        ::setrlimit (RLIMIT_FSIZE, &previous);
-        std::signal (SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*oldHandler) (int) = nullptr;
-};
 } // namespace
 
 TEST (AtomicFileWriter, NewFilesGetTheGivenModeAndExistingFilesKeepTheirs)
@@ -132,7 +108,7 @@ TEST (AtomicFileWriter, AShortWriteFailsAndKeepsTheOldFile)
     juce::Result result = juce::Result::ok();
 
     {
-        FileSizeLimit limit (4096);
+        zarn::test::FileSizeLimit limit (4096);
         result = replaceWithText (target, big, 0666);
     }
 
@@ -152,7 +128,7 @@ TEST (AtomicFileWriter, TemporaryFilesNeverLookLikeTheDocument)
 
     // A failed write leaves nothing; the name a leftover would have is hidden and ends otherwise.
     {
-        FileSizeLimit limit (1);
+        zarn::test::FileSizeLimit limit (1);
         EXPECT_TRUE (replaceWithText (target, "longer than one byte", 0666).failed());
     }
 
@@ -191,7 +167,7 @@ TEST (AtomicFileWriter, APendingFileReplacesTheTargetOnlyWhenCommitted)
     // A piece cut short fails every later write and the commit, and keeps the old file.
     {
         AtomicFileWriter::Pending file (target, 0600);
-        FileSizeLimit limit (4);
+        zarn::test::FileSizeLimit limit (4);
         EXPECT_FALSE (file.write ("longer than four bytes", 22));
         EXPECT_FALSE (file.write ("x", 1));
         EXPECT_TRUE (file.commit().failed());

@@ -47,19 +47,14 @@ TEST (RinFileSafety, ASaveCutShortFailsAndKeepsTheOldFile)
     const auto before = target.loadFileAsString();
 
     // As on a nearly full disk: no file may grow past 2 KB, so the last writes come up short.
-    rlimit previous {};
-    ::getrlimit (RLIMIT_FSIZE, &previous);
-    auto* oldHandler = std::signal (SIGXFSZ, SIG_IGN);
-    rlimit limit = previous;
-    limit.rlim_cur = 2048;
-    ::setrlimit (RLIMIT_FSIZE, &limit);
-
     auto rin = zarn::test::makeRichDocument();
     rin.recording.title = "Changed";
-    const auto result = zarn::saveRinFile (rin, target);
+    juce::Result result = juce::Result::ok();
 
-    ::setrlimit (RLIMIT_FSIZE, &previous);
-    std::signal (SIGXFSZ, oldHandler);
+    {
+        zarn::test::FileSizeLimit limit (2048);
+        result = zarn::saveRinFile (rin, target);
+    }
 
     EXPECT_TRUE (result.failed());
     EXPECT_FALSE (result.getErrorMessage().isEmpty());
