@@ -154,9 +154,12 @@ zarn::AlertWindow albumNotCreated()
                    "Please try again, or let us know you are experiencing this issue " + contactAddress());
 }
 
-zarn::AlertWindow participantMissingInfo()
+zarn::AlertWindow participantMissingInfo (const juce::String& name, int position)
 {
-    return question ("Participant is missing required info", "Return to editing or remove the participant?",
+    const auto who = name.trim().isNotEmpty() ? "\"" + name.trim() + "\"" : "The participant without a name";
+    return question ("Participant is missing required info",
+                     who + " (number " + juce::String (position) + " in the list) needs a name and, for each role, "
+                         + "a category and a role.\nReturn to editing or remove the participant?",
                      "Return to Editing", "Remove");
 }
 

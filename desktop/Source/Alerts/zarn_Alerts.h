@@ -43,7 +43,8 @@ zarn::AlertWindow detailsNotWritten();
 zarn::AlertWindow requiredInformationMissing();
 zarn::AlertWindow cancelAlbumCreation();
 zarn::AlertWindow albumNotCreated();
-zarn::AlertWindow participantMissingInfo();
+/** Names the participant (or says it has no name) and its position in the list, from 1. */
+zarn::AlertWindow participantMissingInfo (const juce::String& name, int position);
 zarn::AlertWindow mainArtistRequired();
 /** Files (their names, one a line) that could not be read as RIN documents. */
 zarn::AlertWindow rinNotOpened (const juce::StringArray& fileNames);

@@ -93,12 +93,29 @@ bool EditorCommandTarget::hasUnsavedInput() const
 
 void EditorCommandTarget::prepareToLeave (std::function<void (bool)> proceed)
 {
-    confirmDiscardOrSave (std::move (proceed));
+    SafeTarget safe (this);
+    const auto shownPath = state.selectedRinFile.get();
+
+    confirmDiscardOrSave ([safe, shownPath, proceed] (bool mayLeave)
+    {
+        // After "Don't Save" the document stays open: it goes back to what is stored, so it is
+        // never shown changed without its unsaved mark.
+        if (safe != nullptr && mayLeave && safe->discardedChanges && shownPath.isNotEmpty())
+            safe->showListedFile (shownPath);
+
+        if (safe != nullptr)
+            safe->discardedChanges = false;
+
+        finish (proceed, mayLeave);
+    });
 }
 
 void EditorCommandTarget::confirmDiscardOrSave (Completion proceed)
 {
+    // A dialog that edits the document goes before the document is left, closed or reverted.
+    zarn::PopoverComponent::dismissDocumentPopovers (*this);
     commitPendingEdits();
+    discardedChanges = false;
 
     if (! state.editorRin.hasBeenModified.get())
     {
@@ -121,6 +138,7 @@ void EditorCommandTarget::confirmDiscardOrSave (Completion proceed)
 
         if (answer == 2)
         {
+            safe->discardedChanges = true;
             safe->state.editorRin.hasBeenModified = false;
             finish (proceed, true);
             return;
@@ -164,7 +182,11 @@ void EditorCommandTarget::checkParticipantsFrom (zarn::Rin document, juce::Array
             continue;
 
         SafeTarget safe (this);
-        prompts->ask (Alerts::participantMissingInfo(), [safe, document, participants, index, done] (int answer)
+        const auto& participant = participants[index];
+        const auto position = document.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST).indexOf (participant) + 1;
+
+        prompts->ask (Alerts::participantMissingInfo (participant.getProperty (zarn::IDs::name).toString(), position),
+                      [safe, document, participants, index, done] (int answer)
         {
             if (safe == nullptr)
                 return;
@@ -172,6 +194,9 @@ void EditorCommandTarget::checkParticipantsFrom (zarn::Rin document, juce::Array
             // "Remove" is the second button; "Return to Editing" and Escape keep the participant.
             if (answer != 2)
             {
+                if (answer == 1)
+                    safe->showParticipant (participants[index]);
+
                 finish (done, false);
                 return;
             }
@@ -185,18 +210,27 @@ void EditorCommandTarget::checkParticipantsFrom (zarn::Rin document, juce::Array
     finish (done, true);
 }
 
+void EditorCommandTarget::showParticipant (const juce::ValueTree&)
+{
+    state.selectedTab = participantsPage;
+}
+
 //==============================================================================
 bool EditorCommandTarget::writeRinFile (const zarn::Rin& document, const juce::String& path, bool showResult)
 {
-    const auto written = juce::File::isAbsolutePath (path) && zarn::saveRinFile (document, juce::File (path));
+    const auto result = juce::File::isAbsolutePath (path) ? zarn::saveRinFile (document, juce::File (path))
+                                                          : juce::Result::fail ("No folder to save in: " + path);
 
-    if (written)
+    // A failure is always told, with the system's reason, whichever command saved.
+    if (result.failed())
+        prompts->tell (zarn::showSaveFailedAlert (result.getErrorMessage()));
+    else if (showResult)
+        prompts->tell (zarn::showFileSavedAlert());
+
+    if (result.wasOk())
         state.unwrittenNewFiles.removeString (path);
 
-    if (showResult)
-        prompts->tell (written ? zarn::showFileSavedAlert() : zarn::showSaveFailedAlert());
-
-    return written;
+    return result.wasOk();
 }
 
 void EditorCommandTarget::saveRin (bool showResult, Completion done)

@@ -91,6 +91,11 @@ public:
     void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
     bool perform (const juce::ApplicationCommandTarget::InvocationInfo& info) override;
 
+    /** Shows the participants page; the screen also opens and scrolls to the participant. */
+    virtual void showParticipant (const juce::ValueTree& participant);
+
+    static constexpr int participantsPage = 2;
+
     virtual void showNewAlbumWizard() = 0;
     virtual void closeNewAlbumWizard() = 0;
 
@@ -114,6 +119,8 @@ private:
     void checkParticipantsFrom (zarn::Rin document, juce::Array<juce::ValueTree> participants, int index, Completion done);
     void selectNeighbourOf (int removedIndex);
     void resetToEmpty();
+
+    bool discardedChanges = false; ///< the last unsaved-changes question was answered "Don't Save"
 
     JUCE_DECLARE_NON_COPYABLE (EditorCommandTarget)
 };

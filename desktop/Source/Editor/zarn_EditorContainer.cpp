@@ -58,6 +58,23 @@ void EditorContainer::rinFileSelected (const juce::String& path)
     });
 }
 
+void EditorContainer::showParticipant (const juce::ValueTree& participant)
+{
+    EditorCommandTarget::showParticipant (participant);
+    content->showPage (participantsPage);
+
+    auto* page = dynamic_cast<ParticipantEditorContainer*> (&content->getPage (participantsPage));
+    auto* editor = page != nullptr ? page->findEditor (participant) : nullptr;
+
+    if (editor == nullptr)
+        return;
+
+    editor->setCollapsed (false);
+
+    if (auto* viewport = zarn::findEnclosingViewport (editor))
+        viewport->setViewPosition (0, editor->getY());
+}
+
 void EditorContainer::showNewAlbumWizard()
 {
     juce::Component::SafePointer<EditorContainer> safe (this);

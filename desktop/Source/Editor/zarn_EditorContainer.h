@@ -23,6 +23,9 @@ public:
 
     /** After the required-information check, lays the album wizard over the whole window,
         filled from the shown document. */
+    /** The participants page, with the participant's editor opened and scrolled to. */
+    void showParticipant (const juce::ValueTree& participant) override;
+
     void showNewAlbumWizard() override;
     void closeNewAlbumWizard() override;
 

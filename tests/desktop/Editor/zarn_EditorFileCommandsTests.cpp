@@ -1,6 +1,7 @@
 // The editor's files and file commands, driven through its operations with scripted prompts:
 // which file is written, when the unsaved-changes question comes, and the faults mended in it.
 
+#include "Editor/Participants/zarn_NewStudioWizard.h"
 #include "zarn_EditorTestSupport.h"
 
 namespace zarn::test
@@ -133,6 +134,130 @@ TEST_F (Editor, SaveInTheQuestionGoesOnOnlyWhenTheFileWasWritten)
         editor->closeAllRinFiles();
         prompts.told.clear();
     }
+}
+
+TEST_F (Editor, AFailedSaveInTheQuestionSaysWhyWhereverItStarts)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
+
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        { "opening another file", [&] { editor->openRinFile (other.getFullPathName(), true, true); } },
+        { "closing the file", [&] { editor->closeRinFile (song.getFullPathName()); } },
+        { "leaving the editor", [&] { editor->prepareToLeave ([] (bool mayLeave) { EXPECT_FALSE (mayLeave); }); } },
+    };
+
+    for (auto& [name, start] : starts)
+    {
+        SCOPED_TRACE (name);
+        open (song);
+        shown().recording.title = "Song, edited";
+        prompts.told.clear();
+        prompts.toldMessages.clear();
+        prompts.answers = { answerSave };
+
+        {
+            // As on a full disk.
+            FileSizeLimit limit (16);
+            start();
+        }
+
+        EXPECT_EQ (prompts.told, (juce::StringArray { "Could not save file" }));
+        EXPECT_TRUE (prompts.toldMessages[0].contains ("File too large")) << prompts.toldMessages[0];
+        EXPECT_EQ (state().selectedRinFile.get(), song.getFullPathName());
+        EXPECT_TRUE (modified());
+        EXPECT_EQ (titleOnDisk (song), "Song");
+
+        prompts.answers = { answerDontSave };
+        editor->closeAllRinFiles();
+    }
+}
+
+TEST_F (Editor, LeavingClosesADocumentDialogFirstAndLeavesTheDocumentAsSavedOrMarked)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+
+    for (int answer : { int (answerDontSave), int (answerCancel) })
+    {
+        SCOPED_TRACE (answer);
+        open (song);
+        ASSERT_EQ (state().selectedRinFile.get(), song.getFullPathName());
+
+        NewStudioWizard wizard;
+        bool closed = false;
+        wizard.onCancel = [&] { closed = true; editor->removeChildComponent (&wizard); };
+        editor->addAndMakeVisible (wizard);
+
+        // A participant half made while the dialog was open.
+        shown().addParticipant (zarn::Participant (false));
+        ASSERT_TRUE (modified());
+
+        prompts.answers = { answer };
+        bool left = false;
+        editor->prepareToLeave ([&] (bool mayLeave) { left = mayLeave; });
+
+        EXPECT_TRUE (closed) << "the dialog goes before the question";
+        EXPECT_EQ (left, answer == answerDontSave);
+        EXPECT_EQ (state().selectedRinFile.get(), song.getFullPathName());
+
+        if (answer == answerDontSave)
+        {
+            EXPECT_EQ (shown().getParticipants().size(), 0) << "back to what is stored";
+            EXPECT_EQ (shown().recording.title.get(), "Song");
+            EXPECT_FALSE (modified());
+        }
+        else
+        {
+            EXPECT_EQ (shown().getParticipants().size(), 1);
+            EXPECT_TRUE (modified());
+        }
+
+        prompts.answers = { answerDontSave };
+        editor->closeAllRinFiles();
+    }
+}
+
+TEST_F (Editor, TheMissingInfoQuestionNamesTheParticipantAndReturnToEditingShowsIt)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    open (song);
+
+    zarn::Participant complete (false);
+    complete.name = "Bea";
+    shown().addParticipant (complete);
+    zarn::Participant incomplete (false);
+    incomplete.name = "Ada Lovelace";
+    incomplete.roleList.tree.appendChild (zarn::Role ("Engineer", "").tree, nullptr);
+    shown().addParticipant (incomplete);
+    zarn::test::pumpMessages (200);
+
+    prompts.answers = { answerReturnToEditing };
+    editor->saveRin (true);
+
+    ASSERT_EQ (prompts.asked, (juce::StringArray { "Participant is missing required info" }));
+    EXPECT_TRUE (prompts.askedMessages[0].contains ("\"Ada Lovelace\" (number 2 in the list)")) << prompts.askedMessages[0];
+    EXPECT_EQ (state().selectedTab.get(), EditorCommandTarget::participantsPage);
+    EXPECT_EQ (editor->getContent().getCurrentPage(), &editor->getContent().getPage (EditorCommandTarget::participantsPage));
+
+    auto* page = dynamic_cast<ParticipantEditorContainer*> (&editor->getContent().getPage (EditorCommandTarget::participantsPage));
+    ASSERT_NE (page, nullptr);
+    auto* shownEditor = page->findEditor (incomplete.tree);
+    ASSERT_NE (shownEditor, nullptr);
+    EXPECT_FALSE (shownEditor->isCollapsed());
+    EXPECT_TRUE (modified());
+    EXPECT_EQ (titleOnDisk (song), "Song");
+
+    // Unnamed, it is called so.
+    prompts.asked.clear();
+    prompts.askedMessages.clear();
+    incomplete.name = "";
+    prompts.answers = { answerEscape };
+    editor->saveRin (true);
+    ASSERT_EQ (prompts.askedMessages.size(), 1);
+    EXPECT_TRUE (prompts.askedMessages[0].startsWith ("The participant without a name (number 2 in the list)")) << prompts.askedMessages[0];
+
+    prompts.answers = { answerDontSave };
+    editor->closeAllRinFiles();
 }
 
 TEST_F (Editor, EscapeInTheMissingInfoQuestionReturnsToEditing)

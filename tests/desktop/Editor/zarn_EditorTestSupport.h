@@ -18,7 +18,7 @@ public:
     std::deque<int> answers;
     std::deque<juce::Array<juce::File>> chosenFiles;
 
-    juce::StringArray asked, told, chooserTitles;
+    juce::StringArray asked, askedMessages, told, toldMessages, chooserTitles;
 
     void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override
     {
@@ -35,6 +35,7 @@ public:
     void ask (const zarn::AlertWindow& question, AnswerCallback onAnswer) override
     {
         asked.add (question.title);
+        askedMessages.add (question.message);
         int answer = 0;
 
         if (answers.empty())
@@ -51,6 +52,7 @@ public:
     void tell (const zarn::AlertWindow& notice, std::function<void()> onClosed) override
     {
         told.add (notice.title);
+        toldMessages.add (notice.message);
 
         if (onClosed != nullptr)
             onClosed();

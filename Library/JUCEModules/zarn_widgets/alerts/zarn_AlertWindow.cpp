@@ -172,6 +172,16 @@ AlertWindow showSaveFailedAlert()
     return { "Could not save file", "Make sure the file is not open in another program, and try again.", "OK" };
 }
 
+AlertWindow showSaveFailedAlert (const juce::String& reason)
+{
+    auto alert = showSaveFailedAlert();
+
+    if (reason.isNotEmpty())
+        alert.message << "\n\n" << reason;
+
+    return alert;
+}
+
 AlertWindow showFileSavedAlert()
 {
     return { "File Saved", "The file was successfully saved", "OK" };

@@ -98,6 +98,9 @@ AlertWindow showRolesUpdatedAlert();
 /** "Could not save file". */
 AlertWindow showSaveFailedAlert();
 
+/** "Could not save file", with the reason the system gave below the advice. */
+AlertWindow showSaveFailedAlert (const juce::String& reason);
+
 /** "File Saved". */
 AlertWindow showFileSavedAlert();
 } // namespace zarn

@@ -14,6 +14,29 @@ void PopoverComponent::centreBoxAt (juce::Point<int> centre)
     resized();
 }
 
+void PopoverComponent::dismissDocumentPopovers (juce::Component& anywhereInWindow)
+{
+    juce::Array<juce::Component::SafePointer<PopoverComponent>> found;
+
+    std::function<void (juce::Component&)> collect = [&] (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* popover = dynamic_cast<PopoverComponent*> (child); popover != nullptr && popover->editsDocument())
+                found.add (popover);
+            else
+                collect (*child);
+        }
+    };
+
+    collect (*anywhereInWindow.getTopLevelComponent());
+
+    // Dismissing one may take others with it.
+    for (auto& popover : found)
+        if (popover != nullptr)
+            popover->dismiss();
+}
+
 void PopoverComponent::parentHierarchyChanged()
 {
     if (auto* parent = getParentComponent())

@@ -19,6 +19,16 @@ public:
     /** The dialog box in this overlay's coordinates. */
     juce::Rectangle<int> getBoxBounds() const noexcept { return box; }
 
+    /** Whether the pop-over edits the shown document, so that leaving, closing or reverting
+        the document closes it first. */
+    virtual bool editsDocument() const { return false; }
+
+    /** Closes the pop-over as its "Cancel" would; nothing by default. */
+    virtual void dismiss() {}
+
+    /** Dismisses every shown pop-over in the component's window that edits the document. */
+    static void dismissDocumentPopovers (juce::Component& anywhereInWindow);
+
     void parentHierarchyChanged() override;
     void paint (juce::Graphics& g) override;
 

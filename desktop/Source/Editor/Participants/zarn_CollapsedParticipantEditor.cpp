@@ -52,10 +52,14 @@ CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant&
 
     theme = std::make_unique<Theme> (*this, tinted);
     setLookAndFeel (theme.get());
+
+    // The row is mostly covered by its children: the pointer entering any of them shows the grip.
+    addMouseListener (this, true);
 }
 
 CollapsedParticipantEditor::~CollapsedParticipantEditor()
 {
+    removeMouseListener (this);
     setLookAndFeel (nullptr);
 }
 

@@ -27,6 +27,9 @@ public:
     zarn::SecondaryActionButton& getCancelButton() noexcept { return cancelButton; }
     const juce::String& getTitle() const noexcept { return title; }
 
+    bool editsDocument() const override { return true; }
+    void dismiss() override { cancel(); }
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;

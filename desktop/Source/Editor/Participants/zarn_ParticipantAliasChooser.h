@@ -33,6 +33,14 @@ public:
     zarn::PrimaryActionButton& getNextButton() noexcept { return nextButton; }
     zarn::SecondaryActionButton& getCancelButton() noexcept { return cancelButton; }
 
+    bool editsDocument() const override { return true; }
+
+    void dismiss() override
+    {
+        if (onCancel != nullptr)
+            onCancel();
+    }
+
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
 
