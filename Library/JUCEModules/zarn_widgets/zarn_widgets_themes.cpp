@@ -1,5 +1,6 @@
 #include "zarn_widgets.h"
 
+#include "themes/zarn_FallbackTypeface.cpp"
 #include "themes/zarn_Fonts.cpp"
 #include "themes/zarn_WidgetIcons.cpp"
 #include "themes/zarn_ButtonBackground.cpp"

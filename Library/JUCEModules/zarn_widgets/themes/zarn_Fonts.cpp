@@ -12,7 +12,8 @@ struct EmbeddedFont
 
 juce::Typeface::Ptr makeTypeface (EmbeddedFont font)
 {
-    return juce::Typeface::createSystemTypefaceFor (font.data, (size_t) font.size);
+    // Characters the embedded font lacks (other scripts, emoji) come from the installed fallbacks.
+    return FallbackTypeface::create (font.data, (size_t) font.size);
 }
 
 // Function-local statics give the thread-safe one-time creation; the typefaces live until exit.
