@@ -124,3 +124,83 @@ TEST (ScriptedPrompts, AnswersFromItsQueueRecordsWhatWasAskedAndFailsOnAnythingU
     EXPECT_EQ (answer, 0);
 }
 } // namespace zarn::test
+
+namespace zarn::test
+{
+TEST (NativePromptsStart, AChooserNeverStartsInAFolderThatDoesNotExist)
+{
+    TemporaryFolder folder;
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto existing = folder.getChildFile ("songs");
+    ASSERT_TRUE (existing.createDirectory());
+    const auto file = existing.getChildFile ("a.rin");
+    ASSERT_TRUE (file.replaceWithText ("x"));
+
+    struct Case
+    {
+        const char* name;
+        juce::File location;
+        bool keepFileName;
+        juce::File expected;
+    };
+
+    const Case cases[] = {
+        { "existing folder", existing, false, existing },
+        { "existing file", file, false, file },
+        { "missing folder below an existing one", existing.getChildFile ("Downloads"), false, existing },
+        { "missing folders two deep", existing.getChildFile ("Downloads/more"), false, existing },
+        { "save into a missing folder keeps the name", existing.getChildFile ("gone/new.rin"), true, existing.getChildFile ("new.rin") },
+        { "no location at all", juce::File(), false, home },
+        { "nothing of it exists", juce::File ("/no such folder/Downloads"), false, juce::File ("/") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto start = NativePrompts::existingStart (c.location, c.keepFileName);
+        EXPECT_EQ (start, c.expected);
+        EXPECT_TRUE (c.keepFileName ? start.getParentDirectory().isDirectory() : start.exists());
+    }
+}
+
+TEST (NativePromptsChooser, TheFrameworksOwnChooserShowsDarkNamesOnLightRowsAndReadableButtons)
+{
+    TemporaryFolder folder;
+
+    for (auto* name : { "first song.rin", "second song.rin", "third.rin" })
+        ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("x"));
+
+    NativePrompts::ChooserTheme theme;
+    juce::WildcardFileFilter filter ("*.rin", "*", "files");
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
+                                            | juce::FileBrowserComponent::canSelectMultipleItems,
+                                        folder.getFolder(), &filter, nullptr);
+    juce::FileChooserDialogBox box ("Select RIN Files to Load", {}, browser, false, Palette::white, nullptr);
+    box.setLookAndFeel (&theme);
+    box.setSize (700, 500);
+    box.setVisible (true);
+    pumpMessages (500);
+
+    const auto contrast = [] (juce::Colour a, juce::Colour b) { return std::abs (a.getPerceivedBrightness() - b.getPerceivedBrightness()); };
+
+    EXPECT_GT (contrast (browser.findColour (juce::DirectoryContentsDisplayComponent::textColourId),
+                         browser.findColour (juce::ListBox::backgroundColourId)),
+               0.5f)
+        << "file names";
+    EXPECT_GT (contrast (browser.findColour (juce::TextButton::textColourOffId), browser.findColour (juce::TextButton::buttonColourId)), 0.5f)
+        << "Cancel / Open";
+    EXPECT_GT (contrast (browser.findColour (juce::FileBrowserComponent::filenameBoxTextColourId),
+                         browser.findColour (juce::FileBrowserComponent::filenameBoxBackgroundColourId)),
+               0.5f)
+        << "file name field";
+    EXPECT_GT (contrast (box.findColour (juce::Label::textColourId), Palette::white), 0.5f) << "labels on the box";
+
+    const auto image = box.createComponentSnapshot (box.getLocalBounds());
+    const auto shot = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("own-file-chooser.png");
+    shot.deleteFile();
+    juce::FileOutputStream out (shot);
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+
+    box.setLookAndFeel (nullptr);
+}
+} // namespace zarn::test

@@ -26,11 +26,36 @@ public:
     void ask (const AlertWindow& question, AnswerCallback onAnswer) override;
     void tell (const AlertWindow& notice, std::function<void()> onClosed = {}) override;
 
+    /** Where a chooser starts: the location when it exists, else its nearest existing folder
+        (keeping the file name for a save), else the home folder. A folder that does not exist
+        is never offered. */
+    static juce::File existingStart (const juce::File& location, bool keepFileName);
+
+    /** The framework's own chooser, for a desktop without a file dialog: light rows with dark
+        names, readable buttons. */
+    class ChooserTheme final : public LightTheme
+    {
+    public:
+        ChooserTheme();
+    };
+
+    /** Whether choosers are the desktop's own dialog (false: the framework's, themed). */
+    static bool usesDesktopDialog();
+
 private:
-    void launch (const FileRequest& request, int flags, std::function<void (const juce::FileChooser&)> onClosed);
+    using ResultsCallback = std::function<void (const juce::Array<juce::File>&)>;
+
+    void launch (const FileRequest& request, int flags, ResultsCallback onClosed);
+    void launchOwnDialog (const FileRequest& request, int flags, ResultsCallback onClosed);
 
     juce::Component::SafePointer<juce::Component> owner;
     std::unique_ptr<juce::FileChooser> chooser;
+
+    ChooserTheme chooserTheme;
+    std::unique_ptr<juce::WildcardFileFilter> ownFilter;
+    std::unique_ptr<juce::FileBrowserComponent> ownBrowser;
+    std::unique_ptr<juce::FileChooserDialogBox> ownDialog;
+    std::shared_ptr<bool> ownDialogToken;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NativePrompts)
 };
