@@ -10,6 +10,12 @@ constexpr int columnBottomMargin = 50;
 constexpr int buttonHeight = 50;
 constexpr int buttonGap = 10;
 constexpr int shadowWidth = 30;
+
+// A short window moves the column up to just below the logo, then narrows the gaps and the
+// buttons, so that every button keeps a readable height.
+constexpr int highestColumnTop = 120;
+constexpr int smallestGap = 4;
+constexpr int smallestButtonHeight = 32;
 } // namespace
 
 const std::array<NavigationBar::Entry, NavigationBar::numButtons> NavigationBar::entries { {
@@ -109,16 +115,34 @@ void NavigationBar::resized()
 {
     const auto w = getWidth();
     const auto bottom = getHeight() - columnBottomMargin;
-    auto y = columnTop;
+    const auto count = (int) buttons.size();
+    const auto needed = [count] (int height, int gap) { return count * height + (count - 1) * gap; };
+
+    auto top = columnTop;
+    auto gap = buttonGap;
+    auto height = buttonHeight;
+
+    if (bottom - top < needed (height, gap))
+    {
+        top = juce::jmax (highestColumnTop, bottom - needed (height, gap));
+
+        if (bottom - top < needed (height, gap))
+        {
+            gap = smallestGap;
+            height = juce::jlimit (smallestButtonHeight, buttonHeight, (bottom - top - (count - 1) * gap) / count);
+        }
+    }
+
+    auto y = top;
     auto lastBottom = y;
 
     for (auto& button : buttons)
     {
-        const auto height = juce::jlimit (0, buttonHeight, bottom - y);
-        button->setBounds (0, y, w, height);
-        y += height;
+        const auto buttonBottom = juce::jmin (y + height, juce::jmax (bottom, y));
+        button->setBounds (0, y, w, buttonBottom - y);
+        y = buttonBottom;
         lastBottom = y;
-        y += juce::jlimit (0, buttonGap, bottom - y);
+        y += juce::jlimit (0, gap, juce::jmax (0, bottom - y));
     }
 
     const auto labelHeight = juce::jmin (juce::jmax (0, bottom - lastBottom), w);

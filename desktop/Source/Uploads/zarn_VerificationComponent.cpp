@@ -95,30 +95,31 @@ void VerificationComponent::paint (juce::Graphics& g)
     g.setFont (zarn::Fonts::getAlteDin1451().withHeight (44.0f));
     g.drawFittedText ("How was the information verified?", o.x + 50, o.y + 20, 350, 150, juce::Justification::centred, 2);
 
-    struct Line
+    // Each choice's explanation: its name in bold, then its text, wrapped in the box.
+    struct Paragraph
     {
+        const char* name;
         const char* text;
-        int x, y, width;
-        bool bold;
+        int y, height;
     };
 
-    static const Line lines[] = {
-        { "Authorizing Agent.", 75, 185, 130, true },
-        { "The person with the highest ", 215, 185, 230, false },
-        { "authority to authorize credits and details for ", 75, 205, 370, false },
-        { "this project has officially approved all of the  ", 75, 225, 370, false },
-        { "credits, details, and artwork in this upload for ", 75, 245, 370, false },
-        { "immediate publication.", 75, 265, 370, false },
-        { "Physically Published Details", 75, 305, 180, true },
-        { "The information was", 265, 305, 180, false },
-        { "entered from officially published information", 75, 325, 370, false },
-        { "on a physical product in your possession.", 75, 345, 370, false },
+    static const Paragraph paragraphs[] = {
+        { "Authorizing Agent.", "The person with the highest authority to authorize credits and details for this project "
+                                "has officially approved all of the credits, details, and artwork in this upload for "
+                                "immediate publication.",
+          180, 112 },
+        { "Physically Published Details", "The information was entered from officially published information on a "
+                                          "physical product in your possession.",
+          300, 60 },
     };
 
-    for (const auto& line : lines)
+    for (const auto& paragraph : paragraphs)
     {
-        g.setFont ((line.bold ? zarn::Fonts::getMontserratBold() : zarn::Fonts::getMontserratRegular()).withHeight (18.0f));
-        g.drawText (line.text, o.x + line.x, o.y + line.y, line.width, 10, juce::Justification::centredLeft, false);
+        juce::AttributedString text;
+        text.append (juce::String (paragraph.name) + " ", zarn::Fonts::getMontserratBold().withHeight (16.0f), juce::Colours::black);
+        text.append (paragraph.text, zarn::Fonts::getMontserratRegular().withHeight (16.0f), juce::Colours::black);
+        text.setWordWrap (juce::AttributedString::byWord);
+        text.draw (g, juce::Rectangle<int> (o.x + 75, o.y + paragraph.y, 370, paragraph.height).toFloat());
     }
 }
 

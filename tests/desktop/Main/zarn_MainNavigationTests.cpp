@@ -9,6 +9,7 @@
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
+#include "zarn_TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,50 @@ TEST_F (MainNavigation, SettingsThatCouldNotBeReadAreReportedOnceTheWindowIsUp)
 
     for (const auto& kept : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "sessioncfg.damaged*"))
         kept.deleteFile();
+}
+
+// Every screen, and each page of the editor with a document open, at the smallest size the
+// window allows: every label and button text reads whole.
+TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhole)
+{
+    main().getLoginContainer().setVisible (false);
+
+    // The window allows half its first size: 849 x 539 on a common display, whichever is less.
+    auto* limits = window->getConstrainer();
+    ASSERT_NE (limits, nullptr);
+    const auto width = juce::jmin (849, limits->getMinimumWidth());
+    const auto height = juce::jmin (539, limits->getMinimumHeight());
+    main().setSize (width, height);
+
+    main().openRinFile (zarn::test::dataFile ("rin/parties.rin"));
+    zarn::test::pumpMessages (300);
+
+    juce::StringArray problems;
+    const auto check = [&] (const juce::String& where)
+    {
+        zarn::test::pumpMessages (150);
+
+        for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
+            problems.addIfNotAlreadyThere (where + ": " + problem);
+    };
+
+    for (const auto& entry : NavigationBar::entries)
+    {
+        if (main().getScreen (entry.commandId) == nullptr)
+            continue;
+
+        ASSERT_TRUE (main().showScreen (entry.commandId));
+        check (entry.caption);
+    }
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
+
+    for (int page = 1; page <= 5; ++page)
+    {
+        main().getEditor().getContent().showPage (page);
+        check ("editor page " + juce::String (page));
+    }
+
+    EXPECT_TRUE (problems.isEmpty()) << width << "x" << height << "\n"
+                                     << problems.joinIntoString ("\n");
 }

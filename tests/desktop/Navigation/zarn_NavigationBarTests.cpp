@@ -115,14 +115,31 @@ TEST_F (NavigationFixture, ARefusedSwitchKeepsThePreviousButtonSelected)
     EXPECT_FALSE (bar.getButton (2).getToggleState());
 }
 
-TEST_F (NavigationFixture, ButtonsFillTheColumnAndTheLastShrinksWhenItRunsOut)
+TEST_F (NavigationFixture, EveryButtonKeepsAReadableHeightDownToTheSmallestWindow)
 {
-    bar.setSize (200, 600);
+    bar.setSize (200, 800);
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < NavigationBar::numButtons; ++i)
         EXPECT_EQ (bar.getButton (i).getBounds(), juce::Rectangle<int> (0, 165 + 60 * i, 200, 50)) << i;
 
-    EXPECT_EQ (bar.getButton (6).getBounds(), juce::Rectangle<int> (0, 525, 200, 25));
+    // Down to the smallest main window (539 high), the column moves up below the logo and then
+    // narrows its gaps and buttons; none is cut off.
+    for (int height : { 600, 575, 539, 480 })
+    {
+        SCOPED_TRACE (height);
+        bar.setSize (200, height);
+
+        for (int i = 0; i < NavigationBar::numButtons; ++i)
+        {
+            const auto bounds = bar.getButton (i).getBounds();
+            EXPECT_GE (bounds.getHeight(), 32) << i;
+            EXPECT_GE (bounds.getY(), 120) << i;
+            EXPECT_LE (bounds.getBottom(), height - 50) << i;
+
+            if (i > 0)
+                EXPECT_GT (bounds.getY(), bar.getButton (i - 1).getBounds().getBottom()) << i;
+        }
+    }
 
     bar.setSize (240, 100);
 

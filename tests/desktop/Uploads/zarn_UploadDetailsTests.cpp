@@ -123,6 +123,14 @@ TEST (UploadDetails, VerificationNeedsAMethodAndForgetsTheTogglesWhenHidden)
 
     // The box stands in the middle of the page without a viewport.
     EXPECT_EQ (dialog.okButton.getBounds(), juce::Rectangle<int> (450 - 225 + 100, 450 - 250 + 390, 250, 30));
+
+    // Both explanations read whole (looked at in the picture).
+    dialog.setVisible (true);
+    const auto image = dialog.createComponentSnapshot ({ 225, 200, 450, 500 });
+    juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("verification-dialog.png"));
+    out.setPosition (0);
+    out.truncate();
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 }
 
 TEST (UploadDetails, TheProblemReportLogIsMaskedAndPrivate)

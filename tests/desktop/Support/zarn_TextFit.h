@@ -1,0 +1,83 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace zarn::test
+{
+/**
+    The texts below the component that a person could not read whole: a shown label or text
+    button whose text needs more room than its box gives (a label may wrap over the lines its
+    height holds and squash to its minimum horizontal scale, as the framework draws it; a
+    button's text takes one line, or two when the button is high enough). Each entry names the
+    component's class, its text and the sizes. Components inside a viewport count whole: they
+    can be scrolled to.
+*/
+inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
+{
+    juce::StringArray found;
+
+    const auto describe = [] (juce::Component& c, const juce::String& text, float needW, float needH, juce::Rectangle<int> box)
+    {
+        return juce::String (typeid (c).name()) + " \"" + text + "\" needs " + juce::String (juce::roundToInt (needW)) + "x"
+            + juce::String (juce::roundToInt (needH)) + " in " + juce::String (box.getWidth()) + "x" + juce::String (box.getHeight());
+    };
+
+    // The lines the text takes at the width, words kept whole; the widest line's width.
+    const auto layOut = [] (const juce::Font& font, const juce::String& text, float width)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addJustifiedText (font, text, 0.0f, 0.0f, juce::jmax (1.0f, width), juce::Justification::left);
+        juce::Array<float> baselines;
+
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
+
+        return std::pair<int, float> { baselines.size(), glyphs.getBoundingBox (0, -1, true).getWidth() };
+    };
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+    {
+        if (! c.isVisible())
+            return;
+
+        if (auto* label = dynamic_cast<juce::Label*> (&c); label != nullptr && ! label->isBeingEdited())
+        {
+            const auto text = label->getText().trim();
+
+            if (text.isNotEmpty())
+            {
+                const auto font = label->getLookAndFeel().getLabelFont (*label);
+                const auto box = label->getBorderSize().subtractedFrom (label->getLocalBounds());
+                const auto scale = label->getMinimumHorizontalScale() > 0.0f ? label->getMinimumHorizontalScale() : 0.7f;
+                const auto lines = juce::jmax (1, (int) ((float) box.getHeight() / font.getHeight()));
+                const auto [taken, widest] = layOut (font, text, (float) box.getWidth() / scale);
+
+                if ((float) box.getHeight() + 1.0f < font.getHeight() * 0.8f || taken > lines
+                    || widest > (float) box.getWidth() / scale + 1.0f)
+                    found.add (describe (c, text, font.getStringWidthFloat (text), font.getHeight(), box));
+            }
+        }
+        else if (auto* button = dynamic_cast<juce::TextButton*> (&c))
+        {
+            const auto text = button->getButtonText().trim();
+
+            if (text.isNotEmpty())
+            {
+                const auto font = button->getLookAndFeel().getTextButtonFont (*button, button->getHeight());
+                const auto lines = button->getHeight() >= 2.0f * font.getHeight() ? 2 : 1;
+                const auto width = (float) button->getWidth() - 4.0f;
+                const auto [taken, widest] = layOut (font, text, width);
+
+                if ((float) button->getHeight() + 1.0f < font.getHeight() * 0.8f || taken > lines || widest > width + 1.0f)
+                    found.add (describe (c, text, font.getStringWidthFloat (text), font.getHeight(), button->getLocalBounds()));
+            }
+        }
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+    return found;
+}
+} // namespace zarn::test
