@@ -56,83 +56,73 @@ TEST (Fonts, EveryGetterGivesItsEmbeddedTypefaceAtHeight14)
 
 TEST (Fonts, NamesInOtherScriptsAndEmojiAreDrawnNotBoxed)
 {
-    // A character's picture, drawn alone in white on black.
-    const auto draw = [] (const juce::Font& font, const juce::String& text)
+    // A character's outline in a typeface (outlines, unlike drawn glyphs, are not cached by
+    // the typeface's name).
+    const auto outline = [] (juce::Typeface& face, juce::juce_wchar character)
     {
-        juce::Image image (juce::Image::RGB, 60, 40, true);
-        juce::Graphics g (image);
-        g.setColour (juce::Colours::white);
-        g.setFont (font.withHeight (24.0f));
-        g.drawSingleLineText (text, 5, 30);
-        return image;
-    };
-
-    const auto same = [] (const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-
-        return true;
+        juce::Path path;
+        face.getOutlineForGlyph ((int) character, path);
+        return path;
     };
 
     const juce::Font font = Fonts::getMontserratRegular();
     auto* face = dynamic_cast<FallbackTypeface*> (font.getTypefacePtr().get());
     ASSERT_NE (face, nullptr);
 
-    // The embedded font alone draws its empty box for all of them.
-    const juce::Font embeddedOnly (juce::Typeface::createSystemTypefaceFor (ZarnWidgetsData::Montserrat_400Regular_ttf,
-                                                                            (size_t) ZarnWidgetsData::Montserrat_400Regular_ttfSize));
+    // The embedded font alone draws its empty box for most of them.
+    auto embeddedOnly = juce::Typeface::createSystemTypefaceFor (ZarnWidgetsData::Montserrat_400Regular_ttf,
+                                                                 (size_t) ZarnWidgetsData::Montserrat_400Regular_ttfSize);
+    const auto box = outline (*embeddedOnly, 0x6F22);
 
     const std::pair<const char*, juce::juce_wchar> cases[] = {
-        { "Arabic", 0x0645 },
-        { "Hebrew", 0x05D0 },
-        { "Greek", 0x03A9 },
-        { "CJK", 0x6F22 },
-        { "Hiragana", 0x3042 },
-        { "Hangul", 0xD55C },
-        { "emoji", 0x1F3B5 },
-        { "emoji in the basic plane", 0x2764 },
+        { "Arabic", 0x0645 }, { "Hebrew", 0x05D0 }, { "Greek", 0x03A9 }, { "CJK", 0x6F22 }, { "Hiragana", 0x3042 },
+        { "Hangul", 0xD55C }, { "emoji", 0x1F3B5 }, { "emoji in the basic plane", 0x2764 },
     };
 
     for (const auto& [name, character] : cases)
     {
         SCOPED_TRACE (name);
-        const auto text = juce::String::charToString (character);
         EXPECT_TRUE (face->canDraw (character));
-        EXPECT_GT (font.getStringWidthFloat (text), 1.0f);
-        EXPECT_FALSE (same (draw (font, text), draw (embeddedOnly, text))) << "drawn as the empty box";
+        EXPECT_GT (font.getStringWidthFloat (juce::String::charToString (character)), 1.0f);
+
+        const auto drawn = outline (*face, character);
+        EXPECT_FALSE (drawn.isEmpty());
+        EXPECT_FALSE (drawn == box) << "drawn as the empty box";
     }
 
-    // The DIN face has no "&": it comes from a fallback, so "ALBUMS & EPS" keeps it.
-    const auto din = Fonts::getAlteDin1451();
-    const juce::Font dinOnly (juce::Typeface::createSystemTypefaceFor (ZarnWidgetsData::OSPDIN_ttf, (size_t) ZarnWidgetsData::OSPDIN_ttfSize));
-    EXPECT_GT (din.getStringWidthFloat ("&"), 1.0f);
-    EXPECT_FALSE (same (draw (din, "&"), draw (dinOnly, "&")));
+    // Latin stays in the embedded face.
+    EXPECT_TRUE (outline (*face, 'A') == outline (*embeddedOnly, 'A'));
 
-    // Latin stays in the embedded face, and text mixing scripts keeps one glyph per character.
-    EXPECT_TRUE (same (draw (font, "Ab"), draw (embeddedOnly, "Ab")));
+    // The DIN face has no "&": it comes from a fallback, so "ALBUMS & EPS" keeps it.
+    auto dinOnly = juce::Typeface::createSystemTypefaceFor (ZarnWidgetsData::OSPDIN_ttf, (size_t) ZarnWidgetsData::OSPDIN_ttfSize);
+    auto* din = dynamic_cast<FallbackTypeface*> (Fonts::getAlteDin1451().getTypefacePtr().get());
+    ASSERT_NE (din, nullptr);
+    EXPECT_FALSE (outline (*din, '&') == outline (*dinOnly, '&'));
+    EXPECT_FALSE (outline (*din, '&').isEmpty());
+
+    // Text mixing scripts keeps one glyph per character.
     juce::GlyphArrangement glyphs;
     glyphs.addLineOfText (font, juce::String::fromUTF8 ("Ana \xd7\x90 \xce\xa9 \xe6\xbc\xa2"), 0, 0);
     EXPECT_EQ (glyphs.getNumGlyphs(), 9);
 
-    const auto image = [&]
+    juce::Image sample (juce::Image::RGB, 760, 110, true);
     {
-        juce::Image sample (juce::Image::RGB, 700, 60, true);
         juce::Graphics g (sample);
         g.fillAll (juce::Colours::white);
         g.setColour (juce::Colours::black);
         g.setFont (font.withHeight (24.0f));
         g.drawSingleLineText (juce::String::fromUTF8 ("Ana \xd9\x85\xd8\xb1\xd9\x8a\xd9\x85 \xd7\x93\xd7\x95\xd7\x93 "
-                                                      "\xce\x9d\xce\xaf\xce\xba\xce\xb7 \xe6\xbc\xa2\xe5\xad\x97 \xf0\x9f\x8e\xb5"),
+                                                      "\xce\x9d\xce\xaf\xce\xba\xce\xb7 \xe6\xbc\xa2\xe5\xad\x97 "
+                                                      "\xed\x95\x9c \xe3\x81\x82 \xf0\x9f\x8e\xb5 \xe2\x9d\xa4"),
                               10, 40);
-        return sample;
-    }();
+        g.setFont (Fonts::getAlteDin1451().withHeight (26.0f));
+        g.drawSingleLineText ("ALBUMS & EPS", 10, 90);
+    }
+
     juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("names-in-every-script.png"));
     out.setPosition (0);
     out.truncate();
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (sample, out));
 }
 
 TEST (Fonts, GettersAreSafeFromManyThreadsAtOnce)

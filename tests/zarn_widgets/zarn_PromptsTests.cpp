@@ -193,7 +193,8 @@ TEST (NativePromptsChooser, TheFrameworksOwnChooserShowsDarkNamesOnLightRowsAndR
                          browser.findColour (juce::FileBrowserComponent::filenameBoxBackgroundColourId)),
                0.5f)
         << "file name field";
-    EXPECT_GT (contrast (box.findColour (juce::Label::textColourId), Palette::white), 0.5f) << "labels on the box";
+    EXPECT_GT (contrast (box.findColour (juce::Label::textColourId), Palette::charcoal), 0.5f) << "labels on the box";
+    EXPECT_GT (contrast (box.findColour (juce::FileChooserDialogBox::titleTextColourId), Palette::charcoal), 0.5f) << "title";
 
     const auto image = box.createComponentSnapshot (box.getLocalBounds());
     const auto shot = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("own-file-chooser.png");

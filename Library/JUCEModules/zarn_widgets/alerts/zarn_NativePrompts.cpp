@@ -119,7 +119,8 @@ void NativePrompts::chooseFolder (const FileRequest& request, FileCallback onCho
 NativePrompts::ChooserTheme::ChooserTheme()
 {
     const std::initializer_list<std::pair<int, juce::Colour>> colours {
-        { juce::FileChooserDialogBox::titleTextColourId, Palette::darkText },
+        // The box is the program's charcoal window: light title and labels around a white list.
+        { juce::FileChooserDialogBox::titleTextColourId, Palette::white },
         { juce::DirectoryContentsDisplayComponent::textColourId, Palette::darkText },
         { juce::DirectoryContentsDisplayComponent::highlightColourId, Palette::selectionBlue },
         { juce::DirectoryContentsDisplayComponent::highlightedTextColourId, Palette::darkText },
@@ -134,7 +135,7 @@ NativePrompts::ChooserTheme::ChooserTheme()
         { juce::TextButton::textColourOffId, Palette::white },
         { juce::TextButton::textColourOnId, Palette::white },
         { juce::Label::backgroundColourId, Palette::transparent },
-        { juce::Label::textColourId, Palette::darkText },
+        { juce::Label::textColourId, Palette::white },
         { juce::ListBox::outlineColourId, Palette::midGrey },
     };
 
