@@ -311,7 +311,7 @@ TEST_F (SignInFlow, AStartUpCheckKeepsTheStoredSessionUnlessTheServiceRefusesIt)
         if (c.reply)
             service.reply ("POST", "/api/account/check", *c.reply);
         else
-            nowhere = std::make_unique<zarn::test::ScopedStandInEndpoints> ("http://127.0.0.1:9", 5);
+            nowhere = std::make_unique<zarn::test::ScopedStandInEndpoints> ("http://127.0.0.1:" + std::to_string (zarn::test::StandInService::unusedPort()) + "/", 5);
 
         openWindow();
         ASSERT_TRUE (waitForAlert (loginFailedTitle));
