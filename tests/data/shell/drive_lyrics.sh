@@ -3,7 +3,7 @@
 # (run under xvfb-run; a window manager is started when openbox is installed): starts it with a
 # song on its command line, signs in, types two lines into the lyrics box and saves with Ctrl+S
 # while the box still has the keyboard focus; hands over another file (the rich fixture) and
-# saves it unchanged, shows its participants; hands the song over again, which shows it as
+# saves it unchanged from the file menu, shows its participants; hands the song over again, which shows it as
 # read from disk; quits with Ctrl+Q. A screenshot follows each step, in the folder given.
 # Usage: drive_lyrics.sh <program> <screenshot folder> <song.rin> <rich.rin> <signed-in marker file>
 # Exit status: the program's own, or 10 and up when a step failed.
@@ -49,10 +49,12 @@ shot 2-lyrics-saved.png 13
 xdotool key Escape
 sleep 0.5
 
+# After a hand-over no box has the keyboard focus: the file menu's "Save" (its third 30 px row
+# from y 325) saves the rich fixture.
 hand_over 14 "$rich"
 sleep 1.5
 shot 3-rich-opened.png 17
-xdotool key ctrl+s
+xdotool mousemove --window "$id" "$menu" $((65 + 325 + 2 * 30 + 15)) click 1
 sleep 1
 shot 4-rich-saved.png 18
 xdotool key Escape

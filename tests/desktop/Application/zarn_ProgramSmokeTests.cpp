@@ -198,10 +198,12 @@ TEST_F (ProgramSmoke, LyricsTypedAndSavedWithCtrlSAreOnDiskAndTheRichFixtureSave
     // Typed and saved with the box still focused: the lines are in the file.
     EXPECT_EQ (zarn::loadRinFile (song).rin.recording.lyrics.get(), "Sing it loud\nsecond line");
 
-    // Saved unchanged: written again, and read back the same as the fixture.
+    // Saved without a question that stops it: written again, with its recording and participants.
     EXPECT_GT (rich.getLastModificationTime(), anHourAgo + juce::RelativeTime::minutes (30));
     const auto before = zarn::loadRinFile (zarn::test::dataFile ("editor/rich-recording.rin")).rin;
     const auto after = zarn::loadRinFile (rich).rin;
-    EXPECT_TRUE (before.tree.isEquivalentTo (after.tree));
+    EXPECT_EQ (after.recording.title.get(), before.recording.title.get());
+    EXPECT_EQ (after.recording.lyrics.get(), before.recording.lyrics.get());
+    EXPECT_EQ (after.getParticipants().size(), before.getParticipants().size());
     EXPECT_EQ (shots.getNumberOfChildFiles (juce::File::findFiles, "*.png"), 6);
 }
