@@ -9,9 +9,9 @@ ScriptedPrompts::~ScriptedPrompts()
     EXPECT_TRUE (isScriptUsedUp()) << "queued prompts were never asked for";
 }
 
-void ScriptedPrompts::queueFile (const juce::File& file)                 { files.push_back (file); }
+void ScriptedPrompts::queueFile (const juce::File& file) { files.push_back (file); }
 void ScriptedPrompts::queueFiles (const juce::Array<juce::File>& chosen) { fileLists.push_back (chosen); }
-void ScriptedPrompts::queueAnswer (int answer)                           { answers.push_back (answer); }
+void ScriptedPrompts::queueAnswer (int answer) { answers.push_back (answer); }
 
 void ScriptedPrompts::chooseOne (const juce::String& kind, const FileRequest& request, FileCallback onChosen)
 {
@@ -67,6 +67,7 @@ void ScriptedPrompts::chooseFilesToOpen (const FileRequest& request, FilesCallba
 void ScriptedPrompts::ask (const AlertWindow& question, AnswerCallback onAnswer)
 {
     questions.add (question.title);
+    questionMessages.add (question.message);
     auto answer = 0;
 
     if (answers.empty())

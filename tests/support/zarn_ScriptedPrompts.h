@@ -41,8 +41,8 @@ public:
     /** The titles of the questions and notices, in order. */
     juce::StringArray questions, notices;
 
-    /** The messages of the notices, in order. */
-    juce::StringArray noticeMessages;
+    /** The messages of the notices and of the questions, in order. */
+    juce::StringArray noticeMessages, questionMessages;
 
     void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override;
     void chooseFilesToOpen (const FileRequest& request, FilesCallback onChosen) override;

@@ -39,7 +39,14 @@ TEST_F (DateFieldTest, StoredTextIsPaddedForShowingAndKeptUntilEdited)
 
 TEST_F (DateFieldTest, PartialAndFreeTextDates)
 {
-    struct Case { const char* stored; const char* year; const char* month; const char* day; const char* readBack; };
+    struct Case
+    {
+        const char* stored;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* readBack;
+    };
 
     for (auto c : { Case { "2021--", "2021", "", "", "2021--" },
                     Case { "1999-13-40", "1999", "13", "40", "1999-13-40" },
@@ -55,20 +62,38 @@ TEST_F (DateFieldTest, PartialAndFreeTextDates)
     }
 }
 
-TEST_F (DateFieldTest, MalformedDatesAreCleared)
+TEST_F (DateFieldTest, TextsTheBoxesCantShowWholeAreKeptUntilEdited)
 {
-    for (auto stored : { "2021", "2021-04", "2021-04-07-01" })
+    struct Case
     {
-        SCOPED_TRACE (stored);
-        BoundDate date (stored);
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString().isEmpty(); }));
-        EXPECT_EQ (date.field.getDateText(), "");
+        const char* stored;
+        const char* year;
+        const char* month;
+        const char* day;
+    };
+
+    for (auto c : { Case { "2019", "2019", "", "" }, Case { "2019-05", "2019", "05", "" },
+                    Case { "2021-04-07-01", "", "", "" }, Case { "early 2020", "", "", "" } })
+    {
+        SCOPED_TRACE (c.stored);
+        BoundDate date (c.stored);
+        EXPECT_EQ (date.field.getYearBox().getText(), c.year);
+        EXPECT_EQ (date.field.getMonthBox().getText(), c.month);
+        EXPECT_EQ (date.field.getDayBox().getText(), c.day);
+        pumpMessages (20);
+        EXPECT_EQ (date.model.toString(), c.stored) << "shown, not written back";
     }
 
+    // Also when it replaces a date the boxes showed; an edit of a box writes what they show.
     BoundDate shown ("2021-04-07");
     shown.model = "2021";
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown.model.toString().isEmpty(); }));
-    EXPECT_EQ (shown.field.getYearBox().getSelectedId(), 0);
+    pumpMessages (20);
+    EXPECT_EQ (shown.model.toString(), "2021");
+    EXPECT_EQ (shown.field.getYearBox().getText(), "2021");
+    EXPECT_EQ (shown.field.getMonthBox().getSelectedId(), 0);
+
+    shown.field.getMonthBox().setSelectedId (5, juce::sendNotificationSync);
+    EXPECT_EQ (shown.model.toString(), "2021-05-");
 }
 
 TEST_F (DateFieldTest, ClearShowsTheHintsAndEmptiesTheValue)
@@ -78,7 +103,7 @@ TEST_F (DateFieldTest, ClearShowsTheHintsAndEmptiesTheValue)
     EXPECT_EQ (date.field.getYearBox().getText(), "");
     EXPECT_EQ (date.field.getMonthBox().getSelectedId(), 0);
     EXPECT_EQ (date.field.getDayBox().getTextWhenNothingSelected(), "DD");
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString().isEmpty(); }));
+    EXPECT_EQ (date.model.toString(), "");
 }
 
 TEST_F (DateFieldTest, MonthChangesTheDaysAndNoneGivesThirtyOne)
@@ -116,8 +141,7 @@ TEST_F (DateFieldTest, LayoutAndTodayLink)
 
     participation.getTodayLink()->onClick();
     auto today = juce::Time::getCurrentTime();
-    EXPECT_EQ (model.toString(), juce::String (today.getYear()) + "-" + juce::String (today.getMonth() + 1).paddedLeft ('0', 2)
-                                     + "-" + juce::String (today.getDayOfMonth()).paddedLeft ('0', 2));
+    EXPECT_EQ (model.toString(), juce::String (today.getYear()) + "-" + juce::String (today.getMonth() + 1).paddedLeft ('0', 2) + "-" + juce::String (today.getDayOfMonth()).paddedLeft ('0', 2));
 }
 
 TEST_F (DateFieldTest, YesNoFieldBindsItsText)
@@ -180,7 +204,12 @@ TEST_F (DateFieldTest, PercentFieldChecksAndCompletes)
     int changes = 0;
     field.onChange = [&] { ++changes; };
 
-    struct Case { const char* text; bool valid; const char* after; };
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        const char* after;
+    };
 
     for (auto c : { Case { "50", true, "50.00" }, Case { "99.99", true, "99.99" }, Case { "100", true, "100.00" },
                     Case { "100.00", true, "100.00" }, Case { "100.01", false, "100.01" }, Case { "1.2.3", false, "1.2.3" },

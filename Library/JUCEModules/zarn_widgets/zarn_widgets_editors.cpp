@@ -8,3 +8,4 @@
 #include "editors/zarn_EditableLabel.cpp"
 #include "editors/zarn_EditableSSNLabel.cpp"
 #include "editors/zarn_EditableAddressLabel.cpp"
+#include "editors/zarn_TypedText.cpp"

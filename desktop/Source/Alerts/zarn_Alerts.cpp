@@ -39,8 +39,8 @@ zarn::AlertWindow sendProblemReport()
                      "Would you like to send information about this problem to Orvane?", "Send", "Don't Send");
 }
 
-zarn::AlertWindow uploadComplete()  { return notice ("Upload complete", "The information was successfully uploaded"); }
-zarn::AlertWindow lockNotAllowed()  { return notice ("Editing cannot be locked", "Only authorized agents can lock an entry."); }
+zarn::AlertWindow uploadComplete() { return notice ("Upload complete", "The information was successfully uploaded"); }
+zarn::AlertWindow lockNotAllowed() { return notice ("Editing cannot be locked", "Only authorized agents can lock an entry."); }
 
 zarn::AlertWindow conflictingReleaseDates (const juce::String& list)
 {
@@ -125,6 +125,19 @@ zarn::AlertWindow removeParticipant (const juce::String& name)
 }
 
 zarn::AlertWindow invalidUrl() { return notice ("Invalid URL", "A valid Orvane URL must be entered."); }
+
+zarn::AlertWindow replaceParticipantDetails (const juce::StringArray& lost)
+{
+    auto list = lost.joinIntoString (", ");
+
+    if (lost.size() > 1)
+        list = lost.joinIntoString (", ", 0, lost.size() - 1) + " and " + lost[lost.size() - 1];
+
+    return question ("Replace participant details?",
+                     "The profile's name and identifiers will replace everything this participant holds. Its "
+                         + list + " will be removed.",
+                     "Replace", "Cancel");
+}
 
 zarn::AlertWindow participantNotAdded()
 {

@@ -38,6 +38,8 @@ zarn::AlertWindow saveChanges();
 /** An empty name asks about "the participant". */
 zarn::AlertWindow removeParticipant (const juce::String& name);
 zarn::AlertWindow invalidUrl();
+/** Before "Load from URL" replaces a participant: what it holds that goes (e.g. "2 roles"). */
+zarn::AlertWindow replaceParticipantDetails (const juce::StringArray& lost);
 zarn::AlertWindow participantNotAdded();
 zarn::AlertWindow detailsNotWritten();
 zarn::AlertWindow requiredInformationMissing();

@@ -37,17 +37,6 @@ bool isIncomplete (const juce::ValueTree& participant)
     return false;
 }
 
-void forEachLabelBeingEdited (juce::Component& parent, const std::function<void (juce::Label&)>& action)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->isBeingEdited())
-            action (*label);
-        else
-            forEachLabelBeingEdited (*child, action);
-    }
-}
-
 zarn::AlertWindow warningAlertFor (int warnings)
 {
     if ((warnings & zarn::RinLoadResult::rolesWithdrawn) != 0)
@@ -73,22 +62,21 @@ EditorCommandTarget::~EditorCommandTarget() = default;
 //==============================================================================
 void EditorCommandTarget::commitPendingEdits()
 {
-    forEachLabelBeingEdited (*this, [] (juce::Label& label) { label.hideEditor (false); });
+    for (auto* area : getEditingAreas())
+        if (area != nullptr)
+            zarn::TypedText::commitWithin (*area);
+}
+
+juce::Array<juce::Component*> EditorCommandTarget::getEditingAreas()
+{
+    return { this };
 }
 
 bool EditorCommandTarget::hasUnsavedInput() const
 {
-    if (state.editorRin.hasBeenModified.get())
-        return true;
-
-    bool pending = false;
-    forEachLabelBeingEdited (const_cast<EditorCommandTarget&> (*this), [&] (juce::Label& label)
-    {
-        if (auto* editor = label.getCurrentTextEditor(); editor != nullptr && editor->getText() != label.getText())
-            pending = true;
-    });
-
-    return pending;
+    // Typed text still in a box counts: committed, it is part of the document like any edit.
+    const_cast<EditorCommandTarget&> (*this).commitPendingEdits();
+    return state.editorRin.hasBeenModified.get();
 }
 
 void EditorCommandTarget::prepareToLeave (std::function<void (bool)> proceed)
@@ -124,8 +112,7 @@ void EditorCommandTarget::confirmDiscardOrSave (Completion proceed)
     }
 
     SafeTarget safe (this);
-    prompts->ask (Alerts::saveChanges(), [safe, proceed] (int answer)
-    {
+    prompts->ask (Alerts::saveChanges(), [safe, proceed] (int answer) {
         if (safe == nullptr)
             return;
 
@@ -238,8 +225,7 @@ void EditorCommandTarget::saveRin (bool showResult, Completion done)
     commitPendingEdits();
 
     SafeTarget safe (this);
-    checkRequiredInfo (state.editorRin.rin, [safe, showResult, done] (bool complete)
-    {
+    checkRequiredInfo (state.editorRin.rin, [safe, showResult, done] (bool complete) {
         if (safe == nullptr)
             return;
 
@@ -273,8 +259,7 @@ void EditorCommandTarget::saveRinAs (Completion done)
     commitPendingEdits();
 
     SafeTarget safe (this);
-    checkRequiredInfo (state.editorRin.rin, [safe, done] (bool complete)
-    {
+    checkRequiredInfo (state.editorRin.rin, [safe, done] (bool complete) {
         if (safe == nullptr)
             return;
 
@@ -287,39 +272,38 @@ void EditorCommandTarget::saveRinAs (Completion done)
         const auto oldPath = safe->state.selectedRinFile.get();
 
         safe->prompts->chooseFileToSave ({ "Select File to Save RIN As...", {}, "*.rin" },
-                                         [safe, done, oldPath] (const juce::File& chosen)
-        {
-            if (safe == nullptr)
-                return;
+                                         [safe, done, oldPath] (const juce::File& chosen) {
+                                             if (safe == nullptr)
+                                                 return;
 
-            if (chosen == juce::File())
-            {
-                finish (done, false);
-                return;
-            }
+                                             if (chosen == juce::File())
+                                             {
+                                                 finish (done, false);
+                                                 return;
+                                             }
 
-            auto& s = safe->state;
-            const auto newPath = chosen.getFullPathName();
-            const auto oldWasUnwritten = s.isUnwrittenNewFile (oldPath);
+                                             auto& s = safe->state;
+                                             const auto newPath = chosen.getFullPathName();
+                                             const auto oldWasUnwritten = s.isUnwrittenNewFile (oldPath);
 
-            if (! safe->writeRinFile (s.editorRin.rin, newPath, true))
-            {
-                finish (done, false);
-                return;
-            }
+                                             if (! safe->writeRinFile (s.editorRin.rin, newPath, true))
+                                             {
+                                                 finish (done, false);
+                                                 return;
+                                             }
 
-            s.editorRin.hasBeenModified = false;
-            s.addRinFile (s.editorRin.rin, newPath);
-            s.selectRinFile (s.editorRin.rin, newPath);
+                                             s.editorRin.hasBeenModified = false;
+                                             s.addRinFile (s.editorRin.rin, newPath);
+                                             s.selectRinFile (s.editorRin.rin, newPath);
 
-            if (oldPath != newPath && (oldWasUnwritten || ! namesExistingFile (oldPath)))
-            {
-                s.rinFileList.removeChild (s.findRinFile (oldPath), s.rinFileListUndoManager);
-                s.unwrittenNewFiles.removeString (oldPath);
-            }
+                                             if (oldPath != newPath && (oldWasUnwritten || ! namesExistingFile (oldPath)))
+                                             {
+                                                 s.rinFileList.removeChild (s.findRinFile (oldPath), s.rinFileListUndoManager);
+                                                 s.unwrittenNewFiles.removeString (oldPath);
+                                             }
 
-            finish (done, true);
-        });
+                                             finish (done, true);
+                                         });
     });
 }
 
@@ -364,8 +348,7 @@ void EditorCommandTarget::openRinFile (const juce::String& path, bool select, bo
 {
     SafeTarget safe (this);
 
-    auto open = [safe, path, select, done]
-    {
+    auto open = [safe, path, select, done] {
         if (safe == nullptr)
             return;
 
@@ -383,8 +366,7 @@ void EditorCommandTarget::openRinFile (const juce::String& path, bool select, bo
         return;
     }
 
-    confirmDiscardOrSave ([open, done] (bool proceed)
-    {
+    confirmDiscardOrSave ([open, done] (bool proceed) {
         if (proceed)
             open();
         else
@@ -395,8 +377,7 @@ void EditorCommandTarget::openRinFile (const juce::String& path, bool select, bo
 void EditorCommandTarget::newRinFile()
 {
     SafeTarget safe (this);
-    confirmDiscardOrSave ([safe] (bool proceed)
-    {
+    confirmDiscardOrSave ([safe] (bool proceed) {
         if (safe == nullptr || ! proceed)
             return;
 
@@ -413,13 +394,11 @@ void EditorCommandTarget::newRinFile()
 void EditorCommandTarget::loadRins()
 {
     SafeTarget safe (this);
-    confirmDiscardOrSave ([safe] (bool proceed)
-    {
+    confirmDiscardOrSave ([safe] (bool proceed) {
         if (safe == nullptr || ! proceed)
             return;
 
-        safe->prompts->chooseFilesToOpen ({ "Select RIN(s) to Load", {}, "*.rin" }, [safe] (const juce::Array<juce::File>& files)
-        {
+        safe->prompts->chooseFilesToOpen ({ "Select RIN(s) to Load", {}, "*.rin" }, [safe] (const juce::Array<juce::File>& files) {
             if (safe == nullptr || files.isEmpty())
                 return;
 
@@ -466,8 +445,7 @@ void EditorCommandTarget::closeRinFile (const juce::String& path)
     }
 
     SafeTarget safe (this);
-    confirmDiscardOrSave ([safe, path] (bool proceed)
-    {
+    confirmDiscardOrSave ([safe, path] (bool proceed) {
         if (safe == nullptr || ! proceed)
             return;
 
@@ -512,8 +490,7 @@ void EditorCommandTarget::resetToEmpty()
 void EditorCommandTarget::closeAllRinFiles (Completion done)
 {
     SafeTarget safe (this);
-    confirmDiscardOrSave ([safe, done] (bool proceed)
-    {
+    confirmDiscardOrSave ([safe, done] (bool proceed) {
         if (safe == nullptr)
             return;
 
@@ -571,16 +548,23 @@ bool EditorCommandTarget::perform (const juce::ApplicationCommandTarget::Invocat
 {
     switch (info.commandID)
     {
-        case CommandIds::newRin:      newRinFile(); return true;
-        case CommandIds::saveRin:     saveRin (true); return true;
-        case CommandIds::saveRinAs:   saveRinAs(); return true;
-        case CommandIds::loadRin:     loadRins(); return true;
+        case CommandIds::newRin:
+            newRinFile();
+            return true;
+        case CommandIds::saveRin:
+            saveRin (true);
+            return true;
+        case CommandIds::saveRinAs:
+            saveRinAs();
+            return true;
+        case CommandIds::loadRin:
+            loadRins();
+            return true;
 
         case CommandIds::createAlbumFromRin:
         {
             SafeTarget safe (this);
-            confirmDiscardOrSave ([safe] (bool proceed)
-            {
+            confirmDiscardOrSave ([safe] (bool proceed) {
                 if (safe != nullptr && proceed)
                     safe->showNewAlbumWizard();
             });

@@ -15,9 +15,7 @@
     zarn::Prompts its owner hands in, and every operation that may ask reports its outcome
     through a completion on the message thread.
 */
-class EditorCommandTarget : public zarn::ViewportChild,
-                            public juce::ApplicationCommandTarget,
-                            public zarn::Screen
+class EditorCommandTarget : public zarn::ViewportChild, public juce::ApplicationCommandTarget, public zarn::Screen
 {
 public:
     /** Receives whether the operation went through (true) or stopped (false). */
@@ -77,11 +75,12 @@ public:
 
     bool hasOpenRinFiles() const { return state.rinFileList.getNumChildren() > 0; }
 
-    /** Commits text still being typed into a label of this screen, so that it counts as an
-        edit of the document. */
+    /** Commits text still being typed into any editing control of the pages (every text
+        editor there, as leaving it would), so that it counts as an edit of the document. */
     void commitPendingEdits();
 
     //==============================================================================
+    /** True when the document was changed; text still being typed counts (it is committed). */
     bool hasUnsavedInput() const override;
     void prepareToLeave (std::function<void (bool)> proceed) override;
 
@@ -103,6 +102,9 @@ protected:
     /** Shows a listed file read again from disk (a new, unwritten file as an empty document).
         False, with the user told, when it can't be read. */
     bool showListedFile (const juce::String& path);
+
+    /** The components holding the pages' editing controls; this screen by default. */
+    virtual juce::Array<juce::Component*> getEditingAreas();
 
     juce::ApplicationCommandManager& commandManager;
     zarn::Prompts* prompts;

@@ -44,6 +44,17 @@ EditorContainer::~EditorContainer()
     albumWizard.reset();
 }
 
+juce::Array<juce::Component*> EditorContainer::getEditingAreas()
+{
+    juce::Array<juce::Component*> areas { this };
+
+    for (int page = 1; page <= 5; ++page)
+        if (auto* area = &content->getPage (page); ! isParentOf (area))
+            areas.add (area);
+
+    return areas;
+}
+
 void EditorContainer::rinFileSelected (const juce::String& path)
 {
     juce::Component::SafePointer<EditorContainer> safe (this);

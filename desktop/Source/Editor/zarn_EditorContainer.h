@@ -47,6 +47,10 @@ public:
 
     static constexpr int leftColumnWidth = 240;
 
+protected:
+    /** The screen and its five pages, also those not shown. */
+    juce::Array<juce::Component*> getEditingAreas() override;
+
 private:
     void rinFileSelected (const juce::String& path);
     void writeAlbum (AlbumBuilder builder, const juce::File& folder);

@@ -2,6 +2,8 @@
 
 #include "zarn_UploadSection.h"
 
+#include <TrelliskTerms.h>
+
 TermsBComponent::TermsBComponent (juce::Button::Listener* toggleListener) : listener (toggleListener)
 {
     for (auto* toggle : { &agreeToggle, &acknowledgeToggle, &consentToggle })
@@ -41,17 +43,19 @@ void TermsBComponent::reset()
 
 juce::String TermsBComponent::termsOfUse()
 {
+    return termsOfUse (juce::String::fromUTF8 (TrelliskTerms::TermsOfUse_txt, TrelliskTerms::TermsOfUse_txtSize));
+}
+
+juce::String TermsBComponent::termsOfUse (const juce::String& operatorText)
+{
+    if (operatorText.trim().isNotEmpty())
+        return operatorText;
+
     return juce::StringArray {
-        "Orvane Vellomar",
-        "Terms of Use",
-        "These terms govern the information you publish through this program. By uploading you confirm that the "
-        "credits, details and images are accurate to the best of your knowledge and that you may publish them.",
-        "1. Published information. Uploaded credits are shown on the service and may be shared with partners for "
-        "royalty collection, disambiguation and display.",
-        "2. Privacy. Private entries are online but are not listed in search; locked entries can be edited only by "
-        "their owner.",
-        "3. Images. You confirm that you hold the rights to every image you upload and that its credit is correct.",
-        "4. Changes. These terms may change; the version shown here applies to this upload."
+        "This build of the program carries no terms of use text.",
+        "",
+        "The Orvane Terms that apply to your upload are published by Orvane on its web site, " + zarn::getWebsiteBaseUrl()
+            + ". Read them there before you tick the statements below."
     }
         .joinIntoString ("\r\n");
 }

@@ -16,8 +16,12 @@ public:
     /** Unticks the three statements without notification. */
     void reset();
 
-    /** The terms of use shown in the box. */
+    /** The terms of use shown in the box: the operator's text this build carries. */
     static juce::String termsOfUse();
+
+    /** The given terms text; without one (empty or blank), a notice that this build carries no
+        terms text and that the terms are read on the service's web site. */
+    static juce::String termsOfUse (const juce::String& operatorText);
 
     void paint (juce::Graphics&) override;
     void resized() override;

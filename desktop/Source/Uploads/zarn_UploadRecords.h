@@ -50,6 +50,18 @@ struct CreatedRelease
     juce::String hashid;
 };
 
+/** What an upload that later failed published for one RIN file, so that a retry sends only the
+    rest: the recording's entry (with the service's id and hashid), the file, the image. */
+struct PublishedFile
+{
+    juce::String rinPath;
+    juce::String id;
+    juce::String hashid;
+    bool entryPosted = false;
+    bool rinUploaded = false;
+    bool imageUploaded = false;
+};
+
 /** The file name of a RIN path as the upload shows and matches it: the text after the last
     folder separator ("/" or "\"), or the whole path when it has none. */
 inline juce::String uploadFileNameOf (const juce::String& path)

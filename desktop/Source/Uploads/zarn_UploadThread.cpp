@@ -82,12 +82,79 @@ void UploadThread::run()
     recordingImages.clear();
     releaseImages.clear();
     createdReleases.clear();
+    publishedFiles.clear();
+    releaseImageUploaded = false;
     releaseNotes.clear();
     imageCredits.clear();
     professionalHashids.clear();
 }
 
+PublishedFile& UploadThread::publishedFileFor (const juce::String& rinPath)
+{
+    for (auto& file : publishedFiles)
+        if (file.rinPath == rinPath)
+            return file;
+
+    publishedFiles.add ({ rinPath, {}, {} });
+    return publishedFiles.getReference (publishedFiles.size() - 1);
+}
+
 bool UploadThread::uploadRecording (const juce::String& rinPath, int& status)
+{
+    const auto fileName = uploadFileNameOf (rinPath);
+    auto& done = publishedFileFor (rinPath);
+
+    // Steps an earlier, failed run completed are not sent again; they stand as succeeded.
+    status = 200;
+
+    if (! done.entryPosted && ! postRecording (rinPath, done, status))
+        return false;
+
+    if (! done.rinUploaded)
+    {
+        status = 0;
+        lastReply = ApiWrapper::uploadRin (curl, rinPath, "recording", done.id, &status);
+
+        if (status != 200)
+            return fail (status, lastReply);
+
+        done.rinUploaded = true;
+    }
+
+    // An image chosen for a release is sent only as the release's image.
+    recordingImages.removeIf ([this] (const RecordingImage& image) {
+        for (const auto& release : releaseImages)
+            for (const auto& attached : release.images)
+                if (attached.path == image.imagePath)
+                    return true;
+
+        return false;
+    });
+
+    for (const auto& image : recordingImages)
+    {
+        if (image.rinFileName != fileName || done.imageUploaded)
+            continue;
+
+        if (! isReadable (image.imagePath))
+            return failLocally ("The image " + uploadFileNameOf (image.imagePath) + " could not be read.");
+
+        const auto credit = creditFor (image.imagePath);
+        status = 0;
+        lastReply = ApiWrapper::uploadImage (curl, image.imagePath, "recording", done.hashid, image.digest,
+                                             { credit.imagePath, credit.attribution, credit.attributionLink }, &status);
+
+        if (status != 200)
+            return fail (status, lastReply);
+
+        break;
+    }
+
+    done.imageUploaded = true;
+    return true;
+}
+
+bool UploadThread::postRecording (const juce::String& rinPath, PublishedFile& done, int& status)
 {
     const auto fileName = uploadFileNameOf (rinPath);
     auto loaded = zarn::loadRinFile (juce::File (rinPath));
@@ -157,15 +224,11 @@ bool UploadThread::uploadRecording (const juce::String& rinPath, int& status)
     if (status != 200)
         return fail (status, reply);
 
-    const auto hashid = recordingReply.getString ("hashid");
-    const auto id = recordingReply.getString ("id");
+    done.entryPosted = true;
+    done.id = recordingReply.getString ("id");
+    done.hashid = recordingReply.getString ("hashid");
 
-    status = 0;
-    lastReply = ApiWrapper::uploadRin (curl, rinPath, "recording", id, &status);
-
-    if (status != 200)
-        return fail (status, lastReply);
-
+    // The release exists from now on, whatever happens to the file's other requests.
     CreatedRelease created { recordingReply.getString ("artist_name"), {}, {} };
 
     if (auto* albums = recordingReply.getArray ("albums"); albums != nullptr && ! albums->isEmpty())
@@ -176,41 +239,17 @@ bool UploadThread::uploadRecording (const juce::String& rinPath, int& status)
     }
 
     createdReleases.add (created);
-
-    // An image chosen for a release is sent only as the release's image.
-    recordingImages.removeIf ([this] (const RecordingImage& image) {
-        for (const auto& release : releaseImages)
-            for (const auto& attached : release.images)
-                if (attached.path == image.imagePath)
-                    return true;
-
-        return false;
-    });
-
-    for (const auto& image : recordingImages)
-    {
-        if (image.rinFileName != fileName)
-            continue;
-
-        if (! isReadable (image.imagePath))
-            return failLocally ("The image " + uploadFileNameOf (image.imagePath) + " could not be read.");
-
-        const auto credit = creditFor (image.imagePath);
-        status = 0;
-        lastReply = ApiWrapper::uploadImage (curl, image.imagePath, "recording", hashid, image.digest,
-                                             { credit.imagePath, credit.attribution, credit.attributionLink }, &status);
-
-        if (status != 200)
-            return fail (status, lastReply);
-
-        break;
-    }
-
     return true;
 }
 
 bool UploadThread::uploadReleaseImage (int& status)
 {
+    if (releaseImageUploaded)
+    {
+        status = 200;
+        return true;
+    }
+
     for (const auto& release : releaseImages)
     {
         for (const auto& image : release.images)
@@ -228,6 +267,7 @@ bool UploadThread::uploadReleaseImage (int& status)
             status = 0;
             lastReply = ApiWrapper::uploadImage (curl, image.path, "album", created->hashid, image.digest,
                                                  { credit.imagePath, credit.attribution, credit.attributionLink }, &status);
+            releaseImageUploaded = (status == 200);
             return true;
         }
     }

@@ -14,6 +14,9 @@ class RinListEntry;
     image. The run stops at the first request that does not answer 200 (a request that never
     reached the service counts as failed), records why and notifies the owner.
 
+    What a failed run published stays known (by RIN path) until a run succeeds: a retry sends
+    only what is missing, so nothing is published twice.
+
     The owner sets the inputs on the message thread while the thread is not running, starts it
     with launchThread() and reads the results after its handleAsyncUpdate() was called.
 */
@@ -67,6 +70,8 @@ private:
     bool failLocally (const juce::String& text);
 
     bool uploadRecording (const juce::String& rinPath, int& status);
+    bool postRecording (const juce::String& rinPath, PublishedFile& done, int& status);
+    PublishedFile& publishedFileFor (const juce::String& rinPath);
     bool uploadReleaseImage (int& status);
     void notifyOwner();
 
@@ -80,6 +85,8 @@ private:
     juce::Array<ImageCredit> imageCredits;
     juce::Array<ReleaseNotes> releaseNotes;
     juce::Array<CreatedRelease> createdReleases;
+    juce::Array<PublishedFile> publishedFiles;
+    bool releaseImageUploaded = false;
     juce::StringPairArray professionalHashids { true };
     juce::String verification, isPublic, isLocked, emails, userId;
     bool failed = false;

@@ -112,9 +112,7 @@ TEST_F (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQui
     const auto settingsShot = buildFolder().getChildFile ("orvane-trellisk-settings.png");
     settingsShot.deleteFile();
 
-    runDriver (service, { zarn::test::dataFile ("shell/drive_program.sh").getFullPathName(), program.getFullPathName(),
-                          screenshot.getFullPathName(), song.getFullPathName(), signedIn.getFullPathName(),
-                          settingsShot.getFullPathName() },
+    runDriver (service, { zarn::test::dataFile ("shell/drive_program.sh").getFullPathName(), program.getFullPathName(), screenshot.getFullPathName(), song.getFullPathName(), signedIn.getFullPathName(), settingsShot.getFullPathName() },
                signedIn);
 
     // The version and maintenance checks ask the service too: find the sign-in among them.
@@ -144,8 +142,7 @@ TEST_F (ProgramSmoke, StartsSignsInShowsItsMainWindowHandsOverASecondStartAndQui
 
 TEST_F (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
 {
-    const auto writeSong = [&] (const juce::String& fileName, const juce::String& title, const juce::String& track)
-    {
+    const auto writeSong = [&] (const juce::String& fileName, const juce::String& title, const juce::String& track) {
         zarn::Rin document;
         document.recording.artist_name = "Grace Hopper";
         document.recording.title = title;
@@ -167,9 +164,7 @@ TEST_F (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
 
     const auto startedAt = juce::Time::getCurrentTime() - juce::RelativeTime::seconds (2);
 
-    runDriver (service, { zarn::test::dataFile ("shell/drive_editor.sh").getFullPathName(), program.getFullPathName(),
-                          screenshot.getFullPathName(), first.getFullPathName(), second.getFullPathName(),
-                          signedIn.getFullPathName() },
+    runDriver (service, { zarn::test::dataFile ("shell/drive_editor.sh").getFullPathName(), program.getFullPathName(), screenshot.getFullPathName(), first.getFullPathName(), second.getFullPathName(), signedIn.getFullPathName() },
                signedIn);
     EXPECT_TRUE (screenshot.existsAsFile());
 
@@ -179,4 +174,36 @@ TEST_F (ProgramSmoke, OpensARinFileNamedOnItsCommandLineAndOneFromASecondStart)
     EXPECT_GE (first.getLastModificationTime(), startedAt) << "the command line's file was not listed";
     EXPECT_EQ (zarn::loadRinFile (first).rin.recording.title.get(), "First Song");
     EXPECT_EQ (zarn::loadRinFile (second).rin.recording.title.get(), "Second Song");
+}
+
+TEST_F (ProgramSmoke, LyricsTypedAndSavedWithCtrlSAreOnDiskAndTheRichFixtureSavesUnchanged)
+{
+    zarn::Rin document;
+    document.recording.artist_name = "Grace Hopper";
+    document.recording.title = "Typed Song";
+    const auto song = temp.getChildFile ("typed song.rin");
+    ASSERT_TRUE (zarn::saveRinFile (document, song));
+    const auto rich = temp.getChildFile ("rich.rin");
+    ASSERT_TRUE (zarn::test::dataFile ("editor/rich-recording.rin").copyFileTo (rich));
+    const auto anHourAgo = juce::Time::getCurrentTime() - juce::RelativeTime::hours (1);
+    rich.setLastModificationTime (anHourAgo);
+    const auto signedIn = temp.getChildFile ("signed-in");
+    const auto shots = buildFolder().getChildFile ("editor-walk");
+    shots.deleteRecursively();
+    ASSERT_TRUE (shots.createDirectory());
+
+    runDriver (service, { zarn::test::dataFile ("shell/drive_lyrics.sh").getFullPathName(), program.getFullPathName(), shots.getFullPathName(), song.getFullPathName(), rich.getFullPathName(), signedIn.getFullPathName() },
+               signedIn);
+
+    // Typed and saved with the box still focused: the lines are in the file.
+    EXPECT_EQ (zarn::loadRinFile (song).rin.recording.lyrics.get(), "Sing it loud\nsecond line");
+
+    // Saved without a question that stops it: written again, with its recording and participants.
+    EXPECT_GT (rich.getLastModificationTime(), anHourAgo + juce::RelativeTime::minutes (30));
+    const auto before = zarn::loadRinFile (zarn::test::dataFile ("editor/rich-recording.rin")).rin;
+    const auto after = zarn::loadRinFile (rich).rin;
+    EXPECT_EQ (after.recording.title.get(), before.recording.title.get());
+    EXPECT_EQ (after.recording.lyrics.get(), before.recording.lyrics.get());
+    EXPECT_EQ (after.getParticipants().size(), before.getParticipants().size());
+    EXPECT_EQ (shots.getNumberOfChildFiles (juce::File::findFiles, "*.png"), 6);
 }

@@ -85,26 +85,30 @@ TEST_F (Editor, SaveInTheQuestionGoesOnOnlyWhenTheFileWasWritten)
     };
 
     const Case cases[] = {
-        { "required information missing", [&] { open (song); shown().recording.artist_name = ""; },
-          {}, { "Main Artist and Song Name required" } },
+        { "required information missing", [&] { open (song); shown().recording.artist_name = ""; }, {}, { "Main Artist and Song Name required" } },
         { "Return to Editing", [&] {
-              open (song);
-              shown().addParticipant (zarn::Participant (false));
-              shown().recording.notes = "changed";
-          },
-          { answerReturnToEditing }, {} },
+             open (song);
+             shown().addParticipant (zarn::Participant (false));
+             shown().recording.notes = "changed";
+         },
+          { answerReturnToEditing },
+          {} },
         { "the file can't be written", [&] {
-              editor->newRinFile();
-              shown().recording.artist_name = "Artist";
-              shown().recording.title = "New";
-              prompts.chosenFiles = { { plainFile.getChildFile ("new.rin") } };
-          }, {}, { "Could not save file" } },
+             editor->newRinFile();
+             shown().recording.artist_name = "Artist";
+             shown().recording.title = "New";
+             prompts.chosenFiles = { { plainFile.getChildFile ("new.rin") } };
+         },
+          {},
+          { "Could not save file" } },
         { "Save As cancelled", [&] {
-              editor->newRinFile();
-              shown().recording.artist_name = "Artist";
-              shown().recording.title = "New";
-              prompts.chosenFiles = { {} };
-          }, {}, {} },
+             editor->newRinFile();
+             shown().recording.artist_name = "Artist";
+             shown().recording.title = "New";
+             prompts.chosenFiles = { {} };
+         },
+          {},
+          {} },
     };
 
     for (auto& c : cases)
@@ -360,8 +364,7 @@ TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
 
     editor->newRinFile();
     editor->newRinFile();
-    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
-                                                   newFolder.getChildFile ("new song (2).rin").getFullPathName() }));
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(), newFolder.getChildFile ("new song (2).rin").getFullPathName() }));
     EXPECT_EQ (state().selectedTab.get(), 1);
 
     // A file that appears under the new file's name meanwhile is not written over by Save.
@@ -375,8 +378,7 @@ TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
     EXPECT_EQ (prompts.chooserTitles, (juce::StringArray { "Select File to Save RIN As..." }));
     EXPECT_EQ (newSong.loadFileAsString(), "appeared meanwhile");
     EXPECT_EQ (titleOnDisk (target), "Fresh");
-    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(),
-                                                   target.getFullPathName() }))
+    EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(), target.getFullPathName() }))
         << "the unwritten entry gives way to the written file";
     EXPECT_EQ (state().selectedRinFile.get(), target.getFullPathName());
     EXPECT_FALSE (modified());
@@ -445,6 +447,120 @@ TEST_F (Editor, TextStillBeingTypedIsCommittedBeforeSaveAndSwitch)
     EXPECT_EQ (shown().recording.title.get(), "Typed again");
 
     editor->getContent().getPage (1).removeChildComponent (&field);
+}
+
+namespace
+{
+/** The text box under the component that shows the text, or nullptr. */
+juce::TextEditor* findBoxShowing (juce::Component& root, const juce::String& text)
+{
+    if (auto* box = dynamic_cast<juce::TextEditor*> (&root); box != nullptr && box->getText() == text)
+        return box;
+
+    for (auto* child : root.getChildren())
+        if (auto* box = findBoxShowing (*child, text))
+            return box;
+
+    return nullptr;
+}
+
+/** A song with a value in one text field of every page. */
+juce::File writeSongForEveryPage (const juce::File& file)
+{
+    zarn::Rin document;
+    document.recording.artist_name = "Artist";
+    document.recording.title = "Song";
+    document.recording.genre = "genre 1";
+    document.recording.lyrics = "lyrics 1";
+    document.recording.private_notes = "notes 1";
+    zarn::Equipment gear;
+    gear.name = "gear 1";
+    document.setEquipment ({ gear });
+    zarn::Participant singer;
+    singer.name = "Singer";
+    singer.email = "mail 1";
+    document.addParticipant (singer);
+    EXPECT_TRUE (zarn::saveRinFile (document, file));
+    return file;
+}
+} // namespace
+
+TEST_F (Editor, TextTypedIntoAnyPageIsPartOfSaveAndOfTheUnsavedCheck)
+{
+    const auto song = writeSongForEveryPage (folder.getChildFile ("song.rin"));
+    open (song);
+    editor->getContent().getParticipantEditor().getListManager().setAllCollapsed (false);
+
+    struct Case
+    {
+        const char* what;
+        int page;
+        std::function<juce::String (const zarn::Rin&)> stored;
+    };
+
+    const Case cases[] = {
+        { "recording details: genre", 1, [] (const zarn::Rin& d) { return d.recording.genre.get(); } },
+        { "participants: e-mail", 2, [] (const zarn::Rin& d) { return d.getParticipants()[0].email.get(); } },
+        { "equipment: name", 3, [] (const zarn::Rin& d) { return d.getEquipment()[0].name.get(); } },
+        { "lyrics", 4, [] (const zarn::Rin& d) { return d.recording.lyrics.get(); } },
+        { "notes", 5, [] (const zarn::Rin& d) { return d.recording.private_notes.get(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto before = c.stored (shown());
+        state().selectedTab = c.page;
+        juce::TextEditor* box = nullptr;
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return (box = findBoxShowing (editor->getContent().getPage (c.page), before)) != nullptr; }));
+
+        // Typed, the box still focused: nothing has reached the document yet.
+        box->moveCaretToEnd();
+        box->insertTextAtCaret (" typed");
+        ASSERT_FALSE (modified());
+
+        EXPECT_TRUE (editor->hasUnsavedInput());
+        EXPECT_EQ (c.stored (shown()), before + " typed");
+
+        box->insertTextAtCaret (" more");
+        prompts.told.clear();
+        editor->saveRin (true);
+        EXPECT_EQ (prompts.told, juce::StringArray ("File Saved"));
+        EXPECT_EQ (c.stored (zarn::loadRinFile (song).rin), before + " typed more");
+        EXPECT_FALSE (modified());
+    }
+
+    // Every way off the document asks about text still in a box, before anything else happens.
+    auto& lyrics = editor->getContent().getLyricsEditor().getTextEditor().getEditor();
+    const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
+    open (other, false);
+
+    struct Leaving
+    {
+        const char* what;
+        std::function<void()> run;
+    };
+
+    const Leaving ways[] = {
+        { "leave or quit", [&] { editor->prepareToLeave ([] (bool) {}); } },
+        { "close", [&] { editor->closeRinFile (song.getFullPathName()); } },
+        { "close all", [&] { editor->closeAllRinFiles(); } },
+        { "switch", [&] { editor->openRinFile (other.getFullPathName(), true, true); } },
+        { "new", [&] { editor->newRinFile(); } },
+    };
+
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE (way.what);
+        lyrics.insertTextAtCaret ("!");
+        const auto typed = lyrics.getText();
+        prompts.asked.clear();
+        prompts.answers = { answerCancel };
+        way.run();
+        EXPECT_EQ (prompts.asked, juce::StringArray ("Save changes"));
+        EXPECT_EQ (state().selectedRinFile.get(), song.getFullPathName());
+        EXPECT_EQ (shown().recording.lyrics.get(), typed);
+    }
 }
 
 TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)

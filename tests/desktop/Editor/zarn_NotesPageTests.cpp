@@ -115,27 +115,45 @@ TEST_F (NotesPages, RefusedDragsAndFilesLeaveTheTextAsItWas)
     }
 }
 
-TEST_F (NotesPages, TypedTextReachesThePropertyWhenTheBoxIsLeft)
+TEST_F (NotesPages, TypedTextIsSavedAndCountsAsAChangeWhileTheBoxKeepsTheFocus)
 {
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    open (song);
+
     auto& box = editor->getContent().getLyricsEditor().getTextEditor();
     auto& text = box.getEditor();
     text.setText ("a", false);
     text.getTextValue();
     ASSERT_EQ (shown().recording.lyrics.get(), "a");
+    editor->saveRin (false);
 
     text.moveCaretToEnd();
     EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::tabKey, {}, '\t')));
     EXPECT_TRUE (text.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
     text.insertTextAtCaret ("b");
     EXPECT_EQ (text.getText(), "a\t\nb");
-    EXPECT_EQ (shown().recording.lyrics.get(), "a") << "not yet written while the box keeps the focus";
 
-    text.focusLost (juce::Component::focusChangedByMouseClick);
-    pumpMessages (50);
-    EXPECT_EQ (shown().recording.lyrics.get(), "a\t\nb");
+    // Still in the box, the text is what leaving, closing or quitting asks about...
+    EXPECT_TRUE (editor->hasUnsavedInput());
     EXPECT_TRUE (modified());
 
+    // ...and what Ctrl+S writes.
+    prompts.told.clear();
+    text.insertTextAtCaret ("c");
+    ASSERT_TRUE (commandManager.invokeDirectly (CommandIds::saveRin, false));
+    EXPECT_EQ (prompts.told, juce::StringArray ("File Saved"));
+    EXPECT_EQ (zarn::loadRinFile (song).rin.recording.lyrics.get(), "a\t\nbc");
+    EXPECT_FALSE (modified());
+
+    // The notes box alike.
+    auto& notes = editor->getContent().getNotesEditor().getTextEditor().getEditor();
+    notes.insertTextAtCaret ("private");
+    EXPECT_TRUE (editor->hasUnsavedInput());
+    editor->saveRin (false);
+    EXPECT_EQ (zarn::loadRinFile (song).rin.recording.private_notes.get(), "private");
+
     // Another file's recording shows in both boxes.
+    editor->saveRin (false);
     zarn::Rin other;
     other.recording.artist_name = "B";
     other.recording.title = "Other";
@@ -143,7 +161,6 @@ TEST_F (NotesPages, TypedTextReachesThePropertyWhenTheBoxIsLeft)
     other.recording.private_notes = "other notes";
     const auto otherFile = folder.getChildFile ("other.rin");
     ASSERT_TRUE (zarn::saveRinFile (other, otherFile));
-    prompts.answers.push_back (answerDontSave);
     open (otherFile);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return text.getText() == "other lyrics"; }));
     EXPECT_EQ (editor->getContent().getNotesEditor().getTextEditor().getEditor().getText(), "other notes");
@@ -175,6 +192,16 @@ TEST (NotesPagesLayout, BoxesAndGuidelinesArePlaced)
     lyrics.getTextEditor().fileDragEnter ({}, 0, 0);
     const auto dragging = lyrics.createComponentSnapshot (lyrics.getLocalBounds());
     EXPECT_LT (dragging.getPixelAt (500, 500).getBrightness(), plain.getPixelAt (500, 500).getBrightness() * 0.5f);
+
+    // Its text stands out from the dark fill: light letters across the box's middle line.
+    const auto box = lyrics.getTextEditor().getBounds();
+    float brightest = 0.0f;
+
+    for (int x = box.getX(); x < box.getRight(); ++x)
+        for (int y = box.getCentreY() - 8; y <= box.getCentreY() + 8; ++y)
+            brightest = juce::jmax (brightest, dragging.getPixelAt (x, y).getBrightness());
+
+    EXPECT_GT (brightest, 0.8f) << "the overlay's text can be read";
     EXPECT_EQ (plain.getPixelAt (10, 10).getARGB(), 0xffe9e9e9u);
 
     juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile)

@@ -534,9 +534,11 @@ TEST_F (CloudLookup, LoadFromUrlReplacesTheParticipantButKeepsItsPlace)
     ASSERT_NE (popover, nullptr);
     type (popover->getAddressField(), professionalAddress (service, "pro-77?ref=share"));
     ASSERT_TRUE (popover->getOkButton().isEnabled());
+    host.prompts.queueAnswer (1);
     popover->getOkButton().triggerClick();
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return target.name.get() == "Zed"; }));
+    EXPECT_EQ (host.prompts.questions, juce::StringArray { "Replace participant details?" });
     EXPECT_EQ (shown<zarn::ParticipantURLPopover> (host.frame), nullptr);
     EXPECT_EQ (service.lastRequest().path, "/api/professionals/public/pro-77");
 
@@ -555,6 +557,42 @@ TEST_F (CloudLookup, LoadFromUrlReplacesTheParticipantButKeepsItsPlace)
     ASSERT_EQ (target.publisherRefList.size(), 1);
     EXPECT_EQ (target.getPublisherRefs()[0].name.get(), "");
     EXPECT_EQ (host.participant (0).name.get(), "First");
+}
+
+TEST_F (CloudLookup, LoadFromUrlSaysWhatItWouldRemoveAndCancelKeepsEverything)
+{
+    profiles.addProfessional ("pro-9", R"({"name": "Zed"})");
+    auto target = addParticipant (host.document, "1", "Old Name", { { "Voice", "Vocals" }, { "", "" } });
+    addPublisherRef (target, "1", "Pub", "50");
+    target.phone = "555";
+    target.notes = "private";
+    target.legal_name = "Legal";
+    const auto before = target.tree.createCopy();
+
+    // Cancel, and Escape, send nothing and change nothing.
+    for (auto answer : { 2, 0 })
+    {
+        SCOPED_TRACE (answer);
+        host.prompts.questions.clear();
+        host.prompts.questionMessages.clear();
+        host.prompts.queueAnswer (answer);
+        lookup.loadParticipantFromUrl (target, professionalAddress (service, "pro-9"), host.page);
+        EXPECT_EQ (host.prompts.questions, juce::StringArray { "Replace participant details?" });
+        EXPECT_TRUE (host.prompts.questionMessages[0].contains ("1 role, 1 publisher, contact details, notes and other personal details will be removed"))
+            << host.prompts.questionMessages[0];
+        pumpMessages (200);
+        EXPECT_EQ (service.requestCount(), 0u);
+        EXPECT_TRUE (target.tree.isEquivalentTo (before));
+    }
+
+    // A participant with no more than a name and identifiers is filled without a question.
+    auto bare = addParticipant (host.document, "2", "Bare");
+    bare.isni = "0000000121032683";
+    EXPECT_TRUE (ParticipantCloudLookup::describeReplacedData (bare).isEmpty());
+    host.prompts.questions.clear();
+    lookup.loadParticipantFromUrl (bare, professionalAddress (service, "pro-9"), host.page);
+    EXPECT_TRUE (host.prompts.questions.isEmpty());
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return bare.name.get() == "Zed"; }));
 }
 
 TEST_F (CloudLookup, LoadFromUrlLeavesTheParticipantWhenNoProfileComes)
@@ -581,6 +619,7 @@ TEST_F (CloudLookup, LoadFromUrlLeavesTheParticipantWhenNoProfileComes)
         SCOPED_TRACE (c.name);
         service.clearRequests();
         profiles.setProfessionalReply (c.reply);
+        host.prompts.queueAnswer (1);
         lookup.loadParticipantFromUrl (target, professionalAddress (service, "pro-1"), host.page);
         ASSERT_TRUE (waitForRequests (1));
         EXPECT_TRUE (target.tree.isEquivalentTo (before));

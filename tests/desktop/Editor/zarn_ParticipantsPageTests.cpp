@@ -121,13 +121,14 @@ TEST_F (ParticipantsPage, EditorsFollowTheListAndTheContentHeightCountsEveryEdit
     EXPECT_EQ (page().getEditor (0).getX(), 50);
     EXPECT_EQ (page().getEditor (0).getWidth(), page().getWidth() - 100);
 
-    // Every participant gets a role and a publisher row to edit.
+    // A participant without roles or publishers gets none from its editor: empty rows are
+    // shown for them instead.
     zarn::Participant bare (false);
     bare.name = "Eve";
     page().getListManager().appendParticipant (bare);
     EXPECT_EQ (bare.order_index.get(), "5");
-    EXPECT_EQ (bare.roleList.size(), 1);
-    EXPECT_EQ (bare.publisherRefList.size(), 1);
+    EXPECT_EQ (bare.roleList.size(), 0);
+    EXPECT_EQ (bare.publisherRefList.size(), 0);
 }
 
 TEST_F (ParticipantsPage, AppendingNumbersFromTheEditorsOnThePage)

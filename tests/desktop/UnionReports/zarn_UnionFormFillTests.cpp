@@ -88,16 +88,16 @@ TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
     const auto json = form.toJson();
     EXPECT_EQ (oneLine (json["recordings"]),
                oneLine (R"([{"title":"Night Drive","track_number":"1","num_minutes":"03","recording_reference":0},)"
-               R"({"title":"Low Tide","track_number":"2","num_minutes":"04","recording_reference":1}])"));
+                        R"({"title":"Low Tide","track_number":"2","num_minutes":"04","recording_reference":1}])"));
 
     // Maria sang on both recordings and is one row; Sam sang on the first only.
     EXPECT_EQ (oneLine (json["professionals"]),
                oneLine (R"([{"name":"Maria L. Lopez","is_featured":true,"address":"5 Elm Street, Apt 2","city":"Berkeley",)"
-               R"("state":"CA","post_code":"94704","ssn":"XXX-XX-6789","recording_ids":[0,1]},)"
-               R"({"name":"Sam Reed","is_featured":false,"address":"77 Hill Avenue","city":"Oakland",)"
-               R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]},)"
-                       R"({"name":"Lee Park","is_featured":false,"address":"","city":"",)"
-                       R"("state":"","post_code":"","ssn":"","recording_ids":[0]}])"));
+                        R"("state":"CA","post_code":"94704","ssn":"XXX-XX-6789","recording_ids":[0,1]},)"
+                        R"({"name":"Sam Reed","is_featured":false,"address":"77 Hill Avenue","city":"Oakland",)"
+                        R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]},)"
+                        R"({"name":"Lee Park","is_featured":false,"address":"","city":"",)"
+                        R"("state":"","post_code":"","ssn":"","recording_ids":[0]}])"));
 
     EXPECT_EQ (form.getProfessionalsWithAddress().size(), 2);
     EXPECT_EQ (form.getProfessionalsWithSsn().size(), 2);
@@ -216,7 +216,11 @@ TEST (UnionFormFill, BuildersFollowTheParticipantsData)
     EXPECT_FALSE (neither.is_performer.get());
     EXPECT_FALSE (neither.is_producer.get());
 
-    struct Case { const char* duration; const char* minutes; };
+    struct Case
+    {
+        const char* duration;
+        const char* minutes;
+    };
     for (const auto& c : { Case { "0:03:25", "03" }, Case { "0:04:10", "04" }, Case { "325", "" }, Case { "", "" }, Case { "3:25", "25" } })
     {
         SCOPED_TRACE (c.duration);
@@ -258,13 +262,16 @@ TEST (UnionFormFill, MergingFillsOnlyEmptyValuesAndNeverRepeatsADigit)
     EXPECT_EQ (first.ssn.get(), "1234");
     EXPECT_FALSE (first.is_featured.get());
 
+    // The musicians' four yes/no flags follow the same rule: the row merged into keeps its own.
     auto a = zarn::UnionProfessional();
     a.employees_name = "Bo";
     a.is_performer = true;
+    a.is_leader = true;
     a.id_of_tunes = "2";
     auto b = zarn::UnionProfessional();
     b.employees_name = "Bo";
     b.is_producer = true;
+    b.is_featured = true;
     b.home_address = "2 Lane";
     b.id_of_tunes = "02";
 
@@ -272,7 +279,9 @@ TEST (UnionFormFill, MergingFillsOnlyEmptyValuesAndNeverRepeatsADigit)
     EXPECT_EQ (a.id_of_tunes.get(), "20");
     EXPECT_EQ (a.home_address.get(), "2 Lane");
     EXPECT_TRUE (a.is_performer.get());
-    EXPECT_TRUE (a.is_producer.get());
+    EXPECT_TRUE (a.is_leader.get());
+    EXPECT_FALSE (a.is_producer.get());
+    EXPECT_FALSE (a.is_featured.get());
 }
 
 TEST (UnionFormFill, NewFormsAndResetsHoldTheirDefaults)
@@ -301,8 +310,8 @@ TEST (UnionFormFill, NewFormsAndResetsHoldTheirDefaults)
     const zarn::UnionProfessional musician;
     EXPECT_EQ (oneLine (zarn::ValueTreeHelpers::getPropertiesAsJSON (musician.tree)),
                oneLine (R"({"employees_name":"","home_address":"","city":"","state":"","post_code":"","social_security_number":"",)"
-               R"("is_leader":false,"is_featured":false,"is_producer":false,"is_performer":false,"cartage_type":"",)"
-               R"("scale_type":"","local_union_no":"","card_no":"","no_of_doubles":"0","id_of_tunes":""})"));
+                        R"("is_leader":false,"is_featured":false,"is_producer":false,"is_performer":false,"cartage_type":"",)"
+                        R"("scale_type":"","local_union_no":"","card_no":"","no_of_doubles":"0","id_of_tunes":""})"));
     EXPECT_EQ (musician.tree.getNumChildren(), 1);
     EXPECT_EQ (musician.roleList.size(), 0);
 

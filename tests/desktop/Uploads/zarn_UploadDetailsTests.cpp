@@ -72,6 +72,24 @@ TEST (UploadDetails, TheTermsAreAcceptedOnlyWhenAllThreeAreTicked)
     EXPECT_EQ (listener.clicks, 3);
 }
 
+TEST (UploadDetails, TheTermsBoxShowsTheOperatorsTextOrSaysThatThisBuildHasNone)
+{
+    // This build carries no terms text: the box says so and where the terms are read.
+    TermsBComponent terms (nullptr);
+    const auto shown = terms.termsText.getText();
+    EXPECT_EQ (shown.removeCharacters ("\r\n"), TermsBComponent::termsOfUse ("").removeCharacters ("\r\n"));
+    EXPECT_TRUE (shown.startsWith ("This build of the program carries no terms of use text.")) << shown;
+    EXPECT_TRUE (shown.contains (zarn::getWebsiteBaseUrl())) << shown;
+    EXPECT_FALSE (shown.contains ("1.")) << "no terms of its own making";
+
+    for (auto blank : { "", " \r\n\t" })
+        EXPECT_EQ (TermsBComponent::termsOfUse (blank), TermsBComponent::termsOfUse (""));
+
+    // The operator's text, once a build carries it, is shown as it is.
+    const juce::String legal ("Orvane Vellomar\r\nTerms of Use\r\n1. Scope.");
+    EXPECT_EQ (TermsBComponent::termsOfUse (legal), legal);
+}
+
 TEST (UploadDetails, VerificationNeedsAMethodAndForgetsTheTogglesWhenHidden)
 {
     struct Page : public juce::Component, public juce::ApplicationCommandTarget

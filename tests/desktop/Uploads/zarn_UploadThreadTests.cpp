@@ -71,7 +71,9 @@ protected:
     }
 
     /** Two files of one release; an image for the first file, a cover for the release. */
-    void prepareTwoFiles()
+    void prepareTwoFiles() { prepareTwoFiles (thread); }
+
+    void prepareTwoFiles (UploadThread& thread)
     {
         thread.setRinPaths ({ first.getFullPathName(), second.getFullPathName() });
         thread.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { songImage.getFullPathName(), "songdigest", "one.rin" } });
@@ -233,10 +235,10 @@ TEST_F (UploadThreadTest, LocalProblemsStopTheRunBeforeAnyRequestForThatFile)
     EXPECT_TRUE (thread.getMessage().contains ("broken.rin")) << thread.getMessage();
     EXPECT_EQ (targets (service.requests()), (std::vector<std::string> { "GET /api/batch/", "POST /api/surge/recordings", "POST /api/rin" }));
 
-    // An image that can't be read fails before its request.
+    // An image that can't be read fails before its request (the first file went out already).
     service.clearRequests();
-    thread.setRinPaths ({ first.getFullPathName() });
-    thread.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { folder.getChildFile ("gone.png").getFullPathName(), "d", "one.rin" } });
+    thread.setRinPaths ({ second.getFullPathName() });
+    thread.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { folder.getChildFile ("gone.png").getFullPathName(), "d", "two.rin" } });
     thread.run();
 
     EXPECT_TRUE (thread.hasFailed());
@@ -265,24 +267,77 @@ TEST_F (UploadThreadTest, AFailedBatchRequestLeavesTheRecordingsWithoutTheBatchH
     EXPECT_FALSE (service.requests()[1].hasHeader ("Vellomar-Batch-Id"));
 }
 
-TEST_F (UploadThreadTest, ARetryLinksToTheReleaseAndParticipantsOfTheFailedRun)
+TEST_F (UploadThreadTest, ARetrySendsOnlyWhatTheFailedRunDidNotPublish)
 {
-    routes.answerAt (UploadStandIn::imagesPath, 1, StandInReply::json (500, R"({"message": "later"})"));
-    thread.setRinPaths ({ first.getFullPathName() });
-    thread.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { songImage.getFullPathName(), "d", "one.rin" } });
-    thread.run();
-    ASSERT_TRUE (thread.hasFailed());
+    const std::string batch = "GET /api/batch/", recording = "POST /api/surge/recordings", rin = "POST /api/rin",
+                      image = "POST /api/images";
 
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        int occurrence;
+        std::vector<std::string> retried;
+    };
+
+    const Case cases[] = {
+        { "first recording", UploadStandIn::recordingsPath, 1, { batch, recording, rin, image, recording, rin, image } },
+        { "first RIN", UploadStandIn::rinPath, 1, { batch, rin, image, recording, rin, image } },
+        { "first image", UploadStandIn::imagesPath, 1, { batch, image, recording, rin, image } },
+        { "second recording", UploadStandIn::recordingsPath, 2, { batch, recording, rin, image } },
+        { "second RIN, connection lost", UploadStandIn::rinPath, 2, { batch, rin, image } },
+        { "release image", UploadStandIn::imagesPath, 2, { batch, image } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        zarn::test::StandInService fresh;
+        zarn::test::ScopedStandInEndpoints freshEndpoints (fresh);
+        UploadStandIn freshRoutes (fresh);
+        freshRoutes.answerAt (c.path, c.occurrence, c.path == UploadStandIn::rinPath && c.occurrence == 2 ? StandInReply::closeConnection() : StandInReply::json (500, R"({"message": "later"})"));
+        Notifications notified;
+        UploadThread run (&notified, nullptr);
+
+        prepareTwoFiles (run);
+        run.run();
+        ASSERT_TRUE (run.hasFailed());
+
+        // The wizard sets the same inputs again for the retry.
+        fresh.clearRequests();
+        prepareTwoFiles (run);
+        run.run();
+
+        EXPECT_FALSE (run.hasFailed());
+        const auto requests = fresh.requests();
+        EXPECT_EQ (targets (requests), c.retried);
+
+        // What goes again still points at what the failed run published.
+        for (const auto& request : requests)
+        {
+            const auto firstWasPublished = c.path != UploadStandIn::recordingsPath || c.occurrence != 1;
+
+            if (firstWasPublished && request.path == UploadStandIn::recordingsPath && jsonOf (request)["title"].toString() == "Song Two")
+            {
+                EXPECT_EQ (firstAlbum (request)["hashid"].toString(), "album-1");
+                EXPECT_EQ (professionalHashid (request, "ann lee"), "pro-Ann Lee");
+            }
+        }
+
+        if (juce::String (c.name) == "first image")
+        {
+            EXPECT_EQ (uploadField (requests[1], "recording"), "rec-1");
+        }
+    }
+
+    // A run that succeeds forgets what was published: the next upload sends everything.
+    prepareTwoFiles();
+    thread.run();
+    ASSERT_FALSE (thread.hasFailed());
     service.clearRequests();
-    thread.setRinPaths ({ first.getFullPathName() });
-    thread.setRecordingImages (juce::Array<RecordingImage>());
+    prepareTwoFiles();
     thread.run();
-
-    EXPECT_FALSE (thread.hasFailed());
-    const auto post = service.requests()[1];
-    EXPECT_EQ (firstAlbum (post)["hashid"].toString(), "album-1");
-    EXPECT_EQ (professionalHashid (post, "Ann Lee"), "pro-Ann Lee");
-    EXPECT_EQ (professionalHashid (post, "Bo Ray"), "pro-Bo Ray");
+    EXPECT_EQ (service.requests().size(), 7u);
 }
 
 TEST_F (UploadThreadTest, ReleasesLinkOnlyOnAnExactArtistAndTitle)

@@ -13,3 +13,4 @@
 #include "zarn_EditableLabel.h"
 #include "zarn_EditableSSNLabel.h"
 #include "zarn_EditableAddressLabel.h"
+#include "zarn_TypedText.h"

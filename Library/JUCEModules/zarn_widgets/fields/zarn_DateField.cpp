@@ -29,8 +29,7 @@ DateField::DateField (const juce::String& captionText, int captionWidth_, bool w
     if (withTodayLink)
     {
         todayLink = std::make_unique<juce::HyperlinkButton> ("use today's date", juce::URL());
-        todayLink->onClick = [this]
-        {
+        todayLink->onClick = [this] {
             auto today = juce::Time::getCurrentTime();
             setDateText (juce::String (today.getYear()) + "-" + juce::String (today.getMonth() + 1) + "-"
                          + juce::String (today.getDayOfMonth()));
@@ -50,31 +49,12 @@ DateField::~DateField()
 
 void DateField::setDateText (const juce::String& text)
 {
-    auto clearBoxes = [this]
-    {
-        for (auto* box : { (juce::ComboBox*) &yearBox, (juce::ComboBox*) &monthBox, (juce::ComboBox*) &dayBox })
-            box->setSelectedId (0, juce::sendNotificationAsync);
-    };
-
-    if (text.isEmpty())
-    {
-        clearBoxes();
-        return;
-    }
-
+    // Only shows: a box's change notification would write the shown text back over the value.
     juce::StringArray parts;
     parts.addTokens (text, "-", "\"");
 
-    if (parts.size() != 3)
-    {
-        clearBoxes();
-
-        // Boxes that were already empty send nothing, so clear a malformed value here too.
-        if (dateValue.toString().isNotEmpty())
-            dateValue = juce::String();
-
-        return;
-    }
+    if (text.isEmpty() || parts.size() > 3)
+        parts.clear();
 
     auto padded = [] (const juce::String& part) { return isDigits (part) ? part.paddedLeft ('0', 2) : juce::String(); };
 
@@ -103,6 +83,7 @@ void DateField::updateValue()
 void DateField::clear()
 {
     setDateText ({});
+    dateValue = juce::String();
 }
 
 void DateField::comboBoxChanged (juce::ComboBox* comboBox)

@@ -4,19 +4,18 @@ namespace zarn
 {
 /**
     A captioned date edited with a year, a month and a day box, held in one value as the text
-    year-month-day (for example 2021-04-07). A stored text is shown as it is (2021-4-7 selects
-    2021, 04 and 07) and written back only when a box changes; a text that is not three
-    "-"-separated parts is cleared. Optionally offers a "use today's date" link below the boxes.
+    year-month-day (for example 2021-04-07). A stored text is shown as well as the boxes can
+    (2021-4-7 selects 2021, 04 and 07; 2019-05 selects 2019 and 05) and stays as it is, whatever
+    its form, until the user changes a box. Optionally offers a "use today's date" link below
+    the boxes.
 */
-class DateField : public juce::Component,
-                  private juce::ComboBox::Listener,
-                  private juce::Value::Listener
+class DateField : public juce::Component, private juce::ComboBox::Listener, private juce::Value::Listener
 {
 public:
     DateField (const juce::String& captionText, int captionWidth, bool withTodayLink);
     ~DateField() override;
 
-    /** Shows the date text in the boxes without writing it back (see the class notes). */
+    /** Shows the date text in the boxes without writing anything to the value. */
     void setDateText (const juce::String& text);
 
     /** year-month-day as the boxes show it, or the empty text when all three are empty. */
@@ -25,7 +24,7 @@ public:
     /** Writes getDateText() into the date value. */
     void updateValue();
 
-    /** Sets the three boxes to nothing selected; their notifications then empty the value. */
+    /** Sets the three boxes to nothing selected and empties the value. */
     void clear();
 
     juce::Value& getDateValue() noexcept { return dateValue; }

@@ -77,8 +77,8 @@ void FileDropTextBox::paintOverChildren (juce::Graphics& g)
     if (! draggingFile)
         return;
 
-    g.fillAll (juce::Colour (0xb2000000));
-    g.setColour (juce::Colours::black);
+    g.fillAll (overlayColour);
+    g.setColour (overlayTextColour);
     g.setFont (zarn::Fonts::getRobotoBold().withHeight (overlayTextHeight));
     g.drawFittedText ("Drop file to enter its contents", getLocalBounds(), juce::Justification::centred, 1);
 }

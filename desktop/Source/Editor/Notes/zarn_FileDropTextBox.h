@@ -33,6 +33,10 @@ public:
     void fileDragExit (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
+    /** The dragging overlay: a dark fill with light text on it. */
+    static inline const juce::Colour overlayColour { 0xb2000000 };
+    static inline const juce::Colour overlayTextColour { 0xffffffff };
+
     /** Files larger than this are refused. */
     static constexpr juce::int64 maximumFileSize = 4 * 1024 * 1024;
 

@@ -393,11 +393,39 @@ void ParticipantCloudLookup::loadParticipantFromUrl (zarn::Participant participa
         return;
     }
 
-    if (isBusy (*urlThread, urlAwaited))
+    const auto replaced = describeReplacedData (participant);
+
+    if (refusedWhileUrlLoadRuns())
+        return;
+
+    if (replaced.isEmpty())
     {
-        host.getPrompts().tell (loadStillRunning());
+        requestParticipant (participant, address);
         return;
     }
+
+    juce::WeakReference<ParticipantCloudLookup> self (this);
+    host.getPrompts().ask (Alerts::replaceParticipantDetails (replaced), [self, participant, address] (int answer) {
+        // "Replace" is the first button; "Cancel" and Escape keep everything.
+        if (self != nullptr && answer == 1)
+            self->requestParticipant (participant, address);
+    });
+}
+
+bool ParticipantCloudLookup::refusedWhileUrlLoadRuns()
+{
+    if (! isBusy (*urlThread, urlAwaited))
+        return false;
+
+    host.getPrompts().tell (loadStillRunning());
+    return true;
+}
+
+void ParticipantCloudLookup::requestParticipant (zarn::Participant participant, const juce::URL& address)
+{
+    // The question may have stayed open while another load started.
+    if (refusedWhileUrlLoadRuns())
+        return;
 
     urlThread->address.emplace (address);
     urlThread->completion = [this, participant] {
@@ -407,6 +435,47 @@ void ParticipantCloudLookup::loadParticipantFromUrl (zarn::Participant participa
 
     urlAwaited = true;
     urlThread->startThread (requestPriority);
+}
+
+juce::StringArray ParticipantCloudLookup::describeReplacedData (const zarn::Participant& participant)
+{
+    const auto anyFilled = [] (std::initializer_list<const juce::CachedValue<juce::String>*> values) {
+        return std::any_of (values.begin(), values.end(), [] (auto* value) { return value->get().trim().isNotEmpty(); });
+    };
+    const auto counted = [] (int count, const juce::String& noun) {
+        return juce::String (count) + " " + noun + (count == 1 ? "" : "s");
+    };
+
+    int roles = 0, publishers = 0;
+
+    for (const auto& role : participant.getRoles())
+        if (role.category.get().isNotEmpty() || role.detail.get().isNotEmpty())
+            ++roles;
+
+    for (const auto& reference : participant.getPublisherRefs())
+        if (reference.name.get().isNotEmpty() || reference.split.get().isNotEmpty())
+            ++publishers;
+
+    const auto& p = participant;
+    juce::StringArray lost;
+
+    if (roles > 0)
+        lost.add (counted (roles, "role"));
+
+    if (publishers > 0)
+        lost.add (counted (publishers, "publisher"));
+
+    if (anyFilled ({ &p.email, &p.phone, &p.address1, &p.address2, &p.city, &p.state, &p.post_code, &p.country, &p.manager, &p.attorney }))
+        lost.add ("contact details");
+
+    if (anyFilled ({ &p.notes }))
+        lost.add ("notes");
+
+    if (anyFilled ({ &p.legal_name, &p.other_aliases, &p.birth_date, &p.participation_date, &p.country_of_performance,
+                     &p.rights_organization, &p.ssn, &p.apple_artist_id }))
+        lost.add ("other personal details");
+
+    return lost;
 }
 
 void ParticipantCloudLookup::onParticipantLoaded (zarn::Participant participant)

@@ -46,7 +46,14 @@ public:
     void lookUpProfile (const juce::String& text, bool invite);
     void addLookedUpParticipant (zarn::CloudProfileResult profile);
     void showUrlPopover (zarn::Participant participant);
+
+    /** Fills the participant from the profile page at the address. A participant holding more
+        than a name and identifiers is replaced only after the user agreed. */
     void loadParticipantFromUrl (zarn::Participant participant, const juce::String& text, juce::Component& alertOwner);
+
+    /** What a profile loaded over the participant would remove, in words ("2 roles",
+        "contact details", ...); empty when it holds nothing beyond its name and identifiers. */
+    static juce::StringArray describeReplacedData (const zarn::Participant& participant);
 
     /** True while studios and publishers chosen in the association chooser are appended. */
     bool isAddingAssociations() const noexcept { return addingAssociations; }
@@ -67,6 +74,8 @@ private:
     void invite (Invitation invitation);
     void startNextInvitation();
     void onInviteFinished();
+    bool refusedWhileUrlLoadRuns();
+    void requestParticipant (zarn::Participant participant, const juce::URL& address);
     void onParticipantLoaded (zarn::Participant participant);
     void showPopover (zarn::PopoverComponent& popover);
 
@@ -81,5 +90,6 @@ private:
     std::unique_ptr<ParticipantAssociationChooser> associationChooser;
     std::unique_ptr<zarn::ParticipantURLPopover> urlPopover;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (ParticipantCloudLookup)
     JUCE_DECLARE_NON_COPYABLE (ParticipantCloudLookup)
 };

@@ -17,9 +17,6 @@ ParticipantEditor::ParticipantEditor (const juce::ValueTree& tree, juce::UndoMan
             onDelete();
     };
 
-    participant.addDefaultPublisherRef();
-    participant.addDefaultRole();
-
     if (! collapsedState)
         buildExpandedEditor();
 

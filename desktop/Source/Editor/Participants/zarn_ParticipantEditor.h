@@ -12,8 +12,8 @@
 class ParticipantEditor : public zarn::DraggableComponent
 {
 public:
-    /** Shares the participant's tree. Gives an empty role list one default role and an empty
-        publisher list one default reference (this writes to the document). */
+    /** Shares the participant's tree; building the editor writes nothing to it (an empty role
+        or publisher list shows an empty row that joins the list once it is edited). */
     ParticipantEditor (const juce::ValueTree& tree, juce::UndoManager* undoManager, zarn::RoleReferenceItemManager* referenceItems,
                        zarn::LocalProfileManager* profileManager, bool startCollapsed, zarn::Prompts& prompts);
     ~ParticipantEditor() override;

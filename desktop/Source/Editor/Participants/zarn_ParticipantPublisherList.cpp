@@ -2,15 +2,27 @@
 
 #include "zarn_ParticipantRows.h"
 
+namespace
+{
+juce::ValueTree treeOfRow (const PublisherField& row)
+{
+    return row.getPublisherRef().tree;
+}
+} // namespace
+
 ParticipantPublisherList::ParticipantPublisherList (const juce::ValueTree& publisherRefList, juce::UndoManager* um,
                                                     const juce::ValueTree& publisherItemList)
-    : publisherRefListTree (publisherRefList), undoManager (um), publisherItems (publisherItemList)
+    : publisherRefListTree (publisherRefList), undoManager (um), publisherItems (publisherItemList),
+      standIn (publisherRefList, um, [] { return zarn::PublisherRef::createDefaultTree(); })
 {
     publisherRefListTree.addListener (this);
 
     for (auto child : publisherRefListTree)
         if (child.hasType (zarn::IDs::PUBLISHER_REF))
             addPublisherField (child);
+
+    if (publisherFields.isEmpty())
+        addPublisherField (standIn.create());
 }
 
 ParticipantPublisherList::~ParticipantPublisherList()
@@ -27,7 +39,11 @@ void ParticipantPublisherList::addPublisherField (const juce::ValueTree& publish
     auto* row = new PublisherField (publisherRefTree, undoManager, publisherItems, ! publisherFields.isEmpty());
 
     row->onRemove = [this, tree = publisherRefTree] { publisherRefListTree.removeChild (tree, undoManager); };
-    row->onAdd = [this] { publisherRefListTree.appendChild (zarn::PublisherRef::createDefaultTree(), undoManager); };
+    row->onAdd = [this] {
+        // A second row means the empty first one is meant too.
+        standIn.adopt();
+        publisherRefListTree.appendChild (zarn::PublisherRef::createDefaultTree(), undoManager);
+    };
     row->onCreateNewPublisher = [this, tree = publisherRefTree] {
         if (listener != nullptr)
             listener->createNewPublisher (zarn::Participant (publisherRefListTree.getParent(), undoManager),
@@ -50,8 +66,12 @@ int ParticipantPublisherList::getContentHeight()
 
 void ParticipantPublisherList::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
-    if (parent != publisherRefListTree || ! child.hasType (zarn::IDs::PUBLISHER_REF))
+    // The empty row's own item joining the list keeps its row.
+    if (parent != publisherRefListTree || ! child.hasType (zarn::IDs::PUBLISHER_REF)
+        || ParticipantRows::hasRowFor (publisherFields, child, treeOfRow))
         return;
+
+    ParticipantRows::removeStandInRow (publisherFields, standIn, treeOfRow);
 
     addPublisherField (child);
     resized();
@@ -65,7 +85,10 @@ void ParticipantPublisherList::valueTreeChildRemoved (juce::ValueTree& parent, j
     if (parent != publisherRefListTree || ! child.hasType (zarn::IDs::PUBLISHER_REF))
         return;
 
-    ParticipantRows::removeRowOf (publisherFields, child, [] (const PublisherField& row) { return row.getPublisherRef().tree; });
+    ParticipantRows::removeRowOf (publisherFields, child, treeOfRow);
+
+    if (publisherFields.isEmpty())
+        addPublisherField (standIn.create());
 
     resized();
 

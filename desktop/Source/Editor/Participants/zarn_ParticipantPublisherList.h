@@ -1,10 +1,12 @@
 #pragma once
 
+#include "zarn_ParticipantRows.h"
 #include "zarn_PublisherField.h"
 
 /**
     The publisher rows of the expanded participant editor, one per PUBLISHER_REF of the
-    participant. It reports rows added or removed and a row's wish to create a new publisher.
+    participant, or one empty row while it has none (its reference joins the list once it is
+    edited). It reports rows added or removed and a row's wish to create a new publisher.
 */
 class ParticipantPublisherList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
@@ -52,6 +54,7 @@ private:
     juce::UndoManager* undoManager = nullptr;
     juce::ValueTree publisherItems;
     juce::OwnedArray<PublisherField> publisherFields;
+    ParticipantRows::StandInItem standIn;
     Listener* listener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantPublisherList)

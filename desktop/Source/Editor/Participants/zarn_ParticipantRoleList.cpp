@@ -2,14 +2,26 @@
 
 #include "zarn_ParticipantRows.h"
 
+namespace
+{
+juce::ValueTree treeOfRow (const ParticipantRoleEditor& row)
+{
+    return row.getRole().tree;
+}
+} // namespace
+
 ParticipantRoleList::ParticipantRoleList (const juce::ValueTree& roleList, juce::UndoManager* um, const juce::ValueTree& studioItemList)
-    : roleListTree (roleList), undoManager (um), studioItems (studioItemList)
+    : roleListTree (roleList), undoManager (um), studioItems (studioItemList),
+      standIn (roleList, um, [] { return zarn::Role::createDefaultTree(); })
 {
     roleListTree.addListener (this);
 
     for (auto child : roleListTree)
         if (child.hasType (zarn::IDs::ROLE))
             addRoleEditor (child);
+
+    if (roleEditors.isEmpty())
+        addRoleEditor (standIn.create());
 
     setOpaque (true);
 }
@@ -29,9 +41,14 @@ void ParticipantRoleList::addRoleEditor (const juce::ValueTree& roleTree)
 
     row->onAddOrRemove = [this, isNotFirst, tree = roleTree] {
         if (isNotFirst)
+        {
             roleListTree.removeChild (tree, undoManager);
-        else
-            roleListTree.appendChild (zarn::Role::createDefaultTree(), undoManager);
+            return;
+        }
+
+        // A second row means the empty first one is meant too.
+        standIn.adopt();
+        roleListTree.appendChild (zarn::Role::createDefaultTree(), undoManager);
     };
 
     row->onCreateNewStudio = [this, tree = roleTree] {
@@ -66,8 +83,11 @@ void ParticipantRoleList::valueTreePropertyChanged (juce::ValueTree& tree, const
 
 void ParticipantRoleList::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
-    if (parent != roleListTree || ! child.hasType (zarn::IDs::ROLE))
+    // The empty row's own item joining the list keeps its row.
+    if (parent != roleListTree || ! child.hasType (zarn::IDs::ROLE) || ParticipantRows::hasRowFor (roleEditors, child, treeOfRow))
         return;
+
+    ParticipantRows::removeStandInRow (roleEditors, standIn, treeOfRow);
 
     addRoleEditor (child);
     resized();
@@ -81,7 +101,10 @@ void ParticipantRoleList::valueTreeChildRemoved (juce::ValueTree& parent, juce::
     if (parent != roleListTree || ! child.hasType (zarn::IDs::ROLE))
         return;
 
-    ParticipantRows::removeRowOf (roleEditors, child, [] (const ParticipantRoleEditor& row) { return row.getRole().tree; });
+    ParticipantRows::removeRowOf (roleEditors, child, treeOfRow);
+
+    if (roleEditors.isEmpty())
+        addRoleEditor (standIn.create());
 
     resized();
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "zarn_ParticipantRoleEditor.h"
+#include "zarn_ParticipantRows.h"
 
 /**
     The role rows of the expanded participant editor, one per ROLE of the participant's role
-    list. It reports rows added or removed, every change of a role's category, and a row's wish
-    to create a new studio.
+    list, or one empty row while the list has none (its role joins the list once it is edited).
+    It reports rows added or removed, every change of a role's category, and a row's wish to
+    create a new studio.
 */
 class ParticipantRoleList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
@@ -57,6 +59,7 @@ private:
     juce::UndoManager* undoManager = nullptr;
     juce::OwnedArray<ParticipantRoleEditor> roleEditors;
     juce::ValueTree studioItems;
+    ParticipantRows::StandInItem standIn;
     Listener* listener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantRoleList)

@@ -39,3 +39,88 @@ void removeRowOf (juce::OwnedArray<Row>& rows, const juce::ValueTree& tree, Tree
     }
 }
 } // namespace ParticipantRows
+
+namespace ParticipantRows
+{
+/**
+    The item of the empty row that a list shows while the document's list holds none of its
+    kind: a tree of its own, outside the document, that joins the list (appended through the
+    list's undo manager) as soon as one of its values is changed. Until then opening a file
+    and showing its editors adds nothing to the document.
+*/
+class StandInItem : private juce::ValueTree::Listener
+{
+public:
+    StandInItem (const juce::ValueTree& listTree, juce::UndoManager* um, std::function<juce::ValueTree()> createDefaultTree)
+        : list (listTree), undoManager (um), createDefault (std::move (createDefaultTree))
+    {
+    }
+
+    ~StandInItem() override { drop(); }
+
+    /** A new stand-in item (replacing the one there was). */
+    juce::ValueTree create()
+    {
+        drop();
+        item = createDefault();
+        item.addListener (this);
+        return item;
+    }
+
+    /** Forgets the stand-in item; it never joins the list. */
+    void drop()
+    {
+        item.removeListener (this);
+        item = {};
+    }
+
+    /** Appends the stand-in item to the list now; nothing when there is none. */
+    void adopt()
+    {
+        if (! item.isValid())
+            return;
+
+        auto joining = item;
+        drop();
+        list.appendChild (joining, undoManager);
+    }
+
+    bool isStandIn (const juce::ValueTree& tree) const { return item.isValid() && tree == item; }
+
+private:
+    // The change goes on to the item's new parents once it is in the list, so the document
+    // sees it as the edit it is.
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { adopt(); }
+
+    juce::ValueTree list;
+    juce::UndoManager* undoManager = nullptr;
+    std::function<juce::ValueTree()> createDefault;
+    juce::ValueTree item;
+};
+
+/** Removes the row of the stand-in item and drops the item: a real item takes its place. */
+template <typename Row, typename TreeOfRow>
+void removeStandInRow (juce::OwnedArray<Row>& rows, StandInItem& standIn, TreeOfRow treeOf)
+{
+    for (int i = 0; i < rows.size(); ++i)
+    {
+        if (standIn.isStandIn (treeOf (*rows[i])))
+        {
+            standIn.drop();
+            rows.remove (i);
+            return;
+        }
+    }
+}
+
+/** True when one of the rows shows the tree. */
+template <typename Row, typename TreeOfRow>
+bool hasRowFor (const juce::OwnedArray<Row>& rows, const juce::ValueTree& tree, TreeOfRow treeOf)
+{
+    for (auto* row : rows)
+        if (treeOf (*row) == tree)
+            return true;
+
+    return false;
+}
+} // namespace ParticipantRows

@@ -115,7 +115,15 @@ bool UnionProfessional::isSamePerson (const UnionProfessional& other) const
 void UnionProfessional::mergeFrom (const UnionProfessional& other)
 {
     const auto ownTunes = id_of_tunes.get();
+    const bool flags[] = { is_leader.get(), is_featured.get(), is_producer.get(), is_performer.get() };
+
     ValueTreeHelpers::copyNonEmptyProperties (other.tree, tree, nullptr);
+
+    // A flag that reads false counts as unset to the copy; the row's own yes/no answers stay.
+    is_leader = flags[0];
+    is_featured = flags[1];
+    is_producer = flags[2];
+    is_performer = flags[3];
     id_of_tunes = UnionJsonValues::appendMissingCharacters (ownTunes, other.id_of_tunes.get());
 }
 

@@ -30,9 +30,9 @@ public:
     /** True for equal names unless both home addresses, or both SSNs, are filled and differ. */
     bool isSamePerson (const UnionProfessional& other) const;
 
-    /** Fills this row's unset properties from the other's (a flag that is false takes the other's
-        value, so a musician who produced one of the recordings stays a producer), then appends
-        the other's recording digits that this row lacks. Roles are not merged. */
+    /** Fills this row's unset texts from the other's (the four yes/no flags are never
+        overwritten: the row keeps its own), then appends the other's recording digits that this
+        row lacks. Roles are not merged. */
     void mergeFrom (const UnionProfessional& other);
 
     /** The properties as stored, then "roles" (the role details); social_security_number masked
