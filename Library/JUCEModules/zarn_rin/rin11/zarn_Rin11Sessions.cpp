@@ -244,7 +244,7 @@ namespace
 // new pair.
 struct StudioWorkOfParticipant
 {
-    explicit StudioWorkOfParticipant (const juce::ValueTree& roles)
+    explicit StudioWorkOfParticipant (const juce::ValueTree& roles) : isStudio (isStudioTree (roles))
     {
         for (int i = 0; i < roles.getNumChildren(); ++i)
         {
@@ -294,6 +294,7 @@ struct StudioWorkOfParticipant
         return -1;
     }
 
+    const bool isStudio;
     std::unordered_set<juce::String, TextHash> known;
 
 private:
@@ -358,12 +359,13 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
 
             auto roles = participant != nullptr ? participant->getChildWithName (IDs::ROLE_LIST) : juce::ValueTree();
 
-            if (! roles.isValid() || isStudioTree (roles))
+            if (! roles.isValid())
                 continue;
 
+            // Looked at once a participant: a studio's own roles are no work at a studio.
             auto& work = workOf.try_emplace (participant, roles).first->second;
 
-            if (! work.known.insert (key).second)
+            if (work.isStudio || ! work.known.insert (key).second)
                 continue;
 
             // The studio goes to the role played in this session: one the participant has
