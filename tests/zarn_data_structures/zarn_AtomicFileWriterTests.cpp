@@ -182,3 +182,65 @@ TEST (AtomicFileWriter, APendingFileReplacesTheTargetOnlyWhenCommitted)
     EXPECT_FALSE (refused.write ("x", 1));
     EXPECT_TRUE (refused.commit().getErrorMessage().startsWith ("The folder does not exist"));
 }
+
+TEST (AtomicFileWriter, TheTargetIsCheckedAgainJustBeforeItIsReplaced)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+
+    // Made read-only while the new content was being written: refused, the file stays.
+    AtomicFileWriter::Pending file (target, 0600);
+    EXPECT_TRUE (file.write ("new", 3));
+    ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0444), 0);
+    const auto result = file.commit();
+    EXPECT_TRUE (result.failed());
+    EXPECT_TRUE (result.getErrorMessage().contains ("read-only")) << result.getErrorMessage();
+    EXPECT_EQ (target.loadFileAsString(), "old");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 1);
+}
+
+TEST (AtomicFileWriter, TheFileKeepsItsGroupAndItsHardLinks)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+
+    // A group other than the user's own, where the user may give it (root may give any).
+    struct stat info
+    {};
+    ASSERT_EQ (::stat (target.getFullPathName().toRawUTF8(), &info), 0);
+    const auto otherGroup = (gid_t) (info.st_gid == 1 ? 2 : 1);
+
+    if (::chown (target.getFullPathName().toRawUTF8(), (uid_t) -1, otherGroup) == 0)
+    {
+        ASSERT_TRUE (replaceWithText (target, "new").wasOk());
+        ASSERT_EQ (::stat (target.getFullPathName().toRawUTF8(), &info), 0);
+        EXPECT_EQ (info.st_gid, otherGroup);
+        EXPECT_EQ (target.loadFileAsString(), "new");
+    }
+
+    // Every name of a file with several hard links sees the new content; the links stay one file.
+    const auto otherName = folder.getChildFile ("other-name.rin");
+    ASSERT_EQ (::link (target.getFullPathName().toRawUTF8(), otherName.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (replaceWithText (target, "newer and longer").wasOk());
+    EXPECT_EQ (target.loadFileAsString(), "newer and longer");
+    EXPECT_EQ (otherName.loadFileAsString(), "newer and longer");
+    ASSERT_TRUE (replaceWithText (otherName, "short").wasOk());
+    EXPECT_EQ (target.loadFileAsString(), "short");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 2);
+
+    // Written in place and cut short (as on a full disk): the old content is put back.
+    {
+        AtomicFileWriter::Pending file (target, 0600);
+        EXPECT_TRUE (file.write ("a much longer content", 21));
+        FileSizeLimit limit (8);
+        const auto result = file.commit();
+        EXPECT_TRUE (result.failed());
+        EXPECT_TRUE (result.getErrorMessage().contains ("as it was")) << result.getErrorMessage();
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), "short");
+    EXPECT_EQ (otherName.loadFileAsString(), "short");
+    EXPECT_EQ (numberOfFilesIn (folder.getFolder()), 2);
+}

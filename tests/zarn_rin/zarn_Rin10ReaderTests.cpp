@@ -86,9 +86,9 @@ zarn::Rin makeExpectedWholeReaderDocument()
     const juce::String us = "United States of America";
     juce::Array<Participant> participants;
 
-    // A contributor entry naming no party; its unknown role stays empty, and its empty studio
-    // reference is not linked to the studio without a name.
-    participants.add (makeParticipant ({}, { { "", "" } }));
+    // A contributor entry naming no party; its unknown role keeps its text as a role of the
+    // user's own, and its empty studio reference is not linked to the studio without a name.
+    participants.add (makeParticipant ({}, { { "", "NotARole" } }));
 
     auto ada = makeParticipant ({ { "isni", "0000000121032683" }, { "ipi_cae", "00052210040" }, { "ipn", "10293847" },
                                   { "legal_name", "Ada M. Quill" }, { "other_aliases", "AQ, Quill" },
@@ -325,6 +325,12 @@ TEST (Rin10Reader, ParticipantsOfSmallDocuments)
           "<Session><SessionType>Recording</SessionType><VenueName>Room2</VenueName></Session>"
           "</SessionList>",
           "Room1 [Studio/Tracking@/#, Studio/Overdub@/#]; Room1 [Studio/Mixing@/#, Studio/Mastering@/#]; Room2 [/@/#]", 0 },
+        { "values the 1.0 table lacks keep their text as roles of the user's own",
+          "<Party><PartyReference>P-00003</PartyReference><PartyName><FullName>Pat</FullName></PartyName></Party></PartyList>"
+          "<ResourceList><SoundRecording><ContributorReference><SoundRecordingContributorReference>P-00003"
+          "</SoundRecordingContributorReference><Role>Producer</Role><InstrumentType>Piano</InstrumentType>"
+          "</ContributorReference></SoundRecording></ResourceList>",
+          "Pat [/Producer@/#, /Piano@/#]", 0 },
     };
 
     zarn::test::TemporaryFolder folder;

@@ -216,10 +216,14 @@ TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
 
     auto xml = savedXml (rin);
     const auto text = xml->toString();
-    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Atlantis\">UserDefined</TerritoryCode>")) << text;
+    // A role may be user-defined; a territory code and a session type may not: a country
+    // without a code is left out (kept in the extras), a session type of the user's own is
+    // "UserDefined" with its text in the session's Comment.
     EXPECT_FALSE (text.contains ("<TerritoryCode/>")) << text;
+    EXPECT_FALSE (text.contains ("UserDefinedValue=\"Atlantis\"")) << text;
     EXPECT_TRUE (text.contains ("UserDefinedValue=\"Vibe Curator\">UserDefined</Role>")) << text;
-    EXPECT_TRUE (text.contains ("UserDefinedValue=\"Porch Session\">UserDefined</SessionType>")) << text;
+    EXPECT_TRUE (text.contains ("<SessionType>UserDefined</SessionType>")) << text;
+    EXPECT_FALSE (text.contains ("UserDefinedValue=\"Porch Session\"")) << text;
 
     auto result = saveAndLoad (rin, 2);
     auto loaded = findByName (result.rin.getParticipants(), "Pat");
@@ -346,7 +350,7 @@ TEST (Rin11Fidelity, WhatAnotherToolWroteIsReadOrReported)
 
     EXPECT_TRUE ((result.warnings & zarn::RinLoadResult::contentNotKept) != 0);
     EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("sound recording")) << result.notKept.joinIntoString ("\n");
-    EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("ChangeHistory"));
+    EXPECT_TRUE (result.notKept.joinIntoString ("\n").contains ("DataCarrierList"));
 
     // Saved and read again, the equipment type and the studio work stay.
     EXPECT_TRUE (savedXml (result.rin)->toString().contains ("<EquipmentType>Microphone</EquipmentType>"));
@@ -368,4 +372,90 @@ TEST (Rin10Fidelity, AContributorKeepsAllItsRolesAndInstruments)
     EXPECT_TRUE (roles.contains ("Trumpet")) << roles;
     EXPECT_TRUE (roles.contains ("Producer")) << roles;
     EXPECT_TRUE (roles.contains ("Vocals")) << roles;
+}
+
+TEST (Rin11Fidelity, WhatTheUserSetSurvivesAnyNumberOfSaves)
+{
+    zarn::Rin rin;
+    rin.recording.artist_name = "Artist";
+
+    // An address without a city, an empty featured value, a reference to the second of two
+    // publishers of one name.
+    auto person = zarn::test::makeParticipant ("1", "Pat", { { { "Contributor", "Songwriter", "", "" } } });
+    person.address1 = "1 Quay Street";
+    person.post_code = "37203";
+    person.country = "Germany";
+    person.is_featured = "";
+    auto first = zarn::test::makeParticipant ("2", "Same Name", { { { "Organization", "Publishing Company", "", "" } } });
+    auto second = zarn::test::makeParticipant ("3", "Same Name", { { { "Organization", "Publishing Company", "", "" } } });
+    second.isni = "0000000000000003";
+    person.publisherRefList.add (zarn::PublisherRef ("3", "Same Name", "100"));
+    rin.setParticipants ({ person, first, second });
+
+    for (int saves = 1; saves <= 3; ++saves)
+    {
+        SCOPED_TRACE (saves);
+        auto result = saveAndLoad (rin, saves);
+        auto loaded = findByName (result.rin.getParticipants(), "Pat");
+        ASSERT_NE (loaded, nullptr);
+        EXPECT_EQ (loaded->address1.get(), "1 Quay Street");
+        EXPECT_EQ (loaded->post_code.get(), "37203");
+        EXPECT_EQ (loaded->country.get(), "Germany");
+        EXPECT_EQ (loaded->city.get(), "");
+        EXPECT_EQ (loaded->is_featured.get(), "");
+        ASSERT_EQ (loaded->getPublisherRefs().size(), 1);
+        EXPECT_EQ (loaded->getPublisherRefs()[0].order_index.get(), "3");
+        EXPECT_EQ (loaded->getPublisherRefs()[0].split.get(), "100");
+    }
+}
+
+TEST (Rin11Fidelity, TheArtistAndTheLabelWhoHoldMoreStayParticipants)
+{
+    // Another tool's file: the solo artist writes and plays, the label also publishes and
+    // holds the writer's share; parties numbered P-00001, ... without those meanings.
+    const juce::String text = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rin:RecordingInformationNotification xmlns:rin="http://ddex.net/xml/f-rin/11" SchemaVersionId="rin/11" LanguageAndScriptCode="en">
+<FileHeader><FileId>F</FileId><FileCreatedDateTime>2024-01-01T00:00:00Z</FileCreatedDateTime><SystemType>S</SystemType><Version>1</Version><FileCreator><PartyName><FullName>T</FullName></PartyName></FileCreator></FileHeader>
+<PartyList>
+<Party><PartyId><ISNI>0000000000000001</ISNI></PartyId><PartyReference>PSolo</PartyReference><PartyName><FullName>Sol Solo</FullName></PartyName>
+<Affiliation><PartyAffiliateReference>PLabel</PartyAffiliateReference><Type>MusicPublisher</Type><TerritoryCode>Worldwide</TerritoryCode><PercentageOfRightsAssignment>100</PercentageOfRightsAssignment></Affiliation><IsOrganization>false</IsOrganization></Party>
+<Party><PartyId/><PartyReference>PLabel</PartyReference><PartyName><FullName>Label Co</FullName></PartyName><IsOrganization>true</IsOrganization></Party>
+<Party><PartyId/><PartyReference>P-00001</PartyReference><PartyName><FullName>Dee Drummer</FullName></PartyName><IsOrganization>false</IsOrganization></Party>
+<Party><PartyId/><PartyReference>P-00002</PartyReference><PartyName><FullName>Kim Keys</FullName></PartyName><IsOrganization>false</IsOrganization></Party>
+</PartyList>
+<MusicalWorkList><MusicalWork><MusicalWorkReference>W1</MusicalWorkReference><Contributor><MusicalWorkContributorReference>PSolo</MusicalWorkContributorReference><Role>Composer</Role></Contributor></MusicalWork></MusicalWorkList>
+<ResourceList><SoundRecording><DisplayArtistName>Sol Solo</DisplayArtistName><DisplayArtist><PartyReference>PSolo</PartyReference><ArtisticRole>MainArtist</ArtisticRole></DisplayArtist><ResourceReference>A1</ResourceReference>
+<SoundRecordingMusicalWorkReference>W1</SoundRecordingMusicalWorkReference>
+<Contributor><ContributorPartyReference>PSolo</ContributorPartyReference><Role>Musician</Role><InstrumentType>Guitar</InstrumentType></Contributor>
+<Contributor><ContributorPartyReference>P-00001</ContributorPartyReference><Role>Musician</Role><InstrumentType>DrumKit</InstrumentType></Contributor>
+</SoundRecording></ResourceList>
+<ProjectList><Project><ProjectReference>J1</ProjectReference><ProjectLabelReference>PLabel</ProjectLabelReference></Project></ProjectList>
+</rin:RecordingInformationNotification>
+)";
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("other-tool.rin");
+    file.replaceWithText (text);
+    auto result = zarn::loadRinFile (file);
+    ASSERT_TRUE (result.loaded) << result.error;
+    EXPECT_EQ (result.rin.recording.artist_name.get(), "Sol Solo");
+    EXPECT_EQ (result.rin.recording.record_label.get(), "Label Co");
+
+    const auto participants = result.rin.getParticipants();
+    auto solo = findByName (participants, "Sol Solo");
+    ASSERT_NE (solo, nullptr);
+    EXPECT_EQ (describeRoles (*solo), "Contributor/Composer, Guitar / Fretted/Guitar");
+    EXPECT_EQ (solo->isni.get(), "0000000000000001");
+    ASSERT_EQ (solo->getPublisherRefs().size(), 1);
+    EXPECT_EQ (solo->getPublisherRefs()[0].name.get(), "Label Co");
+    EXPECT_EQ (solo->getPublisherRefs()[0].split.get(), "100");
+
+    auto label = findByName (participants, "Label Co");
+    ASSERT_NE (label, nullptr);
+    EXPECT_EQ (describeRoles (*label), "Organization/Publishing Company");
+
+    // P-00001 and P-00002 name nobody special in another tool's file.
+    auto drummer = findByName (participants, "Dee Drummer");
+    ASSERT_NE (drummer, nullptr);
+    EXPECT_EQ (describeRoles (*drummer), "Drums/Drums");
+    EXPECT_NE (findByName (participants, "Kim Keys"), nullptr);
 }

@@ -38,10 +38,14 @@ TEST (Rin11Reader, Parties)
     auto& recording = result.rin.recording;
     EXPECT_EQ (recording.artist_name.get(), "Main Act");
     EXPECT_EQ (recording.record_label.get(), "Label Co");
-    EXPECT_EQ (recording.lyrics.get(), ""); // the prefixed rin:MusicalWorkList is not a section
 
+    // The label holds a share (the writer's publisher affiliation names it): it is a publisher
+    // participant too, after the others.
     auto participants = result.rin.getParticipants();
-    ASSERT_EQ (participants.size(), 2);
+    ASSERT_EQ (participants.size(), 3);
+    EXPECT_EQ (participants[2].name.get(), "Label Co");
+    EXPECT_EQ (participants[2].order_index.get(), "3");
+    EXPECT_EQ (describeRoles (participants[2]), "Organization/Publishing Company");
 
     auto& publisher = participants.getReference (0);
     EXPECT_EQ (publisher.name.get(), "Publisher Ltd");
@@ -72,14 +76,15 @@ TEST (Rin11Reader, Parties)
     EXPECT_EQ (person.city.get(), "Paris");
     EXPECT_EQ (person.country.get(), "France");
     EXPECT_EQ (person.phone.get(), "+33 1");
-    EXPECT_EQ (person.birth_date.get(), "1980-2-3");
+    EXPECT_EQ (person.birth_date.get(), "1980-02-03");
 
-    // The publisher reference to the label party does not resolve and is removed.
     auto publishers = person.getPublisherRefs();
-    ASSERT_EQ (publishers.size(), 1);
+    ASSERT_EQ (publishers.size(), 2);
     EXPECT_EQ (publishers[0].name.get(), "Publisher Ltd");
     EXPECT_EQ (publishers[0].order_index.get(), "1");
     EXPECT_EQ (publishers[0].split.get(), "40");
+    EXPECT_EQ (publishers[1].name.get(), "Label Co");
+    EXPECT_EQ (publishers[1].order_index.get(), "3");
 
     // One role per "studios" entry; none of the studios is in the file, so the references are emptied.
     EXPECT_EQ (describeRoles (person), "/, /, /, /");
@@ -112,7 +117,7 @@ TEST (Rin11Reader, SoundRecordingAndMusicalWork)
     EXPECT_EQ (recording.duration.get(), "00:03:45");
     EXPECT_EQ (recording.is_explicit.get(), "No");
     EXPECT_EQ (recording.genre.get(), "");
-    EXPECT_EQ (recording.date_mastered.get(), "7 March 2021");
+    EXPECT_EQ (recording.date_mastered.get(), "2021-03");
     EXPECT_EQ (recording.version.get(), "V2");
     EXPECT_EQ (recording.albumRef.disc_number.get(), "2");
     EXPECT_TRUE (recording.is_indie.get());
@@ -122,21 +127,24 @@ TEST (Rin11Reader, SoundRecordingAndMusicalWork)
     EXPECT_EQ (recording.iswc.get(), "T-034.524.680-1");
     EXPECT_EQ (recording.lyrics.get(), "La la");
 
+    // The main artist's party is credited (a lead vocalist): a participant too, after the others.
     auto participants = result.rin.getParticipants();
-    ASSERT_EQ (participants.size(), 5);
+    ASSERT_EQ (participants.size(), 6);
+    EXPECT_EQ (participants[5].name.get(), "Party Artist");
+    EXPECT_EQ (describeRoles (participants[5]), "Voice/Lead Vocals");
 
     // Roles keep the order in which they were written, so each keeps its studio.
     auto& player = participants.getReference (0);
     EXPECT_EQ (describeRoles (player),
-               "Drums/Drums @Studio A(Tracking)#10, Contributor/Songwriter, Production/Producer @Studio B(Mixing)#11");
+               "Production/Producer @Studio A(Tracking)#10, Contributor/Songwriter, Drums/Drums @Studio B(Mixing)#11");
     EXPECT_EQ (player.is_featured.get(), "Yes");
     EXPECT_EQ (player.is_credited.get(), "No");
 
     // Instrument values read as instruments, a Role value as the contributor role.
     auto& groups = participants.getReference (1);
     EXPECT_EQ (describeRoles (groups),
-               "Music Group/Choir Group, Music Group/Orchestra Group, Other Instrument/Unknown, Contributor/Choir");
-    EXPECT_EQ (groups.is_featured.get(), "No");
+               "Contributor/Choir, Music Group/Choir Group, Music Group/Orchestra Group, Other Instrument/Unknown");
+    EXPECT_EQ (groups.is_featured.get(), ""); // no flag given
     EXPECT_EQ (groups.is_credited.get(), "Yes");
 
     auto& lone = participants.getReference (2);
@@ -210,4 +218,20 @@ TEST (Rin11Reader, RolesFromOtherToolsAreKept)
     // A 1.1 file keeps withdrawn and older role names and reports the withdrawn one.
     EXPECT_EQ (result.warnings, zarn::RinLoadResult::rolesWithdrawn);
     EXPECT_EQ (describeRoles (result.rin.getParticipants()[0]), "/Korg, /Sound Design");
+}
+
+TEST (Rin11Reader, SectionsAreFoundIgnoringCaseButNotWithAPrefix)
+{
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("odd.rin");
+    file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
+                          "<partylist><Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId>"
+                          "</PartyId><PartyReference>P-00001</PartyReference><PartyName><FullName>Main Act</FullName></PartyName>"
+                          "</Party></partylist><rin:MusicalWorkList><MusicalWork><Lyrics>never read</Lyrics></MusicalWork>"
+                          "</rin:MusicalWorkList></rin:RecordingInformationNotification>");
+    auto result = zarn::loadRinFile (file);
+    ASSERT_TRUE (result.loaded) << result.error;
+    EXPECT_EQ (result.rin.recording.artist_name.get(), "Main Act");
+    EXPECT_EQ (result.rin.recording.lyrics.get(), "");
 }

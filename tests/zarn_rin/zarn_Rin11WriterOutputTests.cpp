@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zarn_Rin11TestDocuments.h"
+#include "zarn_RinSchemaCheck.h"
 #include <zarn_TestSupport.h>
 
 namespace
@@ -153,6 +154,12 @@ TEST (Rin11WriterOutput, EdgeCaseDocumentIsWrittenExactly)
     auto written = file.loadFileAsString().replace ("\r\n", "\n");
     auto expected = zarn::test::dataFile ("rin/edge-cases-expected.rin").loadFileAsString().replace ("\r\n", "\n");
     EXPECT_EQ (maskHeader (written).toStdString(), expected.toStdString());
+
+    zarn::test::RinSchemaCheck schema;
+    ZARN_SKIP_WITHOUT_RIN_SCHEMA (schema)
+    EXPECT_VALID_RIN11 (schema, file);
+    ASSERT_TRUE (zarn::saveRinFile (makeSmallDocument(), file));
+    EXPECT_VALID_RIN11 (schema, file);
 }
 
 TEST (Rin11WriterOutput, SavingChangesNothingButThePartyReferences)

@@ -187,9 +187,10 @@ TEST (Rin11Writer, PublisherAffiliationFollowsTheOrderIndex)
     ASSERT_NE (xml, nullptr);
     auto* party = xml->getChildByName ("PartyList")->getChildElement (2);
 
-    // A reference to nobody is left out rather than written empty.
-    EXPECT_EQ (allTexts (*party, "Affiliation/PartyAffiliateReference").joinIntoString (","), "P-00005,P-00004");
-    EXPECT_EQ (allTexts (*party, "Affiliation/TerritoryCode").joinIntoString (","), "ES,Worldwide");
+    // A reference to nobody is left out rather than written empty, and one to a participant
+    // who is no publisher is no publisher affiliation.
+    EXPECT_EQ (allTexts (*party, "Affiliation/PartyAffiliateReference").joinIntoString (","), "P-00005");
+    EXPECT_EQ (allTexts (*party, "Affiliation/TerritoryCode").joinIntoString (","), "ES");
     EXPECT_EQ (allTexts (*party, "Affiliation/PercentageOfRightsAssignment").joinIntoString (","), "25");
 }
 

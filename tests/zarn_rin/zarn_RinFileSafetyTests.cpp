@@ -33,6 +33,14 @@ zarn::RinLoadResult loadBytes (const zarn::test::UniqueFolder& folder, const voi
     return zarn::loadRinFile (file);
 }
 
+// The name of the first participant: the party of the files below (another tool's, so its
+// reference P-00001 names no artist).
+juce::String firstName (const zarn::RinLoadResult& result)
+{
+    const auto participants = result.rin.getParticipants();
+    return participants.isEmpty() ? juce::String() : participants.getFirst().name.get();
+}
+
 zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce::String& text)
 {
     return loadBytes (folder, text.toRawUTF8(), text.getNumBytesAsUTF8());
@@ -193,7 +201,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
         EXPECT_EQ (result.error.isEmpty(), c.loaded);
 
         if (c.loaded)
-            EXPECT_EQ (result.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
+            EXPECT_EQ (firstName (result), juce::String::fromUTF8 ("Zo\xc3\xab"));
     }
 
     const auto document = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + cases[0].text;
@@ -212,7 +220,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
 
         auto result = loadBytes (folder, bytes.getData(), bytes.getDataSize());
         EXPECT_TRUE (result.loaded) << result.error;
-        EXPECT_EQ (result.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
+        EXPECT_EQ (firstName (result), juce::String::fromUTF8 ("Zo\xc3\xab"));
     }
 
     // ISO-8859-1 as declared: the name is one byte per character.
@@ -224,7 +232,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
     latin << "</FullName></PartyName></Party></PartyList></rin:RecordingInformationNotification>";
     auto latinResult = loadBytes (folder, latin.getData(), latin.getDataSize());
     EXPECT_TRUE (latinResult.loaded) << latinResult.error;
-    EXPECT_EQ (latinResult.rin.recording.artist_name.get(), juce::String::fromUTF8 ("Zo\xc3\xab"));
+    EXPECT_EQ (firstName (latinResult), juce::String::fromUTF8 ("Zo\xc3\xab"));
 }
 
 TEST (RinFileSafety, CdataIsKeptWhenProcessingInstructionsAreDropped)
@@ -234,5 +242,27 @@ TEST (RinFileSafety, CdataIsKeptWhenProcessingInstructionsAreDropped)
                                     "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName><![CDATA[A <?b?> C]]></FullName>"
                                     "</PartyName></Party></PartyList><?pi?></rin:RecordingInformationNotification>");
     ASSERT_TRUE (result.loaded) << result.error;
-    EXPECT_EQ (result.rin.recording.artist_name.get(), "A <?b?> C");
+    EXPECT_EQ (firstName (result), "A <?b?> C");
+}
+
+TEST (RinFileSafety, ASaveLargerThanTheLoadLimitIsRefusedAndKeepsTheOldFile)
+{
+    zarn::test::UniqueFolder folder;
+    const auto target = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (zarn::saveRinFile (zarn::Rin(), target));
+    const auto before = target.loadFileAsString();
+    const auto limit = (juce::int64) before.getNumBytesAsUTF8() + 1024;
+
+    // A document whose file would be over the limit that loading keeps to.
+    auto rin = zarn::test::makeRichDocument();
+    rin.recording.notes = juce::String::repeatedString ("many notes ", 1000);
+    const auto result = zarn::saveRinFile (rin, target, limit);
+    EXPECT_TRUE (result.failed());
+    EXPECT_TRUE (result.getErrorMessage().contains ("not saved")) << result.getErrorMessage();
+    EXPECT_EQ (target.loadFileAsString(), before);
+    EXPECT_EQ (folder.getFolder().getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+
+    // One within the limit is saved, and opens again under the same limit.
+    ASSERT_TRUE (zarn::saveRinFile (zarn::test::makeRichDocument(), target, 64 * 1024));
+    EXPECT_TRUE (zarn::loadRinFile (target, 64 * 1024).loaded);
 }

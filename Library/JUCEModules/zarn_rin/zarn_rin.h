@@ -18,6 +18,11 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
 #include "vocabularies/zarn_vocabularies.h"
 #include "entities/zarn_entities.h"
 #include "text/zarn_rin_text.h"

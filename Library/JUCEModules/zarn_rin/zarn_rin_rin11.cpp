@@ -1,6 +1,11 @@
 #include "zarn_rin.h"
 
+#include <map>
+#include <set>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "rin11/zarn_Rin11Json.cpp"
 #include "rin11/zarn_Rin11WrittenParticipants.cpp"

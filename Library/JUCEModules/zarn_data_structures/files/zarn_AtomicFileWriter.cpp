@@ -30,6 +30,126 @@ bool writeAll (int fd, const char* bytes, size_t numBytes)
 
     return true;
 }
+
+// Copies what is left to read of one file to the other; the number of bytes, or -1.
+juce::int64 copyAll (int from, int to)
+{
+    std::vector<char> buffer (1 << 16);
+    juce::int64 total = 0;
+
+    for (;;)
+    {
+        const auto n = ::read (from, buffer.data(), buffer.size());
+
+        if (n < 0 && errno == EINTR)
+            continue;
+
+        if (n < 0)
+            return -1;
+
+        if (n == 0)
+            return total;
+
+        if (! writeAll (to, buffer.data(), (size_t) n))
+            return -1;
+
+        total += n;
+    }
+}
+
+bool rewind (int fd)
+{
+    return ::lseek (fd, 0, SEEK_SET) == 0;
+}
+
+// Replaces the content of the file open for writing with what the other holds from its start.
+bool overwriteWith (int target, int source)
+{
+    if (! rewind (target) || ! rewind (source))
+        return false;
+
+    const auto size = copyAll (source, target);
+    return size >= 0 && ::ftruncate (target, (off_t) size) == 0 && ::fsync (target) == 0;
+}
+
+struct ScopedFd
+{
+    explicit ScopedFd (int f) : fd (f) {}
+    ~ScopedFd()
+    {
+        if (fd >= 0)
+            ::close (fd);
+    }
+
+    int fd;
+    JUCE_DECLARE_NON_COPYABLE (ScopedFd)
+};
+
+// Writes the new file's content into the target itself (a file with several hard links, which
+// a rename would split). The old content is copied aside first and put back on failure.
+juce::Result writeInPlace (const char* newContentPath, const juce::File& target)
+{
+    const auto targetPath = target.getFullPathName();
+    auto asidePath = target.getParentDirectory()
+                         .getChildFile ("." + target.getFileName() + ".XXXXXX" + AtomicFileWriter::temporarySuffix)
+                         .getFullPathName()
+                         .toStdString();
+
+    ScopedFd newContent (::open (newContentPath, O_RDONLY | O_CLOEXEC));
+    ScopedFd targetFile (::open (targetPath.toRawUTF8(), O_RDWR | O_CLOEXEC));
+    ScopedFd aside (::mkstemps (asidePath.data(), (int) std::strlen (AtomicFileWriter::temporarySuffix)));
+
+    if (newContent.fd < 0 || targetFile.fd < 0 || aside.fd < 0)
+    {
+        if (aside.fd >= 0)
+            ::unlink (asidePath.c_str());
+
+        return failureWithErrno ("The file could not be written", target);
+    }
+
+    if (! overwriteWith (aside.fd, targetFile.fd))
+    {
+        ::unlink (asidePath.c_str());
+        return failureWithErrno ("The file could not be written (its content could not be copied aside)", target);
+    }
+
+    if (overwriteWith (targetFile.fd, newContent.fd))
+    {
+        ::unlink (asidePath.c_str());
+        return juce::Result::ok();
+    }
+
+    const auto reason = juce::String (std::strerror (errno));
+
+    if (overwriteWith (targetFile.fd, aside.fd))
+    {
+        ::unlink (asidePath.c_str());
+        return juce::Result::fail ("The file could not be written and is as it was: " + targetPath + " (" + reason + ")");
+    }
+
+    return juce::Result::fail ("The file could not be written: " + targetPath + " (" + reason
+                               + "). Its previous content is kept in " + juce::String (asidePath));
+}
+
+// Syncs the folder, so that a rename in it is on disk.
+bool syncFolder (const juce::File& folder)
+{
+    ScopedFd fd (::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.fd >= 0 && ::fsync (fd.fd) == 0;
+}
+
+// Why the existing target must not be replaced; empty when it may be (or does not exist).
+juce::String whyNotReplaceable (const juce::File& target, const struct stat& existing)
+{
+    if (! S_ISREG (existing.st_mode))
+        return "Not a regular file";
+
+    // The permission bits decide even for a user whom the system would let write anyway.
+    if ((existing.st_mode & 0222) == 0 || ::access (target.getFullPathName().toRawUTF8(), W_OK) != 0)
+        return "The file is read-only";
+
+    return {};
+}
 } // namespace
 
 juce::Result AtomicFileWriter::resolveTarget (const juce::File& target, juce::File& resolved)
@@ -99,20 +219,14 @@ AtomicFileWriter::Pending::Pending (const juce::File& givenTarget, int modeForNe
 
     if (::stat (target.getFullPathName().toRawUTF8(), &existing) == 0)
     {
-        if (! S_ISREG (existing.st_mode))
+        if (const auto why = whyNotReplaceable (target, existing); why.isNotEmpty())
         {
-            status = failure ("Not a regular file", target);
-            return;
-        }
-
-        // The permission bits decide even for a user whom the system would let write anyway.
-        if ((existing.st_mode & 0222) == 0 || ::access (target.getFullPathName().toRawUTF8(), W_OK) != 0)
-        {
-            status = failure ("The file is read-only", target);
+            status = failure (why, target);
             return;
         }
 
         mode = existing.st_mode & 07777;
+        group = existing.st_gid;
     }
     else
     {
@@ -163,6 +277,12 @@ juce::Result AtomicFileWriter::Pending::commit()
     if (fd < 0)
         return status.failed() ? status : juce::Result::fail ("The file was already written");
 
+    // The group stays where the user may give it; where not, the file gets the user's own.
+    if (status.wasOk() && group != (gid_t) -1)
+        [[maybe_unused]]
+        const auto groupKept = ::fchown (fd, (uid_t) -1, group);
+
+    // The mode after the group: a change of group can clear the set-id bits.
     if (status.wasOk() && (::fchmod (fd, mode) != 0 || ::fsync (fd) != 0))
         status = failureWithErrno ("The file could not be written to disk", target);
 
@@ -172,8 +292,29 @@ juce::Result AtomicFileWriter::Pending::commit()
     if (closed != 0 && status.wasOk())
         status = failureWithErrno ("The file could not be written to disk", target);
 
-    if (status.wasOk() && ::rename (temporaryPath.get(), target.getFullPathName().toRawUTF8()) == 0)
+    // The target may have changed while the file was written: check it again.
+    struct stat existing
+    {};
+    const bool exists = status.wasOk() && ::stat (target.getFullPathName().toRawUTF8(), &existing) == 0;
+
+    if (exists)
+        if (const auto why = whyNotReplaceable (target, existing); why.isNotEmpty())
+            status = failure (why, target);
+
+    if (status.wasOk() && exists && existing.st_nlink > 1)
+    {
+        status = writeInPlace (temporaryPath.get(), target);
+        ::unlink (temporaryPath.get());
         return status;
+    }
+
+    if (status.wasOk() && ::rename (temporaryPath.get(), target.getFullPathName().toRawUTF8()) == 0)
+    {
+        if (! syncFolder (target.getParentDirectory()))
+            status = failureWithErrno ("The file was replaced, but the folder could not be written to disk", target);
+
+        return status;
+    }
 
     if (status.wasOk())
         status = failureWithErrno ("The file could not be replaced", target);

@@ -9,9 +9,13 @@ namespace zarn
     content, and a write that does not complete (a short write, a full disk, a failed flush)
     leaves the old file whole and reports failure.
 
-    What the user set on an existing target is kept: its permission bits stay, a target without
-    any write permission is refused rather than replaced, and a symbolic link is written through
-    to the file it points to (the link stays a link).
+    What the user set on an existing target is kept: its permission bits stay, its group stays
+    where the user may give the file that group, a target without any write permission is
+    refused rather than replaced (checked again just before the replacement), a symbolic link
+    is written through to the file it points to (the link stays a link), and a file with
+    several hard links is written in place, so that every name of it sees the new content (its
+    old content is copied aside first and put back when the write fails). After the rename the
+    folder is synced as well, so the replacement itself is on disk when the commit succeeds.
 */
 struct AtomicFileWriter
 {
@@ -48,6 +52,7 @@ struct AtomicFileWriter
         juce::HeapBlock<char> temporaryPath;
         int fd = -1;
         mode_t mode = 0;
+        gid_t group = (gid_t) -1;
         juce::Result status = juce::Result::ok();
 
         JUCE_DECLARE_NON_COPYABLE (Pending)

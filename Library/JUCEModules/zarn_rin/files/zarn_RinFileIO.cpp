@@ -84,9 +84,9 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
     return result;
 }
 
-juce::Result saveRinFile (const Rin& rin, const juce::File& target)
+juce::Result saveRinFile (const Rin& rin, const juce::File& target, juce::int64 maxFileSize)
 {
     rin1p1::XmlEncoder encoder (rin, {});
-    return encoder.encode (target);
+    return encoder.encode (target, maxFileSize);
 }
 } // namespace zarn

@@ -13,8 +13,9 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize = Rin
 /** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole; a
     read-only target is refused; an existing target keeps its mode; a link is written through).
     Numbers the party references of the document's non-studio participants. Fails with a
-    message for the user when the file was not written. */
-juce::Result saveRinFile (const Rin& rin, const juce::File& target);
+    message for the user when the file was not written, also when it would be larger than
+    maxFileSize, so that every file saved opens again (only tests give another bound). */
+juce::Result saveRinFile (const Rin& rin, const juce::File& target, juce::int64 maxFileSize = RinDocumentReader::maxFileSize);
 
 /** The reader for a schema version ("1.0", "1.1") over a document already parsed and checked, or
     nullptr for any other version. */

@@ -158,7 +158,15 @@ namespace
                 values.add ({});
 
             for (auto& value : values)
-                setRoleAt (found->second, LegacyRoles::findByValue (value, {}), entriesSoFar[reference]++);
+            {
+                // A value the table does not have stays as the file's text, a role of the user's own.
+                auto record = LegacyRoles::findByValue (value, {});
+
+                if (record.isEmpty() && value.isNotEmpty())
+                    record.displayName = value;
+
+                setRoleAt (found->second, record, entriesSoFar[reference]++);
+            }
         }
     }
 } // namespace

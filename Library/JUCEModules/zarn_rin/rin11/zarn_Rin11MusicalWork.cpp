@@ -6,27 +6,38 @@ namespace
 {
     // Writer roles rarely have a studio: they take the free slots without a studio reference
     // first, so that the performer roles read later find the slots that carry their studios.
-    int slotForWriterRole (const juce::ValueTree& participant)
+    // The free slots of a participant are listed once; each writer role takes the next.
+    class WriterRoleSlots
     {
-        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
-        int firstFree = -1;
-
-        for (int i = 0; i < roles.getNumChildren(); ++i)
+    public:
+        explicit WriterRoleSlots (const juce::ValueTree& participant)
         {
-            const auto role = roles.getChild (i);
+            const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
 
-            if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
+            for (int i = 0; i < roles.getNumChildren(); ++i)
             {
-                if (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty())
-                    return i;
+                const auto role = roles.getChild (i);
 
-                if (firstFree < 0)
-                    firstFree = i;
+                if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
+                    (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty() ? withoutStudio : withStudio)
+                        .push_back (i);
             }
         }
 
-        return firstFree >= 0 ? firstFree : roles.getNumChildren();
-    }
+        // The slot for the next writer role: a free one, or past the end (a new role).
+        int next (int numRoles)
+        {
+            for (auto* slots : { &withoutStudio, &withStudio })
+                if (slots->size() > taken[slots == &withStudio])
+                    return (*slots)[taken[slots == &withStudio]++];
+
+            return numRoles;
+        }
+
+    private:
+        std::vector<int> withoutStudio, withStudio;
+        size_t taken[2] = { 0, 0 };
+    };
 } // namespace
 
 void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
@@ -96,6 +107,7 @@ void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std:
 void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
+    std::unordered_map<juce::ValueTree*, WriterRoleSlots> slotsOf;
 
     for (auto* contributor : musicalWork.getChildIterator())
     {
@@ -107,9 +119,12 @@ void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::
         if (participant == nullptr || participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker()))
             continue;
 
+        auto& slots = slotsOf.try_emplace (participant, *participant).first->second;
+        const auto roleList = participant->getChildWithName (IDs::ROLE_LIST);
+
         for (auto* role : contributor->getChildIterator())
             if (role->hasTagName ("Role"))
-                placeRole (*participant, slotForWriterRole (*participant), roleForValue (readRoleText (*role)));
+                placeRole (*participant, slots.next (roleList.getNumChildren()), roleForValue (readRoleText (*role)));
     }
 }
 } // namespace zarn::rin1p1

@@ -91,13 +91,12 @@ namespace
         participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
     }
 
-    // "Worldwide" for a participant without a country.
+    // An affiliation needs a territory: "Worldwide" for a participant without a country or
+    // with one that has no code (its name is kept in the party's extras).
     void writeAffiliationTerritory (XmlStreamWriter& xml, const juce::String& country)
     {
-        if (country.isEmpty())
-            xml.textElement ("TerritoryCode", "Worldwide");
-        else
-            writeTerritoryCode (xml, country);
+        const auto code = territoryCodeOf (country);
+        xml.textElement ("TerritoryCode", code.isNotEmpty() ? code : juce::String ("Worldwide"));
     }
 } // namespace
 
@@ -271,6 +270,15 @@ namespace
 
             extras.member ("last4");
             extras.string (lastFour (participant.text (IDs::ssn)));
+
+            const auto country = participant.text (IDs::country);
+
+            if (isCountryWithoutCode (country))
+            {
+                extras.member ("country");
+                extras.string (country);
+            }
+
             extras.member ("is_union_member");
             extras.flag (static_cast<bool> (participant.tree[IDs::is_union_member]));
 
@@ -360,11 +368,17 @@ namespace
             return false;
         }
 
+        // Written when any part of the address is set: CityName, which the schema asks for, then
+        // stays empty rather than the address being lost.
         void writePostalAddress (const WrittenParticipants::Entry& participant)
         {
             const auto city = participant.text (IDs::city);
+            bool anyPart = territoryCodeOf (participant.text (IDs::country)).isNotEmpty();
 
-            if (city.isEmpty())
+            for (auto* part : { &IDs::address1, &IDs::address2, &IDs::city, &IDs::state, &IDs::post_code })
+                anyPart = anyPart || participant.text (*part).isNotEmpty();
+
+            if (! anyPart)
                 return;
 
             xml.openElement ("PostalAddress");
@@ -455,11 +469,29 @@ void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const
 }
 
 //==============================================================================
+namespace
+{
+// True when the participant read from a party holds anything of its own: an identifier,
+// a name besides its name, contact details, an address, an affiliation or extras.
+bool holdsDetails (const juce::ValueTree& participant)
+{
+    for (auto* property : { &IDs::isni, &IDs::ipi_cae, &IDs::ipn, &IDs::phone, &IDs::email, &IDs::birth_date,
+                            &IDs::legal_name, &IDs::other_aliases, &IDs::address1, &IDs::address2, &IDs::city,
+                            &IDs::state, &IDs::post_code, &IDs::country, &IDs::rights_organization, &IDs::manager,
+                            &IDs::attorney, &IDs::notes, &IDs::participation_date, &IDs::country_of_performance })
+        if (participant[*property].toString().isNotEmpty())
+            return true;
+
+    return participant.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0
+        || participant.getChildWithName (IDs::ROLE_LIST).getNumChildren() > 0;
+}
+} // namespace
+
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
-                                       const juce::String& artistReference)
+                                       const juce::String& artistReference, const std::set<juce::String>* creditedReferences)
 {
     std::vector<juce::ValueTree> trees;
-    std::unordered_map<juce::String, juce::String, TextHash> namesByReference;
+    std::unordered_map<juce::String, size_t, TextHash> partyByReference;
     static const auto orderIndexIdNamespace = orderIndexNamespace();
     std::string json;
     std::vector<PartyExtras> extrasOfParty;
@@ -470,18 +502,18 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
             continue;
 
         const auto reference = getChildText (party, "PartyReference");
+        const bool isArtist = reference.isNotEmpty() && reference == artistReference;
+        const bool isLabel = reference.isNotEmpty() && reference == labelReference;
 
-        if (reference == (artistReference.isNotEmpty() ? artistReference : mainArtistReference))
-        {
+        if (isArtist)
             recording.artist_name = getTextByPath (party, "PartyName/FullName");
-            continue;
-        }
 
-        if (reference == (labelReference.isNotEmpty() ? labelReference : recordLabelReference))
-        {
+        if (isLabel)
             recording.record_label = getTextByPath (party, "PartyName/FullName");
-            continue;
-        }
+
+        // The artist and the label are texts of the recording; a party of them that holds a
+        // credit, a role, a share or details of its own is a participant as well.
+        const bool isNamedOnly = (isArtist || isLabel) && (creditedReferences == nullptr || creditedReferences->count (reference) == 0);
 
         auto participant = copyOfDefault (defaultParticipantTree);
         auto set = [&participant] (const juce::Identifier& name, const juce::String& value)
@@ -532,11 +564,13 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
 
             const auto text = getChildText (partyName, "FullName");
 
+            // A name in another script (one with a language and script of its own) that follows
+            // the name does not replace it.
             if (partyName->getBoolAttribute ("IsLegalName"))
                 set (IDs::legal_name, text);
             else if (partyName->getBoolAttribute ("IsStageName"))
                 appendToList (participant, IDs::other_aliases, text);
-            else
+            else if (! partyName->hasAttribute ("LanguageAndScriptCode") || participant[IDs::name].toString().isEmpty())
                 set (IDs::name, text);
         }
 
@@ -565,7 +599,10 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
             extrasOfParty[i].applyTo (participant);
         }
 
-        namesByReference.emplace (reference, participant[IDs::name].toString());
+        if (isNamedOnly && ! holdsDetails (participant))
+            continue;
+
+        partyByReference.emplace (reference, trees.size());
         trees.push_back (participant);
     }
 
@@ -573,10 +610,16 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
     {
         for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
         {
-            auto found = namesByReference.find (publisherRef[IDs::name].toString());
+            auto found = partyByReference.find (publisherRef[IDs::name].toString());
 
-            if (found != namesByReference.end())
-                publisherRef.setProperty (IDs::name, found->second, nullptr);
+            if (found == partyByReference.end())
+                continue;
+
+            auto& publisher = trees[found->second];
+            publisherRef.setProperty (IDs::name, publisher[IDs::name].toString(), nullptr);
+
+            // Linked later to this very party, not to the first of its name.
+            publisherRef.setProperty (linkedPartyReference(), publisher[IDs::reference_id], nullptr);
         }
     }
 

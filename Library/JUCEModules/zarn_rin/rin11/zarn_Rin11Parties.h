@@ -12,13 +12,16 @@ std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& particip
 /** Writes the Party of the main artist ("MainArtist") or the record label ("RecordLabel"). */
 void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const juce::String& name, const juce::String& partyType);
 
-/** The trees of the participants of the PartyList in document order (main artist and record label excluded);
-    sets the recording's artist_name and record_label (the parties of the artist and label
-    references: the sound recording's DisplayArtist and the project's ProjectLabelReference in
-    a file of another tool). */
+/** The trees of the participants of the PartyList in document order; sets the recording's
+    artist_name and record_label from the parties of the artist and label references (the sound
+    recording's DisplayArtist and the project's ProjectLabelReference, or the fixed references
+    in a file of ours). Such a party is a participant too when the file credits it (its
+    reference is among creditedReferences) or it holds details of its own; the fixed parties
+    of our files, which hold nothing else, are not. */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
                                        const juce::String& labelReference = "P-00002",
-                                       const juce::String& artistReference = "P-00001");
+                                        const juce::String& artistReference = "P-00001",
+                                        const std::set<juce::String>* creditedReferences = nullptr);
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios", text
     splits go to its publisher references without a split). */

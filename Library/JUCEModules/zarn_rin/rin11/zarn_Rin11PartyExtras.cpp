@@ -7,7 +7,7 @@ namespace Extras
 {
 const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
     participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
-    studios ("studios"), roles ("roles"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
+    studios ("studios"), roles ("roles"), country ("country"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
 } // namespace Extras
 
 const juce::var& extrasMemberOf (const juce::var& object, const juce::Identifier& name)
@@ -108,13 +108,15 @@ private:
         studiosMember,
         rolesMember,
         splitsMember,
+        countryNameMember,
         numMembers
     };
 
     static int findMember (std::string_view name)
     {
         static constexpr std::string_view names[numMembers] = { "date", "manager", "attorney", "notes", "participation_country",
-                                                                "last4", "is_union_member", "studios", "roles", "publisher_splits" };
+                                                                "last4", "is_union_member", "studios", "roles", "publisher_splits",
+                                                                "country" };
 
         for (int i = 0; i < numMembers; ++i)
             if (names[i] == name)
@@ -147,6 +149,8 @@ private:
                 return roles (extras.roles);
             case splitsMember:
                 return splits (extras.publisherSplits);
+            case countryNameMember:
+                return text (extras.country);
             default:
                 return false;
         }
@@ -424,7 +428,8 @@ PartyExtras PartyExtras::fromObject (const juce::var& object)
                                { &extras.attorney, &Extras::attorney },
                                { &extras.notes, &Extras::notes },
                                { &extras.participationCountry, &Extras::participationCountry },
-                               { &extras.last4, &Extras::last4 } })
+                               { &extras.last4, &Extras::last4 },
+                               { &extras.country, &Extras::country } })
         *text = extrasTextOf (extrasMemberOf (object, *name));
 
     extras.isUnionMember = static_cast<bool> (extrasMemberOf (object, Extras::isUnionMember));
@@ -465,6 +470,9 @@ void PartyExtras::applyTo (juce::ValueTree& participant) const
     participant.setProperty (IDs::country_of_performance, participationCountry, nullptr);
     participant.setProperty (IDs::ssn, last4, nullptr);
     participant.setProperty (IDs::is_union_member, isUnionMember, nullptr);
+
+    if (country.isNotEmpty())
+        participant.setProperty (IDs::country, country, nullptr);
 
     if (publisherSplits)
     {

@@ -13,6 +13,9 @@ struct PartyExtras
     juce::String date, manager, attorney, notes, participationCountry, last4;
     bool isUnionMember = false;
 
+    /** The participant's country when it has no territory code; empty otherwise. */
+    juce::String country;
+
     /** One role per entry, with its studio text (none for null); no roles without the array. */
     std::optional<std::vector<std::optional<juce::String>>> studios;
 

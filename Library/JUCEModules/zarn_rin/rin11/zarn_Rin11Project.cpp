@@ -63,7 +63,8 @@ void readProject (const XmlNode& projectList, Album& album)
 
     album.artist_name = getChildText (project, "ProjectArtist");
     album.album_title = getChildText (project, "ProjectName");
-    album.genre = getTextByPath (project, "Genre/GenreText");
+    if (const auto genre = getTextByPath (project, "Genre/GenreText"); genre.isNotEmpty() || album.genre.get().isEmpty())
+        album.genre = genre;
     readProjectComment (getChildText (project, "Comment"), album);
 }
 
@@ -124,8 +125,44 @@ juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList)
 
 namespace
 {
-    // BitDepth and SamplingRate need a FileType; without a format they go into the recording's
-    // comment (writeFileDetailsWithoutType).
+    // The numbers a File's BitDepth and SamplingRate carry for the texts ("24-bit", "44.1k");
+    // empty when the text holds no number of the schema's form.
+    juce::String bitDepthNumber (const juce::String& bitDepth)
+    {
+        const auto number = bitDepth.upToFirstOccurrenceOf ("-", false, false);
+        return isSchemaInteger (number) ? number : juce::String();
+    }
+
+    juce::String sampleRateNumber (const juce::String& sampleRate)
+    {
+        const auto number = sampleRate.upToFirstOccurrenceOf ("k", false, false);
+        return isSchemaDecimal (number) ? number : juce::String();
+    }
+
+    // The texts the reader makes of a File's numbers.
+    juce::String bitDepthText (const juce::String& number)
+    {
+        return number.isEmpty() ? juce::String() : number + "-bit";
+    }
+
+    juce::String sampleRateText (const juce::String& number, const juce::String& format)
+    {
+        return number.isEmpty() ? juce::String() : number + (format == SourceFormats::pcmWav ? "k" : "");
+    }
+
+    // True when the File written for the format would not give the texts back as they are.
+    bool fileChangesText (const juce::String& format, const juce::String& text, bool isBitDepth)
+    {
+        if (format.isEmpty())
+            return text.isNotEmpty();
+
+        const auto readFormat = SourceFormats::fromRinFileType (SourceFormats::toRinFileType (format));
+        const auto readBack = isBitDepth ? bitDepthText (bitDepthNumber (text)) : sampleRateText (sampleRateNumber (text), readFormat);
+        return readBack != text;
+    }
+
+    // BitDepth and SamplingRate need a FileType and a number; texts they can't carry go into the
+    // recording's comment (writeFileDetailsWithoutType).
     void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
                     const juce::String& sampleRate, const juce::String& comment)
     {
@@ -136,11 +173,11 @@ namespace
         xml.textElement ("FileReference", reference);
         xml.textElement ("FileType", SourceFormats::toRinFileType (format));
 
-        if (bitDepth.isNotEmpty())
-            xml.textElement ("BitDepth", bitDepth.upToFirstOccurrenceOf ("-", false, false));
+        if (const auto number = bitDepthNumber (bitDepth); number.isNotEmpty())
+            xml.textElement ("BitDepth", number);
 
-        if (sampleRate.isNotEmpty())
-            xml.textElement ("SamplingRate", sampleRate.upToFirstOccurrenceOf ("k", false, false));
+        if (const auto number = sampleRateNumber (sampleRate); number.isNotEmpty())
+            xml.textElement ("SamplingRate", number);
 
         xml.textElement ("Comment", comment);
         xml.closeElement();
@@ -161,22 +198,15 @@ void writeFileList (XmlStreamWriter& xml, const Recording& recording)
 
 void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording)
 {
-    if (recording.source_format.get().isEmpty())
+    for (auto [name, format, value, isBitDepth] :
+         { std::tuple<const char*, const juce::CachedValue<juce::String>*, const juce::CachedValue<juce::String>*, bool> {
+               "source_bitdepth", &recording.source_format, &recording.source_bitdepth, true },
+           { "source_samplerate", &recording.source_format, &recording.source_samplerate, false },
+           { "mix_bitdepth", &recording.mix_format, &recording.mix_bitdepth, true },
+           { "mix_samplerate", &recording.mix_format, &recording.mix_samplerate, false } })
     {
-        if (recording.source_bitdepth.get().isNotEmpty())
-            EmbeddedJson::set (comment, "source_bitdepth", recording.source_bitdepth.get());
-
-        if (recording.source_samplerate.get().isNotEmpty())
-            EmbeddedJson::set (comment, "source_samplerate", recording.source_samplerate.get());
-    }
-
-    if (recording.mix_format.get().isEmpty())
-    {
-        if (recording.mix_bitdepth.get().isNotEmpty())
-            EmbeddedJson::set (comment, "mix_bitdepth", recording.mix_bitdepth.get());
-
-        if (recording.mix_samplerate.get().isNotEmpty())
-            EmbeddedJson::set (comment, "mix_samplerate", recording.mix_samplerate.get());
+        if (fileChangesText (format->get(), value->get(), isBitDepth))
+            EmbeddedJson::set (comment, name, value->get());
     }
 }
 
@@ -208,15 +238,17 @@ void readFileList (const XmlNode& fileList, Recording& recording)
             continue;
 
         const auto format = SourceFormats::fromRinFileType (getChildText (file, "FileType"));
-        const auto bitDepth = getChildText (file, "BitDepth");
-        const auto sampleRate = getChildText (file, "SamplingRate");
-        const auto bitDepthText = bitDepth.isEmpty() ? juce::String() : bitDepth + "-bit";
-        const auto sampleRateText = sampleRate.isEmpty() ? juce::String()
-                                                         : sampleRate + (format == SourceFormats::pcmWav ? "k" : "");
-
         (isSource ? recording.source_format : recording.mix_format) = format;
-        (isSource ? recording.source_bitdepth : recording.mix_bitdepth) = bitDepthText;
-        (isSource ? recording.source_samplerate : recording.mix_samplerate) = sampleRateText;
+
+        // The texts the recording's comment gave exactly stay.
+        auto& bitDepth = isSource ? recording.source_bitdepth : recording.mix_bitdepth;
+        auto& sampleRate = isSource ? recording.source_samplerate : recording.mix_samplerate;
+
+        if (bitDepth.get().isEmpty())
+            bitDepth = bitDepthText (getChildText (file, "BitDepth"));
+
+        if (sampleRate.get().isEmpty())
+            sampleRate = sampleRateText (getChildText (file, "SamplingRate"), format);
     }
 }
 } // namespace zarn::rin1p1

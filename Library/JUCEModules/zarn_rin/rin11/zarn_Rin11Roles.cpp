@@ -283,7 +283,7 @@ bool needsRoleListInExtras (WrittenParticipants::Roles roles)
     return false;
 }
 
-void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
+juce::String territoryCodeOf (const juce::String& country)
 {
     // The code of the first country of each name (see Country::getCodeForCountry).
     static const auto codes = []
@@ -297,14 +297,20 @@ void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
     }();
 
     const auto found = codes.find (country);
-    const auto code = found != codes.end() ? found->second : juce::String();
-    xml.openElement ("TerritoryCode");
+    return found != codes.end() ? found->second : juce::String();
+}
 
-    if (code.isEmpty() && country.isNotEmpty())
-        xml.attribute ("UserDefinedValue", country);
+bool isCountryWithoutCode (const juce::String& country)
+{
+    return country.isNotEmpty() && territoryCodeOf (country).isEmpty();
+}
 
-    xml.text (code.isNotEmpty() || country.isEmpty() ? code : juce::String ("UserDefined"));
-    xml.closeElement();
+void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country)
+{
+    const auto code = territoryCodeOf (country);
+
+    if (code.isNotEmpty())
+        xml.textElement ("TerritoryCode", code);
 }
 
 juce::String readTerritoryCode (const XmlNode* territoryCode)
@@ -339,6 +345,12 @@ bool isSchemaDecimal (const juce::String& text)
 const juce::Identifier& rolesFromExtrasMarker()
 {
     static const juce::Identifier marker ("roles_from_file_extras");
+    return marker;
+}
+
+const juce::Identifier& linkedPartyReference()
+{
+    static const juce::Identifier marker ("linked_party_reference");
     return marker;
 }
 

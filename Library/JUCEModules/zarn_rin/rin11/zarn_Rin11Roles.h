@@ -44,12 +44,19 @@ juce::String readRoleText (const XmlNode& element);
     extras then list the roles. */
 bool needsRoleListInExtras (WrittenParticipants::Roles roles);
 
-/** Writes a TerritoryCode for the country: its two-letter code, or "UserDefined" with the name
-    as UserDefinedValue for a country without one. */
+/** The two-letter code of the country; empty for a name that has none. */
+juce::String territoryCodeOf (const juce::String& country);
+
+/** True for a country name without a code: a TerritoryCode can't name it, so the writer keeps
+    the name in its own extra data. */
+bool isCountryWithoutCode (const juce::String& country);
+
+/** Writes a TerritoryCode with the country's two-letter code; nothing for a country without one
+    (a code the schema takes is the only form of the element). */
 void writeTerritoryCode (XmlStreamWriter& xml, const juce::String& country);
 
-/** The country a TerritoryCode element names: a user-defined one's text, or the country of the
-    code (empty when there is no element). */
+/** The country a TerritoryCode element names: the country of the code, or the text of a
+    user-defined one that older files carry (empty when there is no element). */
 juce::String readTerritoryCode (const XmlNode* territoryCode);
 
 /** True for a text of the XML Schema integer form (digits with an optional sign). */
@@ -61,6 +68,11 @@ bool isSchemaDecimal (const juce::String& text);
 /** Marks a participant whose roles came whole from its party's extras; the contributor readers
     leave its roles alone. Removed once the file is read. */
 const juce::Identifier& rolesFromExtrasMarker();
+
+/** Holds, on a publisher reference read from an affiliation, the reference of the party it
+    names, so that linking finds that party rather than the first of its name. Removed once the
+    file is read. */
+const juce::Identifier& linkedPartyReference();
 
 /** Hashes a text for the readers' look-up tables. */
 struct TextHash

@@ -42,17 +42,9 @@ namespace
         xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
         const auto type = DdexValues::findByDisplayName (role.detail, role.category);
 
-        if (type.isEmpty() && role.detail.isNotEmpty())
-        {
-            xml.openElement ("SessionType");
-            xml.attribute ("UserDefinedValue", role.detail);
-            xml.text ("UserDefined");
-            xml.closeElement();
-        }
-        else
-        {
-            xml.textElement ("SessionType", type.value);
-        }
+        // A type of the user's own is "UserDefined" here; its text goes into the Comment.
+        const auto customType = type.isEmpty() ? role.detail : juce::String();
+        xml.textElement ("SessionType", type.isEmpty() ? juce::String ("UserDefined") : type.value);
 
         xml.openElement ("Venue");
         xml.textElement ("VenueName", studio.text (IDs::name));
@@ -67,7 +59,7 @@ namespace
             writeTerritoryCode (xml, country);
 
         xml.closeElement();
-        xml.textElement ("Comment", writeSessionComment (studio.tree));
+        xml.textElement ("Comment", writeSessionComment (studio.tree, customType));
 
         const auto studioHasType = [studioRoles] (const juce::String& detail)
         {
@@ -94,13 +86,22 @@ namespace
         xml.closeElement();
     }
 
-    // The category and detail of a Session's type; a user-defined type keeps its text.
+    // The category and detail of a Session's type; a user-defined type keeps its text, from the
+    // Comment (or the attribute older files carry).
     std::pair<juce::String, juce::String> readSessionType (const XmlNode& session)
     {
         auto* type = getChildByPath (&session, "SessionType");
 
-        if (type != nullptr && type->getAllSubText().trim() == "UserDefined" && type->hasAttribute ("UserDefinedValue"))
-            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+        if (type != nullptr && type->getAllSubText().trim() == "UserDefined")
+        {
+            if (type->hasAttribute ("UserDefinedValue"))
+                return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+
+            const auto custom = EmbeddedJson::getText (EmbeddedJson::parseObject (getChildText (&session, "Comment")), "session_type");
+
+            if (custom.isNotEmpty())
+                return { "Studio", custom };
+        }
 
         const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
         return { record.category, record.displayName };
@@ -156,7 +157,7 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
     xml.closeElement();
 }
 
-juce::String writeSessionComment (const juce::ValueTree& studio)
+juce::String writeSessionComment (const juce::ValueTree& studio, const juce::String& customSessionType)
 {
     std::string text;
     JsonLineWriter comment (text);
@@ -166,6 +167,21 @@ juce::String writeSessionComment (const juce::ValueTree& studio)
     {
         comment.member (field->toString());
         comment.string (studio[*field].toString());
+    }
+
+    // What the schema's values can't say: a country without a code, a type of the user's own.
+    const auto country = studio[IDs::country].toString();
+
+    if (isCountryWithoutCode (country))
+    {
+        comment.member ("country");
+        comment.string (country);
+    }
+
+    if (customSessionType.isNotEmpty())
+    {
+        comment.member ("session_type");
+        comment.string (customSessionType);
     }
 
     comment.endObject();
@@ -221,9 +237,105 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
     return studios;
 }
 
+namespace
+{
+// A participant's studio work as the session contributors give it: the (studio, session
+// type) pairs it has, and its roles without a studio, in order and by detail, for the next
+// new pair.
+struct StudioWorkOfParticipant
+{
+    explicit StudioWorkOfParticipant (const juce::ValueTree& roles) : isStudio (isStudioTree (roles))
+    {
+        for (int i = 0; i < roles.getNumChildren(); ++i)
+        {
+            const auto role = roles.getChild (i);
+            const auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+            const auto name = studioRef[IDs::name].toString();
+
+            if (name.isEmpty())
+            {
+                freeRoles.push_back (i);
+                freeByDetail[role[IDs::detail].toString()].push_back (i);
+            }
+            else
+            {
+                known.insert (keyOf (name, studioRef[IDs::role].toString()));
+            }
+        }
+
+        used.resize (freeRoles.size() > 0 ? (size_t) freeRoles.back() + 1 : 0, false);
+    }
+
+    static juce::String keyOf (const juce::String& studio, const juce::String& sessionType)
+    {
+        return studio + juce::String::charToString (0) + sessionType;
+    }
+
+    // A free role of the detail, or -1.
+    int takeFree (const juce::String& detail)
+    {
+        auto found = freeByDetail.find (detail);
+
+        if (found != freeByDetail.end())
+            for (auto index : found->second)
+                if (! used[(size_t) index])
+                    return take (index);
+
+        return -1;
+    }
+
+    // The next free role of any detail, or -1.
+    int takeNextFree()
+    {
+        while (nextFree < freeRoles.size())
+            if (! used[(size_t) freeRoles[nextFree++]])
+                return take (freeRoles[nextFree - 1]);
+
+        return -1;
+    }
+
+    const bool isStudio;
+    std::unordered_set<juce::String, TextHash> known;
+
+private:
+    int take (int index)
+    {
+        used[(size_t) index] = true;
+        return index;
+    }
+
+    std::vector<int> freeRoles;
+    std::unordered_map<juce::String, std::vector<int>, TextHash> freeByDetail;
+    std::vector<bool> used;
+    size_t nextFree = 0;
+};
+
+// The roles a session contributor played there, as category and detail.
+std::vector<std::pair<juce::String, juce::String>> rolesPlayed (const XmlNode& contributor)
+{
+    std::vector<std::pair<juce::String, juce::String>> roles;
+
+    for (auto* element : contributor.getChildIterator())
+    {
+        const bool isInstrument = element->hasTagName ("InstrumentType");
+
+        if (! isInstrument && ! element->hasTagName ("Role"))
+            continue;
+
+        const auto text = readRoleText (*element);
+
+        if (text.isNotEmpty() && ! (text == "Musician" && ! isInstrument))
+            roles.push_back (roleForValue (text, isInstrument ? "InstrumentType" : "ResourceContributorRole"));
+    }
+
+    return roles;
+}
+} // namespace
+
 void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
+    std::unordered_map<juce::ValueTree*, StudioWorkOfParticipant> workOf;
 
     for (auto* session : sessionList.getChildIterator())
     {
@@ -236,6 +348,8 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
         if (venueName.isEmpty())
             continue;
 
+        const auto key = StudioWorkOfParticipant::keyOf (venueName, sessionType);
+
         for (auto* contributor : session->getChildIterator())
         {
             if (! contributor->hasTagName ("Contributor"))
@@ -245,32 +359,52 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
 
             auto roles = participant != nullptr ? participant->getChildWithName (IDs::ROLE_LIST) : juce::ValueTree();
 
-            if (! roles.isValid() || isStudioTree (roles))
+            if (! roles.isValid())
                 continue;
 
-            juce::ValueTree freeRole;
-            bool known = false;
+            // Looked at once a participant: a studio's own roles are no work at a studio.
+            auto& work = workOf.try_emplace (participant, roles).first->second;
 
-            for (auto role : roles)
-            {
-                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-
-                if (studioRef[IDs::name].toString() == venueName && studioRef[IDs::role].toString() == sessionType)
-                    known = true;
-                else if (studioRef[IDs::name].toString().isEmpty() && ! freeRole.isValid())
-                    freeRole = role;
-            }
-
-            if (known)
+            if (work.isStudio || ! work.known.insert (key).second)
                 continue;
 
-            if (! freeRole.isValid())
+            // The studio goes to the role played in this session: one the participant has
+            // without a studio, or a new one; without roles named, to the next free role.
+            juce::ValueTree role;
+
+            for (const auto& [category, detail] : rolesPlayed (*contributor))
             {
-                freeRole = Role::createDefaultTree();
-                roles.appendChild (freeRole, nullptr);
+                if (detail.isEmpty())
+                    continue;
+
+                if (const auto index = work.takeFree (detail); index >= 0)
+                {
+                    role = roles.getChild (index);
+                }
+                else
+                {
+                    role = Role::createDefaultTree();
+                    role.setProperty (IDs::category, category, nullptr);
+                    role.setProperty (IDs::detail, detail, nullptr);
+                    roles.appendChild (role, nullptr);
+                }
+
+                break;
             }
 
-            auto studioRef = freeRole.getChildWithName (IDs::STUDIO_REF);
+            if (! role.isValid())
+            {
+                if (const auto index = work.takeNextFree(); index >= 0)
+                    role = roles.getChild (index);
+            }
+
+            if (! role.isValid())
+            {
+                role = Role::createDefaultTree();
+                roles.appendChild (role, nullptr);
+            }
+
+            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
             studioRef.setProperty (IDs::name, venueName, nullptr);
             studioRef.setProperty (IDs::role, sessionType, nullptr);
         }
@@ -283,5 +417,10 @@ void readSessionComment (const juce::String& commentText, juce::ValueTree& studi
 
     for (auto* field : commentFields)
         studio.setProperty (*field, EmbeddedJson::getText (comment, field->toString()), nullptr);
+
+    const auto country = EmbeddedJson::getText (comment, "country");
+
+    if (country.isNotEmpty())
+        studio.setProperty (IDs::country, country, nullptr);
 }
 } // namespace zarn::rin1p1

@@ -8,8 +8,9 @@ namespace zarn::rin1p1
     is no studio. */
 void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants);
 
-/** The Session's Comment: nine contact fields of the studio, as JSON. */
-juce::String writeSessionComment (const juce::ValueTree& studio);
+/** The Session's Comment: nine contact fields of the studio, as JSON, then the studio's country
+    when it has no territory code and the session type when it is the user's own. */
+juce::String writeSessionComment (const juce::ValueTree& studio, const juce::String& customSessionType = {});
 
 /** The studios of the SessionList, in order of first appearance: Sessions with the same venue
     name and the same studio order index make one studio with one Studio role per Session. */

@@ -31,6 +31,25 @@ namespace
 
         return roles.getNumChildren();
     }
+
+// The Duration of hours:minutes:seconds of whole numbers (the seconds may have a fraction,
+// which is cut); empty for any other text, which the schema's duration can't hold.
+juce::String isoDurationOf (const juce::String& duration)
+{
+    juce::StringArray parts;
+    parts.addTokens (duration, ":", {});
+
+    if (parts.size() != 3)
+        return {};
+
+    parts.set (2, parts[2].upToFirstOccurrenceOf (".", false, false));
+
+    for (const auto& part : parts)
+        if (part.isEmpty() || ! part.containsOnly ("0123456789"))
+            return {};
+
+    return RinText::durationToIso (duration);
+}
 } // namespace
 
 namespace
@@ -119,7 +138,7 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
     addIfSet ("KeySignature", recording.key_signature.get());
     addIfSet ("TimeSignature", recording.time_signature.get());
     addIfSet ("Tempo", isSchemaDecimal (recording.tempo.get()) ? recording.tempo.get() : juce::String());
-    addIfSet ("Duration", RinText::durationToIso (recording.duration.get()));
+    addIfSet ("Duration", isoDurationOf (recording.duration.get()));
 
     if (recording.is_explicit.get().isNotEmpty())
         xml.textElement ("ParentalWarningType", recording.is_explicit.get() == "Yes" ? "Explicit" : "NotExplicit");
@@ -198,6 +217,9 @@ juce::String writeRecordingComment (const Recording& recording)
     if (recording.tempo.get().isNotEmpty() && ! isSchemaDecimal (recording.tempo.get()))
         EmbeddedJson::set (comment, "tempo", recording.tempo.get());
 
+    if (recording.duration.get().isNotEmpty() && isoDurationOf (recording.duration.get()).isEmpty())
+        EmbeddedJson::set (comment, "duration", recording.duration.get());
+
     writeFileDetailsWithoutType (comment, recording);
     return EmbeddedJson::toText (comment);
 }
@@ -232,12 +254,39 @@ void readSoundRecording (const XmlNode& resourceList, Recording& recording, std:
         recording.contains_samples = samples == "true" ? "Yes" : "No";
 
     readRecordingComment (getChildText (sound, "Comment"), recording);
+    readOtherToolsRecordingElements (*sound, recording);
     readContributors (*sound, participants);
+}
+
+void readOtherToolsRecordingElements (const XmlNode& sound, Recording& recording)
+{
+    // Our files carry these in the Comment; others' in elements of their own.
+    const auto setIfEmpty = [] (juce::CachedValue<juce::String>& value, const juce::String& text) {
+        if (value.get().isEmpty() && text.isNotEmpty())
+            value = text;
+    };
+
+    if (getChildByPath (&sound, "SampledSoundRecording") != nullptr)
+        recording.contains_samples = "Yes";
+
+    setIfEmpty (recording.version, getTextByPath (&sound, "Title/SubTitle"));
+    setIfEmpty (recording.version, getTextByPath (&sound, "VersionType"));
+    setIfEmpty (recording.albumRef.album.genre, getTextByPath (&sound, "Genre/SubGenre"));
+    setIfEmpty (recording.recording_date, getChildText (&sound, "CreationDate"));
+    setIfEmpty (recording.release_date, RinText::normaliseDate (getChildText (&sound, "FirstPublicationDate")));
 }
 
 void readRecordingComment (const juce::String& json, Recording& recording)
 {
     auto comment = EmbeddedJson::parseObject (json);
+
+    // A comment of plain text is the recording's notes.
+    if (! comment.isObject() && json.trim().isNotEmpty())
+    {
+        recording.notes = json.trim();
+        return;
+    }
+
     recording.version = EmbeddedJson::getText (comment, "version");
     recording.original_artist = EmbeddedJson::getText (comment, "original_artist");
     recording.notes = EmbeddedJson::getText (comment, "public_notes");
@@ -259,7 +308,8 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     recording.albumRef.disc_number = EmbeddedJson::getText (comment, "disc_number");
 
     for (auto [name, value] : { std::pair<const char*, juce::CachedValue<juce::String>*> { "track_number", &recording.albumRef.track_number },
-                                { "tempo", &recording.tempo } })
+                                { "tempo", &recording.tempo },
+                                { "duration", &recording.duration } })
     {
         const auto text = EmbeddedJson::getText (comment, name);
 
@@ -273,6 +323,7 @@ void readRecordingComment (const juce::String& json, Recording& recording)
 void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByReference byReference (participants);
+    std::unordered_set<const juce::ValueTree*> featuredGiven;
 
     for (auto* contributor : soundRecording.getChildIterator())
     {
@@ -288,6 +339,13 @@ void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTre
         int position = nextEmptySlot (*participant, 0);
         bool markerSeen = false;
         bool nextMusicianIsValue = false;
+
+        // A valid file lists every Role before the InstrumentTypes, so the "Musician" that marks
+        // the instruments need not stand next to them.
+        bool hasInstrument = false;
+
+        for (auto* element : contributor->getChildIterator())
+            hasInstrument = hasInstrument || element->hasTagName ("InstrumentType");
 
         // Roles and instruments are placed in document order, which is the writer's role order,
         // so each role lands on the slot that carries its studio reference.
@@ -307,7 +365,7 @@ void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTre
                 if (text == musician && ! nextMusicianIsValue)
                 {
                     auto* next = nextRoleOrInstrument (element);
-                    const bool beforeFirstInstrument = next != nullptr && next->hasTagName ("InstrumentType") && ! markerSeen;
+                    const bool beforeFirstInstrument = hasInstrument && ! markerSeen;
                     const bool beforeMusicianValue = next != nullptr && next->hasTagName ("Role") && readRoleText (*next) == musician;
 
                     if (beforeFirstInstrument || beforeMusicianValue)
@@ -325,8 +383,16 @@ void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTre
             position = nextEmptySlot (*participant, position + 1);
         }
 
+        // No featured flag is an empty value, as the writer leaves it out for one.
         if (auto* featured = getChildByPath (contributor, "HasMadeFeaturedContribution"))
+        {
             participant->setProperty (IDs::is_featured, featured->getAllSubText() == "true" ? "Yes" : "No", nullptr);
+            featuredGiven.insert (participant);
+        }
+        else if (featuredGiven.count (participant) == 0)
+        {
+            participant->setProperty (IDs::is_featured, juce::String(), nullptr);
+        }
 
         participant->setProperty (IDs::is_credited, getChildText (contributor, "IsCreditedArtist") == "false" ? "No" : "Yes", nullptr);
     }

@@ -13,7 +13,11 @@ juce::String writeRecordingComment (const Recording& recording);
 /** Reads the first SoundRecording of the ResourceList into the recording and the participants. */
 void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants);
 
-/** Applies the SoundRecording's Comment to the recording. */
+/** Reads what files of other tools give in elements of their own (samples, subtitle, version,
+    sub-genre, creation and first publication dates) where the recording has no value yet. */
+void readOtherToolsRecordingElements (const XmlNode& sound, Recording& recording);
+
+/** Applies the SoundRecording's Comment to the recording; a Comment of plain text is its notes. */
 void readRecordingComment (const juce::String& json, Recording& recording);
 
 /** Applies the Contributors to the participants they name, keeping the roles in document order. */

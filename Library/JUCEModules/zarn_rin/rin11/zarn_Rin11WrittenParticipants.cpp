@@ -45,11 +45,21 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
         return participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0;
     });
 
+    // A MusicPublisher affiliation names a publisher only: a reference to anyone else is not one.
+    const auto& publisherNames = getPublisherRoleNames();
+    const auto isPublisher = [this, &publisherNames] (const Entry& participant) {
+        for (const auto& role : getRoles (participant))
+            if (publisherNames.contains (role.detail))
+                return true;
+
+        return false;
+    };
+
     for (size_t i = 0; hasPublisherReferences && i < participants.size(); ++i)
     {
         const auto orderIndex = participants[i].text (IDs::order_index);
 
-        if (orderIndex.isNotEmpty() && ! participants[i].isStudio)
+        if (orderIndex.isNotEmpty() && ! participants[i].isStudio && isPublisher (participants[i]))
             publishersByOrderIndex.emplace_back (orderIndex, i);
     }
 

@@ -19,6 +19,25 @@ namespace
         return false;
     }
 
+// The party a MusicPublisher affiliation names is a publisher, also when nothing else of
+// the file says so.
+void makePublisher (const juce::ValueTree& participant)
+{
+    auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+    for (const auto& role : roles)
+        if (getPublisherRoleNames().contains (role[IDs::detail].toString()))
+            return;
+
+    if (! roles.isValid())
+        return;
+
+    auto role = Role::createDefaultTree();
+    role.setProperty (IDs::category, "Organization", nullptr);
+    role.setProperty (IDs::detail, "Publishing Company", nullptr);
+    roles.appendChild (role, nullptr);
+}
+
     // The order index of the first participant of the name that has the role (any role when
     // none is given); empty when there is none.
     juce::String findReferencedOrderIndex (const ParticipantsByName& byName, const juce::String& name,
@@ -54,11 +73,22 @@ Rin XmlDecoder::decode()
 
     noteUnknownContent();
 
-    const auto labelReference = getTextByPath (root, "ProjectList/Project/ProjectLabelReference");
+    // The fixed references stand for the artist and the label only in files of ours.
+    const bool ours = isCreatedByUs();
+    auto labelReference = getTextByPath (root, "ProjectList/Project/ProjectLabelReference");
+    auto artistReference = getTextByPath (root, "ResourceList/SoundRecording/DisplayArtist/PartyReference");
+
+    if (labelReference.isEmpty() && ours)
+        labelReference = "P-00002";
+
+    if (artistReference.isEmpty() && ours)
+        artistReference = "P-00001";
 
     if (auto* partyList = firstSection (*root, "PartyList"))
-        participants = readParty (*partyList, recording, labelReference,
-                                  getTextByPath (root, "ResourceList/SoundRecording/DisplayArtist/PartyReference"));
+    {
+        const auto credited = collectCreditedReferences();
+        participants = readParty (*partyList, recording, labelReference, artistReference, &credited);
+    }
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, participants);
@@ -88,8 +118,9 @@ Rin XmlDecoder::decode()
     for (auto& participant : participants)
         participant.getChildWithName (IDs::ROLE_LIST).removeProperty (rolesFromExtrasMarker(), nullptr);
 
-    if (! isCreatedByUs())
-        giveOrderIndexes (participants);
+    // Parties of other tools carry no order index; in our files only the artist's and the
+    // label's, when they are participants too.
+    giveOrderIndexes (participants, ! ours);
 
     linkReferences (participants);
 
@@ -103,8 +134,44 @@ Rin XmlDecoder::decode()
     return rin;
 }
 
-void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants)
+std::set<juce::String> XmlDecoder::collectCreditedReferences() const
 {
+    std::set<juce::String> references;
+
+    const auto addAll = [&references] (const XmlNode* parent, const char* itemTag, const char* referenceTag) {
+        if (parent != nullptr)
+            for (auto* item : parent->getChildIterator())
+                if (item->hasTagName (itemTag))
+                    for (auto* contributor : item->getChildIterator())
+                        if (contributor->hasTagName ("Contributor"))
+                            references.insert (getChildText (contributor, referenceTag));
+    };
+
+    addAll (getChildByPath (root, "ResourceList"), "SoundRecording", "ContributorPartyReference");
+    addAll (getChildByPath (root, "MusicalWorkList"), "MusicalWork", "MusicalWorkContributorReference");
+    addAll (getChildByPath (root, "SessionList"), "Session", "SessionContributorReference");
+
+    if (auto* partyList = getChildByPath (root, "PartyList"))
+        for (auto* party : partyList->getChildIterator())
+            for (auto* affiliation : party->getChildIterator())
+                if (affiliation->hasTagName ("Affiliation"))
+                    if (auto* affiliate = getChildByPath (affiliation, "PartyAffiliateReference"))
+                        references.insert (affiliate->getAllSubText());
+
+    references.erase (juce::String());
+    return references;
+}
+
+void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants, bool all)
+{
+    const auto needsOne = [all] (const juce::ValueTree& participant) {
+        if (participant[IDs::order_index].toString().isNotEmpty())
+            return false;
+
+        const auto reference = participant[IDs::reference_id].toString();
+        return all || reference == "P-00001" || reference == "P-00002";
+    };
+
     // Parties of other tools carry no order index; they follow the others in document order,
     // so that references to them can be linked.
     juce::int64 highest = 0;
@@ -114,15 +181,15 @@ void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants)
             highest = juce::jmax (highest, Participant::orderIndexValue (orderIndex));
 
     for (auto& participant : participants)
-        if (participant[IDs::order_index].toString().isEmpty())
+        if (needsOne (participant))
             participant.setProperty (IDs::order_index, juce::String (++highest), nullptr);
 }
 
 void XmlDecoder::noteUnknownContent()
 {
-    static const juce::StringArray known { "FileHeader", "Comment", "PartyList", "MusicalWorkList", "ResourceList",
-                                           "ProjectList", "SessionList", "EquipmentList", "FileList" };
-    juce::StringArray seen;
+    static const std::set<juce::String> known { "fileheader", "comment", "partylist", "musicalworklist", "resourcelist",
+                                                "projectlist", "sessionlist", "equipmentlist", "filelist" };
+    std::set<juce::String> seen;
 
     for (auto* section : root->getChildIterator())
     {
@@ -132,12 +199,12 @@ void XmlDecoder::noteUnknownContent()
         const auto name = section->getTagNameWithoutNamespace();
 
         // Sections are found ignoring case, as the readers find them.
-        if (! known.contains (name, true))
-            noteContentNotKept ("The element " + name + " is not read");
-        else if (seen.contains (name, true))
-            noteContentNotKept ("Only the first " + name + " is read");
+        const auto key = name.toLowerCase();
 
-        seen.add (name);
+        if (known.count (key) == 0)
+            noteContentNotKept ("The element " + name + " is not read");
+        else if (! seen.insert (key).second)
+            noteContentNotKept ("Only the first " + name + " is read");
     }
 
     const auto countOf = [this] (const char* path, const char* tag)
@@ -164,9 +231,15 @@ void XmlDecoder::noteUnknownContent()
 void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByName byName;
+    std::unordered_map<juce::String, const juce::ValueTree*, TextHash> byReference;
 
     for (auto& participant : participants)
+    {
         byName[participant[IDs::name].toString()].push_back (&participant);
+
+        if (const auto reference = participant[IDs::reference_id].toString(); reference.isNotEmpty())
+            byReference.emplace (reference, &participant);
+    }
 
     for (auto& participant : participants)
     {
@@ -191,7 +264,18 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
         for (int i = references.getNumChildren(); --i >= 0;)
         {
             auto reference = references.getChild (i);
-            const auto orderIndex = findReferencedOrderIndex (byName, reference[IDs::name].toString(), reference[IDs::role].toString());
+            auto orderIndex = findReferencedOrderIndex (byName, reference[IDs::name].toString(), reference[IDs::role].toString());
+
+            // A reference to a party of the file is linked to that party.
+            if (reference.hasProperty (linkedPartyReference()))
+            {
+                const auto party = byReference.find (reference[linkedPartyReference()].toString());
+                orderIndex = party != byReference.end() ? (*party->second)[IDs::order_index].toString() : juce::String();
+                reference.removeProperty (linkedPartyReference(), nullptr);
+
+                if (orderIndex.isNotEmpty())
+                    makePublisher (*party->second);
+            }
 
             if (orderIndex.isNotEmpty())
                 reference.setProperty (IDs::order_index, orderIndex, nullptr);

@@ -17,16 +17,22 @@ public:
     Rin decode() override;
 
     /** Resolves the studio and publisher references of the participants' trees against the participants
-        of the same file by name (and session type); a studio reference that points nowhere is
-        emptied, a publisher reference that points nowhere is removed. */
+        of the same file: a publisher reference read from an affiliation to the party it names,
+        others by name (and session type); a studio reference that points nowhere is emptied, a
+        publisher reference that points nowhere is removed. */
     static void linkReferences (std::vector<juce::ValueTree>& participants);
 
     /** Gives each participant without an order index the next one after the highest, in
-        document order (parties written by other tools have none). */
-    static void giveOrderIndexes (std::vector<juce::ValueTree>& participants);
+        document order (parties written by other tools have none); without all, only the
+        parties of the fixed artist and label references. */
+    static void giveOrderIndexes (std::vector<juce::ValueTree>& participants, bool all = true);
 
 private:
     // Notes the top-level elements and repeated records the document can't hold.
     void noteUnknownContent();
+
+    // The party references the file credits: contributors of the recording, the work and the
+    // sessions, and the affiliates of affiliations.
+    std::set<juce::String> collectCreditedReferences() const;
 };
 } // namespace zarn::rin1p1

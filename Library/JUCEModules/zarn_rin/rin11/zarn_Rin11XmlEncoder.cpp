@@ -9,15 +9,36 @@ XmlEncoder::XmlEncoder (const Rin& rinToWrite, juce::String creatorName)
 
 juce::Result XmlEncoder::encode (const juce::File& target)
 {
+    return encode (target, RinDocumentReader::maxFileSize);
+}
+
+juce::Result XmlEncoder::encode (const juce::File& target, juce::int64 maxFileSize)
+{
     AtomicFileWriter::Pending file (target, newDocumentMode);
     const WrittenParticipants participants (rin);
+    juce::int64 written = 0;
 
-    // The text goes to the file as it is written, so a large document is never held whole.
+    // The text goes to the file as it is written, so a large document is never held whole. A
+    // file that could not be opened again is not made: past the limit nothing more is written.
+    const auto send = [&file, &written, maxFileSize] (const char* data, size_t numBytes) {
+        written += (juce::int64) numBytes;
+
+        if (written <= maxFileSize)
+            file.write (data, numBytes);
+    };
+
     XmlStreamWriter xml (true);
-    xml.sendTo ([&file] (const char* data, size_t numBytes) { file.write (data, numBytes); });
+    xml.sendTo (send);
     writeDocumentTo (xml, target, participants);
     const auto rest = xml.finish();
-    file.write (rest.data(), rest.size());
+    send (rest.data(), rest.size());
+
+    if (written > maxFileSize)
+        return juce::Result::fail ("The document was not saved: as a file it would take "
+                                   + juce::File::descriptionOfSizeInBytes (written) + ", more than the "
+                                   + juce::File::descriptionOfSizeInBytes (maxFileSize)
+                                   + " a RIN file may have to be opened again. The file as it was is kept.");
+
     return file.commit();
 }
 

@@ -17,6 +17,10 @@ public:
         written; fails with a message when the file was not written. */
     juce::Result encode (const juce::File& target) override;
 
+    /** As encode, but refuses (replacing nothing) a document whose file would be larger than
+        maxFileSize, so no file is made that loading would refuse. */
+    juce::Result encode (const juce::File& target, juce::int64 maxFileSize);
+
 private:
     void writeDocumentTo (XmlStreamWriter& xml, const juce::File& target, const WrittenParticipants& participants);
 

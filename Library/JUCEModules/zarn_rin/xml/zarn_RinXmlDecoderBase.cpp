@@ -22,6 +22,34 @@ XmlTree RinXmlDecoderBase::parseText (const juce::String& text)
     return parsed;
 }
 
+void RinXmlDecoderBase::noteContentNotKept (const juce::String& what)
+{
+    const auto [entry, isNew] = notKeptIndex.try_emplace (what, contentNotKept.size());
+
+    if (isNew)
+        contentNotKept.emplace_back (what, 1);
+    else
+        ++contentNotKept[entry->second].second;
+}
+
+juce::StringArray RinXmlDecoderBase::getContentNotKept() const
+{
+    juce::StringArray lines;
+
+    for (const auto& [what, count] : contentNotKept)
+    {
+        if (lines.size() == maxNotKeptLines)
+        {
+            lines.add ("... and " + juce::String ((int) contentNotKept.size() - maxNotKeptLines) + " other kinds of content");
+            break;
+        }
+
+        lines.add (count > 1 ? what + " (" + juce::String (count) + " times)" : what);
+    }
+
+    return lines;
+}
+
 void RinXmlDecoderBase::releaseDocument()
 {
     root = nullptr;

@@ -27,8 +27,12 @@ public:
     /** Builds a new document from the parsed file. Only called when there is a root. */
     virtual Rin decode() = 0;
 
-    /** What decode met in the file that the document can't hold, one line each. */
-    const juce::StringArray& getContentNotKept() const noexcept { return contentNotKept; }
+    /** What decode met in the file that the document can't hold, one line a kind, in the order
+        first met, with the number of times when more than once. Past maxNotKeptLines kinds, one
+        last line gives the number of the others. */
+    juce::StringArray getContentNotKept() const;
+
+    static constexpr int maxNotKeptLines = 40;
 
     /** The parsed root element, or nullptr. */
     const XmlNode* getRoot() const noexcept { return root; }
@@ -41,14 +45,16 @@ public:
     static XmlTree parseText (const juce::String& text);
 
 protected:
-    /** Notes content that decode could not take over (each text once). */
-    void noteContentNotKept (const juce::String& what) { contentNotKept.addIfNotAlreadyThere (what); }
+    /** Notes content that decode could not take over; the same text again counts once more. */
+    void noteContentNotKept (const juce::String& what);
 
     XmlTree document;
     const XmlNode* root = nullptr;
-    juce::StringArray contentNotKept;
 
 private:
+    std::vector<std::pair<juce::String, int>> contentNotKept;
+    std::map<juce::String, size_t> notKeptIndex;
+
     JUCE_DECLARE_NON_COPYABLE (RinXmlDecoderBase)
 };
 } // namespace zarn

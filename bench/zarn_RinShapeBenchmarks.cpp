@@ -1,0 +1,154 @@
+// Loading RIN 1.1 files of four shapes that once took time growing with the square of their
+// size, each at two sizes (n and 4n): many distinct unknown top-level elements, one work
+// contributor with many roles, one player in many sessions, many studios sharing one name. A
+// step that is linear keeps "us_per_item" about the same at both sizes; a quadratic one makes it
+// about four times larger at the larger size ("ratio_to_small" on the larger row).
+#include <benchmark/benchmark.h>
+
+#include <zarn_rin/zarn_rin.h>
+
+#include <ctime>
+
+namespace
+{
+constexpr juce::int64 sizeBound = 1024 * 1024 * 1024;
+
+juce::String header()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\" "
+           "LanguageAndScriptCode=\"en\">\n"
+           "<FileHeader><FileId>F1</FileId><FileCreatedDateTime>2024-01-01T00:00:00Z</FileCreatedDateTime>"
+           "<SystemType>Bench</SystemType><Version>1</Version><FileCreator><PartyName><FullName>Bench</FullName>"
+           "</PartyName></FileCreator></FileHeader>\n";
+}
+
+const juce::String footer = "</rin:RecordingInformationNotification>\n";
+
+juce::String party (const juce::String& reference, const juce::String& name)
+{
+    return "<Party><PartyId/><PartyReference>" + reference + "</PartyReference><PartyName><FullName>" + name
+        + "</FullName></PartyName><IsOrganization>false</IsOrganization></Party>";
+}
+
+enum Shape
+{
+    unknownElements,
+    contributorRoles,
+    playerSessions,
+    studiosOfOneName
+};
+
+juce::String makeText (Shape shape, int n)
+{
+    juce::MemoryOutputStream text;
+    text << header();
+
+    switch (shape)
+    {
+        case unknownElements:
+            for (int i = 0; i < n; ++i)
+                text << "<Unknown" << i << ">x</Unknown" << i << ">\n";
+            break;
+
+        case contributorRoles:
+            text << "<PartyList>" << party ("P1", "Writer") << "</PartyList>\n<MusicalWorkList><MusicalWork>"
+                 << "<MusicalWorkReference>W1</MusicalWorkReference><Contributor>"
+                 << "<MusicalWorkContributorReference>P1</MusicalWorkContributorReference>";
+
+            for (int i = 0; i < n; ++i)
+                text << (i % 2 == 0 ? "<Role>Composer</Role>" : "<Role>Lyricist</Role>");
+
+            text << "</Contributor></MusicalWork></MusicalWorkList>\n";
+            break;
+
+        case playerSessions:
+            text << "<PartyList>" << party ("P1", "Player") << "</PartyList>\n<SessionList>";
+
+            for (int i = 0; i < n; ++i)
+                text << "<Session><SessionReference>O" << i << "</SessionReference><SessionType>Tracking</SessionType>"
+                     << "<Venue><VenueName>Room " << i << "</VenueName></Venue><Contributor SequenceNumber=\"1\">"
+                     << "<SessionContributorReference>P1</SessionContributorReference></Contributor></Session>\n";
+
+            text << "</SessionList>\n";
+            break;
+
+        case studiosOfOneName:
+            text << "<PartyList>" << party ("P1", "Player") << "</PartyList>\n<SessionList>";
+
+            for (int i = 0; i < n; ++i)
+                text << "<Session><SessionId><ProprietaryId Namespace=\"" << zarn::ownDdexPartyId << "-OrderIndex\">"
+                     << (i + 2) << "</ProprietaryId></SessionId><SessionReference>O" << i << "</SessionReference>"
+                     << "<SessionType>Tracking</SessionType><Venue><VenueName>Same Room</VenueName></Venue>"
+                     << "<Contributor SequenceNumber=\"1\"><SessionContributorReference>P1</SessionContributorReference>"
+                     << "</Contributor></Session>\n";
+
+            text << "</SessionList>\n";
+            break;
+    }
+
+    text << footer;
+    return text.toString();
+}
+
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
+}
+
+// Microseconds per item of the load, by shape and size, so the larger row can give its ratio.
+std::map<std::pair<int, int>, double>& perItemTimes()
+{
+    static std::map<std::pair<int, int>, double> times;
+    return times;
+}
+
+void RinShapeLoad (benchmark::State& state)
+{
+    const auto shape = (Shape) state.range (0);
+    const auto n = (int) state.range (1);
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("zarn-bench-shape-" + juce::String ((int) shape) + "-" + juce::String (n) + ".rin");
+    file.replaceWithText (makeText (shape, n));
+
+    double best = 0.0;
+
+    for (auto _ : state)
+    {
+        const auto start = threadSeconds();
+        const auto result = zarn::loadRinFile (file, sizeBound);
+        const auto seconds = threadSeconds() - start;
+        state.SetIterationTime (seconds);
+        best = best == 0.0 ? seconds : std::min (best, seconds);
+
+        if (! result.loaded)
+            state.SkipWithError ("the document is not loaded");
+    }
+
+    file.deleteFile();
+    const auto perItem = best * 1e6 / n;
+    perItemTimes()[{ (int) shape, n }] = perItem;
+    state.counters["us_per_item"] = perItem;
+
+    const auto small = perItemTimes().find ({ (int) shape, n / 4 });
+
+    if (small != perItemTimes().end() && small->second > 0)
+        state.counters["ratio_to_small"] = perItem / small->second;
+}
+} // namespace
+
+// Shape, then n: each shape at n and 4n.
+BENCHMARK (RinShapeLoad)
+    ->Args ({ unknownElements, 5000 })
+    ->Args ({ unknownElements, 20000 })
+    ->Args ({ contributorRoles, 12500 })
+    ->Args ({ contributorRoles, 50000 })
+    ->Args ({ playerSessions, 5000 })
+    ->Args ({ playerSessions, 20000 })
+    ->Args ({ studiosOfOneName, 5000 })
+    ->Args ({ studiosOfOneName, 20000 })
+    ->UseManualTime()
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (3);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <zarn_TestSupport.h>
+
+#include <gtest/gtest.h>
+
+namespace zarn::test
+{
+/** Checks RIN files against the DDEX RIN 1.1 schema with xmllint. The schema is not part of
+    the project: it is looked for beside the project's folder (../shared/ddex/rin11), and a test
+    that needs it is skipped, saying why, where it or xmllint is absent. */
+class RinSchemaCheck
+{
+public:
+    RinSchemaCheck()
+    {
+        const auto projectFolder = dataFile ({}).getParentDirectory().getParentDirectory();
+        schema = projectFolder.getSiblingFile ("shared").getChildFile ("ddex/rin11/rin11-local.xsd");
+
+        for (const auto* folder : { "/usr/bin", "/usr/local/bin", "/bin" })
+            if (juce::File (folder).getChildFile ("xmllint").existsAsFile())
+                xmllint = juce::File (folder).getChildFile ("xmllint");
+    }
+
+    /** Why the check can't run here; empty when it can. */
+    juce::String whyUnavailable() const
+    {
+        if (! schema.existsAsFile())
+            return "the DDEX RIN 1.1 schema is not at " + schema.getFullPathName();
+
+        if (! xmllint.existsAsFile())
+            return "xmllint is not installed (scripts/setup installs it)";
+
+        return {};
+    }
+
+    /** xmllint's complaints about the file; empty when the file is valid. */
+    juce::String problemsWith (const juce::File& file) const
+    {
+        juce::ChildProcess process;
+        const juce::StringArray command { xmllint.getFullPathName(), "--noout", "--nonet", "--schema",
+                                          schema.getFullPathName(), file.getFullPathName() };
+
+        if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+            return "xmllint did not start";
+
+        const auto output = process.readAllProcessOutput();
+
+        if (! process.waitForProcessToFinish (60000))
+        {
+            process.kill();
+            return "xmllint did not finish";
+        }
+
+        if (process.getExitCode() == 0)
+            return {};
+
+        return output.isNotEmpty() ? output.substring (0, 4000) : juce::String ("xmllint failed");
+    }
+
+private:
+    juce::File schema, xmllint;
+};
+} // namespace zarn::test
+
+/** Skips the current test, saying why, where the schema check can't run. */
+#define ZARN_SKIP_WITHOUT_RIN_SCHEMA(check)                          \
+    if (const auto why = (check).whyUnavailable(); why.isNotEmpty()) \
+        GTEST_SKIP() << "RIN schema check skipped: " << why.toStdString();
+
+/** Expects the file to be valid RIN 1.1. */
+#define EXPECT_VALID_RIN11(check, file) EXPECT_EQ ((check).problemsWith (file).toStdString(), "") << (file).getFileName()
