@@ -4,6 +4,8 @@
 
 #include "Editor/zarn_EditorContainer.h"
 
+#include "zarn_SilentPrompts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -25,20 +27,6 @@ double millisecondsSince (Clock::time_point start)
     return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
 }
 
-/** Answers nothing: the benchmark's flows ask no question. */
-struct SilentPrompts final : public zarn::Prompts
-{
-    void chooseFileToOpen (const FileRequest&, FileCallback done) override { done ({}); }
-    void chooseFilesToOpen (const FileRequest&, FilesCallback done) override { done ({}); }
-    void chooseFileToSave (const FileRequest&, FileCallback done) override { done ({}); }
-    void chooseFolder (const FileRequest&, FileCallback done) override { done ({}); }
-    void ask (const zarn::AlertWindow&, AnswerCallback done) override { done (0); }
-    void tell (const zarn::AlertWindow&, std::function<void()> done) override
-    {
-        if (done != nullptr)
-            done();
-    }
-};
 
 /** A RIN file of n participants, each with two roles and a publisher reference. */
 juce::File writeDocument (const juce::File& folder, int n)

@@ -163,6 +163,30 @@ TEST (AppLogger, LogFilesAndTheirFolderArePrivate)
     EXPECT_TRUE (logger.getLogFile().loadFileAsString().contains ("Zarn Private Log Test log"));
 }
 
+// A new account has no configuration folder yet: every folder made on the way is private.
+TEST (AppLogger, MissingFoldersAboveTheLogFolderAreMadePrivate)
+{
+    const auto previous = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
+    zarn::test::TemporaryFolder home;
+    const auto config = home.getChildFile ("fresh").getChildFile ("config");
+    ::setenv ("XDG_CONFIG_HOME", config.getFullPathName().toRawUTF8(), 1);
+
+    {
+        const zarn::AppLogger logger ("Zarn Fresh Account Test");
+        ASSERT_EQ (logger.getLogFile().getParentDirectory().getParentDirectory(), config);
+
+        for (const auto& file : { logger.getLogFile(), logger.getLogFile().getParentDirectory(), config, config.getParentDirectory() })
+        {
+            SCOPED_TRACE (file.getFullPathName());
+            struct stat info {};
+            ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &info), 0);
+            EXPECT_EQ (info.st_mode & 0777, file.isDirectory() ? 0700u : 0600u);
+        }
+    }
+
+    ::setenv ("XDG_CONFIG_HOME", previous.toRawUTF8(), 1);
+}
+
 TEST (AppLogger, TheSessionLogStaysBoundedAndKeepsTheNewestEntries)
 {
     CurrentAppLogger current;

@@ -21,7 +21,16 @@ TEST (JsonText, DeepNestingIsRefusedBeforeParsing)
     // Brackets inside strings, escaped quotes included, do not count.
     const auto inText = "{\"a\": \"" + juce::String::repeatedString ("[\\\"", 500) + "\"}";
     ASSERT_TRUE (JsonText::parse (inText, result).wasOk());
-    EXPECT_EQ (JsonText::getNestingDepth (inText), 1);
+    EXPECT_EQ (result["a"].toString().length(), 1000);
+
+    // A quote of the other kind inside a single-quoted string hides no bracket either: JUCE's
+    // parser reads both kinds of string.
+    for (const auto* prefix : { "['\"',", "[\"'\",", "['\\'\"',", "{\"a\": '\"', \"b\": " })
+    {
+        SCOPED_TRACE (prefix);
+        EXPECT_TRUE (JsonText::parse (prefix + juce::String::repeatedString ("[", 100000), result).failed());
+        EXPECT_TRUE (JsonText::parseValue (prefix + juce::String::repeatedString ("[", 100000)).isVoid());
+    }
 }
 
 TEST (JsonText, CharactersOutsideTheBasicPlaneSurvive)
@@ -64,4 +73,104 @@ TEST (JsonText, InvalidJsonFails)
     EXPECT_TRUE (JsonText::parse ("{\"disc\": 11111111111111111111}", result).failed());
     EXPECT_TRUE (JsonText::parse ("{\"disc\": 111111111111111111}", result).wasOk());
     EXPECT_TRUE (JsonText::parse ("{\"disc\": \"11111111111111111111\"}", result).wasOk());
+
+    // The same behind a single-quoted string holding a double quote.
+    EXPECT_TRUE (JsonText::parse ("['\"', 11111111111111111111, '\"']", result).failed());
+    EXPECT_TRUE (JsonText::parse ("['\"', 1e1111111111, '\"']", result).failed());
+    EXPECT_TRUE (JsonText::parse ("[1." + juce::String::repeatedString ("1", 100) + "]", result).failed());
+}
+
+// Every form JUCE's parser reads gives the same values through the door.
+TEST (JsonText, ReadsWhatJuceReadsIntoTheSameValues)
+{
+    const char* texts[] = {
+        R"({"a": 'single', "b": "dou'ble", "c": 'it\'s', "d": "\"q\""})",
+        R"([1, -2, - 3, 2147483647, 2147483648, -2147483649, 123456789012345678, 1.5, -0.25e2, 3E-2, 7.])",
+        R"([true, false, null, [], {}, [[]], {"x": {"y": [1, {"z": null}]}}])",
+        R"(["\a\b\f\n\r\t\/\\", "\q\%", "\u00e9\u4e2d", 'caf\u00E9'])",
+        R"([1, 2, ], {"a": 1, })",
+        R"(  {"a" : 1 ,"a": 2}  )",
+        "[\"tab\there\", \"line\nbreak\", \"\xc3\xa9\xe4\xb8\xad\"]",
+        "[\"\\\xc3\xa9\"]",
+        "[1] trailing text",
+    };
+
+    for (const auto* text : texts)
+    {
+        SCOPED_TRACE (text);
+        const auto input = juce::String::fromUTF8 (text);
+        juce::var ours, juces;
+        ASSERT_TRUE (JsonText::parse (input, ours).wasOk());
+        ASSERT_TRUE (juce::JSON::parse (input, juces).wasOk());
+        EXPECT_EQ (juce::JSON::toString (ours, true), juce::JSON::toString (juces, true));
+    }
+
+    const char* refused[] = { "[", "{\"a\" 1}", "{'a': 1}", "{\"\": 1}", "[1 2]", "[nul]", "[\"open]", "['\\u12g4']", "[12x]", "x" };
+
+    for (const auto* text : refused)
+    {
+        SCOPED_TRACE (text);
+        juce::var ours, juces;
+        EXPECT_TRUE (JsonText::parse (text, ours).failed());
+        EXPECT_TRUE (ours.isVoid());
+        EXPECT_TRUE (juce::JSON::parse (text, juces).failed());
+    }
+
+    // Any value stands alone through parseValue, as JUCE's fromString reads it.
+    EXPECT_EQ (JsonText::parseValue ("'text'").toString(), "text");
+    EXPECT_EQ ((int) JsonText::parseValue (" 42 "), 42);
+    EXPECT_TRUE (JsonText::parseValue ("[1,").isVoid());
+
+    // The types JUCE gives whole numbers.
+    juce::var numbers;
+    ASSERT_TRUE (JsonText::parse ("[2147483647, 2147483648, -5]", numbers).wasOk());
+    EXPECT_TRUE (numbers[0].isInt());
+    EXPECT_TRUE (numbers[1].isInt64());
+    EXPECT_EQ ((juce::int64) numbers[1], 2147483648LL);
+    EXPECT_TRUE (numbers[2].isInt());
+    EXPECT_EQ ((int) numbers[2], -5);
+}
+
+// JUCE's parser refuses the whole text over an escaped NUL; the door drops the one character.
+TEST (JsonText, AnEscapedNulIsDroppedNotTheWholeText)
+{
+    juce::var result;
+    ASSERT_TRUE (JsonText::parse (R"([{"title": "a\u0000b"}, {"title": "c"}])", result).wasOk());
+    ASSERT_EQ (result.size(), 2);
+    EXPECT_EQ (result[0]["title"].toString(), "ab");
+
+    // A lone half of a surrogate pair becomes the replacement character.
+    ASSERT_TRUE (JsonText::parse (R"(["\ud800x"])", result).wasOk());
+    EXPECT_EQ (result[0].toString(), juce::String::fromUTF8 ("\xef\xbf\xbdx"));
+}
+
+// What the values cost stays a bounded multiple of the text, whatever they are.
+TEST (JsonText, ValuesCannotCostFarMoreThanTheirText)
+{
+    juce::var result;
+
+    // Empty arrays cost far more than their three characters each.
+    const auto emptyArrays = "[" + juce::String::repeatedString ("[],", 1000000) + "[]]";
+    const auto refused = JsonText::parse (emptyArrays, result);
+    EXPECT_TRUE (refused.failed());
+    EXPECT_TRUE (refused.getErrorMessage().contains ("more values than its size allows")) << refused.getErrorMessage();
+    EXPECT_TRUE (result.isVoid());
+
+    // A long list of numbers and texts of some length is fine.
+    juce::String entries ("[");
+
+    for (int i = 0; i < 20000; ++i)
+        entries << "{\"id\": " << i << ", \"title\": \"Song number " << i << "\", \"tags\": [\"a\", \"b\"]},";
+
+    entries << "null]";
+    ASSERT_TRUE (JsonText::parse (entries, result).wasOk());
+    EXPECT_EQ (result.size(), 20001);
+
+    // An object with more members than any reply has is refused.
+    juce::String members ("{");
+
+    for (int i = 0; i <= JsonText::maxObjectMembers; ++i)
+        members << "\"m" << i << "\": 0,";
+
+    EXPECT_TRUE (JsonText::parse (members + "\"end\": 0}", result).failed());
 }

@@ -9,3 +9,4 @@
 
 #include "storage/zarn_DataFolder.cpp"
 #include "storage/zarn_TokenProtector.cpp"
+#include "storage/zarn_SafeFileName.cpp"

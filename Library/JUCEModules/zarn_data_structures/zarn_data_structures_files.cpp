@@ -9,3 +9,4 @@
 #include <unistd.h>
 
 #include "files/zarn_AtomicFileWriter.cpp"
+#include "files/zarn_RegularFile.cpp"

@@ -95,13 +95,20 @@ void Application::initialise (const juce::String& commandLine)
 
     using Role = zarn::SingleInstanceGuard::Role;
 
-    if (role == Role::handedOver || role == Role::handOverFailed)
+    if (role == Role::handedOver)
     {
-        juce::Logger::writeToLog (role == Role::handedOver ? "Command line passed to the running instance."
-                                                           : "Another instance runs but did not take the command line.");
+        juce::Logger::writeToLog ("Command line passed to the running instance.");
         instanceGuard.reset();
         quit();
         return;
+    }
+
+    if (role == Role::handOverFailed)
+    {
+        // Ending here would drop the file without a word: this start opens it itself.
+        juce::Logger::writeToLog ("Another instance runs but did not take the command line; this one opens it.");
+        std::fputs ("Another instance of the program is running but did not answer; opening here instead.\n", stderr);
+        instanceGuard.reset();
     }
 
     if (role == Role::unguarded)

@@ -28,7 +28,7 @@ bool DownloadCloudProjectThread::readProject (const juce::String& body, zarn::Ri
 
 juce::String DownloadCloudProjectThread::fileNameFor (const zarn::Rin& rin)
 {
-    return juce::File::createLegalFileName (rin.recording.artist_name.get() + " - " + rin.recording.title.get() + ".rin");
+    return zarn::SafeFileName::make (rin.recording.artist_name.get() + " - " + rin.recording.title.get() + ".rin");
 }
 
 int DownloadCloudProjectThread::performRequest()

@@ -68,10 +68,12 @@ juce::Array<int> ReceivedProjectNotifier::receivedIdsOf (const juce::String& rep
 
 void ReceivedProjectNotifier::load()
 {
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile() || file.getSize() > maximumFileSize)
+    juce::String text;
+
+    if (file.getFullPathName().isEmpty() || zarn::RegularFile::readText (file, maximumFileSize, text).failed())
         return;
 
-    const auto ids = parseIds (file.loadFileAsString());
+    const auto ids = parseIds (text);
     const juce::ScopedLock sl (idsLock);
     knownIds = ids;
 }

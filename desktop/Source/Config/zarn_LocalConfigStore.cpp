@@ -42,16 +42,7 @@ ReadResult readText (const juce::File& file, juce::String& text)
     if (file.getFullPathName().isEmpty() || file.isDirectory() || ! file.existsAsFile())
         return ReadResult::missing;
 
-    if (file.getSize() > maxFileBytes)
-        return ReadResult::failed;
-
-    juce::FileInputStream in (file);
-
-    if (! in.openedOk())
-        return ReadResult::failed;
-
-    text = in.readEntireStreamAsString();
-    return in.getStatus().wasOk() ? ReadResult::read : ReadResult::failed;
+    return RegularFile::readText (file, maxFileBytes, text).wasOk() ? ReadResult::read : ReadResult::failed;
 }
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "zarn_EntryIds.h"
 #include "zarn_EntryThreads.h"
 
+#include <set>
+
 namespace
 {
 constexpr int sideMargin = 50;
@@ -126,7 +128,7 @@ void EntriesContainer::displayUserEntries()
                                  statusText (tree["is_public"], tree["is_locked"]), id);
     }
 
-    juce::StringArray seenHashids;
+    std::set<juce::String> seenHashids;
 
     for (const auto& group : getThread.albums)
     {
@@ -134,11 +136,10 @@ void EntriesContainer::displayUserEntries()
         {
             const auto hashid = album.tree["hashid"].toString();
 
-            if (seenHashids.contains (hashid))
+            if (! seenHashids.insert (hashid).second)
                 continue;
 
             releasesList.addEntry (album.album_title.get(), album.artist_name.get(), album.tree["id"].toString(), hashid);
-            seenHashids.add (hashid);
         }
     }
 
@@ -146,6 +147,10 @@ void EntriesContainer::displayUserEntries()
         page->resized();
 
     resized();
+
+    // Lists whose size did not change were not laid out by the page.
+    recordingsList.resized();
+    releasesList.resized();
 }
 
 //==============================================================================

@@ -63,7 +63,10 @@ void EntryDownloadThread::save (const std::string& bytes)
     if (! temporary.getFile().replaceWithData (bytes.data(), bytes.size()))
         return;
 
-    const auto name = juce::File::createLegalFileName (fileNameFor (temporary.getFile()));
+    auto name = zarn::SafeFileName::make (fileNameFor (temporary.getFile()));
+
+    if (name.isEmpty())
+        name = "download";
     targetFile = zarn::makeUniqueFileName (folder, name);
     copied = temporary.getFile().moveFileTo (targetFile);
 }

@@ -17,10 +17,11 @@ void EntryList::showRow (EntryRow& row)
     row.getActionsBox().addListener (this);
     addAndMakeVisible (row);
 
-    if (auto* parent = getParentComponent())
-        parent->resized();
-
-    resized();
+    // Only the new row is placed: laying out every row for each one added grows with the square
+    // of a long list. The owner lays out the page once the list is filled.
+    const auto index = getNumRows() - 1;
+    row.setBounds (sideMargin, juce::jmin (getHeight(), headHeight) + index * rowHeight,
+                   juce::jmax (0, getWidth() - 2 * sideMargin), rowHeight);
 }
 
 EntryRow* EntryList::findRow (const juce::ComboBox* menu) const

@@ -26,7 +26,8 @@ public:
     static constexpr int sideMargin = 50;
 
 protected:
-    /** Shows a new row: listens to its menu, lays out the container and itself. */
+    /** Shows a new row (the last one): listens to its menu and places it; the owner lays out
+        the page once all rows are added. */
     void showRow (EntryRow& row);
 
     /** The row whose action menu this is, or nullptr. */

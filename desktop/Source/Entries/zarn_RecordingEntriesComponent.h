@@ -39,7 +39,7 @@ public:
 
     juce::OwnedArray<RecordingEntry> rows;
     juce::String pendingId;
-    juce::StringPairArray hashIds { true };
+    juce::HashMap<juce::String, juce::String> hashIds;
     int pendingAction = 0;
 
 protected:

@@ -12,16 +12,18 @@ constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
 // A file that is there but can't be read whole: too large, or not opened.
 bool isUnreadable (const juce::File& file)
 {
-    return file.existsAsFile() && (file.getSize() > maxFileBytes || ! juce::FileInputStream (file).openedOk());
+    return file.existsAsFile()
+        && (! RegularFile::isRegular (file) || file.getSize() > maxFileBytes || ! juce::FileInputStream (file).openedOk());
 }
 
 std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
 {
-    // Parsed from its text, so a DOCTYPE cannot pull in other files.
-    if (! file.existsAsFile() || isUnreadable (file))
+    juce::String text;
+
+    if (RegularFile::readText (file, maxFileBytes, text).failed())
         return nullptr;
 
-    return XmlText::parse (file.loadFileAsString());
+    return XmlText::parse (text);
 }
 
 juce::String profileNameOf (const juce::ValueTree& profile)

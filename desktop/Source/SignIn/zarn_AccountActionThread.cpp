@@ -6,12 +6,13 @@
 
 namespace
 {
-// -1: stopping the thread waits for the request, which then aborts, instead of killing it.
+// -1: stopping the thread (Cancel) waits for the request, which then aborts within a second,
+// instead of killing it.
 constexpr int waitWithoutTimeLimit = -1;
 } // namespace
 
 AccountActionThread::AccountActionThread (juce::ApplicationCommandTarget* target, juce::Component* centreAround, int actionToPerform)
-    : juce::ThreadWithProgressWindow ("Loading...", true, false, waitWithoutTimeLimit, {}, centreAround),
+    : juce::ThreadWithProgressWindow ("Loading...", true, true, waitWithoutTimeLimit, {}, centreAround),
       action (actionToPerform),
       commandTarget (target),
       request (zarn::CurlRequest::create())
@@ -68,6 +69,10 @@ void AccountActionThread::run()
 
     // The password is not kept once it has been sent.
     password = {};
+
+    // Cancelled: nothing was decided, so the stored session and the form stay as they are.
+    if (threadShouldExit())
+        return;
 
     readReply (body);
 

@@ -9,8 +9,9 @@
 
 /**
     One account request (sign-in, session check or sign-out) on a worker thread behind a modal
-    "Loading..." window without buttons. After a sign-in or session check it invokes the "Login"
-    command (CommandIds::login) on its command target on the message thread; then it posts its completion.
+    "Loading..." window with a Cancel button (Escape too), which stops the request. After a
+    sign-in or session check that was not cancelled it invokes the "Login" command
+    (CommandIds::login) on its command target on the message thread; then it posts its completion.
     The owner reads status, responseCode, responseMessage and user after it has finished.
 */
 class AccountActionThread final : public juce::ThreadWithProgressWindow

@@ -61,7 +61,13 @@ LoginContainer::LoginContainer (Listener* listenerToTell, juce::ApplicationComma
     : listener (listenerToTell), nextTarget (next), commandManager (manager)
 {
     if (commandManager != nullptr)
+    {
         commandManager->registerAllCommandsForTarget (this);
+
+        // The application's keys (quitting among them) work while the "Loading..." window is up.
+        if (auto* window = accountThread.getAlertWindow())
+            window->addKeyListener (commandManager->getKeyMappings());
+    }
 
     setLookAndFeel (&theme);
     addAndMakeVisible (form);
@@ -76,6 +82,11 @@ LoginContainer::LoginContainer (Listener* listenerToTell, juce::ApplicationComma
 LoginContainer::~LoginContainer()
 {
     accountThread.stopThread (-1);
+
+    if (commandManager != nullptr)
+        if (auto* window = accountThread.getAlertWindow())
+            window->removeKeyListener (commandManager->getKeyMappings());
+
     form.loginButton.removeListener (this);
     form.emailEditor.removeListener (this);
     form.passwordEditor.removeListener (this);
@@ -90,6 +101,7 @@ void LoginContainer::submit()
     accountThread.email = form.emailEditor.getText();
     accountThread.password = form.passwordEditor.getText();
     accountThread.action = AccountActionThread::login;
+    automaticLogin = false;
     logLoginEvent ("Starting login request thread");
     accountThread.launchThread (juce::Thread::Priority::normal);
 }

@@ -30,7 +30,7 @@ juce::File ProfileImageDownloadThread::getProfileFolder()
 juce::File ProfileImageDownloadThread::localFileFor (const juce::String& thumbnailPath, const juce::File& profileFolder)
 {
     const auto lastPart = thumbnailPath.fromLastOccurrenceOf ("/", false, false);
-    const auto name = juce::File::createLegalFileName (lastPart);
+    const auto name = zarn::SafeFileName::make (lastPart);
 
     if (name.isEmpty() || name.containsOnly ("."))
         return {};
@@ -74,6 +74,12 @@ void ProfileImageDownloadThread::run()
 
     // An error page is not a picture: keep nothing, so the next sign-in fetches it again.
     if (threadShouldExit() || ! reply.received || reply.status < 200 || reply.status >= 300 || reply.bytes.empty())
+        return;
+
+    // Nor is a page answered with 200: only bytes of a picture format JUCE reads are kept.
+    juce::MemoryInputStream in (reply.bytes.data(), reply.bytes.size(), false);
+
+    if (juce::ImageFileFormat::findImageFormatForStream (in) == nullptr)
         return;
 
     if (! targetFile.getParentDirectory().isDirectory())

@@ -27,10 +27,33 @@ juce::Image renderPlaceholder()
 
 juce::Image decodeImage (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maxDecodedImageBytes)
+    // Only a regular file, read within the limit before decoding: a FIFO or a device never ends.
+    juce::MemoryBlock data;
+
+    if (zarn::RegularFile::read (file, maxDecodedImageBytes, data).failed() || data.isEmpty())
         return {};
 
-    return juce::ImageFileFormat::loadFrom (file);
+    return juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
+}
+
+juce::Image thumbnailOf (const juce::Image& picture)
+{
+    const auto side = RinListEntry::maxThumbnailSide;
+
+    if (! picture.isValid() || (picture.getWidth() <= side && picture.getHeight() <= side))
+        return picture;
+
+    const auto scale = (float) side / (float) juce::jmax (picture.getWidth(), picture.getHeight());
+    return picture.rescaled (juce::jmax (1, juce::roundToInt ((float) picture.getWidth() * scale)),
+                             juce::jmax (1, juce::roundToInt ((float) picture.getHeight() * scale)),
+                             juce::Graphics::mediumResamplingQuality);
+}
+
+// Images are read and digested on this pool's thread, never on the message thread.
+juce::ThreadPool& imageReaders()
+{
+    static juce::ThreadPool pool (1);
+    return pool;
 }
 } // namespace
 
@@ -122,21 +145,41 @@ void RinListEntry::chooseImages (std::function<void()> whenDone)
 
 void RinListEntry::addImage (const juce::String& path)
 {
-    const auto digest = imageDigest (path);
-
     if (! multipleImages)
     {
         images.clear();
         thumbnails.clear();
     }
 
-    images.add ({ path, digest });
+    // The digest and the thumbnail follow from the reader; until then the placeholder stands.
+    images.add ({ path, {} });
 
     auto* thumbnail = thumbnails.add (new juce::ImageComponent());
-    auto picture = decodeImage (juce::File (path));
-    thumbnail->setImage (picture.isValid() ? picture : placeholderImage, juce::RectanglePlacement::centred);
+    thumbnail->setImage (placeholderImage, juce::RectanglePlacement::centred);
     addAndMakeVisible (thumbnail);
     resized();
+    ++pendingReads;
+
+    imageReaders().addJob ([self = juce::Component::SafePointer<RinListEntry> (this), path, thumbnail = juce::Component::SafePointer<juce::ImageComponent> (thumbnail)]
+    {
+        auto digest = imageDigest (path);
+        auto picture = thumbnailOf (decodeImage (juce::File (path)));
+
+        juce::MessageManager::callAsync ([self, path, thumbnail, digest, picture]
+        {
+            if (self == nullptr)
+                return;
+
+            --self->pendingReads;
+
+            for (auto& image : self->images)
+                if (image.path == path && image.digest.isEmpty())
+                    image.digest = digest;
+
+            if (thumbnail != nullptr && picture.isValid())
+                thumbnail->setImage (picture, juce::RectanglePlacement::centred);
+        });
+    });
 }
 
 void RinListEntry::removeLastImage()
@@ -152,6 +195,10 @@ void RinListEntry::removeLastImage()
 juce::String RinListEntry::imageDigest (const juce::String& path)
 {
     const juce::File file (path);
+
+    if (! zarn::RegularFile::isRegular (file))
+        return juce::String::repeatedString ("0", 32);
+
     const auto picture = decodeImage (file);
 
     if (picture.isValid())

@@ -25,14 +25,19 @@ public:
         adding them to the pending images; then calls whenDone. Cancelling attaches nothing. */
     void chooseImages (std::function<void()> whenDone = {});
 
-    /** Attaches the image; a file row first drops the one it held. */
+    /** Attaches the image; a file row first drops the one it held. The file is read, digested
+        and shrunk to its thumbnail off the message thread; the placeholder shows until then. */
     void addImage (const juce::String& path);
+
+    /** True while attached images are still being read. */
+    bool isReadingImages() const noexcept { return pendingReads > 0; }
 
     /** Drops the last image attached, if any; pending images stay. */
     void removeLastImage();
 
     /** The MD5 digest of an image as 32 lower-case hexadecimal digits: over the decoded pixels
-        when the file decodes as an image, else over its bytes; 32 zeros when it can't be read. */
+        when the file decodes as an image, else over its bytes; 32 zeros when it can't be read
+        or is no regular file. Reads the file: call it off the message thread. */
     static juce::String imageDigest (const juce::String& path);
 
     int getNumImages() const noexcept { return thumbnails.size(); }
@@ -57,10 +62,13 @@ public:
     UploadTheme theme;
 
     static constexpr int maxThumbnails = 7;
+    static constexpr int maxThumbnailSide = 256;
     static constexpr int buttonWidth = 135;
     static constexpr int buttonGap = 10;
     static constexpr int buttonAreaWidth = 425;
 
 private:
+    int pendingReads = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RinListEntry)
 };

@@ -12,11 +12,17 @@ juce::String orDefault (const juce::String& text, const juce::String& fallback)
     return text.isNotEmpty() ? text : fallback;
 }
 
-/** Whether the file can be opened for reading. */
+/** Whether the file is a regular file that can be opened for reading (a FIFO would block). */
 bool isReadable (const juce::String& path)
 {
     const juce::File file (path);
-    return file.existsAsFile() && juce::FileInputStream (file).openedOk();
+    return zarn::RegularFile::isRegular (file) && juce::FileInputStream (file).openedOk();
+}
+
+// A row hands over its images before their digests may be ready; the rest are made here.
+juce::String digestOf (const juce::String& path, const juce::String& digest)
+{
+    return digest.isNotEmpty() ? digest : RinListEntry::imageDigest (path);
 }
 } // namespace
 
@@ -265,7 +271,7 @@ bool UploadThread::uploadReleaseImage (int& status)
 
             const auto credit = creditFor (image.path);
             status = 0;
-            lastReply = ApiWrapper::uploadImage (curl, image.path, "album", created->hashid, image.digest,
+            lastReply = ApiWrapper::uploadImage (curl, image.path, "album", created->hashid, digestOf (image.path, image.digest),
                                                  { credit.imagePath, credit.attribution, credit.attributionLink }, &status);
             releaseImageUploaded = (status == 200);
             return true;

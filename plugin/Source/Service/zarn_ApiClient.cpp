@@ -80,41 +80,6 @@ juce::String maskHeaders (const juce::String& headerText)
     return masked;
 }
 
-// Deepest nesting of arrays and objects outside strings; stops counting past the limit.
-int jsonNestingDepth (const juce::String& text, int stopAfter)
-{
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        }
-        else if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            deepest = juce::jmax (deepest, ++depth);
-
-            if (deepest > stopAfter)
-                break;
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-
-    return deepest;
-}
-
 ApiClient::Response perform (const char* callName, const juce::String& url, const juce::String& verb,
                              const juce::String& headerText, const juce::String& body,
                              const ApiClient::AbortCheck& shouldAbort)
@@ -282,14 +247,10 @@ juce::String ApiClient::describeExchange (const juce::String& callName, const ju
 
 juce::var ApiClient::parseReply (const juce::String& text)
 {
-    if (text.isEmpty() || text.getNumBytesAsUTF8() > (size_t) maxReplyBytes
-        || jsonNestingDepth (text, maxReplyDepth) > maxReplyDepth)
+    if (text.isEmpty() || text.getNumBytesAsUTF8() > (size_t) maxReplyBytes)
         return {};
 
     juce::var parsed;
-
-    if (juce::JSON::parse (text, parsed).failed())
-        return {};
-
+    zarn::JsonText::parse (text, parsed, maxReplyDepth);
     return parsed;
 }

@@ -45,10 +45,12 @@ void ApiClient::clearSessionFile (const juce::File& file)
 
 ApiClient::User ApiClient::readSession (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maxSessionFileBytes)
+    juce::String text;
+
+    if (zarn::RegularFile::readText (file, maxSessionFileBytes, text).failed())
         return {};
 
-    const auto parsed = parseReply (file.loadFileAsString());
+    const auto parsed = parseReply (text);
 
     if (! parsed.isObject())
         return {};

@@ -163,3 +163,29 @@ TEST_F (EntryListsTest, CopyShareLinkPutsTheRecordingsAddressOnTheClipboardOnly)
     EXPECT_TRUE (prompts.notices.isEmpty());
     EXPECT_EQ (service.requestCount(), 0u);
 }
+
+// Each row added is placed on its own; the page around the list is not laid out again for every
+// row (which grew with the square of a long reply).
+TEST (EntryLists, RowsAddedArePlacedWithoutLayingOutThePageEachTime)
+{
+    struct CountingPage : juce::Component
+    {
+        void resized() override { ++layouts; }
+        int layouts = 0;
+    };
+
+    zarn::test::ScriptedPrompts prompts;
+    CountingPage page;
+    RecordingEntriesComponent list { prompts };
+    page.addAndMakeVisible (list);
+    list.setBounds (0, 0, 1000, EntryList::heightFor (0));
+
+    for (int i = 0; i < 200; ++i)
+        list.addEntry ("Artist", "Song " + juce::String (i), "2024-01-01", "Private / Unlocked", juce::String (i));
+
+    EXPECT_EQ (page.layouts, 0);
+
+    for (int i : { 0, 1, 199 })
+        EXPECT_EQ (list.rows[i]->getBounds(), juce::Rectangle<int> (EntryList::sideMargin, EntryList::headHeight + i * EntryList::rowHeight,
+                                                                      1000 - 2 * EntryList::sideMargin, EntryList::rowHeight));
+}

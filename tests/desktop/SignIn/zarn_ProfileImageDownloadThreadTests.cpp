@@ -19,6 +19,14 @@ struct PictureTarget final : public juce::ApplicationCommandTarget
 
     int invocations = 0;
 };
+
+std::string pngBytes()
+{
+    juce::Image image (juce::Image::ARGB, 4, 4, true);
+    juce::MemoryOutputStream out;
+    juce::PNGImageFormat().writeImageToStream (image, out);
+    return { static_cast<const char*> (out.getData()), out.getDataSize() };
+}
 } // namespace
 
 TEST (ProfileImageDownloadThread, TheServicesFileNameIsMadeLegalAndStaysInTheProfileFolder)
@@ -51,8 +59,10 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
 {
     zarn::test::StandInService service;
     zarn::test::ScopedStandInEndpoints endpoints (service);
-    service.reply ("GET", "/storage/users/42/thumb.png", StandInReply::text (200, "picture bytes"));
+    const auto picture = pngBytes();
+    service.reply ("GET", "/storage/users/42/thumb.png", StandInReply::text (200, picture));
     service.reply ("GET", "/storage/users/43/missing.png", StandInReply::text (404, "not found"));
+    service.reply ("GET", "/storage/users/44/page.png", StandInReply::text (200, "<html><body>Sign in</body></html>"));
 
     const auto folder = ProfileImageDownloadThread::getProfileFolder();
     folder.deleteRecursively();
@@ -67,7 +77,9 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
 
         EXPECT_EQ (user.localImagePath, folder.getChildFile ("thumb.png").getFullPathName());
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return target.invocations == 1; }));
-        EXPECT_EQ (folder.getChildFile ("thumb.png").loadFileAsString(), "picture bytes");
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (folder.getChildFile ("thumb.png").loadFileAsData (kept));
+        EXPECT_EQ (kept.getSize(), picture.size());
     }
 
     // Already there: no second request, the picture is set at once.
@@ -82,11 +94,14 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
         EXPECT_EQ (service.requestCount(), 0u);
     }
 
-    // An error page is not kept and sets nothing.
+    // An error page, or a page answered with 200, is not kept and sets nothing.
+    for (const auto* path : { "users/43/missing.png", "users/44/page.png" })
     {
+        SCOPED_TRACE (path);
+        service.clearRequests();
         ProfileImageDownloadThread thread;
         zarn::UserRecord user;
-        user.thumbnailPath = "users/43/missing.png";
+        user.thumbnailPath = path;
         thread.start (user, &target);
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return service.requestCount() == 1; }));
         zarn::test::pumpMessages (300);
@@ -94,4 +109,5 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
 
     EXPECT_EQ (target.invocations, 2);
     EXPECT_FALSE (folder.getChildFile ("missing.png").exists());
+    EXPECT_FALSE (folder.getChildFile ("page.png").exists());
 }

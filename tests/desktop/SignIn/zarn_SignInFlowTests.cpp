@@ -429,3 +429,76 @@ TEST_F (SignInFlow, TheLoadingWindowOfTheStartUpCheckComesInFrontOfTheMainWindow
     // The unanswered check ends in the failure alert, which must not outlive the window.
     ASSERT_TRUE (waitForAlert (loginFailedTitle));
 }
+
+TEST_F (SignInFlow, CancelOnTheLoadingWindowStopsTheStartUpCheckAndKeepsTheSession)
+{
+    ASSERT_TRUE (storeSession ("42", "tok-123", true));
+    service.reply ("POST", "/api/account/check", StandInReply::stall (120000));
+
+    openWindow();
+    auto& thread = login().getAccountThread();
+    auto* loading = thread.getAlertWindow();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return loading->isVisible() && hasRequest ("POST", "/api/account/check"); }, 5000));
+
+    auto* cancel = loading->getButton ("Cancel");
+    ASSERT_NE (cancel, nullptr);
+    cancel->triggerClick();
+
+    // The transfer notices within a second; the bound here only keeps a broken build from hanging.
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
+    zarn::test::pumpMessages (300);
+    EXPECT_FALSE (loading->isVisible());
+    EXPECT_TRUE (login().isVisible());
+    EXPECT_EQ (zarn::test::findAlert (loginFailedTitle), nullptr);
+
+    // Nothing was decided: the stored session stays for the next start.
+    LocalConfigStore config;
+    EXPECT_EQ (config.getSessionId(), "42");
+    EXPECT_EQ (config.getSessionToken(), "tok-123");
+    EXPECT_TRUE (config.getShouldPersist());
+}
+
+TEST_F (SignInFlow, TheApplicationsKeysReachTheirCommandsWhileTheLoadingWindowIsUp)
+{
+    /** Stands for the application, which quits on its command. */
+    struct QuitTarget final : public juce::ApplicationCommandTarget
+    {
+        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+        void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (juce::StandardApplicationCommandIDs::quit); }
+        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override
+        {
+            info.setInfo ("Quit", {}, "Application", 0);
+            info.addDefaultKeypress ('q', juce::ModifierKeys::commandModifier);
+        }
+        bool perform (const InvocationInfo&) override
+        {
+            ++quits;
+            return true;
+        }
+
+        int quits = 0;
+    };
+
+    service.reply ("POST", "/api/account/login", StandInReply::stall (120000));
+    openWindow();
+    // Outlives the test, which leaves it as the manager's first target when it fails.
+    static QuitTarget quitTarget;
+    quitTarget.quits = 0;
+    commandManager.registerAllCommandsForTarget (&quitTarget);
+    commandManager.setFirstCommandTarget (&quitTarget);
+
+    submit ("ada@example.com", "secret");
+    auto& thread = login().getAccountThread();
+    auto* loading = thread.getAlertWindow();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return loading->isVisible() && loading->isCurrentlyModal(); }, 5000));
+    ASSERT_NE (loading->getPeer(), nullptr);
+
+    loading->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
+
+    if (auto* cancel = loading->getButton ("Cancel"))
+        cancel->triggerClick();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
+    commandManager.setFirstCommandTarget (&main());
+}

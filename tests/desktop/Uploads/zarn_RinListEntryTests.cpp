@@ -7,6 +7,12 @@
 
 #include <juce_cryptography/juce_cryptography.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace
 {
 /** A page that counts the "Prompt For Attribution" commands it receives. */
@@ -163,4 +169,72 @@ TEST_F (RinListEntryTest, EveryClosedChooserAsksForCreditsOnceTheRowIsPlaced)
     EXPECT_EQ (entry.images.size(), 2);
 
     section.removeChildComponent (&entry);
+}
+
+namespace
+{
+// Runs the digest on a thread of its own; false when it has not returned within two seconds.
+bool digestReturnsPromptly (const juce::String& path, juce::String& digest)
+{
+    auto done = std::make_shared<std::atomic<bool>>();
+    auto result = std::make_shared<juce::String>();
+
+    std::thread ([path, done, result] {
+        *result = RinListEntry::imageDigest (path);
+        *done = true;
+    }).detach();
+
+    for (int i = 0; i < 200 && ! *done; ++i)
+        juce::Thread::sleep (10);
+
+    digest = *result;
+    return *done;
+}
+} // namespace
+
+TEST_F (RinListEntryTest, OnlyRegularFilesAreReadAndRowsKeepOnlyThumbnails)
+{
+    const auto zeros = juce::String::repeatedString ("0", 32);
+    const auto fifo = folder.getChildFile ("cover.png");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto endless = folder.getChildFile ("endless.png");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (endless, true));
+
+    for (const auto& file : { fifo, endless })
+    {
+        SCOPED_TRACE (file.getFileName());
+        juce::String digest;
+        const auto returned = digestReturnsPromptly (file.getFullPathName(), digest);
+
+        // Lets a reader blocked on the FIFO go.
+        if (! returned && file == fifo)
+            ::close (::open (fifo.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+
+        ASSERT_TRUE (returned);
+        EXPECT_EQ (digest, zeros);
+    }
+
+    // Attaching reads nothing on the message thread; the FIFO stays the placeholder.
+    auto& entry = makeRow (false);
+    entry.addImage (fifo.getFullPathName());
+
+    // A large picture is kept as its thumbnail, with the digest of the whole picture.
+    juce::Image large (juce::Image::RGB, 3000, 2000, true);
+    large.clear ({ 0, 0, 1500, 2000 }, juce::Colours::orange);
+    const auto cover = folder.getChildFile ("large.png");
+    {
+        juce::FileOutputStream out (cover);
+        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (large, out));
+    }
+
+    entry.addImage (cover.getFullPathName());
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! entry.isReadingImages(); }, 20000));
+
+    ASSERT_EQ (entry.images.size(), 2);
+    EXPECT_EQ (entry.images[0].digest, zeros);
+    EXPECT_EQ (entry.thumbnails[0]->getImage().getWidth(), 512);
+    EXPECT_EQ (entry.images[1].digest, RinListEntry::imageDigest (cover.getFullPathName()));
+    const auto thumbnail = entry.thumbnails[1]->getImage();
+    EXPECT_EQ (thumbnail.getWidth(), RinListEntry::maxThumbnailSide);
+    EXPECT_EQ (thumbnail.getHeight(), RinListEntry::maxThumbnailSide * 2 / 3);
 }

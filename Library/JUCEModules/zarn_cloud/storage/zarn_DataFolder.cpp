@@ -13,24 +13,7 @@ juce::File DataFolder::getProgramFolder()
 
 bool DataFolder::createPrivateFolder (const juce::File& folder)
 {
-    if (folder.getFullPathName().isEmpty())
-        return false;
-
-    if (! folder.isDirectory())
-    {
-        const auto parent = folder.getParentDirectory();
-
-        if (parent != folder && ! parent.isDirectory() && ! createPrivateFolder (parent))
-            return false;
-
-        // mkdir applies the umask, which never widens 0700; chmod makes it exact.
-        if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) == 0)
-            ::chmod (folder.getFullPathName().toRawUTF8(), 0700);
-        else if (errno != EEXIST)
-            return false;
-    }
-
-    return folder.isDirectory();
+    return createPrivateFolders (folder);
 }
 
 bool DataFolder::replaceFilePrivately (const juce::File& target, const void* data, size_t numBytes)

@@ -2,3 +2,4 @@
 
 #include "zarn_DataFolder.h"
 #include "zarn_TokenProtector.h"
+#include "zarn_SafeFileName.h"

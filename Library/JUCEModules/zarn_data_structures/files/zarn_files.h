@@ -1,3 +1,4 @@
 #pragma once
 
 #include "zarn_AtomicFileWriter.h"
+#include "zarn_RegularFile.h"

@@ -98,9 +98,8 @@ juce::File AppLogger::createPrivateLogFile (const juce::String& applicationName)
     const auto folder = file.getParentDirectory();
     const auto folderPath = folder.getFullPathName();
 
-    if (! folder.isDirectory())
-        ::mkdir (folderPath.toRawUTF8(), 0700);
-
+    // Missing folders above it (a new account has no ~/.config yet) are made private too.
+    createPrivateFolders (folder);
     ::chmod (folderPath.toRawUTF8(), 0700);
 
     const auto fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);

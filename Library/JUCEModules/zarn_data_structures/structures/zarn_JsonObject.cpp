@@ -13,8 +13,7 @@ JsonObject::JsonObject (std::initializer_list<std::pair<juce::String, juce::var>
 }
 
 JsonObject::JsonObject (const juce::String& jsonText)
-    : json (JsonText::getNestingDepth (jsonText) > JsonText::maxNestingDepth ? juce::var()
-                                                                            : juce::JSON::fromString (jsonText))
+    : json (JsonText::parseValue (jsonText))
 {
 }
 

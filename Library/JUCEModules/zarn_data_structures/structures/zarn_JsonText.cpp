@@ -2,187 +2,452 @@ namespace zarn
 {
 namespace
 {
-    int hexValueAt (const std::string_view& text, size_t position)
+    // Reads JSON with an explicit stack of open arrays and objects, so nesting costs no
+    // recursion, and charges every value an estimate of what it costs in memory.
+    class JsonReader
     {
-        if (position + 4 > text.size())
-            return -1;
-
-        int value = 0;
-
-        for (size_t i = position; i < position + 4; ++i)
+    public:
+        JsonReader (const juce::String& text, int maxDepthToUse)
+            : start (text.toRawUTF8()),
+              position (start),
+              end (start + text.getNumBytesAsUTF8()),
+              maxDepth (maxDepthToUse),
+              budget (JsonText::expansionAllowance + JsonText::maxExpansion * (size_t) (end - start))
         {
-            const auto digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) text[i]);
-
-            if (digit < 0)
-                return -1;
-
-            value = (value << 4) | digit;
         }
 
-        return value;
-    }
-
-    // Replaces each escaped surrogate pair inside a string by the character itself, in UTF-8.
-    std::string joinEscapedSurrogatePairs (std::string_view text)
-    {
-        std::string result;
-        result.reserve (text.size());
-        bool inString = false;
-
-        for (size_t i = 0; i < text.size(); ++i)
+        juce::Result read (bool containerOnly, juce::var& result)
         {
-            const auto c = text[i];
+            result = juce::var();
 
-            if (! inString)
+            if ((size_t) (end - start) > JsonText::maxTextBytes)
+                return juce::Result::fail ("The JSON text is too large");
+
+            skipWhitespace();
+
+            if (containerOnly && position == end)
+                return juce::Result::ok();
+
+            if (containerOnly && *position != '{' && *position != '[')
+                fail ("Expected '{' or '['");
+            else if (readValue (result))
+                return juce::Result::ok();
+
+            result = juce::var();
+            return juce::Result::fail (error);
+        }
+
+    private:
+        // Estimates of what a value costs: the var with its share of the array's spare room,
+        // the array or object behind it, a string's text.
+        static constexpr size_t valueCost = 24, memberCost = 32, containerCost = 64, textCost = 32;
+
+        struct Open
+        {
+            juce::var value;
+            bool isObject = false;
+            juce::Identifier name;
+            int members = 0;
+        };
+
+        const char* const start;
+        const char* position;
+        const char* const end;
+        const int maxDepth;
+        const size_t budget;
+        size_t used = 0;
+        std::vector<Open> open;
+        std::string buffer;
+        juce::String error;
+
+        bool fail (const juce::String& message)
+        {
+            int line = 1, column = 1;
+
+            for (auto* p = start; p < position; ++p)
             {
-                inString = (c == '"');
-                result += c;
-                continue;
-            }
-
-            if (c == '"')
-            {
-                inString = false;
-                result += c;
-                continue;
-            }
-
-            if (c != '\\' || i + 1 >= text.size())
-            {
-                result += c;
-                continue;
-            }
-
-            if (text[i + 1] == 'u')
-            {
-                const auto high = hexValueAt (text, i + 2);
-                const auto low = (i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') ? hexValueAt (text, i + 8) : -1;
-
-                if (high >= 0xd800 && high <= 0xdbff && low >= 0xdc00 && low <= 0xdfff)
+                if (*p == '\n')
                 {
-                    const auto character = (juce::juce_wchar) (0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00));
-                    char bytes[8] = {};
-                    juce::CharPointer_UTF8 (bytes).write (character);
-                    result += bytes;
-                    i += 11;
-                    continue;
+                    ++line;
+                    column = 1;
+                }
+                else if ((*p & 0xc0) != 0x80)
+                {
+                    ++column;
                 }
             }
 
-            // Any other escape is kept whole, so an escaped backslash never starts another one.
-            result += c;
-            result += text[++i];
+            error = juce::String (line) + ":" + juce::String (column) + ": error: " + message;
+            return false;
         }
 
-        return result;
-    }
-
-    // JUCE's parser multiplies a whole number up digit by digit in a 64-bit integer, which
-    // overflows (undefined behaviour) past 18 digits, and an exponent in an int, which overflows
-    // past 9; no double needs an exponent of more than 4 digits.
-    bool isExponentStart (std::string_view text, size_t i)
-    {
-        if (i >= 1 && (text[i - 1] == 'e' || text[i - 1] == 'E'))
-            return true;
-
-        return i >= 2 && (text[i - 1] == '+' || text[i - 1] == '-') && (text[i - 2] == 'e' || text[i - 2] == 'E');
-    }
-
-    bool hasOverlongNumber (std::string_view text)
-    {
-        bool inString = false;
-        bool inExponent = false;
-        int digits = 0;
-
-        for (size_t i = 0; i < text.size(); ++i)
+        bool charge (size_t cost)
         {
-            const auto c = text[i];
+            used += cost;
+            return used <= budget || fail ("The JSON text holds more values than its size allows");
+        }
 
-            if (inString)
+        static bool isWhitespace (char c) { return c == ' ' || (c >= 9 && c <= 13); }
+        static bool isDigit (char c) { return c >= '0' && c <= '9'; }
+
+        void skipWhitespace()
+        {
+            while (position < end && isWhitespace (*position))
+                ++position;
+        }
+
+        bool match (char c)
+        {
+            if (position < end && *position == c)
             {
-                if (c == '\\')
-                    ++i;
-                else if (c == '"')
-                    inString = false;
-
-                continue;
-            }
-
-            inString = (c == '"');
-            const auto isDigit = c >= '0' && c <= '9';
-
-            if (isDigit && digits == 0)
-                inExponent = isExponentStart (text, i);
-
-            digits = isDigit ? digits + 1 : 0;
-
-            if (digits > (inExponent ? 4 : 18))
+                ++position;
                 return true;
+            }
+
+            return false;
         }
 
-        return false;
-    }
+        bool matchWord (const char* word)
+        {
+            const auto length = strlen (word);
+
+            if ((size_t) (end - position) < length || memcmp (position, word, length) != 0)
+                return false;
+
+            position += length;
+            return true;
+        }
+
+        bool readValue (juce::var& result)
+        {
+            for (;;)
+            {
+                juce::var value;
+                skipWhitespace();
+
+                if (position == end)
+                    return fail ("Unexpected end of the text");
+
+                if (*position == '{' || *position == '[')
+                {
+                    if (! openContainer (*position++ == '{'))
+                        return false;
+
+                    skipWhitespace();
+
+                    if (! match (closing()))
+                    {
+                        if (open.back().isObject && ! readName())
+                            return false;
+
+                        continue;
+                    }
+
+                    value = closeContainer();
+                }
+                else if (! readScalar (value))
+                {
+                    return false;
+                }
+
+                // Hands the value to the open container, closing every container that ends here.
+                for (;;)
+                {
+                    if (open.empty())
+                    {
+                        result = std::move (value);
+                        return true;
+                    }
+
+                    auto& container = open.back();
+
+                    if (container.isObject)
+                        container.value.getDynamicObject()->setProperty (container.name, value);
+                    else
+                        container.value.getArray()->add (std::move (value));
+
+                    skipWhitespace();
+
+                    if (match (','))
+                    {
+                        skipWhitespace();
+
+                        if (! match (closing()))
+                        {
+                            if (container.isObject && ! readName())
+                                return false;
+
+                            break;
+                        }
+                    }
+                    else if (! match (closing()))
+                    {
+                        return fail (container.isObject ? "Expected ',' or '}'" : "Expected ',' or ']'");
+                    }
+
+                    value = closeContainer();
+                }
+            }
+        }
+
+        char closing() const { return open.back().isObject ? '}' : ']'; }
+
+        bool openContainer (bool isObject)
+        {
+            if ((int) open.size() >= maxDepth)
+                return fail ("The JSON text is nested too deeply");
+
+            if (! charge (valueCost + containerCost))
+                return false;
+
+            Open container;
+            container.isObject = isObject;
+            container.value = isObject ? juce::var (new juce::DynamicObject()) : juce::var (juce::Array<juce::var>());
+            open.push_back (std::move (container));
+            return true;
+        }
+
+        juce::var closeContainer()
+        {
+            auto value = std::move (open.back().value);
+            open.pop_back();
+            return value;
+        }
+
+        // A member's name in double quotes and its colon.
+        bool readName()
+        {
+            auto& container = open.back();
+
+            if (! match ('"'))
+                return fail ("Expected a property name in double-quotes");
+
+            if (! readString ('"'))
+                return false;
+
+            if (buffer.empty())
+                return fail ("Invalid property name");
+
+            if (++container.members > JsonText::maxObjectMembers)
+                return fail ("An object holds too many members");
+
+            // Names are pooled, so a repeated one costs only its place in the object.
+            if (! charge (memberCost + buffer.size()))
+                return false;
+
+            container.name = juce::Identifier (juce::String::fromUTF8 (buffer.data(), (int) buffer.size()));
+            skipWhitespace();
+            return match (':') || fail ("Expected ':'");
+        }
+
+        bool readScalar (juce::var& value)
+        {
+            const auto c = *position;
+
+            if (! charge (valueCost))
+                return false;
+
+            if (c == '"' || c == '\'')
+            {
+                ++position;
+
+                if (! readString (c) || ! charge (buffer.empty() ? 0 : textCost + buffer.size()))
+                    return false;
+
+                value = juce::String::fromUTF8 (buffer.data(), (int) buffer.size());
+                return true;
+            }
+
+            if (c == '-')
+            {
+                ++position;
+                skipWhitespace();
+                return readNumber (true, value);
+            }
+
+            if (isDigit (c))
+                return readNumber (false, value);
+
+            if (matchWord ("true"))
+                value = true;
+            else if (matchWord ("false"))
+                value = false;
+            else if (! matchWord ("null"))
+                return fail ("Syntax error");
+
+            return true;
+        }
+
+        bool readNumber (bool isNegative, juce::var& value)
+        {
+            const auto* numberStart = position;
+
+            if (position == end || ! isDigit (*position))
+                return fail ("Syntax error in number");
+
+            int wholeDigits = 0, exponentDigits = 0;
+            bool isDouble = false;
+
+            for (; position < end && isDigit (*position); ++position)
+                ++wholeDigits;
+
+            if (match ('.'))
+            {
+                isDouble = true;
+
+                while (position < end && isDigit (*position))
+                    ++position;
+            }
+
+            if (position < end && (*position == 'e' || *position == 'E'))
+            {
+                isDouble = true;
+                ++position;
+
+                if (position < end && (*position == '+' || *position == '-'))
+                    ++position;
+
+                for (; position < end && isDigit (*position); ++position)
+                    ++exponentDigits;
+            }
+
+            if (position < end && ! isWhitespace (*position) && *position != ',' && *position != '}' && *position != ']')
+                return fail ("Syntax error in number");
+
+            if (position - numberStart > JsonText::maxNumberLength || exponentDigits > 4 || (! isDouble && wholeDigits > 18))
+                return fail ("A number is too long to read");
+
+            if (isDouble)
+            {
+                auto digits = juce::CharPointer_UTF8 (numberStart);
+                const auto number = juce::CharacterFunctions::readDoubleValue (digits);
+                value = isNegative ? -number : number;
+                return true;
+            }
+
+            juce::int64 number = 0;
+
+            for (auto* p = numberStart; p < position; ++p)
+                number = number * 10 + (*p - '0');
+
+            const auto signedNumber = isNegative ? -number : number;
+            value = (number >> 31) != 0 ? juce::var (signedNumber) : juce::var ((int) signedNumber);
+            return true;
+        }
+
+        static int hexValue (const char* text)
+        {
+            int result = 0;
+
+            for (int i = 0; i < 4; ++i)
+            {
+                const auto digit = juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) text[i]);
+
+                if (digit < 0)
+                    return -1;
+
+                result = (result << 4) | digit;
+            }
+
+            return result;
+        }
+
+        void append (juce::juce_wchar character)
+        {
+            char bytes[8] = {};
+            juce::CharPointer_UTF8 (bytes).write (character);
+            buffer += bytes;
+        }
+
+        bool readUnicodeEscape()
+        {
+            if (end - position < 4 || hexValue (position) < 0)
+                return fail ("Syntax error in unicode escape sequence");
+
+            auto character = (juce::juce_wchar) hexValue (position);
+            position += 4;
+
+            if (character >= 0xd800 && character <= 0xdbff && end - position >= 6 && position[0] == '\\' && position[1] == 'u')
+            {
+                const auto low = hexValue (position + 2);
+
+                if (low >= 0xdc00 && low <= 0xdfff)
+                {
+                    character = (juce::juce_wchar) (0x10000 + ((character - 0xd800) << 10) + (low - 0xdc00));
+                    position += 6;
+                }
+            }
+
+            if (character >= 0xd800 && character <= 0xdfff)
+                append (0xfffd);
+            else if (character != 0)
+                append (character);
+
+            return true;
+        }
+
+        // Reads up to the closing quote into buffer.
+        bool readString (char quote)
+        {
+            buffer.clear();
+
+            for (;;)
+            {
+                if (position == end)
+                    return fail ("Unexpected end of the text in a string");
+
+                const auto c = *position++;
+
+                if (c == quote)
+                    return true;
+
+                if (c != '\\')
+                {
+                    buffer += c;
+                    continue;
+                }
+
+                if (position == end)
+                    return fail ("Unexpected end of the text in a string");
+
+                switch (*position++)
+                {
+                    case 'a': buffer += '\a'; break;
+                    case 'b': buffer += '\b'; break;
+                    case 'f': buffer += '\f'; break;
+                    case 'n': buffer += '\n'; break;
+                    case 'r': buffer += '\r'; break;
+                    case 't': buffer += '\t'; break;
+
+                    case 'u':
+                        if (! readUnicodeEscape())
+                            return false;
+
+                        break;
+
+                    default:
+                        // Any other escaped character (a quote, a backslash...) stands for itself.
+                        buffer += position[-1];
+
+                        while (position < end && (*position & 0xc0) == 0x80)
+                            buffer += *position++;
+
+                        break;
+                }
+            }
+        }
+    };
 } // namespace
-
-int JsonText::getNestingDepth (const juce::String& text, int stopAfter)
-{
-    int depth = 0, deepest = 0;
-    bool inString = false;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-
-        if (inString)
-        {
-            if (c == '\\')
-            {
-                if ((++p).isEmpty())
-                    break;
-            }
-            else if (c == '"')
-            {
-                inString = false;
-            }
-        }
-        else if (c == '"')
-        {
-            inString = true;
-        }
-        else if (c == '{' || c == '[')
-        {
-            deepest = juce::jmax (deepest, ++depth);
-
-            if (deepest > stopAfter)
-                return deepest;
-        }
-        else if (c == '}' || c == ']')
-        {
-            depth = juce::jmax (0, depth - 1);
-        }
-    }
-
-    return deepest;
-}
 
 juce::Result JsonText::parse (const juce::String& text, juce::var& result, int maxDepth)
 {
-    result = juce::var();
+    return JsonReader (text, maxDepth).read (true, result);
+}
 
-    if (getNestingDepth (text, maxDepth) > maxDepth)
-        return juce::Result::fail ("The JSON text is nested too deeply");
-
-    const std::string_view bytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
-
-    if (hasOverlongNumber (bytes))
-        return juce::Result::fail ("The JSON text holds a number too long to read");
-
-    const auto joined = joinEscapedSurrogatePairs (bytes);
-    auto parsed = juce::JSON::parse (juce::String::fromUTF8 (joined.data(), (int) joined.size()), result);
-
-    if (parsed.failed())
-        result = juce::var();
-
-    return parsed;
+juce::var JsonText::parseValue (const juce::String& text, int maxDepth)
+{
+    juce::var result;
+    JsonReader (text, maxDepth).read (false, result);
+    return result;
 }
 } // namespace zarn

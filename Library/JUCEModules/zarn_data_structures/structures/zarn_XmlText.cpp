@@ -268,6 +268,8 @@ namespace
                 if (! isLeadingDeclaration (text, position, end))
                     onlyLeadingDeclaration = false;
 
+                // An empty comment in its place keeps the text before it apart from the text after.
+                append ("<!---->");
                 position = end + 2;
             }
             else
@@ -383,12 +385,9 @@ int XmlText::getNestingDepth (const juce::String& xmlText, int stopAfter)
 
 std::unique_ptr<juce::XmlElement> XmlText::parse (const juce::String& text)
 {
-    if (getNestingDepth (text) > maxNestingDepth)
-        return {};
-
-    // A document made from a text has no input source, so it can't open an external DTD or entity.
-    juce::XmlDocument document (text);
-    return document.getDocumentElement();
+    std::unique_ptr<juce::XmlElement> root;
+    parseDocument (text, root);
+    return root;
 }
 
 juce::Result XmlText::parseDocument (const juce::String& text, std::unique_ptr<juce::XmlElement>& root)

@@ -19,7 +19,7 @@ struct XmlText
     */
     static int getNestingDepth (const juce::String& text, int stopAfter = maxNestingDepth);
 
-    /** Parses the text as an XML document; null when it is not well formed or nested too deeply. */
+    /** Parses the text as parseDocument does; null when it refuses it. */
     static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 
     /** Parses a document from outside more strictly than parse: refuses a document type

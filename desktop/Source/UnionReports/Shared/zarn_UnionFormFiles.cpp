@@ -42,23 +42,11 @@ UnionFormFiles::ReadResult UnionFormFiles::readXml (const juce::File& file)
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
         return result;
 
-    const auto size = file.getSize();
-
-    if (size == 0)
+    if (file.getSize() == 0 && RegularFile::isRegular (file))
         return result;
 
-    if (size <= maxFileSize)
-    {
-        juce::FileInputStream in (file);
-
-        if (in.openedOk())
-        {
-            const auto text = in.readEntireStreamAsString();
-
-            if (in.getStatus().wasOk())
-                result.xml = XmlText::parse (text);
-        }
-    }
+    if (juce::String text; RegularFile::readText (file, maxFileSize, text).wasOk())
+        result.xml = XmlText::parse (text);
 
     if (result.xml == nullptr)
     {
