@@ -166,16 +166,17 @@ TEST (AppLogger, LogFilesAndTheirFolderArePrivate)
 // A new account has no configuration folder yet: every folder made on the way is private.
 TEST (AppLogger, MissingFoldersAboveTheLogFolderAreMadePrivate)
 {
-    const auto previous = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
-    zarn::test::TemporaryFolder home;
-    const auto config = home.getChildFile ("fresh").getChildFile ("config");
-    ::setenv ("XDG_CONFIG_HOME", config.getFullPathName().toRawUTF8(), 1);
+    const auto previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    zarn::test::TemporaryFolder folder;
+    const auto home = folder.getChildFile ("fresh");
+    const auto config = home.getChildFile (".config");
+    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
     {
         const zarn::AppLogger logger ("Zarn Fresh Account Test");
         ASSERT_EQ (logger.getLogFile().getParentDirectory().getParentDirectory(), config);
 
-        for (const auto& file : { logger.getLogFile(), logger.getLogFile().getParentDirectory(), config, config.getParentDirectory() })
+        for (const auto& file : { logger.getLogFile(), logger.getLogFile().getParentDirectory(), config, home })
         {
             SCOPED_TRACE (file.getFullPathName());
             struct stat info {};
@@ -184,7 +185,7 @@ TEST (AppLogger, MissingFoldersAboveTheLogFolderAreMadePrivate)
         }
     }
 
-    ::setenv ("XDG_CONFIG_HOME", previous.toRawUTF8(), 1);
+    ::setenv ("HOME", previous.toRawUTF8(), 1);
 }
 
 TEST (AppLogger, TheSessionLogStaysBoundedAndKeepsTheNewestEntries)

@@ -52,9 +52,13 @@ TEST (XmlText, NeverOpensAnExternalDocumentType)
     const auto outside = folder.getChildFile ("outside.xml");
     ASSERT_TRUE (outside.replaceWithText ("<secret>leaked</secret>"));
 
-    auto xml = XmlText::parse ("<!DOCTYPE root SYSTEM \"" + outside.getFullPathName() + "\"><root/>");
-    ASSERT_NE (xml, nullptr);
-    EXPECT_FALSE (xml->toString().contains ("leaked"));
+    // Nor does it expand internal entities: a document type declaration is refused whole.
+    for (const auto& text : { "<!DOCTYPE root SYSTEM \"" + outside.getFullPathName() + "\"><root/>",
+                              juce::String ("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><r>&b;</r>") })
+    {
+        SCOPED_TRACE (text);
+        EXPECT_EQ (XmlText::parse (text), nullptr);
+    }
 }
 
 TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)

@@ -84,7 +84,14 @@ namespace
         bool charge (size_t cost)
         {
             used += cost;
+
             return used <= budget || fail ("The JSON text holds more values than its size allows");
+        }
+
+        // Each value also counts against the budget of the document the text comes from, if any.
+        bool chargeValue (size_t cost)
+        {
+            return charge (cost) && (JsonText::takeValues (1) || fail ("The document holds more values than its size allows"));
         }
 
         static bool isWhitespace (char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -197,7 +204,7 @@ namespace
             if ((int) open.size() >= maxDepth)
                 return fail ("The JSON text is nested too deeply");
 
-            if (! charge (valueCost + containerCost))
+            if (! chargeValue (valueCost + containerCost))
                 return false;
 
             Open container;
@@ -244,7 +251,7 @@ namespace
         {
             const auto c = *position;
 
-            if (! charge (valueCost))
+            if (! chargeValue (valueCost))
                 return false;
 
             if (c == '"' || c == '\'')
@@ -438,6 +445,40 @@ namespace
         }
     };
 } // namespace
+
+namespace
+{
+    thread_local JsonText::ScopedValueBudget* currentBudget = nullptr;
+}
+
+JsonText::ScopedValueBudget::ScopedValueBudget (size_t documentBytes)
+    : previous (currentBudget),
+      remaining (valueAllowance + documentBytes / bytesPerValue)
+{
+    currentBudget = this;
+}
+
+JsonText::ScopedValueBudget::~ScopedValueBudget()
+{
+    currentBudget = previous;
+}
+
+bool JsonText::takeValues (size_t count)
+{
+    auto* budget = currentBudget;
+
+    if (budget == nullptr)
+        return true;
+
+    if (budget->remaining < count)
+    {
+        budget->remaining = 0;
+        return false;
+    }
+
+    budget->remaining -= count;
+    return true;
+}
 
 juce::Result JsonText::parse (const juce::String& text, juce::var& result, int maxDepth)
 {

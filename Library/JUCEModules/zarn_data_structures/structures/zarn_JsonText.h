@@ -40,5 +40,30 @@ struct JsonText
 
     /** Parses a text holding any one JSON value (a string, a number...); void on failure. */
     static juce::var parseValue (const juce::String& text, int maxDepth = maxNestingDepth);
+
+    /** While one stands on a thread, the texts parsed on that thread share one count of values,
+        at most valueAllowance plus one per bytesPerValue bytes of the document they come from:
+        a document's embedded texts together can't make more values than its size allows,
+        however they are spread (ten million nulls in one list or in many). */
+    class ScopedValueBudget
+    {
+    public:
+        explicit ScopedValueBudget (size_t documentBytes);
+        ~ScopedValueBudget();
+
+    private:
+        ScopedValueBudget* const previous;
+        size_t remaining;
+        friend struct JsonText;
+
+        JUCE_DECLARE_NON_COPYABLE (ScopedValueBudget)
+    };
+
+    static constexpr size_t bytesPerValue = 64;
+    static constexpr size_t valueAllowance = 100000;
+
+    /** Takes count values from the budget standing on this thread, if any; false once it is
+        spent. For readers of embedded texts that count values of their own. */
+    static bool takeValues (size_t count);
 };
 } // namespace zarn

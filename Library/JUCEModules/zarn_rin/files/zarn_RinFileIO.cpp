@@ -31,6 +31,9 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
 
     auto read = RinDocumentReader::readDocument (file, text, maxFileSize);
 
+    // The JSON texts embedded in the document together make no more values than its size allows.
+    const JsonText::ScopedValueBudget embeddedValues (text.size());
+
     // The tree takes the one copy of the text over, and lets go of what it does not keep of it.
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (std::move (text), document, version);

@@ -277,7 +277,8 @@ private:
 
         for (;;)
         {
-            if (! readItem())
+            // Each item counts as a value of the document, as through the parsed object.
+            if (! JsonText::takeValues (1) || ! readItem())
                 return false;
 
             skipSpace();
