@@ -158,6 +158,11 @@ TEST (ApiClient, RepliesLargerOrDeeperThanAnyOfOursAreNotParsed)
     EXPECT_TRUE (ApiClient::parseReply (juce::String::repeatedString ("[", 100000)).isVoid());
     EXPECT_TRUE (ApiClient::parseReply ("\"" + juce::String::repeatedString ("x", ApiClient::maxReplyBytes) + "\"").isVoid());
     EXPECT_TRUE (ApiClient::parseReply (R"({"a":[{"b":"[[[["}]})").isObject());
+
+    // A single-quoted string holding a double quote hides no nesting and no number.
+    EXPECT_TRUE (ApiClient::parseReply ("['\"'," + juce::String::repeatedString ("[", 100000)).isVoid());
+    EXPECT_TRUE (ApiClient::parseReply ("{\"a\": '\"', \"b\": 111111111111111111111111}").isVoid());
+    EXPECT_EQ (ApiClient::parseReply ("{\"a\": 'x'}")["a"].toString(), "x");
 }
 
 // Request threads -----------------------------------------------------------------------

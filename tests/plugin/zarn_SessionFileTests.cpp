@@ -95,6 +95,15 @@ TEST_F (SessionFileTest, ClearedOrDamagedFilesReadAsSignedOut)
     ASSERT_TRUE (file.replaceWithText ("{\"user\":{\"email\":\"a@b.com\"}}"));
     EXPECT_EQ (ApiClient::readSession (file).email, "a@b.com");
 
+    // Nesting behind a single-quoted string, and a FIFO in the file's place, are no session
+    // (and block nothing).
+    ASSERT_TRUE (file.replaceWithText ("{\"user\": '\"', \"x\": " + juce::String::repeatedString ("[", 60000)));
+    EXPECT_EQ (ApiClient::readSession (file).email, "");
+
+    file.deleteFile();
+    ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ (ApiClient::readSession (file).email, "");
+
     file.deleteFile();
     EXPECT_FALSE (ApiClient::isLoggedIn (file));
 }

@@ -42,7 +42,7 @@ ReadResult readText (const juce::File& file, juce::String& text)
     if (file.getFullPathName().isEmpty() || file.isDirectory() || ! file.existsAsFile())
         return ReadResult::missing;
 
-    return RegularFile::readText (file, maxFileBytes, text).wasOk() ? ReadResult::read : ReadResult::failed;
+    return zarn::RegularFile::readText (file, maxFileBytes, text).wasOk() ? ReadResult::read : ReadResult::failed;
 }
 } // namespace
 

@@ -214,6 +214,36 @@ TEST (LocalConfigStore, DeeplyNestedOrUnreadableFilesAreKeptAndNeverWrittenOver)
         EXPECT_EQ (file.getSize(), (juce::int64) tooLarge);
         EXPECT_TRUE (file.loadFileAsString().startsWith ("<VellomarConfig><Session><Id>9</Id>"));
     }
+
+    {
+        // A FIFO in its place blocks nothing: it can't be read, and it stays.
+        const auto file = folder.getChildFile ("fifo");
+        ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0);
+
+        LocalConfigStore::takeLoadProblem();
+        LocalConfigStore store (file);
+        EXPECT_TRUE (LocalConfigStore::takeLoadProblem().contains ("can't be read"));
+        store.setSessionId ("1");
+        EXPECT_FALSE (store.save());
+        EXPECT_FALSE (zarn::RegularFile::isRegular (file));
+    }
+
+    {
+        // Entities that would expand a few kilobytes into megabytes: a damaged file, kept aside.
+        const auto file = folder.getChildFile ("entities");
+        juce::String entities ("<!DOCTYPE VellomarConfig [<!ENTITY a \"" + juce::String::repeatedString ("x", 100) + "\">");
+
+        for (char level = 'b'; level <= 'g'; ++level)
+            entities << "<!ENTITY " << juce::String::charToString (level) << " \""
+                     << juce::String::repeatedString ("&" + juce::String::charToString ((juce::juce_wchar) (level - 1)) + ";", 10) << "\">";
+
+        const auto text = entities + "]><VellomarConfig><Session><Id>&g;</Id></Session></VellomarConfig>";
+        ASSERT_TRUE (file.replaceWithText (text));
+
+        const LocalConfigStore store (file);
+        EXPECT_EQ (store.getSessionId(), "");
+        EXPECT_EQ (folder.getChildFile ("entities.damaged").loadFileAsString(), text);
+    }
 }
 
 TEST (LocalConfigStore, AFolderInPlaceOfTheFileGivesEmptyValues)
