@@ -70,8 +70,9 @@ void AccountActionThread::run()
     // The password is not kept once it has been sent.
     password = {};
 
-    // Cancelled: nothing was decided, so the stored session and the form stay as they are.
-    if (threadShouldExit())
+    // A cancelled sign-in or session check decides nothing: the stored session and the form stay
+    // as they are. A cancelled sign-out still forgets the session here.
+    if (threadShouldExit() && action != logout)
         return;
 
     readReply (body);
