@@ -27,6 +27,15 @@ const std::string signedInReply = R"({"response_code": 200, "response_message": 
 
 const juce::String loginFailedTitle ("A problem occurred during login");
 
+juce::Button* findButton (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+
+    return nullptr;
+}
+
 bool storeSession (const juce::String& id, const juce::String& token, bool persist)
 {
     LocalConfigStore config;
@@ -440,7 +449,7 @@ TEST_F (SignInFlow, CancelOnTheLoadingWindowStopsTheStartUpCheckAndKeepsTheSessi
     auto* loading = thread.getAlertWindow();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return loading->isVisible() && hasRequest ("POST", "/api/account/check"); }, 5000));
 
-    auto* cancel = loading->getButton ("Cancel");
+    auto* cancel = findButton (*loading, "Cancel");
     ASSERT_NE (cancel, nullptr);
     cancel->triggerClick();
 
@@ -496,7 +505,7 @@ TEST_F (SignInFlow, TheApplicationsKeysReachTheirCommandsWhileTheLoadingWindowIs
     loading->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
 
-    if (auto* cancel = loading->getButton ("Cancel"))
+    if (auto* cancel = findButton (*loading, "Cancel"))
         cancel->triggerClick();
 
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
