@@ -105,7 +105,8 @@ TEST (JsonText, ReadsWhatJuceReadsIntoTheSameValues)
         EXPECT_EQ (juce::JSON::toString (ours, true), juce::JSON::toString (juces, true));
     }
 
-    const char* refused[] = { "[", "{\"a\" 1}", "{'a': 1}", "{\"\": 1}", "[1 2]", "[nul]", "[\"open]", "['\\u12g4']", "[12x]", "x" };
+    const char* refused[] = { "[", "{\"a\" 1}", "{'a': 1}", "{\"\": 1}", "[1 2]", "[nul]", "[\"open]", "['\\u12g4']", "[12x]", "x",
+                              "[5e]", "[5e, 1]", "[1e+]", "[.5]" };
 
     for (const auto* text : refused)
     {

@@ -316,6 +316,10 @@ namespace
 
                 for (; position < end && isDigit (*position); ++position)
                     ++exponentDigits;
+
+                // JUCE's parser reads no number from an exponent without digits.
+                if (exponentDigits == 0)
+                    return fail ("Syntax error in number");
             }
 
             if (position < end && ! isWhitespace (*position) && *position != ',' && *position != '}' && *position != ']')
