@@ -25,9 +25,8 @@ struct XmlText
     /** Parses a document from outside more strictly than parse: refuses a document type
         declaration (no document of ours has one, and its entities can blow up to any size), a
         text cut short or not closed, end tags that do not match, more than one root element and
-        nesting deeper than maxNestingDepth. Processing instructions are replaced by an empty
-        comment before parsing (JUCE's parser can loop on them; the comment keeps the texts on
-        either side apart, as the instruction did); comments and CDATA sections are kept.
+        nesting deeper than maxNestingDepth. Processing instructions are dropped before parsing
+        (JUCE's parser can loop on them); comments and CDATA sections are kept as they are.
         On failure the root is null and the result says why. */
     static juce::Result parseDocument (const juce::String& text, std::unique_ptr<juce::XmlElement>& root);
 };
