@@ -19,7 +19,7 @@ int countRoles (const zarn::Rin& rin)
 zarn::RinLoadResult loadWithStudios (const zarn::test::TemporaryFolder& folder, const juce::String& studios)
 {
     const auto original = zarn::test::dataFile ("rin/parties.rin").loadFileAsString();
-    const juce::String list (R"(["Studio A (Mixing)", "X (East) (Mix)", "Studio A", null])");
+    const juce::String list (R"j(["Studio A (Mixing)", "X (East) (Mix)", "Studio A", null])j");
     EXPECT_TRUE (original.contains (list));
 
     const auto file = folder.getChildFile ("studios.rin");
@@ -33,7 +33,7 @@ zarn::RinLoadResult loadWithStudios (const zarn::test::TemporaryFolder& folder, 
 TEST (RinLoadValueBudget, EmbeddedListsMakeNoMoreValuesThanTheDocumentsSizeAllows)
 {
     zarn::test::TemporaryFolder folder;
-    const auto usual = loadWithStudios (folder, R"(["Studio A (Mixing)", "X (East) (Mix)", "Studio A", null])");
+    const auto usual = loadWithStudios (folder, R"j(["Studio A (Mixing)", "X (East) (Mix)", "Studio A", null])j");
     ASSERT_TRUE (usual.loaded);
     const auto usualRoles = countRoles (usual.rin);
 
