@@ -236,5 +236,5 @@ TEST_F (RinListEntryTest, OnlyRegularFilesAreReadAndRowsKeepOnlyThumbnails)
     EXPECT_EQ (entry.images[1].digest, RinListEntry::imageDigest (cover.getFullPathName()));
     const auto thumbnail = entry.thumbnails[1]->getImage();
     EXPECT_EQ (thumbnail.getWidth(), RinListEntry::maxThumbnailSide);
-    EXPECT_EQ (thumbnail.getHeight(), RinListEntry::maxThumbnailSide * 2 / 3);
+    EXPECT_EQ (thumbnail.getHeight(), juce::roundToInt (RinListEntry::maxThumbnailSide * 2.0f / 3.0f));
 }
