@@ -147,7 +147,7 @@ bool UploadThread::uploadRecording (const juce::String& rinPath, int& status)
 
         const auto credit = creditFor (image.imagePath);
         status = 0;
-        lastReply = ApiWrapper::uploadImage (curl, image.imagePath, "recording", done.hashid, image.digest,
+        lastReply = ApiWrapper::uploadImage (curl, image.imagePath, "recording", done.hashid, digestOf (image.imagePath, image.digest),
                                              { credit.imagePath, credit.attribution, credit.attributionLink }, &status);
 
         if (status != 200)
