@@ -234,7 +234,7 @@ TEST (AtomicFileWriter, TheFileKeepsItsGroupAndItsHardLinks)
     {
         AtomicFileWriter::Pending file (target, 0600);
         EXPECT_TRUE (file.write ("a much longer content", 21));
-        FileSizeLimit limit (8);
+        zarn::test::FileSizeLimit limit (8);
         const auto result = file.commit();
         EXPECT_TRUE (result.failed());
         EXPECT_TRUE (result.getErrorMessage().contains ("as it was")) << result.getErrorMessage();
