@@ -5,7 +5,7 @@
 #include "Widgets/zarn_PluginFonts.h"
 
 AboutBackground::AboutBackground()
-    : ScreenBackground (Artwork::background (false), Artwork::wordmark (672, 124), { 59, 94, 336, 60 })
+    : ScreenBackground (Artwork::background (false), Artwork::wordmark (672, 124, false), { 59, 94, 336, 60 })
 {
 }
 

@@ -113,14 +113,18 @@ juce::Image logo (int width, int height)
     });
 }
 
-juce::Image wordmark (int width, int height)
+juce::Image wordmark (int width, int height, bool withLogo)
 {
-    return cached ("wordmark" + juce::String (width), width, height, [width, height] (juce::Graphics& g) {
-        g.drawImage (logo (145, 140), juce::Rectangle<float> (0.0f, 0.0f, (float) height, (float) height));
+    return cached ("wordmark" + juce::String (width) + (withLogo ? "logo" : ""), width, height, [=] (juce::Graphics& g) {
+        const auto textLeft = withLogo ? height + height / 4 : 0;
+
+        if (withLogo)
+            g.drawImage (logo (145, 140), juce::Rectangle<float> (0.0f, 0.0f, (float) height, (float) height));
+
         g.setColour (juce::Colours::white);
         g.setFont (letteringFont (height * 0.8f));
-        g.drawFittedText ("QUENBROOK PLUS", height + height / 4, 0, width - height - height / 4, height,
-                          juce::Justification::centredLeft, 1, 0.6f);
+        g.drawFittedText ("QUENBROOK PLUS", textLeft, 0, width - textLeft, height,
+                          withLogo ? juce::Justification::centredLeft : juce::Justification::centredRight, 1, 0.6f);
     });
 }
 
@@ -153,7 +157,9 @@ juce::Image pill (const juce::String& text, int width, int height, Pill kind, bo
                 break;
         }
 
-        drawCentredText (g, text, area.reduced (corner * 0.6f, area.getHeight() * 0.22f), juce::Colours::white);
+        g.setColour (juce::Colours::white);
+        g.setFont (letteringFont (area.getHeight() * 0.5f));
+        g.drawFittedText (text, area.reduced (corner * 0.6f, 0.0f).toNearestInt(), juce::Justification::centred, 1, 0.5f);
     });
 }
 

@@ -25,8 +25,8 @@ juce::Image menuIcon (bool hover);
 /** The service's mark in blue, at the given size (73 x 70 or 145 x 140). */
 juce::Image logo (int width, int height);
 
-/** The product's wordmark at the given size. */
-juce::Image wordmark (int width, int height);
+/** The product's name at the given size: after the logo, or alone at the right. */
+juce::Image wordmark (int width, int height, bool withLogo);
 
 /** A pill of the given kind with the lettering; the hover form is darker or filled. */
 juce::Image pill (const juce::String& text, int width, int height, Pill kind, bool hover);

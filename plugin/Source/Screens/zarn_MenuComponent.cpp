@@ -125,7 +125,7 @@ MenuComponent::MenuComponent (juce::ValueTree& stateRoot, juce::UndoManager* cre
       loadPopup (*this, stateRoot, creditUndo, pageUndo),
       prompts (promptsToUse),
       sessionFile (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName)),
-      wordmark (Artwork::wordmark (386, 67))
+      wordmark (Artwork::wordmark (386, 67, true))
 {
     setLettering (exportSendButton, "EXPORT / SEND", 198, 56);
     setLettering (loadButton, "LOAD", 70, 56);
