@@ -1,6 +1,7 @@
 #include "zarn_ImportExportComponentBase.h"
 
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Screens/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 ImportExportComponentBase::ImportExportComponentBase (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
@@ -43,16 +44,5 @@ void ImportExportComponentBase::showScreen (const juce::String& screenName)
 
 void ImportExportComponentBase::showBubbleMessage (juce::Component& parent, const juce::String& message, juce::Component& target)
 {
-    auto* bubble = new juce::BubbleMessageComponent();
-    parent.addChildComponent (bubble);
-    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff000000));
-    bubble->setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff8500d1));
-    bubble->setAllowedPlacement (juce::BubbleComponent::below);
-
-    juce::AttributedString text;
-    text.append (message, bubbleFont, juce::Colours::white);
-    text.setWordWrap (juce::AttributedString::byWord);
-
-    // The bubble deletes itself when it goes away.
-    bubble->showAt (parent.getLocalArea (&target, target.getLocalBounds()), text, bubbleMilliseconds, true, true);
+    ScreenParts::showBubble (parent, message, bubbleFont, target, bubbleMilliseconds, juce::BubbleComponent::below);
 }

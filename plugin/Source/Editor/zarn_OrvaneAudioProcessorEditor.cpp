@@ -5,6 +5,13 @@
 
 OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
                                                         juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
+    : OrvaneAudioProcessorEditor (processor, stateRoot, creditUndo, pageUndo, nativePrompts)
+{
+}
+
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
+                                                        juce::UndoManager* creditUndo, juce::UndoManager* pageUndo,
+                                                        zarn::Prompts& prompts)
     : juce::AudioProcessorEditor (processor),
       audioProcessor (&processor),
       state (stateRoot),
@@ -27,8 +34,8 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& pr
       exitCreditScreen (state, creditUndo, pageUndo),
       recordingInfo3Component (state, creditUndo, pageUndo),
       lyricsComponent (state, creditUndo, pageUndo),
-      menuComponent (state, creditUndo, pageUndo),
-      exportSendComponent (state, creditUndo, pageUndo),
+      menuComponent (state, creditUndo, pageUndo, prompts),
+      exportSendComponent (state, creditUndo, pageUndo, prompts),
       loginComponent (state),
       deleteCreditScreen (state, creditUndo, pageUndo),
       notesComponent (state, creditUndo, pageUndo)

@@ -15,6 +15,10 @@ class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor
 public:
     OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
                                 juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
+
+    /** The same, with the file choosers and notices answered by the given prompts. */
+    OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
+                                juce::UndoManager* creditUndo, juce::UndoManager* pageUndo, zarn::Prompts& prompts);
     ~OrvaneAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
@@ -28,6 +32,7 @@ private:
     juce::ValueTree& state;
     juce::UndoManager* creditUndoManager;
     juce::UndoManager* pageUndoManager;
+    zarn::NativePrompts nativePrompts { *this };
 
     UnionComponent unionComponent;
     RecordLabelComponent recordLabelComponent;

@@ -21,25 +21,8 @@ void PlaceholderScreen::parentSizeChanged()
         setSize (parent->getWidth(), parent->getHeight());
 }
 
-GenericMessageComponent::GenericMessageComponent()
-{
-    setVisible (false);
-    setAlwaysOnTop (true);
-}
-
-void GenericMessageComponent::parentSizeChanged()
-{
-    if (auto* parent = getParentComponent())
-        setSize (parent->getWidth(), parent->getHeight());
-}
-
 AddCreditScreenSearchComponent::AddCreditScreenSearchComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                                                 juce::UndoManager* pageUndo, GenericMessageComponent* messageOverlay)
     : PlaceholderScreen (stateRoot, creditUndo, pageUndo), genericMessage (messageOverlay)
-{
-}
-
-LoginComponent::LoginComponent (juce::ValueTree& stateRoot)
-    : PlaceholderScreen (stateRoot, nullptr, nullptr)
 {
 }

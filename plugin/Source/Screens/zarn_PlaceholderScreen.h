@@ -1,6 +1,9 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "zarn_GenericMessageComponent.h"
+#include "zarn_ExportSendComponent.h"
+#include "zarn_LoginComponent.h"
+#include "zarn_MenuComponent.h"
 
 /**
     A screen whose page is not built yet: it holds the state tree and the undo managers as the
@@ -21,11 +24,11 @@ protected:
 };
 
 // The screens of the editor, with the class names their component IDs carry.
-#define ZARN_PLACEHOLDER_SCREEN(Name)                                  \
-    class Name : public PlaceholderScreen                              \
-    {                                                                  \
-    public:                                                            \
-        using PlaceholderScreen::PlaceholderScreen;                    \
+#define ZARN_PLACEHOLDER_SCREEN(Name)               \
+    class Name : public PlaceholderScreen           \
+    {                                               \
+    public:                                         \
+        using PlaceholderScreen::PlaceholderScreen; \
     };
 
 ZARN_PLACEHOLDER_SCREEN (UnionComponent)
@@ -44,20 +47,10 @@ ZARN_PLACEHOLDER_SCREEN (AddStudioRolesComponent)
 ZARN_PLACEHOLDER_SCREEN (ExitCreditScreen)
 ZARN_PLACEHOLDER_SCREEN (RecordingInfo3Component)
 ZARN_PLACEHOLDER_SCREEN (LyricsComponent)
-ZARN_PLACEHOLDER_SCREEN (MenuComponent)
-ZARN_PLACEHOLDER_SCREEN (ExportSendComponent)
 ZARN_PLACEHOLDER_SCREEN (DeleteCreditScreen)
 ZARN_PLACEHOLDER_SCREEN (NotesComponent)
 
 #undef ZARN_PLACEHOLDER_SCREEN
-
-/** The message overlay: kept above its siblings, covering the editor. */
-class GenericMessageComponent : public juce::Component
-{
-public:
-    GenericMessageComponent();
-    void parentSizeChanged() override;
-};
 
 /** The add-credit search page; it reports through the editor's message overlay. */
 class AddCreditScreenSearchComponent : public PlaceholderScreen
@@ -68,11 +61,4 @@ public:
 
 private:
     GenericMessageComponent* genericMessage;
-};
-
-/** The sign-in page; it works on the tree only. */
-class LoginComponent : public PlaceholderScreen
-{
-public:
-    explicit LoginComponent (juce::ValueTree& stateRoot);
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/**
+    The plug-in's pictures, drawn once per process at twice their on-screen size and shared
+    (message thread only). Every picture has the pixel size the layouts rely on.
+*/
+namespace Artwork
+{
+enum class Pill
+{
+    purple, // purple fill, white lettering
+    outlined, // black fill, purple outline
+    whiteRimmed // black fill, white outline
+};
+
+/** The faders picture, purple at the top to blue at the bottom (902 x 1400); the popup form
+    is darker with a black band over its bottom 150 pixels split at the centre. */
+juce::Image background (bool popup);
+
+/** Three bars (46 x 34), white or grey when hovered. */
+juce::Image menuIcon (bool hover);
+
+/** The service's mark in blue, at the given size (73 x 70 or 145 x 140). */
+juce::Image logo (int width, int height);
+
+/** The product's name at the given size: after the logo, or alone at the right. */
+juce::Image wordmark (int width, int height, bool withLogo);
+
+/** A pill of the given kind with the lettering; the hover form is darker or filled. */
+juce::Image pill (const juce::String& text, int width, int height, Pill kind, bool hover);
+
+/** White lettering filling the picture. */
+juce::Image lettering (const juce::String& text, int width, int height);
+
+/** A white cross. */
+juce::Image cross (int size);
+
+/** A white chevron pointing down (46 x 26). */
+juce::Image chevron();
+
+/** OR, SCAN YOUR MEMBER CARD NOW and a member card (468 x 288). */
+juce::Image memberCardHint();
+
+/** The send form's panel with its heading and instruction line (786 x 674). */
+juce::Image sendPanel();
+} // namespace Artwork

@@ -1,0 +1,47 @@
+#include "zarn_GenericMessageComponent.h"
+
+#include "zarn_Artwork.h"
+#include "zarn_ScreenBases.h"
+#include "Widgets/zarn_PluginFonts.h"
+
+GenericMessageComponent::GenericMessageComponent()
+    : titleFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (32.0f)),
+      messageFont (zarn::Fonts::sairaCondensedRegular().withHeight (24.0f))
+{
+    const auto ok = Artwork::lettering ("OK", 40, 64);
+    ScreenParts::setPictures (okButton, ok, ok, ScreenColours::hoverOverlay);
+    addAndMakeVisible (okButton);
+    okButton.onClick = [this] { setVisible (false); };
+
+    for (auto [label, font, colour] : { std::tuple { &title, &titleFont, juce::Colours::white },
+                                        std::tuple { &message, &messageFont, ScreenColours::grey } })
+    {
+        label->setFont (*font);
+        label->setJustificationType (juce::Justification::centredTop);
+        label->setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+        label->setColour (juce::Label::textColourId, colour);
+        addAndMakeVisible (*label);
+    }
+
+    setVisible (false);
+    setAlwaysOnTop (true);
+}
+
+void GenericMessageComponent::resized()
+{
+    title.setBounds (20, 23, getWidth() - 40, 50);
+    message.setBounds (20, 80, getWidth() - 40, 500);
+    okButton.setBounds (218, 647, 20, 32);
+}
+
+void GenericMessageComponent::parentSizeChanged()
+{
+    ScreenParts::fillParent (*this);
+}
+
+SwipeComponent::SwipeComponent() : image (Artwork::memberCardHint()) {}
+
+void SwipeComponent::paint (juce::Graphics& g)
+{
+    g.drawImage (image, 0, 0, 233, 132, 0, 0, 468, 288);
+}

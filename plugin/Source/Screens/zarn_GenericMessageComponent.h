@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The message overlay: a title, a message and OK over the page, kept above its siblings and
+    covering the editor. A caller fills the two labels and makes it visible; OK hides it. */
+class GenericMessageComponent : public juce::Component
+{
+public:
+    GenericMessageComponent();
+
+    void resized() override;
+    void parentSizeChanged() override;
+
+    juce::Font titleFont, messageFont;
+    juce::ImageButton okButton;
+    juce::Label title, message;
+};
+
+/** The invitation to scan a member card instead of typing, drawn at 233 by 132. */
+class SwipeComponent : public juce::Component
+{
+public:
+    SwipeComponent();
+    void paint (juce::Graphics& g) override;
+
+private:
+    juce::Image image;
+};
