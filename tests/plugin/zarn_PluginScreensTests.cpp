@@ -7,6 +7,7 @@
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
+#include "Screens/zarn_AddCreditBaseComponent.h"
 #include "Screens/zarn_ScreenBases.h"
 #include "Service/zarn_ApiClient.h"
 
@@ -221,6 +222,47 @@ TEST_F (ScreensTest, MenuIconSlidesTheMenuInAndRinImportRefreshesEveryPageOnce)
     editor->removeChildComponent (&page);
     editor->removeChildComponent (&hidden);
     editor->removeChildComponent (&popup);
+}
+
+/** A credit page with nothing of its own. */
+struct PlainCreditPage : public AddCreditBaseComponent
+{
+    using AddCreditBaseComponent::AddCreditBaseComponent;
+    void nextButtonClicked() override {}
+    void backButtonClicked() override {}
+    void skipButtonClicked() override {}
+    void refreshFromState() override {}
+
+    using AddCreditBaseComponent::logoButton;
+};
+
+TEST_F (ScreensTest, CreditPageExitShowsTheExitConfirmationOverThePage)
+{
+    PlainCreditPage page (state(), processor.getCreditUndoManager(), processor.getPageUndoManager());
+    juce::Component exitScreen, other;
+    page.setComponentID ("CreditPage");
+    exitScreen.setComponentID (AddCreditBaseComponent::exitScreenName);
+    editor->addAndMakeVisible (page);
+    editor->addChildComponent (exitScreen);
+    editor->addChildComponent (other);
+    state().setProperty (StateIds::currentComponent, "CreditPage", nullptr);
+
+    // Without the confirmation among the editor's children, the click changes nothing.
+    exitScreen.setComponentID ("Elsewhere");
+    click (page.logoButton);
+    EXPECT_FALSE (exitScreen.isVisible());
+
+    exitScreen.setComponentID (AddCreditBaseComponent::exitScreenName);
+    click (page.logoButton);
+    EXPECT_TRUE (exitScreen.isVisible());
+    EXPECT_TRUE (page.isVisible());
+    EXPECT_FALSE (other.isVisible());
+    EXPECT_EQ (state()[StateIds::currentComponent].toString(), "CreditPage");
+    EXPECT_GT (editor->getIndexOfChildComponent (&exitScreen), editor->getIndexOfChildComponent (&page));
+
+    editor->removeChildComponent (&page);
+    editor->removeChildComponent (&exitScreen);
+    editor->removeChildComponent (&other);
 }
 
 TEST_F (ScreensTest, UnionCreditsAndComboArrows)
