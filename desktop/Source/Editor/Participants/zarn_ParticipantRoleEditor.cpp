@@ -66,7 +66,6 @@ void ParticipantRoleEditor::refreshStudioChoices()
 {
     auto& box = studioBox.control;
     const auto remembered = box.getSelectedId();
-    const auto shown = box.getText();
     const auto own = ownerOrderIndex (role.tree);
 
     box.clear (juce::dontSendNotification);
@@ -77,11 +76,7 @@ void ParticipantRoleEditor::refreshStudioChoices()
             box.addItem (studioChoiceText (item.name.get(), item.role.get()), item.id.get());
 
     box.setTextWhenNothingSelected ("Select Studio");
-    // A stored studio that is none of the choices stays shown; a chosen item that went empties it.
-    if (remembered == 0)
-        box.setText (shown, juce::dontSendNotification);
-    else
-        box.setSelectedId (remembered, juce::sendNotificationAsync);
+    box.setSelectedId (remembered, juce::sendNotificationAsync);
 }
 
 void ParticipantRoleEditor::studioChosen()

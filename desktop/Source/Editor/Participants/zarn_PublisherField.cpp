@@ -36,7 +36,6 @@ PublisherField::~PublisherField()
 void PublisherField::refreshPublisherChoices()
 {
     const auto remembered = publisherBox.getSelectedId();
-    const auto shown = publisherBox.getText();
     const auto own = publisherRef.tree.getParent().getParent().getProperty (zarn::IDs::order_index).toString();
 
     publisherBox.clear (juce::dontSendNotification);
@@ -47,11 +46,7 @@ void PublisherField::refreshPublisherChoices()
         if (item.order_index.get() != own && item.name.get().isNotEmpty() && item.id.get() != 0)
             publisherBox.addItem (item.name.get(), item.id.get());
 
-    // A stored name that is none of the choices stays shown; a chosen item that went empties it.
-    if (remembered == 0)
-        publisherBox.setText (shown, juce::dontSendNotification);
-    else
-        publisherBox.setSelectedId (remembered, juce::sendNotificationAsync);
+    publisherBox.setSelectedId (remembered, juce::sendNotificationAsync);
 }
 
 void PublisherField::publisherChosen()
