@@ -105,6 +105,7 @@ void EditorRin::loadRin (zarn::Rin document)
 
     if (document.tree != rin.tree)
     {
+        const juce::ScopedValueSetter<bool> loadingNow (loading, true);
         auto& source = document.recording;
         auto& target = rin.recording;
         replaceProperties (target.albumRef.album.tree, source.albumRef.album.tree);
@@ -116,8 +117,7 @@ void EditorRin::loadRin (zarn::Rin document)
 
         moveChildren (document.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST),
                       rin.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST),
-                      [] (juce::ValueTree& participant)
-                      {
+                      [] (juce::ValueTree& participant) {
                           if (hasRoleOfCategory (participant, "Organization") || hasRoleOfCategory (participant, "Studio"))
                           {
                               participant.setProperty (zarn::IDs::is_credited, juce::String(), nullptr);

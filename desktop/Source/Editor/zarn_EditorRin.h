@@ -28,6 +28,10 @@ public:
         document already shown changes nothing. Never marks the document modified. */
     void loadRin (zarn::Rin document);
 
+    /** True while loadRin moves another document's content in: listeners that follow the
+        user's edits of the lists leave what is being loaded as it is. */
+    bool isLoading() const noexcept { return loading; }
+
     /** A new EDITOR_RIN tree with its default properties and a default document. */
     static juce::ValueTree createDefaultTree();
 
@@ -43,6 +47,7 @@ private:
     void bind();
 
     juce::UndoManager* undoManager = nullptr;
+    bool loading = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (EditorRin)
     JUCE_DECLARE_NON_COPYABLE (EditorRin)

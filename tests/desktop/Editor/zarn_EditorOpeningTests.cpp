@@ -78,9 +78,9 @@ struct EditorOpening : public EditorFixture
     }
 };
 
-// Off while two changes on opening remain: participants without an order index are numbered,
-// and the recording page empties a bit depth its format field does not offer ("24-bit").
-TEST_F (EditorOpening, DISABLED_EveryFixtureShownEverywhereIsTheDocumentThatWasRead)
+// Among them: participants without an order index, and a bit depth the stored format does not
+// offer ("24-bit" with no format).
+TEST_F (EditorOpening, EveryFixtureShownEverywhereIsTheDocumentThatWasRead)
 {
     const auto fixtures = readableFixtures();
     ASSERT_GE (fixtures.size(), 10);
@@ -104,8 +104,8 @@ TEST_F (EditorOpening, DISABLED_EveryFixtureShownEverywhereIsTheDocumentThatWasR
     }
 }
 
-// Off while opening numbers participants without an order index (the rich fixture has some).
-TEST_F (EditorOpening, DISABLED_TheRichFixtureSavesUnchangedWithoutAQuestion)
+// The rich fixture has a participant without an order index.
+TEST_F (EditorOpening, TheRichFixtureSavesUnchangedWithoutAQuestion)
 {
     const auto copy = folder.getChildFile ("rich.rin");
     ASSERT_TRUE (dataFile ("editor/rich-recording.rin").copyFileTo (copy));
@@ -120,6 +120,71 @@ TEST_F (EditorOpening, DISABLED_TheRichFixtureSavesUnchangedWithoutAQuestion)
     before.loadRin (zarn::loadRinFile (dataFile ("editor/rich-recording.rin")).rin);
     after.loadRin (zarn::loadRinFile (copy).rin);
     EXPECT_EQ (firstDifference (before.rin.tree, after.rin.tree, {}), "");
+}
+
+TEST_F (EditorOpening, AddingAParticipantAfterOpeningNumbersTheListByPosition)
+{
+    const auto copy = folder.getChildFile ("rich.rin");
+    ASSERT_TRUE (dataFile ("editor/rich-recording.rin").copyFileTo (copy));
+    open (copy);
+
+    juce::StringArray indexes;
+    for (const auto& participant : shown().getParticipants())
+        indexes.add (participant.order_index.get());
+    ASSERT_TRUE (indexes.contains ("")) << "the fixture has a participant without an order index";
+
+    zarn::Participant added (true);
+    added.name = "Added";
+    editor->getContent().getParticipantEditor().getListManager().appendParticipant (added);
+
+    const auto participants = shown().getParticipants();
+    ASSERT_EQ (participants.size(), indexes.size() + 1);
+    for (int i = 0; i < participants.size(); ++i)
+        EXPECT_EQ (participants[i].order_index.get(), juce::String (i + 1)) << participants[i].name.get();
+}
+
+// A studio or publisher a reference names that is none of the box's choices (another tool's
+// session name, a party not in the file) stays shown and stored when the choices change.
+TEST_F (EditorOpening, AReferenceOutsideTheChoicesStaysWhenTheChoicesChange)
+{
+    zarn::Rin document;
+    document.recording.artist_name = "Artist";
+    document.recording.title = "Song";
+
+    zarn::Participant singer;
+    singer.name = "Singer";
+    zarn::Role voice ("Voice", "Vocals");
+    voice.studioRef.order_index = "7";
+    voice.studioRef.name = "Far Studio";
+    voice.studioRef.role = "Overdub";
+    singer.setRoles ({ voice });
+    singer.publisherRefList.tree.appendChild (zarn::PublisherRef ("8", "Far Music", "50").tree, nullptr);
+    document.addParticipant (singer);
+
+    zarn::Participant other;
+    other.name = "Other";
+    document.addParticipant (other);
+
+    state().editorRin.loadRin (document);
+    showEverything();
+
+    auto& page = editor->getContent().getParticipantEditor();
+    auto& fields = page.getEditor (0).getExpandedEditor()->getFields();
+    auto& studioBox = fields.getRoleList().getRow (0)->getStudioBox();
+    auto& publisherBox = fields.getPublisherList().getRow (0)->getPublisherBox();
+    EXPECT_EQ (studioBox.getText(), "Far Studio (Overdub)");
+    EXPECT_EQ (publisherBox.getText(), "Far Music");
+
+    // Renaming the other participant refreshes every box's choices.
+    shown().getParticipants()[1].name = "Renamed";
+    pumpMessages (50);
+    EXPECT_EQ (studioBox.getText(), "Far Studio (Overdub)");
+    EXPECT_EQ (publisherBox.getText(), "Far Music");
+
+    const auto role = shown().getParticipants()[0].getRoles()[0];
+    EXPECT_EQ (role.studioRef.name.get(), "Far Studio");
+    EXPECT_EQ (role.studioRef.order_index.get(), "7");
+    EXPECT_EQ (shown().getParticipants()[0].getPublisherRefs()[0].name.get(), "Far Music");
 }
 
 TEST_F (EditorOpening, AParticipantWithANameAndNoRolesIsCompleteAndItsEmptyRowIsNoRole)

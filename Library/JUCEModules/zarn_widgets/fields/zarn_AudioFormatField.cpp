@@ -10,6 +10,13 @@ void refill (ResettableComboBox& box, const juce::StringArray& items)
     for (int i = 0; i < items.size(); ++i)
         box.addItem (items[i], i + 1);
 }
+
+// Shows the stored text again after a refill, selecting its item when there is one: a text the
+// choices lack stays shown as it is, and the box's pending change notice reads it back unchanged.
+void showStored (ResettableComboBox& box, const juce::Value& stored)
+{
+    box.setText (stored.toString(), juce::dontSendNotification);
+}
 } // namespace
 
 AudioFormatField::AudioFormatField()
@@ -64,8 +71,15 @@ void AudioFormatField::comboBoxChanged (juce::ComboBox* comboBox)
 // JUCE passes listeners a copy of the value, so compare sources, not addresses.
 void AudioFormatField::valueChanged (juce::Value& value)
 {
+    // A stored format brings its choices without clearing the stored rate and depth, even where
+    // they are not among them; only a format the user picks clears them.
     if (value.refersToSameSourceAs (formatValue))
-        formatBox.setText (value.toString(), juce::sendNotificationSync);
+    {
+        formatBox.setText (value.toString(), juce::dontSendNotification);
+        updateChoicesForFormat (value.toString());
+        showStored (sampleRateBox, sampleRateValue);
+        showStored (bitDepthBox, bitDepthValue);
+    }
     else if (value.refersToSameSourceAs (sampleRateValue))
         sampleRateBox.setText (value.toString(), juce::sendNotificationSync);
     else if (value.refersToSameSourceAs (bitDepthValue))

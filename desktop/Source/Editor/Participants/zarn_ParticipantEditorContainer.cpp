@@ -300,13 +300,21 @@ void ParticipantEditorContainer::valueTreePropertyChanged (juce::ValueTree& tree
     }
 }
 
+void ParticipantEditorContainer::renumberUnlessLoading()
+{
+    // A loaded document keeps its order indexes; the user's additions, moves and removals
+    // number the list by position.
+    if (! editorState.editorRin.isLoading())
+        listManager.renumber();
+}
+
 void ParticipantEditorContainer::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
     if (parent != participantListTree())
         return;
 
     const auto wizardTakesIt = wizard != nullptr && ! listManager.isAddingAssociations();
-    listManager.renumber();
+    renumberUnlessLoading();
     addParticipantEditor (child, ! wizardTakesIt);
 
     // Appended at the end of an unsorted list, the new editor is in place already.
@@ -324,7 +332,7 @@ void ParticipantEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent,
     if (parent != participantListTree())
         return;
 
-    listManager.renumber();
+    renumberUnlessLoading();
 
     // Its views use the page's studio and publisher lists, so it must not outlive the page.
     if (auto* editor = findEditor (child))
@@ -338,7 +346,7 @@ void ParticipantEditorContainer::valueTreeChildOrderChanged (juce::ValueTree& pa
     if (parent != participantListTree())
         return;
 
-    listManager.renumber();
+    renumberUnlessLoading();
     arrangeEditors();
     relayout();
 }

@@ -103,6 +103,7 @@ private:
     /** Display order: the list's order, or the names' order while a sort is shown. */
     void arrangeEditors();
     void updateDragHandles();
+    void renumberUnlessLoading();
     void applySearch (const juce::String& term);
 
     zarn::Rin shownRin;

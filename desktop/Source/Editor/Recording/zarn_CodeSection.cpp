@@ -6,8 +6,8 @@ CodeSection::CodeSection (zarn::Recording* recording)
     setPlaceholder (isrc.getEditor(), "e.g. US-SKG-19-12345");
     setPlaceholder (iswc.getEditor(), "e.g. T-034.524.680-C");
 
-    isrc.getWrapper().onTextChange = [this] { reformat (isrc); };
-    iswc.getWrapper().onTextChange = [this] { reformat (iswc); };
+    isrc.getWrapper().onTextChange = [this] { reformat (isrc, editedRecording->isrc.get()); };
+    iswc.getWrapper().onTextChange = [this] { reformat (iswc, editedRecording->iswc.get()); };
     actionButton->onClick = [this] { generateProjectId(); };
 
     addField (isrc, false, 500);
@@ -27,10 +27,14 @@ void CodeSection::bindFields()
 }
 
 template <typename Field>
-void CodeSection::reformat (Field& field)
+void CodeSection::reformat (Field& field, const juce::String& stored)
 {
     auto& editor = field.getEditor();
     const auto text = editor.getText();
+
+    // The stored code is shown as it is; only what the user types is given the code's form.
+    if (text == stored)
+        return;
     const auto formatted = editor.getFilter().formatText (text);
 
     if (formatted != text)

@@ -25,5 +25,5 @@ public:
 
 private:
     template <typename Field>
-    static void reformat (Field& field);
+    static void reformat (Field& field, const juce::String& stored);
 };
