@@ -69,7 +69,7 @@ OVBaseBackground::OVBaseBackground() : ScreenBackground (Artwork::background (fa
 
 PopupBaseBackground::PopupBaseBackground() : ScreenBackground (Artwork::background (true)) {}
 
-OVBaseComponent::OVBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
+ScreenFrame::ScreenFrame (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
     : state (stateRoot),
       creditUndoManager (creditUndo),
       pageUndoManager (pageUndo),
@@ -80,7 +80,25 @@ OVBaseComponent::OVBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager*
     state.addListener (this);
     ScreenColours::apply (textBoxLAF);
     ScreenColours::apply (comboBoxLAF);
+}
 
+ScreenFrame::~ScreenFrame()
+{
+    state.removeListener (this);
+}
+
+void ScreenFrame::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+{
+    if (property != StateIds::loadFromRINRefreshToggle)
+        return;
+
+    ScreenParts::fetchGroups (state, creditGroup, songInfoGroup, studioGroup);
+    stateWasImported();
+}
+
+OVBaseComponent::OVBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
+    : ScreenFrame (stateRoot, creditUndo, pageUndo)
+{
     addAndMakeVisible (background);
 
     ScreenParts::setPictures (menuButton, Artwork::menuIcon (false), Artwork::menuIcon (true));
@@ -104,11 +122,6 @@ OVBaseComponent::OVBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager*
     nextButton.onClick = [this] { nextButtonClicked(); };
     cancelButton.onClick = [this] { backButtonClicked(); };
     skipButton.onClick = [this] { skipButtonClicked(); };
-}
-
-OVBaseComponent::~OVBaseComponent()
-{
-    state.removeListener (this);
 }
 
 void OVBaseComponent::showScreen (const juce::String& screenName)
@@ -159,36 +172,19 @@ void OVBaseComponent::parentSizeChanged()
     ScreenParts::fillParent (*this);
 }
 
-void OVBaseComponent::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+void OVBaseComponent::stateWasImported()
 {
-    if (property != StateIds::loadFromRINRefreshToggle)
-        return;
-
-    ScreenParts::fetchGroups (state, creditGroup, songInfoGroup, studioGroup);
     refreshFromState();
 }
 
 PopupBaseComponent::PopupBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
-    : state (stateRoot),
-      creditUndoManager (creditUndo),
-      pageUndoManager (pageUndo),
-      titleFont (zarn::Fonts::sairaCondensedRegular().withHeight (30.0f)),
-      secondFont (zarn::Fonts::sairaCondensedSemiBold())
+    : ScreenFrame (stateRoot, creditUndo, pageUndo)
 {
-    ScreenParts::fetchGroups (state, creditGroup, songInfoGroup, studioGroup);
     addAndMakeVisible (background);
     ScreenParts::setPictures (cancelButton, Artwork::lettering ("CANCEL", 106, 64), Artwork::lettering ("CANCEL", 106, 64),
                               ScreenColours::hoverOverlay);
     addAndMakeVisible (cancelButton);
     cancelButton.onClick = [this] { cancelButtonClicked(); };
-    state.addListener (this);
-    ScreenColours::apply (textBoxLAF);
-    ScreenColours::apply (comboBoxLAF);
-}
-
-PopupBaseComponent::~PopupBaseComponent()
-{
-    state.removeListener (this);
 }
 
 void PopupBaseComponent::resized()
@@ -199,10 +195,4 @@ void PopupBaseComponent::resized()
 void PopupBaseComponent::parentSizeChanged()
 {
     ScreenParts::fillParent (*this);
-}
-
-void PopupBaseComponent::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
-{
-    if (property == StateIds::loadFromRINRefreshToggle)
-        ScreenParts::fetchGroups (state, creditGroup, songInfoGroup, studioGroup);
 }

@@ -54,15 +54,37 @@ public:
     PopupBaseBackground();
 };
 
+/** What every page and popup shares: the state tree and its groups (fetched again after a RIN
+    import), the two undo managers, fonts and looks. */
+class ScreenFrame : public juce::Component, public juce::ValueTree::Listener
+{
+public:
+    ScreenFrame (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
+    ~ScreenFrame() override;
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+protected:
+    /** Called after a RIN import, once the groups are fetched again. */
+    virtual void stateWasImported() {}
+
+    TextBoxLAF textBoxLAF;
+    ComboBoxLAF comboBoxLAF;
+    juce::ValueTree& state;
+    juce::UndoManager* creditUndoManager;
+    juce::UndoManager* pageUndoManager;
+    juce::ValueTree creditGroup, songInfoGroup, studioGroup;
+    juce::Font titleFont, secondFont;
+};
+
 /**
     The frame of every page: background, menu and logo buttons, the bottom buttons NEXT, CANCEL
     and SKIP (hidden until a page shows them), the state tree's groups, fonts and looks.
 */
-class OVBaseComponent : public juce::Component, public juce::ValueTree::Listener
+class OVBaseComponent : public ScreenFrame
 {
 public:
     OVBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
-    ~OVBaseComponent() override;
 
     virtual void nextButtonClicked() = 0;
     virtual void backButtonClicked() = 0;
@@ -79,18 +101,12 @@ public:
 
     void resized() override;
     void parentSizeChanged() override;
-    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
     static constexpr int menuSlideMilliseconds = 150;
 
 protected:
-    TextBoxLAF textBoxLAF;
-    ComboBoxLAF comboBoxLAF;
-    juce::ValueTree& state;
-    juce::UndoManager* creditUndoManager;
-    juce::UndoManager* pageUndoManager;
-    juce::ValueTree creditGroup, songInfoGroup, studioGroup;
-    juce::Font titleFont, secondFont;
+    void stateWasImported() override;
+
     OVBaseBackground background;
     juce::ImageButton menuButton, logoButton, nextButton, cancelButton, skipButton;
     juce::ComponentAnimator animator;
@@ -100,26 +116,17 @@ private:
 };
 
 /** The frame of every popup: background, CANCEL, the state tree's groups, fonts and looks. */
-class PopupBaseComponent : public juce::Component, public juce::ValueTree::Listener
+class PopupBaseComponent : public ScreenFrame
 {
 public:
     PopupBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
-    ~PopupBaseComponent() override;
 
     virtual void cancelButtonClicked() = 0;
 
     void resized() override;
     void parentSizeChanged() override;
-    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
 protected:
-    TextBoxLAF textBoxLAF;
-    ComboBoxLAF comboBoxLAF;
-    juce::ValueTree& state;
-    juce::UndoManager* creditUndoManager;
-    juce::UndoManager* pageUndoManager;
-    juce::ValueTree creditGroup, songInfoGroup, studioGroup;
     PopupBaseBackground background;
-    juce::Font titleFont, secondFont;
     juce::ImageButton cancelButton;
 };
