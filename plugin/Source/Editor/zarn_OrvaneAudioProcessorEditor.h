@@ -1,6 +1,14 @@
 #pragma once
 
 #include "Screens/zarn_PlaceholderScreen.h"
+#include "SongInfo/zarn_LyricsComponent.h"
+#include "SongInfo/zarn_NotesComponent.h"
+#include "SongInfo/zarn_RecordLabelComponent.h"
+#include "SongInfo/zarn_RecordingInfo1Component.h"
+#include "SongInfo/zarn_RecordingInfo3Component.h"
+#include "SongInfo/zarn_SamplesComponent.h"
+#include "SongInfo/zarn_SessionComponent.h"
+#include "SongInfo/zarn_UnionComponent.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,5 +1,8 @@
 #include "zarn_AddCreditBaseComponent.h"
 
+#include "Credits/zarn_CreditIds.h"
+#include "Credits/zarn_CreditTree.h"
+
 void AddCreditBaseComponent::exitButtonClicked()
 {
     auto* editor = getParentComponent();
@@ -16,4 +19,31 @@ void AddCreditBaseComponent::exitButtonClicked()
             return;
         }
     }
+}
+
+bool AddCreditBaseComponent::creditHasSongwriterRole() const
+{
+    return creditHasSongwriterRole (state);
+}
+
+bool AddCreditBaseComponent::creditHasSongwriterRole (const juce::ValueTree& root)
+{
+    const auto roles = CreditTree::findCurrentCredit (root).getChildWithName (CreditIds::RolesComponent);
+
+    for (const auto& studioRoles : roles)
+    {
+        for (const auto& holder : studioRoles.getChildWithName (CreditIds::RolesList))
+        {
+            for (int k = 0; k < holder.getNumProperties(); ++k)
+            {
+                const auto role = holder.getProperty (CreditIds::roleKey (k), juce::String()).toString();
+
+                for (const auto* name : { "songwriter", "composer", "lyricist" })
+                    if (role.equalsIgnoreCase (name))
+                        return true;
+            }
+        }
+    }
+
+    return false;
 }

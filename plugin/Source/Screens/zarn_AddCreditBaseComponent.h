@@ -12,5 +12,10 @@ public:
         root's currentComponent as it is. */
     void exitButtonClicked() override;
 
+    /** Whether the current credit has, in any of its studios' role lists, a role that reads
+        "songwriter", "composer" or "lyricist" ignoring case. False without a current credit. */
+    bool creditHasSongwriterRole() const;
+    static bool creditHasSongwriterRole (const juce::ValueTree& root);
+
     static constexpr const char* exitScreenName = "ExitCreditScreen";
 };

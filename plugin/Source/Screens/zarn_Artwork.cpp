@@ -227,4 +227,142 @@ juce::Image sendPanel()
         g.drawFittedText ("Enter the email address of the recipient", 60, 140, 666, 50, juce::Justification::centred, 1);
     });
 }
+
+juce::Image sessionHeaderBand()
+{
+    return cached ("sessionHeaderBand", 672, 124, [] (juce::Graphics& g) {
+        g.fillAll (juce::Colours::black);
+        g.setColour (purple);
+        g.fillRect (0, 0, 672, 4);
+        g.fillRect (0, 120, 672, 4);
+    });
+}
+
+juce::Image addDisc()
+{
+    return cached ("addDisc", 124, 126, [] (juce::Graphics& g) {
+        g.setColour (purple);
+        g.fillEllipse (2.0f, 3.0f, 120.0f, 120.0f);
+        g.setColour (juce::Colours::white);
+        g.fillRoundedRectangle (59.0f, 33.0f, 6.0f, 60.0f, 3.0f);
+        g.fillRoundedRectangle (32.0f, 60.0f, 60.0f, 6.0f, 3.0f);
+    });
+}
+
+juce::Image removeRing (bool hover)
+{
+    const int size = hover ? 154 : 136;
+
+    return cached (hover ? "removeDisc" : "removeRing", size, size, [hover, size] (juce::Graphics& g) {
+        const auto s = (float) size;
+        const auto area = juce::Rectangle<float> (0.0f, 0.0f, s, s).reduced (s * 0.22f);
+        g.setColour (purple);
+
+        if (hover)
+            g.fillEllipse (area);
+        else
+            g.drawEllipse (area.reduced (2.0f), 4.0f);
+
+        const auto arm = area.reduced (area.getWidth() * 0.32f);
+        g.setColour (juce::Colours::white);
+        g.drawLine (arm.getX(), arm.getY(), arm.getRight(), arm.getBottom(), 4.0f);
+        g.drawLine (arm.getRight(), arm.getY(), arm.getX(), arm.getBottom(), 4.0f);
+    });
+}
+
+juce::Image magnifier()
+{
+    return cached ("magnifier", 44, 44, [] (juce::Graphics& g) {
+        g.setColour (juce::Colours::white);
+        g.drawEllipse (4.0f, 4.0f, 26.0f, 26.0f, 4.0f);
+        g.drawLine (27.0f, 27.0f, 40.0f, 40.0f, 5.0f);
+    });
+}
+
+juce::Image greyCross()
+{
+    return cached ("greyCross", 26, 26, [] (juce::Graphics& g) {
+        g.setColour (juce::Colour (0xff8c8c8c));
+        g.drawLine (4.0f, 4.0f, 22.0f, 22.0f, 3.5f);
+        g.drawLine (22.0f, 4.0f, 4.0f, 22.0f, 3.5f);
+    });
+}
+
+juce::Image unionLogos()
+{
+    return cached ("unionLogos", 498, 382, [] (juce::Graphics& g) {
+        const char* const names[] = { "AMERICAN FEDERATION", "OF MUSICIANS", "SAG-AFTRA", "MUSICIANS' UNION" };
+        const float tops[] = { 10.0f, 70.0f, 160.0f, 280.0f };
+
+        for (int i = 0; i < 4; ++i)
+            drawCentredText (g, names[i], { 0.0f, tops[i], 498.0f, 80.0f }, juce::Colours::white);
+
+        g.setColour (juce::Colours::white);
+        g.fillRect (209.0f, 145.0f, 80.0f, 3.0f);
+        g.fillRect (209.0f, 262.0f, 80.0f, 3.0f);
+    });
+}
+
+juce::Image notesPanel()
+{
+    return cached ("notesPanel", 750, 714, [] (juce::Graphics& g) {
+        const juce::Rectangle<float> panel (3.0f, 3.0f, 744.0f, 708.0f);
+        g.setColour (juce::Colour (0xff0d0d12));
+        g.fillRoundedRectangle (panel, 24.0f);
+        g.setColour (purple);
+        g.drawRoundedRectangle (panel, 24.0f, 4.0f);
+        g.setColour (juce::Colour (0xff575353));
+        g.drawLine (3.0f, 560.0f, 747.0f, 560.0f, 2.0f);
+        g.drawLine (375.0f, 560.0f, 375.0f, 711.0f, 2.0f);
+    });
+}
+
+juce::Image questionDisc (bool hover)
+{
+    return cached (hover ? "questionDiscHover" : "questionDisc", 48, 56, [hover] (juce::Graphics& g) {
+        g.setColour (hover ? purple.brighter (0.4f) : purple);
+        g.fillEllipse (0.0f, 4.0f, 48.0f, 48.0f);
+        drawCentredText (g, "?", { 0.0f, 4.0f, 48.0f, 48.0f }, juce::Colours::white);
+    });
+}
+
+juce::Image tipIcon (int which)
+{
+    const int sizes[][2] = { { 65, 60 }, { 53, 53 }, { 48, 47 } };
+    which = juce::jlimit (0, 2, which);
+    const auto width = sizes[which][0], height = sizes[which][1];
+
+    return cached ("tipIcon" + juce::String (which), width, height, [which] (juce::Graphics& g) {
+        g.setColour (juce::Colours::white);
+
+        if (which == 0)
+        {
+            juce::Path bubble;
+            bubble.addRoundedRectangle (3.0f, 3.0f, 59.0f, 42.0f, 8.0f);
+            bubble.startNewSubPath (14.0f, 44.0f);
+            bubble.lineTo (12.0f, 57.0f);
+            bubble.lineTo (26.0f, 44.0f);
+            g.strokePath (bubble, juce::PathStrokeType (4.0f));
+
+            for (int line = 0; line < 3; ++line)
+                g.fillRect (13.0f, 13.0f + (float) line * 9.0f, 39.0f, 3.0f);
+        }
+        else if (which == 1)
+        {
+            juce::Path arrow;
+            arrow.startNewSubPath (44.0f, 6.0f);
+            arrow.lineTo (44.0f, 34.0f);
+            arrow.lineTo (10.0f, 34.0f);
+            arrow.startNewSubPath (20.0f, 23.0f);
+            arrow.lineTo (9.0f, 34.0f);
+            arrow.lineTo (20.0f, 45.0f);
+            g.strokePath (arrow, juce::PathStrokeType (5.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        }
+        else
+        {
+            g.fillRoundedRectangle (3.0f, 11.0f, 42.0f, 7.0f, 3.0f);
+            g.fillRoundedRectangle (3.0f, 29.0f, 42.0f, 7.0f, 3.0f);
+        }
+    });
+}
 } // namespace Artwork

@@ -45,4 +45,33 @@ juce::Image memberCardHint();
 
 /** The send form's panel with its heading and instruction line (786 x 674). */
 juce::Image sendPanel();
+
+/** A black band with a purple line along its top and bottom edges (672 x 124). */
+juce::Image sessionHeaderBand();
+
+/** A purple disc with a white plus (124 x 126). */
+juce::Image addDisc();
+
+/** A purple ring with a white cross (136 x 136), or when hovered a filled purple disc with
+    it (154 x 154). */
+juce::Image removeRing (bool hover);
+
+/** A white magnifier (44 x 44). */
+juce::Image magnifier();
+
+/** A grey cross (26 x 26). */
+juce::Image greyCross();
+
+/** The union names stacked in white capitals, separated by short rules (498 x 382). */
+juce::Image unionLogos();
+
+/** A dark panel with a purple rim (750 x 714). */
+juce::Image notesPanel();
+
+/** A purple disc with a question mark (48 x 56), lighter when hovered. */
+juce::Image questionDisc (bool hover);
+
+/** The lyrics tips' icons: a speech bubble with lines (65 x 60), a bent return arrow
+    (53 x 53), two bars (48 x 47). */
+juce::Image tipIcon (int which);
 } // namespace Artwork

@@ -31,12 +31,7 @@ protected:
         using PlaceholderScreen::PlaceholderScreen; \
     };
 
-ZARN_PLACEHOLDER_SCREEN (UnionComponent)
-ZARN_PLACEHOLDER_SCREEN (RecordLabelComponent)
-ZARN_PLACEHOLDER_SCREEN (SessionComponent)
 ZARN_PLACEHOLDER_SCREEN (CreditSessionComponent)
-ZARN_PLACEHOLDER_SCREEN (SamplesComponent)
-ZARN_PLACEHOLDER_SCREEN (RecordingInfo1Component)
 ZARN_PLACEHOLDER_SCREEN (CreditScreenComponent)
 ZARN_PLACEHOLDER_SCREEN (AddCreditRolesComponent)
 ZARN_PLACEHOLDER_SCREEN (UnionInfoComponent)
@@ -45,10 +40,7 @@ ZARN_PLACEHOLDER_SCREEN (SongwriterComponent)
 ZARN_PLACEHOLDER_SCREEN (RoleStudioDisplayComponent)
 ZARN_PLACEHOLDER_SCREEN (AddStudioRolesComponent)
 ZARN_PLACEHOLDER_SCREEN (ExitCreditScreen)
-ZARN_PLACEHOLDER_SCREEN (RecordingInfo3Component)
-ZARN_PLACEHOLDER_SCREEN (LyricsComponent)
 ZARN_PLACEHOLDER_SCREEN (DeleteCreditScreen)
-ZARN_PLACEHOLDER_SCREEN (NotesComponent)
 
 #undef ZARN_PLACEHOLDER_SCREEN
 

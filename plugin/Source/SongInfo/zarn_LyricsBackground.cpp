@@ -1,0 +1,25 @@
+#include "zarn_LyricsBackground.h"
+
+#include "Screens/zarn_Artwork.h"
+#include "Screens/zarn_ScreenBases.h"
+
+LyricsBackground::LyricsBackground() : picture (Artwork::background (false))
+{
+    setInterceptsMouseClicks (false, false);
+}
+
+void LyricsBackground::paint (juce::Graphics& g)
+{
+    if (auto* parent = getParentComponent())
+        g.drawImage (picture, 0, 0, parent->getWidth(), parent->getHeight(), 0, 0, parent->getWidth() * 2, parent->getHeight() * 2);
+
+    g.setColour (juce::Colours::black);
+    g.fillRect (0, 625, getWidth(), 75);
+    g.setColour (juce::Colour (0xff575353));
+    g.drawLine ((float) (getWidth() / 2), 625.0f, (float) (getWidth() / 2), (float) getHeight());
+}
+
+void LyricsBackground::parentSizeChanged()
+{
+    ScreenParts::fillParent (*this);
+}
