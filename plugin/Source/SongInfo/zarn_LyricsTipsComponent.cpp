@@ -29,8 +29,9 @@ const Line lines[] = {
     { "Type out every line. Do not use", { 116, 254, 300, 30 }, Style::advice },
     { "expressions like \"Repeat x4\".", { 116, 274, 300, 30 }, Style::advice },
     { "USE AN EMPTY LINE TO SEPERATE SECTIONS.", { 116, 324, 165, 60 }, Style::heading },
-    { "Do not label sections as chorus or verse.", { 116, 357, 400, 100 }, Style::advice },
-    { "Separate sections with an empty line.", { 116, 377, 400, 100 }, Style::advice },
+    // Below the two lines of the heading above, which the narrow box wraps.
+    { "Do not label sections as chorus or verse.", { 116, 387, 400, 100 }, Style::advice },
+    { "Separate sections with an empty line.", { 116, 407, 400, 100 }, Style::advice },
 };
 } // namespace
 

@@ -38,6 +38,8 @@ public:
     /** The start and end times of a time box item id (1 to 3); anything else gives two empty texts. */
     static std::pair<juce::String, juce::String> presetTimes (int itemId);
 
+    using PopupBaseComponent::cancelButton;
+
     juce::Label titleLabel, studioLabel, timeLabel;
     juce::ComboBox studioBox, timeBox;
     juce::ImageButton addTimeButton;
