@@ -11,6 +11,14 @@ struct SessionScreenTest : public SongScreensTest
 {
     SessionComponent& page() { return screen<SessionComponent> ("SessionComponent"); }
     SessionsTable& table() { return page().sessionsTable; }
+
+    SessionsTable::SessionsRow& row (int index)
+    {
+        if (auto* found = table().getRow (index))
+            return *found;
+
+        throw std::runtime_error ("no row " + std::to_string (index));
+    }
     juce::ValueTree sessions() { return songInfo().getChildWithName (StateIds::SessionComponent); }
 
     void addStudio (const juce::String& name)
@@ -98,9 +106,9 @@ TEST_F (SessionScreenTest, RowsAddedThroughThePopupAreSavedByNextAndShownAfterRe
     EXPECT_FALSE (exitOf (page()).isEnabled());
 
     // A listed time in both boxes of the "Other" row lets the page go on.
-    choose (table().getRow (2)->startBox, 5);
+    choose (row (2).startBox, 5);
     EXPECT_FALSE (nextEnabled());
-    choose (table().getRow (2)->endBox, 8);
+    choose (row (2).endBox, 8);
     EXPECT_TRUE (nextEnabled());
     saveSongShot (*editor, "sessions");
 
@@ -120,7 +128,7 @@ TEST_F (SessionScreenTest, RowsAddedThroughThePopupAreSavedByNextAndShownAfterRe
     EXPECT_EQ (table().getStudios(), juce::StringArray ("beta", alpha, "beta"));
     EXPECT_EQ (table().getStartTimes(), juce::StringArray ({ "10:00 AM", "2:00 PM", "1:00 AM" }));
     EXPECT_EQ (table().getEndTimes(), juce::StringArray ({ "1:00 PM", "5:00 PM", "1:45 AM" }));
-    EXPECT_EQ (table().getRow (0)->startBox.getSelectedId(), 41);
+    EXPECT_EQ (row (0).startBox.getSelectedId(), 41);
 }
 
 TEST_F (SessionScreenTest, BackUndoesAndLeadsToTheLabelPageExitSavesAndLeadsToTheCredits)
@@ -131,8 +139,8 @@ TEST_F (SessionScreenTest, BackUndoesAndLeadsToTheLabelPageExitSavesAndLeadsToTh
     show<SessionComponent> ("SessionComponent");
 
     // A stored time that is no item shows as text and is kept.
-    EXPECT_EQ (table().getRow (0)->startBox.getText(), "9:05 AM");
-    EXPECT_EQ (table().getRow (0)->startBox.getSelectedId(), 0);
+    EXPECT_EQ (row (0).startBox.getText(), "9:05 AM");
+    EXPECT_EQ (row (0).startBox.getSelectedId(), 0);
 
     addThroughPopup (1, 1);
     clickShown (backOf (page()));
@@ -155,29 +163,29 @@ TEST_F (SessionScreenTest, NextFollowsEveryRowAfterEachChangeAndRemoval)
     // The last row's own times are listed, but the first row still shows "Other".
     EXPECT_FALSE (nextEnabled());
 
-    choose (table().getRow (1)->startBox, 42);
+    choose (row (1).startBox, 42);
     EXPECT_FALSE (nextEnabled());
 
-    table().getRow (2)->removeButton.onClick();
+    row (2).removeButton.onClick();
     pumpMessages (20);
     EXPECT_EQ (table().getNumRows(), 2);
     EXPECT_FALSE (nextEnabled());
 
     // Removing the only row with "Other" while others remain lets the page go on.
-    table().getRow (0)->removeButton.onClick();
+    row (0).removeButton.onClick();
     pumpMessages (20);
     EXPECT_EQ (table().getStudios(), juce::StringArray ("B"));
-    EXPECT_EQ (table().getRow (0)->index, 0);
+    EXPECT_EQ (row (0).index, 0);
     EXPECT_TRUE (nextEnabled());
 
-    table().getRow (0)->removeButton.onClick();
+    row (0).removeButton.onClick();
     pumpMessages (20);
     EXPECT_EQ (table().getNumRows(), 0);
     EXPECT_TRUE (nextEnabled());
 
     // Saved without gaps in the numbering.
     store ({ "A|1:00 AM|2:00 AM", "B|3:00 AM|4:00 AM", "C|5:00 AM|6:00 AM" });
-    table().getRow (1)->removeButton.onClick();
+    row (1).removeButton.onClick();
     pumpMessages (20);
     clickShown (nextOf (page()));
     EXPECT_EQ (stored(), juce::StringArray ({ "Session0:A|1:00 AM|2:00 AM", "Session1:C|5:00 AM|6:00 AM" }));
@@ -187,10 +195,10 @@ TEST_F (SessionScreenTest, ARowIsRemovedOnlyAfterItsClickHasReturned)
 {
     store ({ "A|1:00 AM|2:00 AM" });
     show<SessionComponent> ("SessionComponent");
-    auto* row = table().getRow (0);
-    juce::Component::SafePointer<juce::Component> watch (row);
+    auto* first = &row (0);
+    juce::Component::SafePointer<juce::Component> watch (first);
 
-    row->removeButton.onClick();
+    first->removeButton.onClick();
     EXPECT_NE (watch, nullptr);
     EXPECT_EQ (table().getNumRows(), 1);
 
@@ -203,7 +211,7 @@ TEST_F (SessionScreenTest, SessionsSavedElsewhereAreShownAndNeverOverwrittenWith
 {
     store ({ "A|1:00 AM|2:00 AM" });
     show<SessionComponent> ("SessionComponent");
-    choose (table().getRow (0)->endBox, 12);
+    choose (row (0).endBox, 12);
     EXPECT_TRUE (table().wasEdited());
     show<juce::Component> ("CreditScreenComponent");
 
@@ -247,7 +255,7 @@ TEST_F (SessionScreenTest, SessionsSavedElsewhereAreShownAndNeverOverwrittenWith
     pageUndo().beginNewTransaction();
 
     // Rows edited but not saved are stored when the editor closes, as one undoable change.
-    choose (table().getRow (0)->endBox, 20);
+    choose (row (0).endBox, 20);
     closeEditor();
     EXPECT_EQ (stored()[0], "Session0:B|3:00 AM|4:45 AM");
     EXPECT_TRUE (pageUndo().canUndo());
