@@ -1,5 +1,6 @@
 #include "zarn_SongScreensTestSupport.h"
 
+#include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 
@@ -240,5 +241,42 @@ TEST_F (SongDetailScreensTest, SecondDetailsAreSavedByNextAndBackDropsTyping)
     show<RecordingInfo3Component> ("RecordingInfo3Component");
     clickShown (exitOf (info3()));
     EXPECT_EQ (songInfo()["duration"].toString(), "0:4:05");
+}
+
+TEST_F (SongDetailScreensTest, ARinImportReloadsEveryPage)
+{
+    juce::ValueTree session ("Session0");
+    session.setProperty ("sessionStudio", "Room 1", nullptr);
+    songInfo().getChildWithName (StateIds::SessionComponent).appendChild (session, nullptr);
+    auto& sessions = show<SessionComponent> ("SessionComponent");
+    EXPECT_EQ (sessions.sessionsTable.getNumRows(), 1);
+    typeInto (info3().keyBox, "typed");
+
+    zarn::Rin document;
+    document.recording.record_label = "ninja tune";
+    document.recording.contains_samples = "No";
+    document.recording.genre = "Trip Hop";
+    document.recording.key_signature = "D minor";
+    document.recording.lyrics = "Hold on";
+    document.recording.is_explicit = "Yes";
+    StateRinBridge::importRinToState (document, state());
+    pumpMessages (30);
+
+    EXPECT_EQ (sessions.sessionsTable.getNumRows(), 0);
+    EXPECT_EQ (info3().keyBox.getText(), "D minor");
+    EXPECT_EQ (info1().genreBox.getText(), "Trip Hop");
+    EXPECT_EQ (samples().answerBox.getSelectedId(), 2);
+
+    auto& label = screen<RecordLabelComponent> ("RecordLabelComponent");
+    EXPECT_TRUE (label.labelTick.getToggleState());
+    ASSERT_EQ (label.labelSearch.getNumRows(), 1);
+    EXPECT_TRUE (label.labelSearch.getRow (0)->tick.getToggleState());
+    label.saveToState();
+    EXPECT_EQ (songInfo()["recordLabelName"].toString(), "ninja tune");
+    EXPECT_FALSE ((bool) songInfo()["hasUnregisteredRecordLabel"]);
+
+    auto& lyrics = screen<LyricsComponent> ("LyricsComponent");
+    EXPECT_EQ (lyrics.lyricsBox.getText(), "Hold on");
+    EXPECT_TRUE (lyrics.explicitTick.getToggleState());
 }
 } // namespace
