@@ -4,6 +4,7 @@
 #include "zarn_TestSupport.h"
 
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 
@@ -50,16 +51,12 @@ struct SongScreensTest : public ::testing::Test
         return *found;
     }
 
-    /** Shows the screen as the editor's screen switch does. */
+    /** Shows the screen through the editor's screen switch. */
     template <typename Screen>
     Screen& show (const juce::String& id)
     {
-        for (auto* child : editor->getChildren())
-            child->setVisible (false);
-
         auto& found = screen<Screen> (id);
-        found.setVisible (true);
-        state().setProperty (StateIds::currentComponent, id, nullptr);
+        ScreenNavigator::showScreen (*editor, state(), id);
         pumpMessages (20);
         return found;
     }
