@@ -279,4 +279,14 @@ TEST_F (SongDetailScreensTest, ARinImportReloadsEveryPage)
     EXPECT_EQ (lyrics.lyricsBox.getText(), "Hold on");
     EXPECT_TRUE (lyrics.explicitTick.getToggleState());
 }
+
+TEST_F (SongScreensTest, ClosingTheEditorUntouchedChangesNothing)
+{
+    closeEditor();
+    const auto before = state().toXmlString();
+    openEditor();
+    closeEditor();
+    EXPECT_EQ (state().toXmlString(), before);
+    EXPECT_FALSE (pageUndo().canUndo());
+}
 } // namespace
