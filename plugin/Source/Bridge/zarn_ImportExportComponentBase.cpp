@@ -1,6 +1,7 @@
 #include "zarn_ImportExportComponentBase.h"
 
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Screens/zarn_CreditEditing.h"
 #include "Screens/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -34,6 +35,8 @@ zarn::Rin ImportExportComponentBase::exportStateToRin() const
 void ImportExportComponentBase::importRinToState (const zarn::Rin& document)
 {
     StateRinBridge::importRinToState (document, state);
+    // Edits recorded before the import belong to credits that are gone.
+    CreditEditing::clearUndoHistories (creditUndoManager, pageUndoManager);
 }
 
 void ImportExportComponentBase::showScreen (const juce::String& screenName)

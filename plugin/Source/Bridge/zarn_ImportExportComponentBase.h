@@ -19,7 +19,8 @@ public:
     /** A new document from the state; the state stays as it is. */
     zarn::Rin exportStateToRin() const;
 
-    /** Replaces the state's content by the document's and makes every page reload. */
+    /** Replaces the state's content by the document's, makes every page reload and clears the
+        history of both undo managers. */
     void importRinToState (const zarn::Rin& document);
 
     /** Hides every screen of the editor (this component's parent), shows the named one and

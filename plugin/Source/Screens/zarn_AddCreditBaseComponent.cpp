@@ -1,7 +1,15 @@
 #include "zarn_AddCreditBaseComponent.h"
 
+#include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Processor/zarn_StateIds.h"
+
+AddCreditBaseComponent::AddCreditBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
+                                                juce::UndoManager* pageUndo)
+    : OVBaseComponent (stateRoot, creditUndo, pageUndo), fieldsOnClose (stateRoot, pageUndo)
+{
+}
 
 void AddCreditBaseComponent::exitButtonClicked()
 {
@@ -46,4 +54,24 @@ bool AddCreditBaseComponent::creditHasSongwriterRole (const juce::ValueTree& roo
     }
 
     return false;
+}
+
+juce::ValueTree AddCreditBaseComponent::currentCredit() const
+{
+    return CreditTree::findCurrentCredit (state);
+}
+
+juce::UndoManager* AddCreditBaseComponent::creditEditUndoManager() const
+{
+    return CreditEditing::creditEditUndoManager (currentCredit(), creditUndoManager);
+}
+
+bool AddCreditBaseComponent::modificationBegan (const juce::ValueTree& tree, const juce::Identifier& property) const
+{
+    return property == CreditIds::isBeingModified && (bool) tree[property] && tree == currentCredit();
+}
+
+bool AddCreditBaseComponent::isCreditGroup (const juce::ValueTree& tree) const
+{
+    return tree.hasType (StateIds::CreditGroup) && tree.getParent() == state;
 }
