@@ -1,3 +1,4 @@
+#include "zarn_PluginScreenSteps.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
@@ -19,33 +20,16 @@ using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
 using zarn::test::StandInReply;
 using zarn::test::StandInService;
+using namespace zarn::test::screens;
+
+void saveShot (juce::Component& component, const juce::String& name)
+{
+    zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots41"), name);
+}
 
 const char* const loginPath = "/api/account/quen-brook/token/request";
 const char* const logoutPath = "/api/account/quen-brook/token/clear";
 const char* const sendPath = "/api/quenbrook/send";
-
-template <typename Type>
-Type& findChild (juce::Component& parent, const juce::String& componentID)
-{
-    for (auto* child : parent.getChildren())
-        if (child->getComponentID() == componentID)
-            if (auto* typed = dynamic_cast<Type*> (child))
-                return *typed;
-
-    throw std::runtime_error (("no child " + componentID).toStdString());
-}
-
-/** The texts of the bubbles showing on the component. */
-juce::StringArray bubbles (juce::Component& component)
-{
-    juce::StringArray texts;
-
-    for (auto* child : component.getChildren())
-        if (dynamic_cast<juce::BubbleMessageComponent*> (child) != nullptr)
-            texts.add (child->getTitle());
-
-    return texts;
-}
 
 /** The document a state exports, as text. */
 juce::String exported (const juce::ValueTree& root)
@@ -59,39 +43,6 @@ juce::ValueTree imported (const zarn::Rin& document)
     auto root = StateTree::createDefault();
     StateRinBridge::importRinToState (document, root);
     return root;
-}
-
-void clearBubbles (juce::Component& component)
-{
-    for (int i = component.getNumChildComponents(); --i >= 0;)
-        if (auto* bubble = dynamic_cast<juce::BubbleMessageComponent*> (component.getChildComponent (i)))
-            delete bubble;
-}
-
-void type (juce::TextEditor& editor, const juce::String& text)
-{
-    editor.setText (text, true);
-    pumpMessages (10); // the editor tells its listeners asynchronously
-}
-
-void click (juce::Button& button)
-{
-    ASSERT_TRUE (button.isShowing()) << button.getName();
-    button.triggerClick();
-    pumpMessages (20);
-}
-
-void saveShot (juce::Component& component, const juce::String& name)
-{
-    const auto image = component.createComponentSnapshot (component.getLocalBounds());
-    auto file = juce::File ("/work/notes/shots41").getChildFile (name + ".png");
-
-    if (! file.getParentDirectory().isDirectory())
-        return;
-
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (image, stream);
 }
 
 /** A signed-out editor answering its file choosers from a script, with the stand-in as service. */
@@ -293,12 +244,7 @@ TEST_F (ScreensTest, UnionCreditsAndComboArrows)
 
 TEST_F (ScreensTest, MessageOverlayCoversTheEditorAndOkHidesItAlone)
 {
-    auto* overlay = [this]() -> GenericMessageComponent* {
-        for (auto* child : editor->getChildren())
-            if (auto* found = dynamic_cast<GenericMessageComponent*> (child))
-                return found;
-        return nullptr;
-    }();
+    auto* overlay = findChildOfType<GenericMessageComponent> (*editor);
     ASSERT_NE (overlay, nullptr);
     EXPECT_EQ (overlay->getBounds(), juce::Rectangle<int> (0, 0, 451, 700));
     EXPECT_EQ (overlay->okButton.getPosition(), juce::Point<int> (218, 647));

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Screens/zarn_AddCreditRolesComponent.h"
+#include "Screens/zarn_AddCreditScreenSearchComponent.h"
+#include "Screens/zarn_CreditScreenComponent.h"
+#include "Screens/zarn_DeleteCreditScreen.h"
+#include "Screens/zarn_ExitCreditScreen.h"
 #include "Screens/zarn_PlaceholderScreen.h"
+#include "Screens/zarn_UnionInfoComponent.h"
 #include "SongInfo/zarn_LyricsComponent.h"
 #include "SongInfo/zarn_NotesComponent.h"
 #include "SongInfo/zarn_RecordLabelComponent.h"

@@ -365,4 +365,9 @@ juce::Image tipIcon (int which)
         }
     });
 }
+
+juce::Image cachedPicture (const juce::String& key, int width, int height, const std::function<void (juce::Graphics&)>& draw)
+{
+    return cached ("picture|" + key, width, height, draw);
+}
 } // namespace Artwork

@@ -74,4 +74,7 @@ juce::Image questionDisc (bool hover);
 /** The lyrics tips' icons: a speech bubble with lines (65 x 60), a bent return arrow
     (53 x 53), two bars (48 x 47). */
 juce::Image tipIcon (int which);
+
+/** The picture of this key, drawn by draw at the given size on first use and kept. */
+juce::Image cachedPicture (const juce::String& key, int width, int height, const std::function<void (juce::Graphics&)>& draw);
 } // namespace Artwork

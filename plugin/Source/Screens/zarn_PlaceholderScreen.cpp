@@ -20,9 +20,3 @@ void PlaceholderScreen::parentSizeChanged()
     if (auto* parent = getParentComponent())
         setSize (parent->getWidth(), parent->getHeight());
 }
-
-AddCreditScreenSearchComponent::AddCreditScreenSearchComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
-                                                                juce::UndoManager* pageUndo, GenericMessageComponent* messageOverlay)
-    : PlaceholderScreen (stateRoot, creditUndo, pageUndo), genericMessage (messageOverlay)
-{
-}

@@ -32,25 +32,9 @@ protected:
     };
 
 ZARN_PLACEHOLDER_SCREEN (CreditSessionComponent)
-ZARN_PLACEHOLDER_SCREEN (CreditScreenComponent)
-ZARN_PLACEHOLDER_SCREEN (AddCreditRolesComponent)
-ZARN_PLACEHOLDER_SCREEN (UnionInfoComponent)
 ZARN_PLACEHOLDER_SCREEN (RecordingStudioComponent)
 ZARN_PLACEHOLDER_SCREEN (SongwriterComponent)
 ZARN_PLACEHOLDER_SCREEN (RoleStudioDisplayComponent)
 ZARN_PLACEHOLDER_SCREEN (AddStudioRolesComponent)
-ZARN_PLACEHOLDER_SCREEN (ExitCreditScreen)
-ZARN_PLACEHOLDER_SCREEN (DeleteCreditScreen)
 
 #undef ZARN_PLACEHOLDER_SCREEN
-
-/** The add-credit search page; it reports through the editor's message overlay. */
-class AddCreditScreenSearchComponent : public PlaceholderScreen
-{
-public:
-    AddCreditScreenSearchComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
-                                    juce::UndoManager* pageUndo, GenericMessageComponent* messageOverlay);
-
-private:
-    GenericMessageComponent* genericMessage;
-};

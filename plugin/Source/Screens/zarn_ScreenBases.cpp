@@ -37,6 +37,22 @@ void ScreenParts::showBubble (juce::Component& parent, const juce::String& messa
     bubble->showAt (parent.getLocalArea (&target, target.getLocalBounds()), text, milliseconds, true, true);
 }
 
+void ScreenParts::addLabels (juce::Component& parent, std::initializer_list<std::pair<juce::Label*, const char*>> labels,
+                             const juce::Font& font, juce::Justification justification)
+{
+    for (const auto& [label, text] : labels)
+    {
+        label->setText (text, juce::dontSendNotification);
+        label->setFont (font);
+        label->setJustificationType (justification);
+
+        if (! justification.testFlags (juce::Justification::horizontallyCentred))
+            label->setBorderSize ({});
+
+        parent.addAndMakeVisible (*label);
+    }
+}
+
 void ScreenParts::fetchGroups (const juce::ValueTree& root, juce::ValueTree& credits, juce::ValueTree& songInfo,
                                juce::ValueTree& studios)
 {

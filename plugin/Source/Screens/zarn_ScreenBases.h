@@ -24,6 +24,11 @@ void fillParent (juce::Component& component);
 void showBubble (juce::Component& parent, const juce::String& message, const juce::Font& font, juce::Component& target,
                  int milliseconds, juce::BubbleComponent::BubblePlacement placement);
 
+/** Gives each label its text, the font and the justification (and no border unless
+    centred), and adds it visible to the parent. */
+void addLabels (juce::Component& parent, std::initializer_list<std::pair<juce::Label*, const char*>> labels,
+                const juce::Font& font, juce::Justification justification);
+
 /** The root's credit, song-information and studio groups. */
 void fetchGroups (const juce::ValueTree& root, juce::ValueTree& credits, juce::ValueTree& songInfo, juce::ValueTree& studios);
 } // namespace ScreenParts

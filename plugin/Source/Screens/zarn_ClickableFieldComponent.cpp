@@ -1,0 +1,38 @@
+#include "zarn_ClickableFieldComponent.h"
+
+#include "zarn_CreditArtwork.h"
+#include "zarn_ScreenLookAndFeels.h"
+#include "Widgets/zarn_PluginFonts.h"
+
+ClickableFieldComponent::ClickableFieldComponent (const juce::String& buttonName)
+    : juce::Button (buttonName), icon (CreditArtwork::pen()), font (zarn::Fonts::sairaCondensedRegular().withHeight (30.0f))
+{
+}
+
+void ClickableFieldComponent::setText (const juce::String& newText)
+{
+    text = newText;
+    textWidth = (int) std::ceil (font.getStringWidthFloat (text)) + 20;
+}
+
+void ClickableFieldComponent::paintButton (juce::Graphics& g, bool highlighted, bool)
+{
+    g.setFont (font);
+    g.setColour (highlighted ? juce::Colours::white : ScreenColours::grey);
+    g.drawText (text, 0, 2, textWidth, 28, juce::Justification::left, true);
+    g.drawImage (icon, textWidth, 10, 10, 15, 0, 0, 21, 31, true);
+}
+
+FirstCreditImageComponent::FirstCreditImageComponent() : image (CreditArtwork::firstCreditHint()) {}
+
+void FirstCreditImageComponent::paint (juce::Graphics& g)
+{
+    g.drawImage (image, 0, 0, getWidth(), getHeight(), 0, 0, 582, 731);
+}
+
+TableHeaderImage::TableHeaderImage() : image (CreditArtwork::tableHeader()) {}
+
+void TableHeaderImage::paint (juce::Graphics& g)
+{
+    g.drawImage (image, 0, 0, getWidth(), getHeight(), 0, 0, getWidth() * 2, getHeight() * 2);
+}
