@@ -333,6 +333,49 @@ TEST_F (CreditScreensTest, WordWiderThanTheRowAlwaysAdvances)
         EXPECT_EQ (CreditScreenWidget::breakIntoLines (c.text, font, 265), c.lines) << c.text;
 }
 
+TEST_F (CreditScreensTest, SongAndArtistFieldsAndTheSongInformationPanel)
+{
+    auto& home = list();
+    addFinishedCredit ("Ada", "Ada Lovelace", { { "Abbey Lane", "Mixing", { "Mixer", "Engineer" } } });
+
+    // Every keystroke goes into the song, outside both undo managers.
+    home.songEditor.grabKeyboardFocus();
+    type (home.songEditor, "Night Drive");
+    EXPECT_EQ (credits()[StateIds::song].toString(), "Night Drive");
+    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo()->canUndo());
+
+    // Return moves on to the artist; the song turns into its field.
+    home.songEditor.onReturnKey();
+    pumpMessages (20);
+    EXPECT_TRUE (home.artistEditor.hasKeyboardFocus (false));
+    EXPECT_TRUE (home.songField.isVisible());
+    EXPECT_FALSE (home.songEditor.isVisible());
+    EXPECT_EQ (home.songField.getText(), "Night Drive");
+
+    // An empty artist keeps its editor; a named one turns into its field on Return.
+    home.artistEditor.onReturnKey();
+    EXPECT_TRUE (home.artistEditor.isVisible());
+    type (home.artistEditor, "The Lanterns");
+    home.artistEditor.onReturnKey();
+    EXPECT_TRUE (home.artistField.isVisible());
+    saveShot (*editor, "credit-list-song-artist");
+
+    // A click on a field opens its editor again.
+    click (home.songField);
+    EXPECT_TRUE (home.songEditor.isVisible());
+    EXPECT_FALSE (home.songField.isVisible());
+
+    // The panel slides up; its song information button hides it and opens the record label page.
+    click (home.songInfoButton);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return home.creditScreenPopup.getY() == 397; }, 2000));
+    saveShot (*editor, "credit-list-song-info-panel");
+    click (home.creditScreenPopup.songInformationButton);
+    EXPECT_FALSE (home.creditScreenPopup.isVisible());
+    EXPECT_EQ (currentScreen(), "RecordLabelComponent");
+    EXPECT_TRUE (screen ("RecordLabelComponent").isVisible());
+    EXPECT_FALSE (home.isVisible());
+}
+
 // Confirmations ------------------------------------------------------------------------------
 
 TEST_F (CreditScreensTest, ExitRemovesANewCreditAndRollsAModifiedOneBack)

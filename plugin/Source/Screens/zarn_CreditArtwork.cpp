@@ -129,7 +129,7 @@ juce::Image smallPill (const juce::String& text, int width, int height)
                                        g.fillRoundedRectangle (area, area.getHeight() * 0.5f);
                                        g.setColour (juce::Colours::white);
                                        g.drawRoundedRectangle (area, area.getHeight() * 0.5f, 3.0f);
-                                       g.setFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (area.getHeight() * 0.72f));
+                                       g.setFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (area.getHeight() * 0.95f));
                                        g.drawFittedText (text, area.toNearestInt(), juce::Justification::centred, 1, 0.6f);
                                    });
 }
@@ -144,7 +144,7 @@ juce::Image songInfoPanel()
         g.drawRoundedRectangle (panel, 16.0f, 3.0f);
         g.setColour (juce::Colours::white);
         g.setFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (56.0f));
-        g.drawFittedText ("SONG INFORMATION", 60, 70, 666, 70, juce::Justification::centred, 1);
+        g.drawFittedText ("MORE ABOUT THE SONG", 60, 70, 666, 70, juce::Justification::centred, 1);
         g.setColour (juce::Colour (0xffa4a4a4));
         g.setFont (zarn::Fonts::sairaCondensedRegular().withHeight (36.0f));
         g.drawFittedText ("Record label, recording details and lyrics", 60, 150, 666, 50, juce::Justification::centred, 1);
