@@ -522,6 +522,23 @@ TEST_F (LookupTest, FoundProfileOffersItsAliasStudioAndPublisher)
     EXPECT_FALSE (creditUndo()->canUndo());
 }
 
+TEST_F (LookupTest, ClosingTheEditorKeepsTheProfileShownUntilBack)
+{
+    service.reply ("POST", lookupPath, StandInReply::json (200, richProfile));
+    lookUp ("ada@example.com");
+    const auto credit = current();
+    closeEditor();
+
+    const auto emailPart = credit.getChildWithName (EmailComponent);
+    EXPECT_EQ (emailPart[name].toString(), "Ada Lovelace");
+    EXPECT_EQ (emailPart[email].toString(), "ada@example.com");
+
+    // Unconfirmed: the page's back still drops it.
+    pageUndo()->undoCurrentTransactionOnly();
+    EXPECT_EQ (emailPart[name].toString(), "");
+    EXPECT_EQ (emailPart[email].toString(), "");
+}
+
 TEST_F (LookupTest, NoProfileIsAnInvitationAndFailuresSaySo)
 {
     auto* overlay = findChildOfType<GenericMessageComponent> (*editor);
