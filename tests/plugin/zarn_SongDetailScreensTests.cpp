@@ -101,11 +101,25 @@ TEST_F (SongDetailScreensTest, NoWithoutSongwriterOffersDoneWhichCompletesTheCre
     EXPECT_TRUE (page.doneButton.isVisible());
     saveSongShot (*editor, "union-done");
 
+    // The credit list puts a finished credit back at rest at once: hear the flag as it is set.
+    struct ReadyRecorder : public juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
+        {
+            finished = finished || (property == CreditIds::isReadyToLoad && (bool) tree[property]);
+        }
+
+        bool finished = false;
+    } ready;
+    credit.addListener (&ready);
+
     clickShown (page.doneButton);
+    credit.removeListener (&ready);
     EXPECT_TRUE (showing ("CreditScreenComponent"));
     EXPECT_TRUE (credit[CreditIds::isUnion].isBool());
     EXPECT_FALSE ((bool) credit[CreditIds::isUnion]);
-    EXPECT_TRUE ((bool) credit[CreditIds::isReadyToLoad]);
+    EXPECT_TRUE (ready.finished);
+    EXPECT_FALSE ((bool) credit[CreditIds::isReadyToLoad]);
 
     // A credit being modified: next's answer can be undone with the credit's edit.
     credit.setProperty (CreditIds::isBeingModified, true, nullptr);
