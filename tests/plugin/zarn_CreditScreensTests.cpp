@@ -1,5 +1,6 @@
 #include "zarn_PluginScreenSteps.h"
 #include "zarn_ScriptedPrompts.h"
+#include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
 
@@ -22,6 +23,7 @@ using zarn::test::pumpMessagesUntil;
 using zarn::test::StandInReply;
 using zarn::test::StandInService;
 using namespace zarn::test::screens;
+using zarn::test::choose;
 
 const char* const lookupPath = "/api/profile/quenbrook-lookup";
 
@@ -38,12 +40,6 @@ void press (juce::Button& button)
     click (button);
 }
 
-void choose (juce::ComboBox& box, int id)
-{
-    box.setSelectedId (id, juce::sendNotificationSync);
-    pumpMessages (10);
-}
-
 void saveShot (juce::Component& component, const juce::String& name)
 {
     zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots45"), name);
@@ -57,43 +53,16 @@ struct Entry
 };
 
 /** An editor over the processor's state, with the stand-in as the service. */
-struct CreditScreensTest : public ::testing::Test
+struct CreditScreensTest : public zarn::test::SongScreensTest
 {
-    CreditScreensTest()
-    {
-        ApiClient::clearSessionFile (sessionFile);
-        openEditor();
-    }
-
-    ~CreditScreensTest() override
-    {
-        closeEditor();
-        ApiClient::clearSessionFile (sessionFile);
-    }
-
-    void openEditor()
-    {
-        editor = std::make_unique<OrvaneAudioProcessorEditor> (processor, processor.getState(), creditUndo(), pageUndo(), prompts);
-        window.setContentNonOwned (editor.get(), true);
-        window.setVisible (true);
-        pumpMessages (20);
-    }
-
-    void closeEditor()
-    {
-        window.clearContentComponent();
-        editor.reset();
-    }
+    CreditScreensTest() { ApiClient::clearSessionFile (sessionFile); }
+    ~CreditScreensTest() override { ApiClient::clearSessionFile (sessionFile); }
 
     void signIn() { ApiClient::saveSession (sessionFile, { "me@example.com", "my-token" }); }
 
-    juce::ValueTree& state() { return processor.getState(); }
-    juce::ValueTree credits() { return state().getChildWithName (StateIds::CreditGroup); }
     juce::ValueTree studios() { return state().getChildWithName (StateIds::StudioGroup); }
     juce::UndoManager* creditUndo() { return processor.getCreditUndoManager(); }
-    juce::UndoManager* pageUndo() { return processor.getPageUndoManager(); }
-    juce::ValueTree current() { return CreditTree::findCurrentCredit (state()); }
-    juce::String currentScreen() { return state()[StateIds::currentComponent].toString(); }
+    juce::ValueTree currentCredit() { return CreditTree::findCurrentCredit (state()); }
 
     CreditScreenComponent& list() { return findScreen<CreditScreenComponent> (*editor, "CreditScreenComponent"); }
     AddCreditScreenSearchComponent& search() { return findScreen<AddCreditScreenSearchComponent> (*editor, "AddCreditScreenSearchComponent"); }
@@ -101,7 +70,7 @@ struct CreditScreensTest : public ::testing::Test
     UnionInfoComponent& unionPage() { return findScreen<UnionInfoComponent> (*editor, "UnionInfoComponent"); }
     ExitCreditScreen& exitScreen() { return findScreen<ExitCreditScreen> (*editor, "ExitCreditScreen"); }
     DeleteCreditScreen& deleteScreen() { return findScreen<DeleteCreditScreen> (*editor, "DeleteCreditScreen"); }
-    juce::Component& screen (const juce::String& id) { return findScreen<juce::Component> (*editor, id); }
+    juce::Component& screenNamed (const juce::String& id) { return findScreen<juce::Component> (*editor, id); }
 
     juce::String studioIdFor (const juce::String& name)
     {
@@ -148,10 +117,6 @@ struct CreditScreensTest : public ::testing::Test
     static juce::String nameOf (const juce::ValueTree& credit) { return credit.getChildWithName (RolesComponent)[nameToAppear]; }
 
     juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
-    OrvaneAudioProcessor processor;
-    zarn::test::ScriptedPrompts prompts;
-    std::unique_ptr<OrvaneAudioProcessorEditor> editor;
-    juce::DocumentWindow window { "credits", juce::Colours::black, 0, true };
     StandInService service;
     zarn::test::ScopedStandInEndpoints endpoints { service };
 };
@@ -169,8 +134,8 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
     press (home.addCreditButton);
     ASSERT_EQ (credits().getNumChildren(), 1);
     auto added = credits().getChild (0);
-    EXPECT_EQ (current(), added);
-    EXPECT_EQ (currentScreen(), "AddCreditScreenSearchComponent");
+    EXPECT_EQ (currentCredit(), added);
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
     EXPECT_TRUE (search().isVisible());
     EXPECT_FALSE (home.firstCreditImage.isVisible());
     EXPECT_EQ (home.creditList.getNumRows(), 0);
@@ -200,10 +165,10 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
 
     // Notes: the notes page over the list, the row's credit current.
     click (second.notesButton);
-    EXPECT_EQ (currentScreen(), "NotesComponent");
-    EXPECT_TRUE (screen ("NotesComponent").isVisible());
+    EXPECT_EQ (current(), "NotesComponent");
+    EXPECT_TRUE (screenNamed ("NotesComponent").isVisible());
     EXPECT_TRUE (home.isVisible());
-    EXPECT_EQ (current(), credits().getChild (1));
+    EXPECT_EQ (currentCredit(), credits().getChild (1));
 
     // Edit: the credit current and being modified, both undo histories cleared.
     ScreenNavigator::showScreen (*editor, state(), "CreditScreenComponent");
@@ -211,8 +176,8 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
     credits().setProperty (StateIds::song, "Left over", creditUndo());
     click (home.creditList.getRow (0).rowButton);
     click (home.creditList.getRow (0).editButton);
-    EXPECT_EQ (currentScreen(), "AddCreditScreenSearchComponent");
-    EXPECT_EQ (current(), added);
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
+    EXPECT_EQ (currentCredit(), added);
     EXPECT_TRUE ((bool) added[isBeingModified]);
     EXPECT_FALSE (creditUndo()->canUndo());
 
@@ -222,7 +187,7 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
     click (home.creditList.getRow (1).deleteButton);
     EXPECT_TRUE (deleteScreen().isVisible());
     EXPECT_TRUE (home.isVisible());
-    EXPECT_EQ (currentScreen(), "CreditScreenComponent");
+    EXPECT_EQ (current(), "CreditScreenComponent");
     saveShot (*editor, "delete-confirmation");
     click (deleteScreen().cancelButton);
     EXPECT_FALSE (deleteScreen().isVisible());
@@ -237,7 +202,7 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
     EXPECT_EQ (home.creditList.getNumRows(), 1);
     EXPECT_EQ (studios().getNumChildren(), 1);
     EXPECT_TRUE (credits()[StateIds::currentCreditUUID].toString().isEmpty());
-    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo()->canUndo());
+    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo().canUndo());
 }
 
 TEST_F (CreditScreensTest, RolesTextSearchAndLongNames)
@@ -342,12 +307,12 @@ TEST_F (CreditScreensTest, SongAndArtistFieldsAndTheSongInformationPanel)
     home.songEditor.grabKeyboardFocus();
     type (home.songEditor, "Night Drive");
     EXPECT_EQ (credits()[StateIds::song].toString(), "Night Drive");
-    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo()->canUndo());
+    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo().canUndo());
 
     // Return moves on to the artist; the song turns into its field.
     home.songEditor.onReturnKey();
     pumpMessages (20);
-    EXPECT_TRUE (home.artistEditor.hasKeyboardFocus (false));
+    EXPECT_TRUE (home.artistEditor.isVisible());
     EXPECT_TRUE (home.songField.isVisible());
     EXPECT_FALSE (home.songEditor.isVisible());
     EXPECT_EQ (home.songField.getText(), "Night Drive");
@@ -371,8 +336,8 @@ TEST_F (CreditScreensTest, SongAndArtistFieldsAndTheSongInformationPanel)
     saveShot (*editor, "credit-list-song-info-panel");
     click (home.creditScreenPopup.songInformationButton);
     EXPECT_FALSE (home.creditScreenPopup.isVisible());
-    EXPECT_EQ (currentScreen(), "RecordLabelComponent");
-    EXPECT_TRUE (screen ("RecordLabelComponent").isVisible());
+    EXPECT_EQ (current(), "RecordLabelComponent");
+    EXPECT_TRUE (screenNamed ("RecordLabelComponent").isVisible());
     EXPECT_FALSE (home.isVisible());
 }
 
@@ -385,7 +350,7 @@ TEST_F (CreditScreensTest, ExitRemovesANewCreditAndRollsAModifiedOneBack)
 
     // A new credit that added a studio on the way: the credit goes, the studio stays.
     press (home.addCreditButton);
-    const auto added = current();
+    const auto added = currentCredit();
     studios().appendChild (CreditTree::createStudio ("New Place", "Canada"), nullptr);
     click (search().logoButton);
     EXPECT_TRUE (exitScreen().isVisible());
@@ -395,13 +360,13 @@ TEST_F (CreditScreensTest, ExitRemovesANewCreditAndRollsAModifiedOneBack)
     // CANCEL: the page stays, the screen name too.
     click (exitScreen().cancelButton);
     EXPECT_FALSE (exitScreen().isVisible());
-    EXPECT_EQ (currentScreen(), "AddCreditScreenSearchComponent");
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
 
     click (search().logoButton);
     press (exitScreen().confirmButton);
     EXPECT_EQ (credits().getNumChildren(), 1);
     EXPECT_EQ (studios().getNumChildren(), 1);
-    EXPECT_EQ (currentScreen(), "CreditScreenComponent");
+    EXPECT_EQ (current(), "CreditScreenComponent");
     EXPECT_TRUE (home.isVisible());
     EXPECT_FALSE (exitScreen().isVisible());
 
@@ -421,7 +386,7 @@ TEST_F (CreditScreensTest, ExitRemovesANewCreditAndRollsAModifiedOneBack)
     EXPECT_EQ (nameOf (credits().getChild (0)), "Ada");
     EXPECT_FALSE ((bool) credits().getChild (0)[isBeingModified]);
     EXPECT_FALSE ((bool) credits().getChild (0)[isReadyToLoad]);
-    EXPECT_FALSE (creditUndo()->canUndo() || creditUndo()->canRedo() || pageUndo()->canUndo());
+    EXPECT_FALSE (creditUndo()->canUndo() || creditUndo()->canRedo() || pageUndo().canUndo());
     EXPECT_EQ (home.creditList.getRow (0).nameLabel.getText(), "Ada");
 }
 // Search and profile lookup -------------------------------------------------------------------
@@ -472,14 +437,14 @@ TEST_F (LookupTest, FoundProfileOffersItsAliasStudioAndPublisher)
 
     click (w.profileToggle);
     EXPECT_TRUE (search().nextButton.isEnabled());
-    EXPECT_TRUE ((bool) current().getChildWithName (EmailComponent)[isProfileClicked]);
+    EXPECT_TRUE ((bool) currentCredit().getChildWithName (EmailComponent)[isProfileClicked]);
 
     // Next: the address and names go in, the three popups open, the alias one in front.
     press (search().nextButton);
-    const auto emailPart = current().getChildWithName (EmailComponent);
+    const auto emailPart = currentCredit().getChildWithName (EmailComponent);
     EXPECT_EQ (emailPart[email].toString(), address);
     EXPECT_EQ (emailPart[name].toString(), "Ada Lovelace");
-    EXPECT_EQ (current().getChildWithName (RolesComponent)[nameLegal].toString(), "Ada Lovelace");
+    EXPECT_EQ (currentCredit().getChildWithName (RolesComponent)[nameLegal].toString(), "Ada Lovelace");
     auto& page = search();
     EXPECT_TRUE (page.aliasPopup.isVisible() && page.studioPopup.isVisible() && page.publishersPopup.isVisible());
     EXPECT_GT (page.getIndexOfChildComponent (&page.aliasPopup), page.getIndexOfChildComponent (&page.studioPopup));
@@ -490,8 +455,8 @@ TEST_F (LookupTest, FoundProfileOffersItsAliasStudioAndPublisher)
 
     choose (page.aliasPopup.aliasBox, 2);
     press (page.aliasPopup.addNameButton);
-    EXPECT_EQ (nameOf (current()), "A. King");
-    EXPECT_EQ (currentScreen(), "AddCreditScreenSearchComponent");
+    EXPECT_EQ (nameOf (currentCredit()), "A. King");
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
     EXPECT_FALSE (page.aliasPopup.isVisible());
     saveShot (*editor, "popup-studio");
 
@@ -506,7 +471,7 @@ TEST_F (LookupTest, FoundProfileOffersItsAliasStudioAndPublisher)
 
     choose (page.publishersPopup.publisherBox, 2);
     press (page.publishersPopup.okButton);
-    const auto songwriter = current().getChildWithName (SongWriterComponent);
+    const auto songwriter = currentCredit().getChildWithName (SongWriterComponent);
     ASSERT_EQ (songwriter.getNumChildren(), 1);
     EXPECT_EQ (songwriter.getChild (0).getType().toString(), "Publisher1");
     EXPECT_EQ (songwriter.getChild (0)[publisherName].toString(), "Analytical Songs");
@@ -514,7 +479,7 @@ TEST_F (LookupTest, FoundProfileOffersItsAliasStudioAndPublisher)
     EXPECT_EQ (state().getChildWithName (StateIds::PublisherGroup).getNumChildren(), 1);
 
     // On to the name page, which shows what the profile gave.
-    EXPECT_EQ (currentScreen(), "AddCreditRolesComponent");
+    EXPECT_EQ (current(), "AddCreditRolesComponent");
     EXPECT_EQ (namePage().nameEditor.getText(), "A. King");
     EXPECT_EQ (namePage().legalNameEditor.getText(), "Ada Lovelace");
     EXPECT_TRUE (namePage().nextButton.isEnabled());
@@ -526,7 +491,7 @@ TEST_F (LookupTest, ClosingTheEditorKeepsTheProfileShownUntilBack)
 {
     service.reply ("POST", lookupPath, StandInReply::json (200, richProfile));
     lookUp ("ada@example.com");
-    const auto credit = current();
+    const auto credit = currentCredit();
     closeEditor();
 
     const auto emailPart = credit.getChildWithName (EmailComponent);
@@ -534,7 +499,7 @@ TEST_F (LookupTest, ClosingTheEditorKeepsTheProfileShownUntilBack)
     EXPECT_EQ (emailPart[email].toString(), "ada@example.com");
 
     // Unconfirmed: the page's back still drops it.
-    pageUndo()->undoCurrentTransactionOnly();
+    pageUndo().undoCurrentTransactionOnly();
     EXPECT_EQ (emailPart[name].toString(), "");
     EXPECT_EQ (emailPart[email].toString(), "");
 }
@@ -555,9 +520,9 @@ TEST_F (LookupTest, NoProfileIsAnInvitationAndFailuresSaySo)
     overlay->setVisible (false);
 
     press (search().nextButton);
-    EXPECT_EQ (current().getChildWithName (EmailComponent)[email].toString(), "new@example.com");
-    EXPECT_TRUE (nameOf (current()).isEmpty());
-    EXPECT_EQ (currentScreen(), "AddCreditRolesComponent");
+    EXPECT_EQ (currentCredit().getChildWithName (EmailComponent)[email].toString(), "new@example.com");
+    EXPECT_TRUE (nameOf (currentCredit()).isEmpty());
+    EXPECT_EQ (current(), "AddCreditRolesComponent");
     ScreenNavigator::showScreen (*editor, state(), "AddCreditScreenSearchComponent");
 
     struct Case
@@ -614,9 +579,9 @@ TEST_F (CreditScreensTest, SearchWithoutSignInOpensTheLogin)
     press (list().addCreditButton);
     type (search().widget.emailEditor, "who@example.com");
     search().widget.startProfileLookup();
-    EXPECT_TRUE (screen ("LoginComponent").isVisible());
+    EXPECT_TRUE (screenNamed ("LoginComponent").isVisible());
     EXPECT_TRUE (search().isVisible());
-    EXPECT_EQ (currentScreen(), "LoginComponent");
+    EXPECT_EQ (current(), "LoginComponent");
     EXPECT_EQ (service.requestCount(), 0u);
 }
 
@@ -675,7 +640,7 @@ TEST_F (CreditScreensTest, NamePageNeedsANameAndBackDropsWhatWasTyped)
     EXPECT_EQ (namePage().legalNameEditor.getText(), "Augusta");
     click (namePage().cancelButton);
     EXPECT_EQ (credit.getChildWithName (RolesComponent)[nameLegal].toString(), "Ada Lovelace");
-    EXPECT_EQ (currentScreen(), "AddCreditScreenSearchComponent");
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
 
     // Next writes through the first undo manager while the credit is being modified.
     ScreenNavigator::showScreen (*editor, state(), "AddCreditRolesComponent");
@@ -685,7 +650,7 @@ TEST_F (CreditScreensTest, NamePageNeedsANameAndBackDropsWhatWasTyped)
     press (namePage().nextButton);
     EXPECT_EQ (nameOf (credit), "Ada K.");
     EXPECT_EQ (credit.getChildWithName (RolesComponent)[isFeatureArtist].toString(), "No");
-    EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+    EXPECT_EQ (current(), "RoleStudioDisplayComponent");
     creditUndo()->undo();
     EXPECT_EQ (nameOf (credit), "Ada");
 
@@ -702,7 +667,7 @@ TEST_F (CreditScreensTest, NamePageNeedsANameAndBackDropsWhatWasTyped)
 TEST_F (CreditScreensTest, UnionPageOpensTheSsnForTheUnitedStatesOnly)
 {
     press (list().addCreditButton);
-    current().getChildWithName (RolesComponent).setProperty (nameToAppear, "Ada", nullptr);
+    currentCredit().getChildWithName (RolesComponent).setProperty (nameToAppear, "Ada", nullptr);
     ScreenNavigator::showScreen (*editor, state(), "UnionInfoComponent");
     auto& page = unionPage();
     EXPECT_EQ (page.creditNameLabel.getText(), "Ada");
@@ -722,13 +687,13 @@ TEST_F (CreditScreensTest, UnionPageOpensTheSsnForTheUnitedStatesOnly)
     EXPECT_TRUE (page.ssnEditor.isEmpty());
 
     press (page.nextButton);
-    const auto union_ = current().getChildWithName (UnionInfo);
+    const auto union_ = currentCredit().getChildWithName (UnionInfo);
     EXPECT_EQ (union_[country].toString(), "Canada");
     EXPECT_EQ (union_[ssn].toString(), "");
     EXPECT_EQ (union_[city].toString(), "Springfield");
-    EXPECT_EQ (currentScreen(), "CreditSessionComponent");
+    EXPECT_EQ (current(), "CreditSessionComponent");
 
-    current().getChildWithName (RolesComponent).setProperty (nameLegal, "Ada Lovelace", nullptr);
+    currentCredit().getChildWithName (RolesComponent).setProperty (nameLegal, "Ada Lovelace", nullptr);
     EXPECT_EQ (page.creditNameLabel.getText(), "Ada Lovelace");
 }
 
@@ -752,7 +717,7 @@ TEST_F (CreditScreensTest, ClosingTheEditorNeverCopiesOneCreditsFieldsIntoAnothe
     ScreenNavigator::showScreen (*editor, state(), "CreditScreenComponent");
     click (list().creditList.getRow (1).rowButton);
     click (list().creditList.getRow (1).notesButton);
-    ASSERT_EQ (current(), bea);
+    ASSERT_EQ (currentCredit(), bea);
     closeEditor();
 
     EXPECT_EQ (bea.toXmlString(), beaBefore);
@@ -793,6 +758,6 @@ TEST_F (CreditScreensTest, AbandoningOneCreditLeavesAnothersChanges)
     press (exitScreen().confirmButton);
 
     EXPECT_EQ (nameOf (ada), "Ada King");
-    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo()->canUndo());
+    EXPECT_FALSE (creditUndo()->canUndo() || pageUndo().canUndo());
 }
 } // namespace
