@@ -27,6 +27,11 @@ GenericMessageComponent::GenericMessageComponent()
     setAlwaysOnTop (true);
 }
 
+void GenericMessageComponent::paint (juce::Graphics& g)
+{
+    g.drawImage (Artwork::background (false), 0, 0, getWidth(), getHeight(), 0, 0, getWidth() * 2, getHeight() * 2);
+}
+
 void GenericMessageComponent::resized()
 {
     title.setBounds (20, 23, getWidth() - 40, 50);

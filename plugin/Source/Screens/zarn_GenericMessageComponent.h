@@ -9,6 +9,8 @@ class GenericMessageComponent : public juce::Component
 public:
     GenericMessageComponent();
 
+    /** The pages' background, so the page beneath does not show through the message. */
+    void paint (juce::Graphics& g) override;
     void resized() override;
     void parentSizeChanged() override;
 
