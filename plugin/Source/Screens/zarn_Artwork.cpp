@@ -183,6 +183,49 @@ juce::Image cross (int size)
     });
 }
 
+juce::Image roleFrame()
+{
+    return cached ("roleFrame", 716, 376, [] (juce::Graphics& g) {
+        g.setColour (purple);
+        g.drawRoundedRectangle (4.0f, 4.0f, 708.0f, 368.0f, 24.0f, 4.0f);
+    });
+}
+
+juce::Image tableHeader (const juce::String& left, const juce::String& right, int width, int height)
+{
+    return cached ("header|" + left + "|" + right + "|" + juce::String (width), width, height, [=] (juce::Graphics& g) {
+        g.drawImage (sessionHeaderBand(), juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height));
+        g.setColour (juce::Colours::white);
+        g.setFont (letteringFont ((float) height * 0.42f));
+        g.drawFittedText (left, 24, 0, width / 2, height, juce::Justification::centredLeft, 1, 0.6f);
+        g.drawFittedText (right, width / 2, 0, width / 2 - 24, height, juce::Justification::centredRight, 1, 0.6f);
+    });
+}
+
+juce::Image rowAction (const juce::String& text, int width, int height)
+{
+    return cached ("rowAction|" + text + "|" + juce::String (width), width, height, [=] (juce::Graphics& g) {
+        const auto h = (float) height;
+        const juce::Rectangle<float> icon (4.0f, h * 0.2f, h * 0.6f, h * 0.6f);
+        g.setColour (juce::Colours::white);
+
+        if (text == "Edit")
+        {
+            g.drawRect (icon.withTrimmedTop (icon.getHeight() * 0.3f).withTrimmedRight (icon.getWidth() * 0.3f), 3.0f);
+            g.drawArrow ({ icon.getCentreX(), icon.getCentreY(), icon.getRight(), icon.getY() }, 3.0f, 10.0f, 10.0f);
+        }
+        else
+        {
+            g.drawLine (icon.getX(), icon.getY(), icon.getRight(), icon.getBottom(), 4.0f);
+            g.drawLine (icon.getRight(), icon.getY(), icon.getX(), icon.getBottom(), 4.0f);
+        }
+
+        g.setFont (letteringFont (h * 0.7f));
+        g.drawFittedText (text, (int) icon.getRight() + 8, 0, width - (int) icon.getRight() - 8, height,
+                          juce::Justification::centredLeft, 1, 0.6f);
+    });
+}
+
 juce::Image chevron()
 {
     return cached ("chevron", 46, 26, [] (juce::Graphics& g) {

@@ -37,6 +37,17 @@ juce::Image lettering (const juce::String& text, int width, int height);
 /** A white cross. */
 juce::Image cross (int size);
 
+/** The role box's frame: a purple rounded outline on a transparent ground (716 x 376). */
+juce::Image roleFrame();
+
+/** The header band of the sessions tables with titles in white at the left and at the right
+    (the right one may be empty). */
+juce::Image tableHeader (const juce::String& left, const juce::String& right, int width, int height);
+
+/** A row action: the word after an icon (a box with an arrow out of it for "Edit", a cross
+    otherwise), white on transparent. */
+juce::Image rowAction (const juce::String& text, int width, int height);
+
 /** A white chevron pointing down (46 x 26). */
 juce::Image chevron();
 

@@ -31,10 +31,4 @@ protected:
         using PlaceholderScreen::PlaceholderScreen; \
     };
 
-ZARN_PLACEHOLDER_SCREEN (CreditSessionComponent)
-ZARN_PLACEHOLDER_SCREEN (RecordingStudioComponent)
-ZARN_PLACEHOLDER_SCREEN (SongwriterComponent)
-ZARN_PLACEHOLDER_SCREEN (RoleStudioDisplayComponent)
-ZARN_PLACEHOLDER_SCREEN (AddStudioRolesComponent)
-
 #undef ZARN_PLACEHOLDER_SCREEN

@@ -1,0 +1,1113 @@
+#include "zarn_PluginScreenSteps.h"
+#include "zarn_ScriptedPrompts.h"
+#include "zarn_TestSupport.h"
+#include "../zarn_rin/zarn_RinSchemaCheck.h"
+
+#include "Bridge/zarn_StateRinBridge.h"
+#include "Credits/zarn_CreditIds.h"
+#include "Credits/zarn_CreditTree.h"
+#include "Credits/zarn_StudioRoleSave.h"
+#include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_StateIds.h"
+#include "Processor/zarn_StateTree.h"
+#include "Screens/zarn_RolesListBox.h"
+#include "Widgets/zarn_PluginFonts.h"
+#include "Widgets/zarn_RoleNames.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace CreditIds;
+using zarn::test::pumpMessages;
+using zarn::test::screens::click;
+using zarn::test::screens::findChild;
+using zarn::test::screens::type;
+
+/** Selects the item of the box with this text, telling its listeners at once. */
+void choose (juce::ComboBox& box, const juce::String& text)
+{
+    for (int i = 0; i < box.getNumItems(); ++i)
+    {
+        if (box.getItemText (i) == text)
+        {
+            box.setSelectedId (box.getItemId (i), juce::sendNotificationSync);
+            pumpMessages (10);
+            return;
+        }
+    }
+
+    ADD_FAILURE() << "no item " << text;
+}
+
+juce::StringArray itemTexts (const juce::ComboBox& box)
+{
+    juce::StringArray texts;
+
+    for (int i = 0; i < box.getNumItems(); ++i)
+        texts.add (box.getItemText (i));
+
+    return texts;
+}
+
+/** Pictures of the screens, for someone to look at. */
+void saveShot (juce::Component& component, const juce::String& name)
+{
+    zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots46"), name);
+}
+
+juce::ValueTree addStudio (juce::ValueTree& root, const juce::String& name, const juce::String& country)
+{
+    auto studio = CreditTree::createStudio (name, country);
+    root.getChildWithName (StateIds::StudioGroup).appendChild (studio, nullptr);
+    return studio;
+}
+
+/** An entry of the credit for the studio, holding the sessions ("Mixing" -> roles). */
+juce::ValueTree addEntry (juce::ValueTree credit, const juce::String& identifier,
+                          std::initializer_list<std::pair<const char*, juce::StringArray>> sessions)
+{
+    juce::ValueTree entry (StudioRolesComponent);
+    entry.setProperty (studioId, identifier, nullptr);
+    entry.setProperty (studioRolesIsReadyToLoad, false, nullptr);
+    entry.setProperty (studioRolesIsBeingModified, false, nullptr);
+    juce::ValueTree list (RolesList);
+
+    for (const auto& [key, roles] : sessions)
+    {
+        juce::ValueTree session (key);
+        StudioRoleSave::writeRoles (session, roles, nullptr);
+        list.appendChild (session, nullptr);
+    }
+
+    entry.appendChild (list, nullptr);
+    credit.getChildWithName (RolesComponent).appendChild (entry, nullptr);
+    return entry;
+}
+
+/** The credit's entries: "Studio: Key=role,role Key=role | ..."; a studio without a record by id. */
+juce::String entries (const juce::ValueTree& root, const juce::ValueTree& credit)
+{
+    juce::StringArray lines;
+
+    for (const auto& entry : credit.getChildWithName (RolesComponent))
+    {
+        const auto identifier = entry[studioId].toString();
+        const auto studio = CreditTree::findStudioById (root, identifier);
+        juce::String line = studio.isValid() ? studio[studioName].toString() : "<" + identifier + ">";
+        line << ":";
+
+        for (const auto& session : entry.getChildWithName (RolesList))
+            line << " " << session.getType().toString() << "=" << StudioRoleSave::readRoles (session).joinIntoString (",");
+
+        lines.add (line);
+    }
+
+    return lines.joinIntoString (" | ");
+}
+
+/** The exported participants with their roles' studio references and publisher references. */
+juce::String exportedCredits (const juce::ValueTree& root)
+{
+    juce::StringArray lines;
+
+    for (const auto& participant : StateRinBridge::exportStateToRin (root).getParticipants())
+    {
+        juce::String line = participant.name.get() + ":";
+
+        for (const auto& role : participant.getRoles())
+            line << " " << role.detail.get() << "@" << role.studioRef.name.get() << "/" << role.studioRef.role.get();
+
+        for (const auto& reference : participant.getPublisherRefs())
+            line << " pub " << reference.name.get() << "=" << reference.split.get() << "(" << reference.role.get() << ")";
+
+        lines.add (line);
+    }
+
+    return lines.joinIntoString ("\n");
+}
+
+/** The exported document, written to a file and checked against the schema. */
+void expectValidExport (const juce::ValueTree& root, const juce::File& file)
+{
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (root), file).wasOk());
+    zarn::test::RinSchemaCheck schema;
+
+    if (schema.whyUnavailable().isEmpty())
+    {
+        EXPECT_VALID_RIN11 (schema, file);
+    }
+}
+
+/** Counts the times a property of the tree became true (the credit list puts some back at once). */
+struct BecameTrue : private juce::ValueTree::Listener
+{
+    BecameTrue (juce::ValueTree treeToWatch, const juce::Identifier& propertyToWatch) : tree (treeToWatch), property (propertyToWatch)
+    {
+        tree.addListener (this);
+    }
+
+    ~BecameTrue() override { tree.removeListener (this); }
+
+    void valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& changedProperty) override
+    {
+        if (changed == tree && changedProperty == property && (bool) changed[property])
+            ++count;
+    }
+
+    juce::ValueTree tree;
+    juce::Identifier property;
+    int count = 0;
+};
+
+/** An editor on a fresh processor, shown in a window. */
+struct CreditStudioScreensTest : public ::testing::Test
+{
+    CreditStudioScreensTest()
+    {
+        state().setProperty (StateIds::isLoggedIn, false, nullptr);
+    }
+
+    ~CreditStudioScreensTest() override
+    {
+        closeEditor();
+    }
+
+    void openEditor()
+    {
+        editor = std::make_unique<OrvaneAudioProcessorEditor> (processor, processor.getState(), processor.getCreditUndoManager(),
+                                                               processor.getPageUndoManager(), prompts);
+        window.setContentNonOwned (editor.get(), true);
+        window.setVisible (true);
+        pumpMessages (20);
+    }
+
+    void closeEditor()
+    {
+        window.clearContentComponent();
+        editor.reset();
+    }
+
+    juce::ValueTree& state() { return processor.getState(); }
+    juce::ValueTree credits() { return state().getChildWithName (StateIds::CreditGroup); }
+    juce::String currentScreen() { return state()[StateIds::currentComponent].toString(); }
+
+    /** A new credit of the name, made the current one. */
+    juce::ValueTree addCredit (const juce::String& name)
+    {
+        auto credit = CreditTree::addCredit (state());
+        credit.getChildWithName (RolesComponent).setProperty (nameToAppear, name, nullptr);
+        return credit;
+    }
+
+    template <typename Page>
+    Page& page (const juce::String& name)
+    {
+        return findChild<Page> (*editor, name);
+    }
+
+    void show (const juce::String& name)
+    {
+        for (auto* child : editor->getChildren())
+            child->setVisible (child->getComponentID() == name);
+
+        state().setProperty (StateIds::currentComponent, name, nullptr);
+    }
+
+    OrvaneAudioProcessor processor;
+    zarn::test::ScriptedPrompts prompts;
+    std::unique_ptr<OrvaneAudioProcessorEditor> editor;
+    juce::DocumentWindow window { "credit screens", juce::Colours::black, 0, true };
+    zarn::test::TemporaryFolder folder;
+};
+} // namespace
+
+namespace
+{
+/** A state with two studios and a current credit, for saving entries into. */
+struct StudioRoleSaveTest : public ::testing::Test
+{
+    StudioRoleSaveTest()
+    {
+        credit = CreditTree::addCredit (root);
+        roles = credit.getChildWithName (RolesComponent);
+        blackbird = addStudio (root, "Blackbird", "United States of America");
+        quietRoom = addStudio (root, "Quiet Room", "United Kingdom");
+    }
+
+    /** Saves into the entry of the identifier; editing marks it as an entry being modified
+        under the session key. */
+    void save (const juce::String& entryId, const StudioRoleSave::Input& input, const juce::String& editedKey = {},
+               juce::UndoManager* undo = nullptr)
+    {
+        roles.setProperty (currentStudioId, entryId, nullptr);
+
+        if (editedKey.isNotEmpty())
+        {
+            roles.setProperty (currentSessionType, editedKey, nullptr);
+            roles.getChildWithProperty (studioId, entryId).setProperty (studioRolesIsBeingModified, true, nullptr);
+        }
+
+        StudioRoleSave::save (root, input, undo);
+    }
+
+    juce::String id (const juce::ValueTree& studio) const { return studio[studioId].toString(); }
+    juce::String summary() const { return entries (root, credit); }
+    int studioCount() const { return root.getChildWithName (StateIds::StudioGroup).getNumChildren(); }
+
+    juce::ValueTree root = StateTree::createDefault();
+    juce::ValueTree credit, roles, blackbird, quietRoom;
+};
+} // namespace
+
+TEST_F (StudioRoleSaveTest, NewEntriesFindTheirStudioByNameAndCountryOrMakeOne)
+{
+    // An existing studio, its name typed in other letter case.
+    addEntry (credit, "", {});
+    save ("", { "BLACKBIRD", "united states of america", "Mixing", { "Mixing Engineer", "Mixing Engineer" } });
+
+    EXPECT_EQ (studioCount(), 2);
+    EXPECT_EQ (summary(), "Blackbird: Mixing=Mixing Engineer,Mixing Engineer");
+    EXPECT_EQ (roles[currentStudioId].toString(), id (blackbird));
+    EXPECT_EQ (roles[currentSessionType].toString(), "Mixing");
+    EXPECT_TRUE ((bool) roles.getChild (0)[studioRolesIsReadyToLoad]);
+    EXPECT_FALSE ((bool) roles.getChild (0)[studioRolesIsBeingModified]);
+    EXPECT_EQ (blackbird[studioName].toString(), "Blackbird");
+
+    // The same name in another country, and no session type: a new record, roles under "NONE".
+    addEntry (credit, "", {});
+    save ("", { "Blackbird", "Canada", "", { "Producer" } });
+
+    ASSERT_EQ (studioCount(), 3);
+    const auto made = root.getChildWithName (StateIds::StudioGroup).getChild (2);
+    EXPECT_EQ (made[studioName].toString(), "Blackbird");
+    EXPECT_EQ (made[countryOfStudio].toString(), "Canada");
+    EXPECT_TRUE (made.getChildWithName (RIN_Unused_Sessions).isValid());
+    EXPECT_EQ (made.getChildWithName (RIN_Unused_Sessions).getNumChildren(), 0);
+    EXPECT_EQ (id (made).length(), 32);
+    EXPECT_TRUE (id (made).containsOnly ("0123456789abcdef"));
+    EXPECT_EQ (roles[currentStudioId].toString(), id (made));
+    EXPECT_EQ (roles[currentSessionType].toString(), "NONE");
+    EXPECT_EQ (summary(), "Blackbird: Mixing=Mixing Engineer,Mixing Engineer | Blackbird: NONE=Producer");
+
+    // "Pre-Production" keeps its hyphen in the key; no roles give an empty session.
+    addEntry (credit, "", {});
+    save ("", { "Quiet Room", "United Kingdom", "Pre-Production", {} });
+    EXPECT_EQ (roles.getChild (2).getChildWithName (RolesList).getChild (0).getType().toString(), "Pre-Production");
+    EXPECT_EQ (roles.getChild (2).getChildWithName (RolesList).getChild (0).getNumProperties(), 0);
+}
+
+TEST_F (StudioRoleSaveTest, ANewEntryForAStudioTheCreditHasJoinsItsEntry)
+{
+    addEntry (credit, id (blackbird), { { "Mixing", { "Mixing Engineer" } } });
+    addEntry (credit, "", {});
+    save ("", { "Blackbird", "United States of America", "Mixing", { "Assistant Engineer", "Mixing Engineer" } });
+
+    EXPECT_EQ (summary(), "Blackbird: Mixing=Mixing Engineer,Assistant Engineer,Mixing Engineer");
+    EXPECT_EQ (roles[currentStudioId].toString(), id (blackbird));
+}
+
+TEST_F (StudioRoleSaveTest, ANewStudioNeverJoinsAnotherEntry)
+{
+    // Another entry without a studio (an older state's, no studioId at all).
+    addEntry (credit, "", {});
+    auto older = addEntry (credit, "", { { "Mixing", { "Old Role" } } });
+    older.removeProperty (studioId, nullptr);
+
+    save ("", { "Echo Chamber", "Canada", "Mixing", { "New Role" } });
+
+    ASSERT_EQ (studioCount(), 3);
+    EXPECT_EQ (summary(), "Echo Chamber: Mixing=New Role | <>: Mixing=Old Role");
+    EXPECT_EQ (roles[currentStudioId].toString(), roles.getChild (0)[studioId].toString());
+}
+
+TEST_F (StudioRoleSaveTest, EditingAnEntryMovesItsRolesToANewSessionTypeAndDropsTheOldOne)
+{
+    addEntry (credit, id (blackbird), { { "Mixing", { "Mixing Engineer" } }, { "Tracking", { "Recording Engineer" } } });
+    addEntry (credit, id (quietRoom), { { "Mixing", { "Mastering Engineer" } } });
+
+    save (id (blackbird), { "Blackbird", "United States of America", "Tracking", { "Mixing Engineer", "Producer" } }, "Mixing");
+
+    EXPECT_EQ (summary(), "Blackbird: Tracking=Mixing Engineer,Producer,Recording Engineer | Quiet Room: Mixing=Mastering Engineer");
+    EXPECT_EQ (roles[currentSessionType].toString(), "Tracking");
+    EXPECT_FALSE ((bool) roles.getChild (0)[studioRolesIsBeingModified]);
+}
+
+TEST_F (StudioRoleSaveTest, AnEditedEntryJoiningAnotherTakesItsOtherSessionsAlong)
+{
+    addEntry (credit, id (blackbird), { { "Mixing", { "Mixing Engineer" } }, { "Mastering", { "Mastering Engineer" } } });
+    addEntry (credit, id (quietRoom), { { "Mixing", { "Assistant Engineer" } }, { "Overdub", { "Producer" } } });
+
+    // Blackbird's mixing roles move to Quiet Room, which the credit already has.
+    save (id (blackbird), { "Quiet Room", "United Kingdom", "Mixing", { "Mixing Engineer" } }, "Mixing");
+
+    EXPECT_EQ (summary(), "Quiet Room: Mixing=Assistant Engineer,Mixing Engineer Overdub=Producer Mastering=Mastering Engineer");
+    EXPECT_EQ (roles[currentStudioId].toString(), id (quietRoom));
+}
+
+TEST_F (StudioRoleSaveTest, AChangedSessionTypeDropsTheOldOneFromTheEditedEntryOnly)
+{
+    addEntry (credit, id (blackbird), { { "Mixing", { "Mixing Engineer" } } });
+    addEntry (credit, id (quietRoom), { { "Mixing", { "Assistant Engineer" } }, { "Tracking", { "Producer" } } });
+
+    save (id (blackbird), { "Quiet Room", "United Kingdom", "Tracking", { "Recording Engineer" } }, "Mixing");
+
+    // The other entry keeps its own mixing roles, and its tracking roles are not doubled.
+    EXPECT_EQ (summary(), "Quiet Room: Mixing=Assistant Engineer Tracking=Producer,Recording Engineer");
+}
+
+TEST_F (StudioRoleSaveTest, WritesGoThroughTheGivenUndoManagerAndTheFlagsThroughNone)
+{
+    juce::UndoManager creditUndo, pageUndo;
+    addEntry (credit, "", {});
+    roles.setProperty (currentStudioId, "", nullptr);
+
+    // A new credit from next: nothing to undo.
+    EXPECT_EQ (StudioRoleSave::undoManagerForNext (root, &creditUndo), nullptr);
+    credit.setProperty (isBeingModified, true, nullptr);
+    EXPECT_EQ (StudioRoleSave::undoManagerForNext (root, &creditUndo), &creditUndo);
+    credit.setProperty (isBeingModified, false, nullptr);
+
+    const auto before = credit.createCopy();
+    const auto studiosBefore = root.getChildWithName (StateIds::StudioGroup).createCopy();
+    pageUndo.beginNewTransaction();
+    save ("", { "Echo Chamber", "Canada", "Mixing", { "Producer" } }, {}, &pageUndo);
+    ASSERT_EQ (studioCount(), 3);
+
+    pageUndo.undo();
+    EXPECT_EQ (studioCount(), 2);
+    EXPECT_EQ (root.getChildWithName (StateIds::StudioGroup).toXmlString(), studiosBefore.toXmlString());
+    // Everything but the two flags is back.
+    auto entry = roles.getChild (0);
+    EXPECT_TRUE ((bool) entry[studioRolesIsReadyToLoad]);
+    entry.setProperty (studioRolesIsReadyToLoad, false, nullptr);
+    EXPECT_EQ (credit.toXmlString(), before.toXmlString());
+}
+
+TEST_F (StudioRoleSaveTest, MissingTreesEndTheSaveQuietly)
+{
+    // No entry of the current id: nothing is written.
+    roles.setProperty (currentStudioId, "nothing", nullptr);
+    const auto before = root.createCopy();
+    StudioRoleSave::save (root, { "Blackbird", "United States of America", "Mixing", { "Producer" } }, nullptr);
+    EXPECT_TRUE (root.isEquivalentTo (before));
+
+    // An entry without its list: the studio is set, no roles and no flags.
+    auto entry = addEntry (credit, "", {});
+    entry.removeChild (entry.getChildWithName (RolesList), nullptr);
+    save ("", { "Blackbird", "United States of America", "Mixing", { "Producer" } });
+    EXPECT_EQ (entry[studioId].toString(), id (blackbird));
+    EXPECT_FALSE ((bool) entry[studioRolesIsReadyToLoad]);
+}
+
+namespace
+{
+struct MessageLog : public juce::ActionListener
+{
+    void actionListenerCallback (const juce::String& message) override { messages.add (message); }
+    juce::StringArray messages;
+};
+
+juce::StringArray shownResults (const RolesListBox& box)
+{
+    juce::StringArray texts;
+
+    for (auto* button : box.results->resultButtons)
+        if (button->isVisible())
+            texts.add (button->getButtonText());
+
+    return texts;
+}
+
+juce::StringArray allResults (const RolesListBox& box)
+{
+    juce::StringArray texts;
+
+    for (auto* button : box.results->resultButtons)
+        texts.add (button->getButtonText());
+
+    return texts;
+}
+} // namespace
+
+TEST (RolesListBox, FindsRolesContainingTheTextShortestFirstAndAWholeNameAlone)
+{
+    RolesListBox box;
+
+    type (box.roleEditor, "eng");
+    juce::StringArray expected;
+
+    for (const auto& role : zarn::getProfessionalRoleNames())
+        if (role.containsIgnoreCase ("eng"))
+            expected.add (role);
+
+    std::stable_sort (expected.begin(), expected.end(), [] (const auto& a, const auto& b) { return a.length() < b.length(); });
+    ASSERT_GT (expected.size(), 3);
+    EXPECT_EQ (allResults (box), expected);
+    EXPECT_TRUE (box.results->isVisible());
+    EXPECT_EQ (box.viewport.getHeight(), 103);
+
+    // Only those that fit are shown, in order; a later shorter one may follow a hidden one.
+    const auto shown = shownResults (box);
+    EXPECT_LT (shown.size(), expected.size());
+    EXPECT_EQ (shown[0], expected[0]);
+    int width = 0;
+
+    for (auto* button : box.results->resultButtons)
+        if (button->isVisible())
+            width += button->getWidth();
+
+    EXPECT_LE (width, 308);
+
+    type (box.roleEditor, "MIXING ENGINEER");
+    EXPECT_EQ (allResults (box), juce::StringArray ({ "Mixing Engineer" }));
+
+    type (box.roleEditor, {});
+    EXPECT_FALSE (box.results->isVisible());
+    EXPECT_EQ (box.viewport.getHeight(), 138);
+
+    type (box.roleEditor, "no such role at all");
+    EXPECT_FALSE (box.results->isVisible());
+}
+
+TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
+{
+    RolesListBox box;
+    MessageLog log;
+    box.addActionListener (&log);
+
+    // Return picks the one match; the field empties and the strip goes.
+    type (box.roleEditor, "mixing engineer");
+    box.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (20);
+    EXPECT_EQ (box.getRoles(), juce::StringArray ({ "Mixing Engineer" }));
+    EXPECT_EQ (box.roleEditor.getText(), "");
+    EXPECT_FALSE (box.results->isVisible());
+
+    // Return with several matches, the second shown: nothing.
+    type (box.roleEditor, "eng");
+    ASSERT_TRUE (box.results->resultButtons[1]->isVisible());
+    box.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (20);
+    EXPECT_EQ (box.getRoles().size(), 1);
+
+    // A click on a suggestion.
+    type (box.roleEditor, "producer");
+    ASSERT_FALSE (box.results->resultButtons.isEmpty());
+    const auto picked = box.results->resultButtons[0]->getButtonText();
+    box.results->resultButtons[0]->triggerClick();
+    pumpMessages (20);
+    EXPECT_EQ (box.getRoles(), juce::StringArray ("Mixing Engineer", picked));
+
+    // Pills flow in rows; a pill wider than a row starts a new one; the field follows the last.
+    box.addPill ("A role name long enough to be wider than the whole box row by itself");
+    EXPECT_EQ (box.pills[2]->getY(), 45);
+    EXPECT_EQ (box.pills[2]->getX(), 0);
+    EXPECT_EQ (box.pills[1]->getY(), 0);
+    EXPECT_GT (box.pills[1]->getX(), 0);
+    EXPECT_EQ (box.roleEditor.getY(), 45 + 55);
+    EXPECT_EQ (box.pillArea.getHeight(), 90 + 45);
+
+    pumpMessages (20);
+    EXPECT_EQ (log.messages, juce::StringArray ({ "enable next", "enable next", "enable next" }));
+    log.messages.clear();
+
+    // Removing the middle pill: it lives until its click is over, the others are renumbered.
+    juce::Component::SafePointer<juce::Component> middle (box.pills[1]);
+    box.pills[1]->removeButton.onClick(); // as its click does, within one message
+    ASSERT_NE (middle.getComponent(), nullptr);
+    EXPECT_FALSE (middle->isVisible());
+    EXPECT_EQ (box.pillCount, 2);
+    EXPECT_EQ (box.pills[1]->index, 1);
+    pumpMessages (20);
+    EXPECT_EQ (middle.getComponent(), nullptr);
+    EXPECT_EQ (box.getRoles(), juce::StringArray ({ "Mixing Engineer", "A role name long enough to be wider than the whole box row by itself" }));
+    EXPECT_TRUE (log.messages.isEmpty());
+
+    box.pills[1]->removeButton.onClick();
+    box.pills[0]->removeButton.onClick();
+    pumpMessages (20);
+    EXPECT_EQ (box.getRoles(), juce::StringArray());
+    EXPECT_EQ (log.messages, juce::StringArray ({ "disable next" }));
+
+    box.clearPills();
+    pumpMessages (20);
+    EXPECT_EQ (log.messages, juce::StringArray ({ "disable next", "disable next" }));
+    box.removeActionListener (&log);
+}
+
+namespace
+{
+/** The rows of the studios-with-roles page: "STUDIO (TYPE): roles". */
+juce::StringArray rowList (const RoleStudioDisplayComponent& page)
+{
+    juce::StringArray texts;
+
+    for (auto* row : page.table.rows)
+        texts.add (row->studioLine.getText() + ": " + row->lines.joinIntoString (" "));
+
+    return texts;
+}
+
+juce::String rowTexts (const RoleStudioDisplayComponent& page)
+{
+    return rowList (page).joinIntoString (" || ");
+}
+
+/** Fills the add-studio-roles page: roles picked by typing their full names, then the studio
+    (a listed one, or a new one typed in with its country) and the session type. */
+void fillStudioRoles (AddStudioRolesComponent& page, const juce::StringArray& roles, const juce::String& studio,
+                      const juce::String& newCountry, const juce::String& sessionType)
+{
+    for (const auto& role : roles)
+    {
+        type (page.rolesBox.roleEditor, role);
+        page.rolesBox.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpMessages (10);
+    }
+
+    if (studio.isNotEmpty())
+    {
+        if (newCountry.isEmpty())
+        {
+            choose (page.studioBox, studio);
+        }
+        else
+        {
+            choose (page.studioBox, "Add new studio");
+            EXPECT_TRUE (page.studioNameEditor.isVisible());
+            type (page.studioNameEditor, studio);
+            choose (page.countryBox, newCountry);
+        }
+    }
+
+    if (sessionType.isNotEmpty())
+        choose (page.sessionEditor.sessionTypeBox, sessionType);
+
+    pumpMessages (20);
+}
+} // namespace
+
+TEST_F (CreditStudioScreensTest, RolesPerStudioAreAddedEditedMergedAndRemovedAndExportedWithTheirStudios)
+{
+    auto blackbird = addStudio (state(), "Blackbird", "United States of America");
+    addStudio (state(), "quiet room", "United Kingdom");
+    addStudio (state(), "Quiet Room", "Canada");
+    auto credit = addCredit ("Ada Lane");
+    openEditor();
+    show ("RoleStudioDisplayComponent");
+
+    auto& display = page<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
+    auto& add = page<AddStudioRolesComponent> ("AddStudioRolesComponent");
+    pumpMessages (20);
+    EXPECT_FALSE (display.nextButton.isEnabled());
+
+    // Add: a listed studio, its country filled in from the record.
+    click (display.addButton);
+    EXPECT_EQ (currentScreen(), "AddStudioRolesComponent");
+    EXPECT_EQ (itemTexts (add.studioBox), juce::StringArray ({ "Add new studio", "Blackbird", "quiet room" }));
+    EXPECT_EQ (add.sessionEditor.sessionTypeBox.getNumItems(), 17);
+    EXPECT_FALSE (add.nextButton.isEnabled());
+    EXPECT_EQ (add.creditName.getText().getText(), "CREDIT:  Ada Lane");
+    fillStudioRoles (add, { "Mixing Engineer", "Assistant Engineer" }, "Blackbird", {}, "Mixing");
+    EXPECT_EQ (add.countryBox.getText(), "United States of America");
+    EXPECT_TRUE (add.nextButton.isEnabled());
+    saveShot (*editor, "add-studio-roles");
+    click (add.nextButton);
+
+    EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+    EXPECT_EQ (entries (state(), credit), "Blackbird: Mixing=Mixing Engineer,Assistant Engineer");
+    EXPECT_EQ (rowTexts (display), "BLACKBIRD (MIXING): Mixing Engineer, Assistant Engineer");
+    EXPECT_TRUE (display.nextButton.isEnabled());
+    EXPECT_EQ (exportedCredits (state()).fromLastOccurrenceOf ("\n", false, false),
+               "Ada Lane: Mixing Engineer@Blackbird/Mixing Assistant Engineer@Blackbird/Mixing");
+
+    // Add: a new studio typed in.
+    click (display.addButton);
+    fillStudioRoles (add, { "Recording Engineer" }, "Echo Chamber", "Canada", "Pre-Production");
+    click (add.nextButton);
+    ASSERT_EQ (state().getChildWithName (StateIds::StudioGroup).getNumChildren(), 4);
+    EXPECT_EQ (entries (state(), credit), "Blackbird: Mixing=Mixing Engineer,Assistant Engineer | Echo Chamber: Pre-Production=Recording Engineer");
+    EXPECT_EQ (rowList (display)[1], "ECHO CHAMBER (PRE-PRODUCTION): Recording Engineer");
+    EXPECT_EQ (itemTexts (add.studioBox), juce::StringArray ({ "Add new studio", "Blackbird", "Echo Chamber", "quiet room" }));
+
+    // Edit the first row: change its session type.
+    click (display.table.rows[0]->clickArea);
+    saveShot (*editor, "studios-with-roles-open-row");
+    click (display.table.rows[0]->editButton);
+    EXPECT_EQ (currentScreen(), "AddStudioRolesComponent");
+    EXPECT_EQ (add.studioBox.getText(), "Blackbird");
+    EXPECT_EQ (add.sessionEditor.sessionTypeBox.getText(), "Mixing");
+    EXPECT_EQ (add.rolesBox.getRoles(), juce::StringArray ({ "Mixing Engineer", "Assistant Engineer" }));
+    fillStudioRoles (add, { "Mastering Engineer" }, {}, {}, "Mastering");
+    click (add.nextButton);
+    EXPECT_EQ (entries (state(), credit),
+               "Blackbird: Mastering=Mixing Engineer,Assistant Engineer,Mastering Engineer | Echo Chamber: Pre-Production=Recording Engineer");
+
+    // Edit the second row: move it to Blackbird, which the credit already has.
+    click (display.table.rows[1]->clickArea);
+    click (display.table.rows[1]->editButton);
+    EXPECT_EQ (add.sessionEditor.sessionTypeBox.getText(), "Pre-Production");
+    fillStudioRoles (add, {}, "Blackbird", {}, {});
+    click (add.nextButton);
+    EXPECT_EQ (entries (state(), credit),
+               "Blackbird: Mastering=Mixing Engineer,Assistant Engineer,Mastering Engineer Pre-Production=Recording Engineer");
+    EXPECT_EQ (rowTexts (display), "BLACKBIRD (MASTERING): Mixing Engineer, Assistant Engineer, Mastering Engineer || "
+                                   "BLACKBIRD (PRE-PRODUCTION): Recording Engineer");
+    EXPECT_EQ (exportedCredits (state()).fromLastOccurrenceOf ("\n", false, false),
+               "Ada Lane: Mixing Engineer@Blackbird/Mastering Assistant Engineer@Blackbird/Mastering "
+               "Mastering Engineer@Blackbird/Mastering Recording Engineer@Blackbird/Pre-Production");
+    expectValidExport (state(), folder.getChildFile ("merged.rin"));
+    saveShot (*editor, "studios-with-roles");
+
+    // Remove one session of two: the row goes once its click is over, the entry stays.
+    click (display.table.rows[1]->clickArea);
+    juce::Component::SafePointer<juce::Component> removed (display.table.rows[1]);
+    display.table.rows[1]->deleteButton.onClick(); // as its click does, within one message
+    EXPECT_NE (removed.getComponent(), nullptr);
+    pumpMessages (20);
+    EXPECT_EQ (removed.getComponent(), nullptr);
+    EXPECT_EQ (entries (state(), credit), "Blackbird: Mastering=Mixing Engineer,Assistant Engineer,Mastering Engineer");
+    EXPECT_FALSE ((bool) credit.getChildWithName (RolesComponent).getChild (0)[studioRolesIsReadyToLoad]);
+
+    // Remove the only one: the entry goes, next is disabled.
+    click (display.table.rows[0]->clickArea);
+    click (display.table.rows[0]->deleteButton);
+    EXPECT_EQ (entries (state(), credit), "");
+    EXPECT_TRUE (display.table.rows.isEmpty());
+    EXPECT_FALSE (display.nextButton.isEnabled());
+    EXPECT_EQ (exportedCredits (state()).fromLastOccurrenceOf ("\n", false, false), "Ada Lane:");
+    expectValidExport (state(), folder.getChildFile ("removed.rin"));
+    EXPECT_EQ (blackbird[studioName].toString(), "Blackbird");
+}
+
+namespace
+{
+juce::StringArray publisherRows (const SongwriterComponent& page)
+{
+    juce::StringArray texts;
+
+    for (auto* row : page.publisherTable.rows)
+        texts.add (row->nameLabel.getText() + " | " + row->proSplitLabel.getText());
+
+    return texts;
+}
+
+void addPublisher (SongwriterComponent& page, const juce::String& name, const juce::String& pro, const juce::String& split)
+{
+    click (page.addPublisherButton);
+    auto& popup = page.publisherPopup;
+    EXPECT_TRUE (popup.isVisible());
+    type (popup.publisherField, name);
+    type (popup.proField, pro);
+    type (popup.splitField, split);
+    click (popup.addButton);
+    EXPECT_FALSE (popup.isVisible());
+}
+
+juce::String publisherChildren (const juce::ValueTree& credit)
+{
+    juce::StringArray texts;
+
+    for (const auto& child : credit.getChildWithName (SongWriterComponent))
+        texts.add (child.getType().toString() + ":" + child[publisherName].toString() + "/" + child[pro].toString() + "/"
+                   + child[split].toString());
+
+    return texts.joinIntoString (" ");
+}
+} // namespace
+
+TEST_F (CreditStudioScreensTest, ThePublisherPopupAddsRowsWhoseSplitsStayTheDecimalsTyped)
+{
+    addCredit ("Ada Lane");
+    openEditor();
+    show ("SongwriterComponent");
+    auto& page = this->page<SongwriterComponent> ("SongwriterComponent");
+    auto& popup = page.publisherPopup;
+
+    // The add button needs a publisher and a split; the PRO may stay empty.
+    click (page.addPublisherButton);
+    EXPECT_FALSE (popup.addButton.isEnabled());
+    type (popup.proField, "ASCAP");
+    type (popup.publisherField, "Northern Songs");
+    EXPECT_FALSE (popup.addButton.isEnabled());
+    type (popup.splitField, " ");
+    EXPECT_TRUE (popup.addButton.isEnabled());
+
+    // The split field takes five digits or points, nothing else.
+    popup.splitField.setText ({}, false);
+    popup.splitField.insertTextAtCaret ("3a3.3%99");
+    EXPECT_EQ (popup.splitField.getText(), "33.39");
+    saveShot (*editor, "publisher-popup");
+
+    // CANCEL keeps what was typed.
+    click (popup.cancelButton);
+    EXPECT_FALSE (popup.isVisible());
+    click (page.addPublisherButton);
+    EXPECT_EQ (popup.publisherField.getText(), "Northern Songs");
+    type (popup.splitField, "33.3");
+    click (popup.addButton);
+    EXPECT_EQ (popup.publisherField.getText(), "");
+    EXPECT_EQ (popup.proField.getText(), "");
+    EXPECT_FALSE (popup.addButton.isEnabled());
+
+    addPublisher (page, "Lantern Music", "", "12.50");
+    addPublisher (page, "Point Only", "BMI", ".");
+    addPublisher (page, "Fifty", "SESAC", "50");
+    EXPECT_EQ (publisherRows (page), juce::StringArray ({ "Northern Songs | ASCAP/ 33.3%", "Lantern Music | none/ 12.5%", "Point Only | BMI/ 0%", "Fifty | SESAC/ 50%" }));
+    EXPECT_EQ (page.publisherTable.getSplits(), juce::Array<double> ({ 33.3, 12.5, 0.0, 50.0 }));
+
+    // Removing a middle row: it goes once its click is over; the rows below are renumbered.
+    juce::Component::SafePointer<juce::Component> removed (page.publisherTable.rows[2]);
+    page.publisherTable.rows[2]->removeButton.onClick(); // as its click does, within one message
+    EXPECT_NE (removed.getComponent(), nullptr);
+    EXPECT_EQ (page.publisherTable.rows[2]->index, 2);
+    EXPECT_EQ (page.publisherTable.rowCount, 3);
+    pumpMessages (20);
+    EXPECT_EQ (removed.getComponent(), nullptr);
+    EXPECT_EQ (publisherRows (page).size(), 3);
+}
+
+TEST_F (CreditStudioScreensTest, DoneStoresTheDateAndPublishersAndTheExportKeepsTheSplits)
+{
+    auto credit = addCredit ("Ada Lane");
+    addEntry (credit, "", { { "NONE", { "Songwriter" } } });
+    auto publishers = state().getChildWithName (StateIds::PublisherGroup);
+    publishers.appendChild (CreditTree::createPublisher ("Northern Songs"), nullptr);
+    openEditor();
+    show ("SongwriterComponent");
+    auto& page = this->page<SongwriterComponent> ("SongwriterComponent");
+
+    // The date, chosen in its boxes.
+    choose (page.dateEditor.getYearBox(), "1990");
+    choose (page.dateEditor.getMonthBox(), "04");
+    choose (page.dateEditor.getDayBox(), "12");
+    addPublisher (page, "Northern Songs", "ASCAP", "33.3");
+    addPublisher (page, "northern songs", "", "12.5");
+    addPublisher (page, "Northern Songs", "BMI", "54.2");
+    saveShot (*editor, "songwriter");
+
+    BecameTrue finished (credit, isReadyToLoad);
+    click (page.doneButton);
+    EXPECT_EQ (currentScreen(), "CreditScreenComponent");
+    EXPECT_EQ (finished.count, 1);
+    const auto node = credit.getChildWithName (SongWriterComponent);
+    EXPECT_EQ (node[dateOfBirth].toString(), "1990-04-12");
+    EXPECT_EQ (publisherChildren (credit),
+               "Publisher0:Northern Songs/ASCAP/33.3 Publisher1:northern songs//12.5 Publisher2:Northern Songs/BMI/54.2");
+    EXPECT_TRUE (node.getChild (0)[split].isDouble());
+    EXPECT_EQ ((double) node.getChild (0)[split], 33.3);
+
+    // One new publisher: the name that differs in case.
+    ASSERT_EQ (publishers.getNumChildren(), 2);
+    EXPECT_EQ (publishers.getChild (1)[CreditIds::name].toString(), "northern songs");
+    EXPECT_EQ (publishers.getChild (1).getNumProperties(), 22);
+
+    // Right after DONE the page still lists the rows.
+    EXPECT_EQ (publisherRows (page).size(), 3);
+
+    EXPECT_EQ (exportedCredits (state()).fromLastOccurrenceOf ("\n", false, false),
+               "Ada Lane: Songwriter@/ pub Northern Songs=33.3(ASCAP) pub northern songs=12.5() pub Northern Songs=54.2(BMI)");
+    expectValidExport (state(), folder.getChildFile ("songwriter.rin"));
+
+    // An empty table on DONE removes the credit's publishers and leaves the song's.
+    show ("SongwriterComponent");
+    page.publisherTable.clearRows();
+    click (page.doneButton);
+    EXPECT_EQ (node.getNumChildren(), 0);
+    EXPECT_EQ (publishers.getNumChildren(), 2);
+}
+
+TEST_F (CreditStudioScreensTest, TheSongwriterPageFollowsItsCreditAndWritesBackOnlyChangesIntoIt)
+{
+    auto ada = addCredit ("Ada Lane");
+    auto node = ada.getChildWithName (SongWriterComponent);
+    node.setProperty (dateOfBirth, "1990-04-12", nullptr);
+    juce::ValueTree stored ("Publisher0");
+    stored.setProperty (publisherName, "Northern Songs", nullptr);
+    stored.setProperty (pro, "ASCAP", nullptr);
+    stored.setProperty (split, "33.3", nullptr); // a split stored as text reads as a number
+    node.appendChild (stored, nullptr);
+    auto ben = addCredit ("Ben Ortiz");
+    credits().setProperty (StateIds::currentCreditUUID, ada[creditUUID], nullptr);
+
+    openEditor();
+    auto* page = &this->page<SongwriterComponent> ("SongwriterComponent");
+    EXPECT_EQ (publisherRows (*page), juce::StringArray ({ "Northern Songs | ASCAP/ 33.3%" }));
+    EXPECT_EQ (page->dateEditor.getDateText(), "1990-04-12");
+
+    // Another credit made current (its notes opened), the editor closed: nothing is copied.
+    credits().setProperty (StateIds::currentCreditUUID, ben[creditUUID], nullptr);
+    const auto benBefore = ben.createCopy();
+    const auto adaBefore = ada.createCopy();
+    closeEditor();
+    EXPECT_TRUE (ben.isEquivalentTo (benBefore));
+    EXPECT_TRUE (ada.isEquivalentTo (adaBefore));
+
+    // A publisher added to the current credit by another part of the plug-in shows at once.
+    credits().setProperty (StateIds::currentCreditUUID, ada[creditUUID], nullptr);
+    openEditor();
+    show ("SongwriterComponent");
+    page = &this->page<SongwriterComponent> ("SongwriterComponent");
+    juce::ValueTree added ("Publisher1");
+    added.setProperty (publisherName, "Lantern Music", nullptr);
+    added.setProperty (pro, "", nullptr);
+    added.setProperty (split, 66.7, nullptr);
+    node.appendChild (added, nullptr);
+    EXPECT_EQ (publisherRows (*page).size(), 2);
+
+    // An edit left unconfirmed is written on close, undoably, into its own credit.
+    addPublisher (*page, "Quiet Publishing", "", "10");
+    closeEditor();
+    EXPECT_EQ (publisherChildren (ada),
+               "Publisher0:Northern Songs/ASCAP/33.3 Publisher1:Lantern Music//66.7 Publisher2:Quiet Publishing//10.0");
+    processor.getPageUndoManager()->undo();
+    EXPECT_EQ (node.getNumChildren(), 2);
+
+    // Back drops the unconfirmed rows; a new credit empties the page.
+    openEditor();
+    page = &this->page<SongwriterComponent> ("SongwriterComponent");
+    show ("SongwriterComponent");
+    addPublisher (*page, "Quiet Publishing", "", "10");
+    click (page->cancelButton);
+    EXPECT_EQ (currentScreen(), "UnionComponent");
+    EXPECT_EQ (publisherRows (*page).size(), 2);
+    addCredit ("Cleo Ray");
+    pumpMessages (20);
+    EXPECT_TRUE (publisherRows (*page).isEmpty());
+    EXPECT_EQ (page->dateEditor.getDateText(), "");
+}
+
+TEST_F (CreditStudioScreensTest, TheRecordingStudioPageOffersEverySessionTypeAndStoresTheRows)
+{
+    auto credit = addCredit ("Ada Lane");
+    auto studio = addStudio (state(), "Blackbird", "United States of America");
+    juce::ValueTree types (RecordingStudioComponent::typeOfSessionList);
+    types.setProperty ("type0", "Mixing", nullptr);
+    types.setProperty ("type1", "Overdub", nullptr);
+    studio.appendChild (types, nullptr);
+    auto entry = addEntry (credit, studio[studioId].toString(), { { "Mixing", { "Mixing Engineer" } } });
+    credit.getChildWithName (RolesComponent).setProperty (currentStudioId, studio[studioId], nullptr);
+    state().setProperty (StateIds::currentComponent, "RecordingStudioComponent", nullptr);
+
+    openEditor();
+    auto& page = this->page<RecordingStudioComponent> ("RecordingStudioComponent");
+    EXPECT_TRUE (page.isVisible());
+    EXPECT_EQ (itemTexts (page.sessionTypeBox), zarn::getStudioRoleNames());
+    EXPECT_EQ (page.sessionTypeBox.getNumItems(), 17);
+    EXPECT_EQ (page.studioNameLabel.getText(), "Blackbird");
+    EXPECT_EQ (page.sessionTypesTable.getTypes(), juce::StringArray ({ "Mixing", "Overdub" }));
+
+    choose (page.sessionTypeBox, "Artist Vocals");
+    choose (page.sessionTypeBox, "Mixing");
+    EXPECT_EQ (page.sessionTypeBox.getSelectedId(), 0);
+    EXPECT_EQ (page.sessionTypesTable.getTypes(), juce::StringArray ({ "Mixing", "Overdub", "Artist Vocals", "Mixing" }));
+    EXPECT_EQ (page.sessionTypesTable.rows[2]->studioLabel.getText(), "Blackbird");
+
+    juce::Component::SafePointer<juce::Component> removed (page.sessionTypesTable.rows[1]);
+    page.sessionTypesTable.rows[1]->removeButton.onClick(); // as its click does, within one message
+    EXPECT_NE (removed.getComponent(), nullptr);
+    pumpMessages (20);
+    EXPECT_EQ (removed.getComponent(), nullptr);
+    saveShot (*editor, "recording-studio");
+
+    click (page.nextButton);
+    EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+    EXPECT_EQ (types.getNumProperties(), 3);
+    EXPECT_EQ (types["type2"].toString(), "Mixing");
+    EXPECT_EQ (types["type1"].toString(), "Artist Vocals");
+    EXPECT_FALSE ((bool) studio[studioRolesIsBeingModified]);
+
+    // A change of currentStudioId anywhere reloads it, even hidden.
+    credit.getChildWithName (RolesComponent).setProperty (currentStudioId, "", nullptr);
+    EXPECT_TRUE (page.sessionTypesTable.rows.isEmpty());
+    EXPECT_EQ (page.studioNameLabel.getText(), "");
+
+    // Skip flags the credit's entry for the current studio, not the studio record.
+    credit.getChildWithName (RolesComponent).setProperty (currentStudioId, studio[studioId], nullptr);
+    show ("RecordingStudioComponent");
+    entry.setProperty (studioRolesIsBeingModified, true, nullptr);
+    page.skipButtonClicked();
+    EXPECT_FALSE ((bool) entry[studioRolesIsBeingModified]);
+    EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+}
+
+TEST_F (CreditStudioScreensTest, RowsWrapTheirRolesAndOpenOneAtATime)
+{
+    auto credit = addCredit ("Ada Lane");
+    const auto blackbird = addStudio (state(), "Blackbird", "United States of America")[studioId].toString();
+    const auto quiet = addStudio (state(), "Quiet Room", "United Kingdom")[studioId].toString();
+    addEntry (credit, blackbird, { { "Artist-Vocals", { "Lead Vocals", "Background Vocals", "Songwriter", "Producer", "Vocal Arranger" } }, { "Transfers-And-Safeties", { "Mastering Engineer" } } });
+    addEntry (credit, quiet, { { "NONE", { "Mixing Engineer", "Assistant Engineer" } }, { "Mixing", { "Mixing Engineer" } } });
+    addEntry (credit, "NONE", { { "RINIMPORT", { "Producer" } } });
+    addEntry (credit, quiet, { { "Tracking", { "Recording Engineer", "" } } });
+    openEditor();
+    show ("RoleStudioDisplayComponent");
+    auto& page = this->page<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
+    page.refreshFromState();
+    pumpMessages (20);
+
+    EXPECT_EQ (rowList (page)[0].upToFirstOccurrenceOf (":", false, false), "BLACKBIRD (ARTIST VOCALS)");
+    EXPECT_EQ (rowList (page)[1].upToFirstOccurrenceOf (":", false, false), "BLACKBIRD (TRANSFERS AND SAFETIES)");
+    EXPECT_EQ (rowList (page)[2].upToFirstOccurrenceOf (":", false, false), "QUIET ROOM (NONE)");
+    EXPECT_EQ (rowList (page)[4], "{NO STUDIO}: Producer");
+    EXPECT_EQ (rowList (page)[5], "QUIET ROOM (TRACKING): Recording Engineer, ");
+
+    // A long roles text takes several lines and makes its row taller.
+    auto* first = page.table.rows[0];
+    EXPECT_GE (first->lines.size(), 2);
+    EXPECT_EQ (first->collapsedHeight, 65 + 30 * (first->lines.size() - 1));
+    EXPECT_EQ (first->lines.joinIntoString (" "), "Lead Vocals, Background Vocals, Songwriter, Producer, Vocal Arranger");
+
+    // A word wider than the row gets a line of its own, and the wrap ends.
+    const auto font = zarn::Fonts::sairaCondensedRegular().withHeight (26.0f);
+    const auto lines = RoleStudioDisplayTable::RoleStudioDisplayRow::wrap ("Short " + juce::String::repeatedString ("W", 60) + " end", font, 300);
+    EXPECT_EQ (lines, juce::StringArray ("Short", juce::String::repeatedString ("W", 60), "end"));
+
+    // One row open at a time; a second click closes it.
+    click (page.table.rows[1]->clickArea);
+    EXPECT_TRUE (page.table.rows[1]->expanded);
+    EXPECT_EQ (page.table.rows[1]->getHeight(), 65 + 45);
+    click (page.table.rows[0]->clickArea);
+    EXPECT_TRUE (page.table.rows[0]->expanded);
+    EXPECT_FALSE (page.table.rows[1]->expanded);
+    EXPECT_EQ (page.table.rows[1]->getHeight(), 65);
+    saveShot (*editor, "studios-with-roles-rich");
+    click (page.table.rows[0]->clickArea);
+    EXPECT_FALSE (page.table.rows[0]->expanded);
+
+    // A new credit empties the table and disables next.
+    addCredit ("Ben Ortiz");
+    pumpMessages (20);
+    EXPECT_TRUE (page.table.rows.isEmpty());
+    EXPECT_FALSE (page.nextButton.isEnabled());
+}
+
+TEST_F (CreditStudioScreensTest, TheRoleSearchShowsItsSuggestionsOverThePills)
+{
+    auto credit = addCredit ("Ada Lane With A Rather Long Name To Appear");
+    const auto blackbird = addStudio (state(), "Blackbird", "United States of America")[studioId].toString();
+    addEntry (credit, blackbird, { { "Transfers-And-Safeties", { "Mastering Engineer", "Producer", "Mixing Engineer", "Assistant Engineer" } } });
+    auto roles = credit.getChildWithName (RolesComponent);
+    openEditor();
+    show ("AddStudioRolesComponent");
+    auto& page = this->page<AddStudioRolesComponent> ("AddStudioRolesComponent");
+
+    // Opening the entry for editing loads it.
+    roles.setProperty (currentStudioId, blackbird, nullptr);
+    roles.setProperty (currentSessionType, "Transfers-And-Safeties", nullptr);
+    roles.getChild (0).setProperty (studioRolesIsBeingModified, true, nullptr);
+    pumpMessages (20);
+    EXPECT_EQ (page.sessionEditor.sessionTypeBox.getText(), "Transfers And Safeties");
+    EXPECT_EQ (page.sessionEditor.sessionTypeBox.getSelectedId(), 16);
+    EXPECT_EQ (page.countryBox.getText(), "United States of America");
+    EXPECT_EQ (page.rolesBox.getRoles().size(), 4);
+    EXPECT_TRUE (page.nextButton.isEnabled());
+
+    type (page.rolesBox.roleEditor, "eng");
+    EXPECT_TRUE (page.rolesBox.results->isVisible());
+    saveShot (*editor, "add-studio-roles-search");
+
+    // Back undoes the edit's opening and leaves the entry as it was.
+    click (page.cancelButton);
+    EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+    EXPECT_FALSE ((bool) roles.getChild (0)[studioRolesIsBeingModified]);
+    EXPECT_EQ (roles.getChild (0).getChildWithName (RolesList).getChild (0).getNumProperties(), 4);
+}
+
+namespace
+{
+juce::String sessionsIn (const juce::ValueTree& list)
+{
+    juce::StringArray texts;
+
+    for (const auto& session : list)
+        texts.add (session.getType().toString() + ":" + session["sessionStudio"].toString() + " "
+                   + session["sessionStartTime"].toString() + "-" + session["sessionEndTime"].toString());
+
+    return texts.joinIntoString (" ");
+}
+
+void addSessionRow (CreditSessionComponent& page, const juce::String& studio, const juce::String& times)
+{
+    click (page.addSessionButton);
+    auto& popup = page.sessionPopup;
+    EXPECT_TRUE (popup.isVisible());
+    choose (popup.studioBox, studio);
+    choose (popup.timeBox, times);
+    pumpMessages (20);
+    click (popup.addTimeButton);
+    EXPECT_FALSE (popup.isVisible());
+}
+} // namespace
+
+TEST_F (CreditStudioScreensTest, TheCreditsUnionSessionsFollowTheListAndDecideNextFromEveryRow)
+{
+    auto credit = addCredit ("Ada Lane");
+    addStudio (state(), "Blackbird", "United States of America");
+    addStudio (state(), "alpha Room", "Canada");
+    auto list = state().getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    ASSERT_TRUE (list.isValid());
+    openEditor();
+    auto& page = this->page<CreditSessionComponent> ("CreditSessionComponent");
+    auto& songPage = this->page<SessionComponent> ("SessionComponent");
+    show ("CreditSessionComponent");
+    pumpMessages (20);
+
+    // No songwriter role: DONE in next's place.
+    EXPECT_TRUE (page.doneButton.isVisible());
+    EXPECT_FALSE (page.nextButton.isVisible());
+    EXPECT_TRUE (page.doneButton.isEnabled());
+    EXPECT_EQ (itemTexts (page.sessionPopup.studioBox), juce::StringArray ({ "alpha Room", "Blackbird" }));
+
+    // A row of "Other" keeps DONE disabled whatever is added after it.
+    addSessionRow (page, "Blackbird", "Other - Other");
+    EXPECT_FALSE (page.doneButton.isEnabled());
+    addSessionRow (page, "alpha Room", "10:00 AM - 1:00 PM");
+    pumpMessages (20);
+    EXPECT_FALSE (page.doneButton.isEnabled());
+    saveShot (*editor, "credit-union-sessions");
+    page.sessionsTable.getRow (0)->startBox.setText ("2:00 PM", juce::sendNotificationSync);
+    page.sessionsTable.getRow (0)->endBox.setText ("5:00 PM", juce::sendNotificationSync);
+    pumpMessages (20);
+    EXPECT_TRUE (page.doneButton.isEnabled());
+
+    // DONE saves the rows and finishes the credit.
+    BecameTrue finished (credit, isReadyToLoad);
+    click (page.doneButton);
+    EXPECT_EQ (finished.count, 1);
+    EXPECT_EQ (currentScreen(), "CreditScreenComponent");
+    EXPECT_EQ (sessionsIn (list), "Session0:Blackbird 2:00 PM-5:00 PM Session1:alpha Room 10:00 AM-1:00 PM");
+
+    // The song's sessions page saves meanwhile; showing this page again shows that list, and
+    // next without an edit writes nothing over it.
+    show ("SessionComponent");
+    songPage.sessionsTable.clearRows();
+    songPage.sessionsTable.addRow ("Blackbird", "10:00 AM", "1:00 PM");
+    songPage.sessionsTable.saveIfEdited (nullptr);
+    EXPECT_EQ (sessionsIn (list), "Session0:Blackbird 10:00 AM-1:00 PM");
+
+    addEntry (credit, "", { { "NONE", { "SONGWRITER" } } });
+    credit.getChildWithName (RolesComponent).getChild (0).setProperty (studioRolesIsReadyToLoad, true, nullptr);
+    show ("CreditSessionComponent");
+    pumpMessages (20);
+    EXPECT_EQ (page.sessionsTable.getNumRows(), 1);
+    EXPECT_TRUE (page.nextButton.isVisible());
+    EXPECT_FALSE (page.doneButton.isVisible());
+    EXPECT_EQ (page.nextScreenName, "SongwriterComponent");
+
+    const auto before = list.createCopy();
+    click (page.nextButton);
+    EXPECT_EQ (currentScreen(), "SongwriterComponent");
+    EXPECT_TRUE (list.isEquivalentTo (before));
+
+    // Back drops rows added since the last save.
+    show ("CreditSessionComponent");
+    addSessionRow (page, "Blackbird", "2:00 PM - 5:00 PM");
+    EXPECT_EQ (page.sessionsTable.getNumRows(), 2);
+    click (page.cancelButton);
+    EXPECT_EQ (currentScreen(), "UnionInfoComponent");
+    EXPECT_EQ (page.sessionsTable.getNumRows(), 1);
+    EXPECT_EQ (sessionsIn (list), "Session0:Blackbird 10:00 AM-1:00 PM");
+}
