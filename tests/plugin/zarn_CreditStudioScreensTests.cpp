@@ -1,5 +1,6 @@
 #include "zarn_PluginScreenSteps.h"
 #include "zarn_ScriptedPrompts.h"
+#include "zarn_SongScreensTestSupport.h"
 #include "zarn_TestSupport.h"
 #include "../zarn_rin/zarn_RinSchemaCheck.h"
 
@@ -161,37 +162,16 @@ struct BecameTrue : private juce::ValueTree::Listener
     int count = 0;
 };
 
-/** An editor on a fresh processor, shown in a window. */
-struct CreditStudioScreensTest : public ::testing::Test
+/** An editor on a fresh processor, opened by each test once it has set up the state. */
+struct CreditStudioScreensTest : public zarn::test::SongScreensTest
 {
     CreditStudioScreensTest()
     {
+        closeEditor();
         state().setProperty (StateIds::isLoggedIn, false, nullptr);
     }
 
-    ~CreditStudioScreensTest() override
-    {
-        closeEditor();
-    }
-
-    void openEditor()
-    {
-        editor = std::make_unique<OrvaneAudioProcessorEditor> (processor, processor.getState(), processor.getCreditUndoManager(),
-                                                               processor.getPageUndoManager(), prompts);
-        window.setContentNonOwned (editor.get(), true);
-        window.setVisible (true);
-        pumpMessages (20);
-    }
-
-    void closeEditor()
-    {
-        window.clearContentComponent();
-        editor.reset();
-    }
-
-    juce::ValueTree& state() { return processor.getState(); }
-    juce::ValueTree credits() { return state().getChildWithName (StateIds::CreditGroup); }
-    juce::String currentScreen() { return state()[StateIds::currentComponent].toString(); }
+    juce::String currentScreen() { return current(); }
 
     /** A new credit of the name, made the current one. */
     juce::ValueTree addCredit (const juce::String& name)
@@ -204,21 +184,11 @@ struct CreditStudioScreensTest : public ::testing::Test
     template <typename Page>
     Page& page (const juce::String& name)
     {
-        return findChild<Page> (*editor, name);
+        return screen<Page> (name);
     }
 
-    void show (const juce::String& name)
-    {
-        for (auto* child : editor->getChildren())
-            child->setVisible (child->getComponentID() == name);
+    void show (const juce::String& name) { ScreenNavigator::showScreen (*editor, state(), name); }
 
-        state().setProperty (StateIds::currentComponent, name, nullptr);
-    }
-
-    OrvaneAudioProcessor processor;
-    zarn::test::ScriptedPrompts prompts;
-    std::unique_ptr<OrvaneAudioProcessorEditor> editor;
-    juce::DocumentWindow window { "credit screens", juce::Colours::black, 0, true };
     zarn::test::TemporaryFolder folder;
 };
 } // namespace
