@@ -12,6 +12,7 @@
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
+#include "Screens/zarn_CreditEditing.h"
 #include "Screens/zarn_RolesListBox.h"
 #include "Widgets/zarn_PluginFonts.h"
 #include "Widgets/zarn_RoleNames.h"
@@ -1080,4 +1081,31 @@ TEST_F (CreditStudioScreensTest, TheCreditsUnionSessionsFollowTheListAndDecideNe
     EXPECT_EQ (currentScreen(), "UnionInfoComponent");
     EXPECT_EQ (page.sessionsTable.getNumRows(), 1);
     EXPECT_EQ (sessionsIn (list), "Session0:Blackbird 10:00 AM-1:00 PM");
+}
+
+TEST_F (CreditStudioScreensTest, SessionsSavedWhileACreditIsModifiedGoBackWhenItIsAbandoned)
+{
+    auto credit = addCredit ("Ada Lane");
+    addEntry (credit, "", { { "NONE", { "Composer" } } });
+    addStudio (state(), "Blackbird", "United States of America");
+    auto list = songInfo().getChildWithName (StateIds::SessionComponent);
+    juce::ValueTree stored ("Session0");
+    stored.setProperty ("sessionStudio", "Blackbird", nullptr);
+    stored.setProperty ("sessionStartTime", "10:00 AM", nullptr);
+    stored.setProperty ("sessionEndTime", "1:00 PM", nullptr);
+    list.appendChild (stored, nullptr);
+    const auto before = list.createCopy();
+    openEditor();
+
+    CreditEditing::beginModifying (state(), credit[creditUUID].toString(), processor.getCreditUndoManager(),
+                                   processor.getPageUndoManager());
+    show ("CreditSessionComponent");
+    auto& page = this->page<CreditSessionComponent> ("CreditSessionComponent");
+    addSessionRow (page, "Blackbird", "2:00 PM - 5:00 PM");
+    click (page.nextButton);
+    EXPECT_EQ (currentScreen(), "SongwriterComponent");
+    EXPECT_EQ (list.getNumChildren(), 2);
+
+    CreditEditing::abandonCurrentCredit (state(), processor.getCreditUndoManager(), processor.getPageUndoManager());
+    EXPECT_TRUE (list.isEquivalentTo (before));
 }
