@@ -89,6 +89,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
     screens.push_back ({ CommandIds::showHelp, "Help", helpScreen.get(), helpScreen.get() });
     setUpCloudProjects();
     setUpGenerateCodes();
+    setUpExports();
     serviceChecks = std::make_unique<ServiceChecks> (*this, "vellomar", JUCE_APPLICATION_VERSION_STRING);
     header->getLogoutButton().onClick = [this] { startSignOut (juce::Thread::Priority::normal); };
     signOutThread = std::make_unique<AccountActionThread> (this, this, AccountActionThread::logout);
@@ -153,6 +154,7 @@ MainComponent::~MainComponent()
 
     removeKeyListener (commandManager.getKeyMappings());
     viewport.setViewedComponent (nullptr, false);
+    exportsScreen.reset();
     generateCodesScreen.reset();
     uploadScreen.reset();
     editorScreen.reset();
@@ -316,6 +318,18 @@ void MainComponent::setUpGenerateCodes()
     generateCodesScreen->getGenerator().onCodesWritten = [this] (const juce::String& path, const CodesToWrite& codes)
     {
         giveCodesToOpenDocument (editorScreen->getState(), path, codes);
+    };
+}
+
+void MainComponent::setUpExports()
+{
+    exportsScreen = std::make_unique<ReportGeneratorWizard> (*promptsForScreens);
+    screens.push_back ({ CommandIds::showExports, "Exports", exportsScreen.get(), exportsScreen.get() });
+
+    exportsScreen->onTitleChanged = [this] (const juce::String& title)
+    {
+        if (currentScreen == exportsScreen.get())
+            header->setTitle (title, "Beta");
     };
 }
 

@@ -9,6 +9,7 @@
 #include "Codes/zarn_CodeGenerationContainer.h"
 #include "Editor/zarn_EditorContainer.h"
 #include "Entries/zarn_IndieDashboardComponent.h"
+#include "Exports/zarn_ReportGeneratorWizard.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
 #include "Navigation/zarn_NavigationBar.h"
@@ -74,6 +75,9 @@ public:
     /** The "Generate Codes" screen. */
     CodeGenerationContainer& getGenerateCodes() noexcept { return *generateCodesScreen; }
 
+    /** The "Exports" screen. */
+    ReportGeneratorWizard& getExports() noexcept { return *exportsScreen; }
+
     //==============================================================================
     void loginComplete() override;
 
@@ -135,6 +139,7 @@ private:
     void tellLoadProblems();
     void setUpCloudProjects();
     void setUpGenerateCodes();
+    void setUpExports();
     void resetNavigationHover();
 
     juce::ApplicationCommandManager& commandManager;
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<HelpContainer> helpScreen;
     std::unique_ptr<CloudProjectsComponent> cloudProjectsScreen;
     std::unique_ptr<CodeGenerationContainer> generateCodesScreen;
+    std::unique_ptr<ReportGeneratorWizard> exportsScreen;
 
     std::vector<ScreenEntry> screens;
     juce::Component* currentScreen = nullptr;

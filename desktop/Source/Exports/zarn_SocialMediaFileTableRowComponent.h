@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Uploads/zarn_EntryButton.h"
+#include "zarn_RecordingFileTable.h"
+
+/** A recording of the social-media page: its cover thumbnail (a placeholder without one), its
+    file name and "Add Image", "Remove Image" and "Remove". */
+class SocialMediaFileTableRowComponent final : public RecordingFileRow
+{
+public:
+    SocialMediaFileTableRowComponent (const juce::String& path, bool shaded);
+
+    /** The image scaled to 48 x 48, centred and never enlarged; a null image shows the placeholder. */
+    void setThumbnail (const juce::Image& image);
+
+    bool hasThumbnail() const noexcept { return thumbnail.getImage().isValid(); }
+
+    std::function<void()> onAddImage, onRemoveImage, onRemove;
+
+    EntryButton addImageButton, removeImageButton, removeButton;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    std::unique_ptr<juce::Drawable> placeholder;
+    juce::ImageComponent thumbnail;
+};
