@@ -28,4 +28,3 @@ void layOutFilePage (juce::Rectangle<int> bounds, juce::Component& panel, int pa
     button.setBounds (area.removeFromTop (juce::jmin (area.getHeight(), buttonHeight))
                           .removeFromRight (juce::jmin (area.getWidth(), buttonWidth)));
 }
-

@@ -128,8 +128,7 @@ RecordingSelectionComponent::RecordingSelectionComponent (const juce::String& na
 {
     addAndMakeVisible (selectButton);
     addAndMakeVisible (table);
-    selectButton.onClick = [this]
-    {
+    selectButton.onClick = [this] {
         if (onSelectRecording != nullptr)
             onSelectRecording();
     };

@@ -39,8 +39,7 @@ ReportAdminEntryPrompt::ReportAdminEntryPrompt()
     {
         addAndMakeVisible (*editor);
         editor->onTextChange = [this] { updateNextButton(); };
-        editor->onReturnKey = [this]
-        {
+        editor->onReturnKey = [this] {
             if (nextButton.isEnabled())
                 nextButton.triggerClick();
         };

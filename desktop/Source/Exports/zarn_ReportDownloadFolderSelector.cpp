@@ -34,19 +34,18 @@ ReportDownloadFolderSelector::~ReportDownloadFolderSelector()
 void ReportDownloadFolderSelector::chooseFolder()
 {
     prompts.chooseFolder ({ "Select folder where report should be saved...", {}, {} },
-                          [safe = juce::Component::SafePointer<ReportDownloadFolderSelector> (this)] (const juce::File& chosen)
-    {
-        if (safe == nullptr || chosen == juce::File())
-            return;
+                          [safe = juce::Component::SafePointer<ReportDownloadFolderSelector> (this)] (const juce::File& chosen) {
+                              if (safe == nullptr || chosen == juce::File())
+                                  return;
 
-        // Refused at once, so no request is sent only for its download to fail.
-        if (! ReportFolders::checkWritable (chosen, safe->prompts))
-            return;
+                              // Refused at once, so no request is sent only for its download to fail.
+                              if (! ReportFolders::checkWritable (chosen, safe->prompts))
+                                  return;
 
-        safe->folder = chosen;
-        safe->updateLabel();
-        safe->resized();
-    });
+                              safe->folder = chosen;
+                              safe->updateLabel();
+                              safe->resized();
+                          });
 }
 
 void ReportDownloadFolderSelector::updateLabel()

@@ -12,10 +12,7 @@ ReportFileSelectionTable::ReportFileSelectionTable()
 
 void ReportFileSelectionTable::addReportFileRow (const juce::String& path, const zarn::Recording& recording)
 {
-    addRow (path, { { "Selected RINs", "   " + fileNameOf (path) },
-                    { "Artist Name", recording.artist_name.get() },
-                    { "Song Title", recording.title.get() },
-                    { "Album/EP Name", recording.albumRef.album.album_title.get() } });
+    addRow (path, { { "Selected RINs", "   " + fileNameOf (path) }, { "Artist Name", recording.artist_name.get() }, { "Song Title", recording.title.get() }, { "Album/EP Name", recording.albumRef.album.album_title.get() } });
 }
 
 void ReportFileSelectionTable::resized()

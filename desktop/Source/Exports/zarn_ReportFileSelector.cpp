@@ -82,8 +82,7 @@ void ReportFileSelector::chooseFiles()
     const auto id = request->reportType.id;
     const auto single = id == 1 || id == 4 || id == 8;
     const zarn::Prompts::FileRequest fileRequest { juce::String ("Select RIN file") + (single ? "" : "s") + "...", {}, "*.rin" };
-    const auto apply = [safe = juce::Component::SafePointer<ReportFileSelector> (this)] (const juce::Array<juce::File>& chosen)
-    {
+    const auto apply = [safe = juce::Component::SafePointer<ReportFileSelector> (this)] (const juce::Array<juce::File>& chosen) {
         if (safe == nullptr)
             return;
 
@@ -92,8 +91,7 @@ void ReportFileSelector::chooseFiles()
     };
 
     if (single)
-        prompts.chooseFileToOpen (fileRequest, [apply] (const juce::File& chosen)
-        {
+        prompts.chooseFileToOpen (fileRequest, [apply] (const juce::File& chosen) {
             apply (chosen == juce::File() ? juce::Array<juce::File>() : juce::Array<juce::File> { chosen });
         });
     else

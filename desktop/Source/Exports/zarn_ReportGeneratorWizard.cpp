@@ -33,8 +33,7 @@ ReportGeneratorWizard::ReportGeneratorWizard (zarn::Prompts& promptsToUse, Union
                                    (juce::Component*) acknowledgementPrompt.get() })
         addChildComponent (page);
 
-    const auto showFilePage = [this]
-    {
+    const auto showFilePage = [this] {
         showPage (*filePage);
         scrollViewportTo (0);
     };
@@ -225,14 +224,13 @@ void ReportGeneratorWizard::startReportGeneration()
 void ReportGeneratorWizard::chooseReportFolder (std::function<void (const juce::File&)> whenChosen)
 {
     prompts.chooseFolder ({ "Select report folder", ReportFolders::defaultFolder(), "*" },
-                          [safe = juce::Component::SafePointer<ReportGeneratorWizard> (this), whenChosen] (const juce::File& folder)
-    {
-        if (safe == nullptr || folder == juce::File())
-            return;
+                          [safe = juce::Component::SafePointer<ReportGeneratorWizard> (this), whenChosen] (const juce::File& folder) {
+                              if (safe == nullptr || folder == juce::File())
+                                  return;
 
-        if (ReportFolders::checkWritable (folder, safe->prompts))
-            whenChosen (folder);
-    });
+                              if (ReportFolders::checkWritable (folder, safe->prompts))
+                                  whenChosen (folder);
+                          });
 }
 
 void ReportGeneratorWizard::startFormThread (FormReportGenerationThread& thread, UnionReportPage& page, int reportId,
@@ -241,12 +239,10 @@ void ReportGeneratorWizard::startFormThread (FormReportGenerationThread& thread,
     thread.reportId = reportId;
     thread.reportFolder = folder;
     thread.form = page.getFormJson();
-    thread.completion = [this, &thread, safePage = juce::Component::SafePointer<UnionReportPage> (&page)]
-    {
+    thread.completion = [this, &thread, safePage = juce::Component::SafePointer<UnionReportPage> (&page)] {
         // A completed request has its page keep the number it carried; a 401 ended the session instead.
         const auto status = thread.status;
-        showReportResult (thread, [safePage, status]
-        {
+        showReportResult (thread, [safePage, status] {
             if (safePage != nullptr && status != 401)
                 safePage->rememberEnteredNumber();
         });
@@ -256,8 +252,7 @@ void ReportGeneratorWizard::startFormThread (FormReportGenerationThread& thread,
 
 void ReportGeneratorWizard::startUnionFormGeneration()
 {
-    chooseReportFolder ([this] (const juce::File& folder)
-    {
+    chooseReportFolder ([this] (const juce::File& folder) {
         if (unionPage == nullptr)
             return;
 
@@ -269,8 +264,7 @@ void ReportGeneratorWizard::startUnionFormGeneration()
 
 void ReportGeneratorWizard::startSagReportGeneration()
 {
-    chooseReportFolder ([this] (const juce::File& folder)
-    {
+    chooseReportFolder ([this] (const juce::File& folder) {
         if (sagPage == nullptr)
             return;
 
@@ -309,8 +303,7 @@ void ReportGeneratorWizard::startSplitSheetGeneration()
     splitSheetThread->leadWriterName = request.leadWriterName;
     splitSheetThread->requesterName = user.name + " " + user.lastName;
     splitSheetThread->requesterEmail = user.email;
-    splitSheetThread->completion = [this]
-    {
+    splitSheetThread->completion = [this] {
         const auto status = splitSheetThread->getHttpStatus();
 
         if (status == 200)
@@ -326,8 +319,8 @@ void ReportGeneratorWizard::startSplitSheetGeneration()
 zarn::AlertWindow ReportGeneratorWizard::failureAlert (int status, const juce::String& errorText)
 {
     const auto message = status == 0 ? juce::String ("No internet connection detected. Check the connection, and try again.")
-                                     : errorText.isNotEmpty() ? errorText
-                                                              : defaultFailureText();
+        : errorText.isNotEmpty()     ? errorText
+                                     : defaultFailureText();
     return { "Could not generate report", message, "Close" };
 }
 
@@ -346,15 +339,14 @@ void ReportGeneratorWizard::showReportResult (const ReportDownloadThread& thread
     const auto written = thread.targetFile;
 
     prompts.ask ({ "Report generated", "The report was succesfully generated.", "Open containing folder", "Close" },
-                 [safe = juce::Component::SafePointer<ReportGeneratorWizard> (this), written, whenClosed] (int answer)
-    {
-        // Only the folder of the file that was written, and only while it is there.
-        if (safe != nullptr && answer == 1 && written != juce::File() && written.exists() && safe->openFolder != nullptr)
-            safe->openFolder (written.getParentDirectory());
+                 [safe = juce::Component::SafePointer<ReportGeneratorWizard> (this), written, whenClosed] (int answer) {
+                     // Only the folder of the file that was written, and only while it is there.
+                     if (safe != nullptr && answer == 1 && written != juce::File() && written.exists() && safe->openFolder != nullptr)
+                         safe->openFolder (written.getParentDirectory());
 
-        if (whenClosed != nullptr)
-            whenClosed();
-    });
+                     if (whenClosed != nullptr)
+                         whenClosed();
+                 });
 }
 
 //==============================================================================

@@ -39,8 +39,7 @@ ReportTypeSelectionComponent::ReportTypeSelectionComponent (ReportRequest* reque
     addAndMakeVisible (nextButton);
     nextButton.setEnabled (false);
 
-    const auto addToggles = [this] (const auto& kinds, juce::OwnedArray<ReportTypeToggleButton>& toggles)
-    {
+    const auto addToggles = [this] (const auto& kinds, juce::OwnedArray<ReportTypeToggleButton>& toggles) {
         for (auto id : kinds)
         {
             auto* toggle = toggles.add (new ReportTypeToggleButton (getReportTypeById (id)));
@@ -127,8 +126,7 @@ void ReportTypeSelectionComponent::resized()
     const int columnX[] = { sideMargin, width - sideMargin - columnWidth };
     int columnY[] = { columnsTop, columnsTop };
 
-    const auto place = [&] (juce::OwnedArray<ReportTypeToggleButton>& toggles)
-    {
+    const auto place = [&] (juce::OwnedArray<ReportTypeToggleButton>& toggles) {
         for (int i = 0; i < toggles.size(); ++i)
         {
             const auto column = i % 2;

@@ -33,8 +33,7 @@ SocialMediaImageGenerator::SocialMediaImageGenerator (const ReportType& type, co
     addAndMakeVisible (generateButton);
 
     selection.onSelectRecording = [this] { chooseRinFiles(); };
-    generateButton.onClick = [this]
-    {
+    generateButton.onClick = [this] {
         if (onGenerate != nullptr)
             onGenerate();
     };
@@ -57,16 +56,15 @@ SocialMediaImageGenerator::~SocialMediaImageGenerator() = default;
 void SocialMediaImageGenerator::chooseRinFiles()
 {
     prompts.chooseFileToOpen ({ "Select RIN File(s)", {}, "*.rin" },
-                              [safe = juce::Component::SafePointer<SocialMediaImageGenerator> (this)] (const juce::File& chosen)
-    {
-        if (safe == nullptr)
-            return;
+                              [safe = juce::Component::SafePointer<SocialMediaImageGenerator> (this)] (const juce::File& chosen) {
+                                  if (safe == nullptr)
+                                      return;
 
-        if (chosen == juce::File())
-            safe->updateGenerateButton();
-        else
-            safe->setRecordings (juce::StringArray (chosen.getFullPathName()));
-    });
+                                  if (chosen == juce::File())
+                                      safe->updateGenerateButton();
+                                  else
+                                      safe->setRecordings (juce::StringArray (chosen.getFullPathName()));
+                              });
 }
 
 void SocialMediaImageGenerator::setRecordings (const juce::StringArray& paths)
@@ -119,16 +117,15 @@ void SocialMediaImageGenerator::addImage (SocialMediaFileTableRowComponent& row)
 {
     prompts.chooseFileToOpen ({ "Select Image", {}, "*.png;*.jpg;*.jpeg" },
                               [safe = juce::Component::SafePointer<SocialMediaImageGenerator> (this),
-                               weakRow = juce::Component::SafePointer<SocialMediaFileTableRowComponent> (&row)] (const juce::File& chosen)
-    {
-        if (safe == nullptr)
-            return;
+                               weakRow = juce::Component::SafePointer<SocialMediaFileTableRowComponent> (&row)] (const juce::File& chosen) {
+                                  if (safe == nullptr)
+                                      return;
 
-        if (chosen != juce::File() && weakRow != nullptr)
-            safe->setCoverImage (*weakRow, chosen);
+                                  if (chosen != juce::File() && weakRow != nullptr)
+                                      safe->setCoverImage (*weakRow, chosen);
 
-        safe->updateGenerateButton();
-    });
+                                  safe->updateGenerateButton();
+                              });
 }
 
 bool SocialMediaImageGenerator::setCoverImage (SocialMediaFileTableRowComponent& row, const juce::File& imageFile)

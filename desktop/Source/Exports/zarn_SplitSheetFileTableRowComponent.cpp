@@ -14,8 +14,7 @@ SplitSheetFileTableRowComponent::SplitSheetFileTableRowComponent (const juce::St
       icon (zarn::createDrawableFromSvg (UploadIcons::soundwave()))
 {
     addAndMakeVisible (removeButton);
-    removeButton.button.onClick = [this]
-    {
+    removeButton.button.onClick = [this] {
         if (onRemove != nullptr)
             onRemove();
     };

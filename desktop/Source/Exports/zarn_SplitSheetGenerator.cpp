@@ -36,8 +36,7 @@ SplitSheetGenerator::SplitSheetGenerator (const ReportType& type, const juce::Ar
     generateButton.setEnabled (false);
 
     filePanel.onSelectRecording = [this] { chooseRinFile(); };
-    generateButton.onClick = [this]
-    {
+    generateButton.onClick = [this] {
         if (onGenerate != nullptr)
             onGenerate();
     };
@@ -69,18 +68,17 @@ bool SplitSheetGenerator::isSplitSheetWriter (const zarn::Participant& participa
 void SplitSheetGenerator::chooseRinFile()
 {
     prompts.chooseFileToOpen ({ "Select RIN File(s)", {}, "*.rin" },
-                              [safe = juce::Component::SafePointer<SplitSheetGenerator> (this)] (const juce::File& chosen)
-    {
-        if (safe == nullptr || chosen == juce::File())
-            return;
+                              [safe = juce::Component::SafePointer<SplitSheetGenerator> (this)] (const juce::File& chosen) {
+                                  if (safe == nullptr || chosen == juce::File())
+                                      return;
 
-        const auto path = chosen.getFullPathName();
-        const auto name = chosen.getFileName();
-        const auto extension = name.containsChar ('.') ? name.fromLastOccurrenceOf (".", true, false) : juce::String();
+                                  const auto path = chosen.getFullPathName();
+                                  const auto name = chosen.getFileName();
+                                  const auto extension = name.containsChar ('.') ? name.fromLastOccurrenceOf (".", true, false) : juce::String();
 
-        if (chosen.existsAsFile() && extension == ".rin")
-            safe->loadRecording (path);
-    });
+                                  if (chosen.existsAsFile() && extension == ".rin")
+                                      safe->loadRecording (path);
+                              });
 }
 
 void SplitSheetGenerator::loadRecording (const juce::String& path)
@@ -109,8 +107,7 @@ void SplitSheetGenerator::loadRecording (const juce::String& path)
 
     auto& table = filePanel.getTable();
     auto row = std::make_unique<SplitSheetFileTableRowComponent> (path, table.nextRowShaded());
-    row->onRemove = [this, weak = juce::Component::SafePointer<SplitSheetFileTableRowComponent> (row.get())]
-    {
+    row->onRemove = [this, weak = juce::Component::SafePointer<SplitSheetFileTableRowComponent> (row.get())] {
         if (weak != nullptr)
             removeFileRow (*weak);
     };
@@ -196,8 +193,7 @@ void SplitSheetGenerator::resized()
     auto area = getLocalBounds().reduced (margin);
     area.setSize (juce::jmax (0, area.getWidth()), juce::jmax (0, area.getHeight()));
 
-    const auto take = [&area] (int height)
-    {
+    const auto take = [&area] (int height) {
         auto part = area.removeFromTop (juce::jmin (area.getHeight(), height));
         area.removeFromTop (juce::jmin (area.getHeight(), gap));
         return part;

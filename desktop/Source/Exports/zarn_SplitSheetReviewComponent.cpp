@@ -14,8 +14,7 @@ constexpr int textColumnWidth = 350;
 // A person's silhouette, drawn once.
 juce::Image avatarImage()
 {
-    static const juce::Image image = []
-    {
+    static const juce::Image image = [] {
         juce::Image picture (juce::Image::ARGB, 100, 96, true);
         juce::Graphics g (picture);
         g.setColour (juce::Colour (0xff9a9a9a));

@@ -9,8 +9,7 @@ const juce::Colour inkColour (0xff333434);
 SplitSheetSongwriterSelectionComponent::SplitSheetSongwriterSelectionComponent()
 {
     box.setTextWhenNothingSelected ("Select recording to populate");
-    box.onChange = [this]
-    {
+    box.onChange = [this] {
         if (onControllingWriterChanged != nullptr)
             onControllingWriterChanged();
     };

@@ -24,12 +24,10 @@ public:
 
 UnionReportPages UnionReportPages::placeholders()
 {
-    return { [] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-             {
-                 return std::make_unique<UnavailableUnionPage> (kind.title);
-             },
-             [] (const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-             {
+    return { [] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
+                return std::make_unique<UnavailableUnionPage> (kind.title);
+            },
+             [] (const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
                  return std::make_unique<UnavailableUnionPage> (getReportTypeById (21).title);
              } };
 }

@@ -59,11 +59,11 @@ class MainComponent::ForwardingPrompts final : public zarn::Prompts
 public:
     explicit ForwardingPrompts (MainComponent& ownerComponent) : owner (ownerComponent) {}
 
-    void chooseFileToOpen (const FileRequest& r, FileCallback f) override  { owner.prompts->chooseFileToOpen (r, std::move (f)); }
+    void chooseFileToOpen (const FileRequest& r, FileCallback f) override { owner.prompts->chooseFileToOpen (r, std::move (f)); }
     void chooseFilesToOpen (const FileRequest& r, FilesCallback f) override { owner.prompts->chooseFilesToOpen (r, std::move (f)); }
-    void chooseFileToSave (const FileRequest& r, FileCallback f) override  { owner.prompts->chooseFileToSave (r, std::move (f)); }
-    void chooseFolder (const FileRequest& r, FileCallback f) override      { owner.prompts->chooseFolder (r, std::move (f)); }
-    void ask (const zarn::AlertWindow& q, AnswerCallback f) override       { owner.prompts->ask (q, std::move (f)); }
+    void chooseFileToSave (const FileRequest& r, FileCallback f) override { owner.prompts->chooseFileToSave (r, std::move (f)); }
+    void chooseFolder (const FileRequest& r, FileCallback f) override { owner.prompts->chooseFolder (r, std::move (f)); }
+    void ask (const zarn::AlertWindow& q, AnswerCallback f) override { owner.prompts->ask (q, std::move (f)); }
     void tell (const zarn::AlertWindow& n, std::function<void()> f) override { owner.prompts->tell (n, std::move (f)); }
 
 private:
@@ -119,8 +119,7 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
 
     // Settings or profiles that couldn't be read were kept as they are; the user hears of it
     // once the window is up (and after a test has put in its prompts).
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComponent> (this)]
-    {
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComponent> (this)] {
         if (safe != nullptr)
             safe->tellLoadProblems();
     });
@@ -213,8 +212,7 @@ void MainComponent::prepareToQuitFrom (size_t index, std::function<void (bool)> 
     }
 
     screens[index].screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), index,
-                                            proceed = std::move (proceed)] (bool mayLeave) mutable
-    {
+                                            proceed = std::move (proceed)] (bool mayLeave) mutable {
         if (self != nullptr && mayLeave)
             self->prepareToQuitFrom (index + 1, std::move (proceed));
         else
@@ -247,8 +245,7 @@ bool MainComponent::showScreen (int showCommandId)
     // Until the shown screen agrees to be left, its button stays the selected one.
     navigationBar->setSelectedCommand (currentScreenCommand);
 
-    current->screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), showCommandId, shown] (bool mayLeave)
-    {
+    current->screen->prepareToLeave ([self = juce::Component::SafePointer<MainComponent> (this), showCommandId, shown] (bool mayLeave) {
         if (self == nullptr)
             return;
 
@@ -296,8 +293,7 @@ void MainComponent::setUpCloudProjects()
 
     cloudProjectsScreen->onOpenRinFile = [this] (const juce::File& file) { openRinFile (file); };
 
-    const auto showDot = [this] (bool shown)
-    {
+    const auto showDot = [this] (bool shown) {
         if (auto* button = navigationBar->getButtonForCommand (CommandIds::showCloudProjects))
         {
             button->setNotificationShown (shown);
@@ -315,8 +311,7 @@ void MainComponent::setUpGenerateCodes()
     screens.push_back ({ CommandIds::showGenerateCodes, "Generate Codes", generateCodesScreen.get(), generateCodesScreen.get() });
 
     // The editor's copy of a file that just got codes takes them too, so its next save keeps them.
-    generateCodesScreen->getGenerator().onCodesWritten = [this] (const juce::String& path, const CodesToWrite& codes)
-    {
+    generateCodesScreen->getGenerator().onCodesWritten = [this] (const juce::String& path, const CodesToWrite& codes) {
         giveCodesToOpenDocument (editorScreen->getState(), path, codes);
     };
 }
@@ -326,8 +321,7 @@ void MainComponent::setUpExports()
     exportsScreen = std::make_unique<ReportGeneratorWizard> (*promptsForScreens);
     screens.push_back ({ CommandIds::showExports, "Exports", exportsScreen.get(), exportsScreen.get() });
 
-    exportsScreen->onTitleChanged = [this] (const juce::String& title)
-    {
+    exportsScreen->onTitleChanged = [this] (const juce::String& title) {
         if (currentScreen == exportsScreen.get())
             header->setTitle (title, "Beta");
     };

@@ -26,10 +26,7 @@ class MainWindow;
     screen-switching, sign-out and profile-picture commands, dims itself while an alert is open
     and runs the polling thread of the signed-in session.
 */
-class MainComponent final : public juce::Component,
-                            public zarn::AlertWindow::OverlayTarget,
-                            public LoginContainer::Listener,
-                            public juce::ApplicationCommandTarget
+class MainComponent final : public juce::Component, public zarn::AlertWindow::OverlayTarget, public LoginContainer::Listener, public juce::ApplicationCommandTarget
 {
 public:
     MainComponent (MainWindow& window, juce::ApplicationCommandManager& commandManager);

@@ -40,8 +40,7 @@ TEST_F (ExportsTest, TheCompletenessCheckNamesEveryMissingFieldAndOneAlbumOnly)
         if (c.multipleAlbums)
             EXPECT_TRUE (check.alertMessage().startsWith ("Multiple album/EP names were found in the selected RIN files.")) << check.alertMessage();
         else if (! c.problems.isEmpty())
-            EXPECT_EQ (check.alertMessage(), "The following files contain incomplete information:\n\n" + c.problems.joinIntoString ("\n")
-                                                 + "\n\nThe missing information must be added before generating a report.");
+            EXPECT_EQ (check.alertMessage(), "The following files contain incomplete information:\n\n" + c.problems.joinIntoString ("\n") + "\n\nThe missing information must be added before generating a report.");
     }
 
     // A file that can't be read counts as missing its artist and its title.
@@ -88,8 +87,8 @@ TEST_F (ExportsTest, TheFilePageEmptiesItsTableAndDisablesGenerateWhenAChoiceFai
 TEST_F (ExportsTest, TheAdminPromptAcceptsOnlyAddressesOfTheRightShape)
 {
     auto& prompt = wizard->getAdminPrompt();
-    prompt.nameEditor.setText ("A", true);
-    prompt.labelEditor.setText ("L", true);
+    type (prompt.nameEditor, "A");
+    type (prompt.labelEditor, "L");
 
     const struct
     {
@@ -107,15 +106,15 @@ TEST_F (ExportsTest, TheAdminPromptAcceptsOnlyAddressesOfTheRightShape)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.email);
-        prompt.emailEditor.setText (c.email, true);
+        type (prompt.emailEditor, c.email);
         EXPECT_EQ (prompt.getNextButton().isEnabled(), c.next);
         prompt.updateEmailOutline();
         EXPECT_EQ (prompt.emailEditor.findColour (juce::TextEditor::outlineColourId),
                    juce::Colour (c.redOutline ? 0xffff0000 : 0xff333434));
     }
 
-    prompt.emailEditor.setText ("a@b.co", true);
-    prompt.nameEditor.setText ({}, true);
+    type (prompt.emailEditor, "a@b.co");
+    type (prompt.nameEditor, {});
     EXPECT_FALSE (prompt.getNextButton().isEnabled());
 
     // Return does nothing while NEXT is disabled.
@@ -123,7 +122,7 @@ TEST_F (ExportsTest, TheAdminPromptAcceptsOnlyAddressesOfTheRightShape)
     prompt.getNextButton().onClick = [&clicks] { ++clicks; };
     prompt.labelEditor.onReturnKey();
     EXPECT_EQ (clicks, 0);
-    prompt.nameEditor.setText ("A", true);
+    type (prompt.nameEditor, "A");
     prompt.labelEditor.onReturnKey();
     zarn::test::pumpMessages (20);
     EXPECT_EQ (clicks, 1);
@@ -225,8 +224,7 @@ TEST_F (ExportsTest, ASecondRecordingOrARemovedRowResetsTheSplitSheetTableReview
     auto& box = page->getWriterPanel()->getComboBox();
     EXPECT_EQ (box.getTextWhenNothingSelected(), "Select recording to populate");
 
-    const auto first = writeRin ("first.rin", {}, { { "Ann", "Songwriter", "ann@example.com", { { "Pub One", "50" }, { "Pub Two", "" } } },
-                                                    { "Ann", "Composer", "", {} } });
+    const auto first = writeRin ("first.rin", {}, { { "Ann", "Songwriter", "ann@example.com", { { "Pub One", "50" }, { "Pub Two", "" } } }, { "Ann", "Composer", "", {} } });
     const auto second = writeRin ("second.rin", {}, { { "Cy", "Lyricist", "cy@example.com", { { "Pub Three", "100" } } } });
 
     prompts.queueFile (first);

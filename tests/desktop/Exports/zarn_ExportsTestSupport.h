@@ -7,6 +7,14 @@
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
 
+#include <map>
+
+/** The last text of a list; empty when there is none. */
+inline juce::String last (const juce::StringArray& texts)
+{
+    return texts.isEmpty() ? juce::String() : texts[texts.size() - 1];
+}
+
 /** What a test recording holds. */
 struct ExportTrack
 {
@@ -28,6 +36,7 @@ protected:
     void SetUp() override
     {
         ReportThreadTest::SetUp();
+        window.setLookAndFeel (&theme); // the program's look, as the main window sets it
         window.setSize (1400, 1100);
         window.addToDesktop (0);
         window.setVisible (true);
@@ -40,6 +49,7 @@ protected:
         zarn::test::pumpMessages (30);
         wizard.reset();
         window.removeFromDesktop();
+        window.setLookAndFeel (nullptr);
         zarn::SignedInUser::setUser ({});
         ReportThreadTest::TearDown();
     }
@@ -81,15 +91,34 @@ protected:
         rin.recording.albumRef.track_number = t.track;
         rin.recording.albumRef.album.album_title = t.album;
 
+        // Publishers are parties of the document that the writers' references point at.
+        std::map<juce::String, juce::String> publisherIndexes;
+        int nextIndex = 1;
+
+        for (const auto& w : writers)
+            for (const auto& publisher : w.publishers)
+                if (publisherIndexes.count (publisher.first) == 0)
+                    publisherIndexes[publisher.first] = juce::String (100 + (int) publisherIndexes.size());
+
+        for (const auto& [publisherName, index] : publisherIndexes)
+        {
+            zarn::Participant company;
+            company.name = publisherName;
+            company.order_index = index;
+            company.roleList.add (zarn::Role ("Organization", "Publishing Company"));
+            rin.addParticipant (company);
+        }
+
         for (const auto& w : writers)
         {
             zarn::Participant person;
             person.name = w.name;
             person.email = w.email;
-            person.roleList.add (zarn::Role ("Writer", w.detail));
+            person.order_index = juce::String (nextIndex++);
+            person.roleList.add (zarn::Role ("Contributor", w.detail));
 
             for (const auto& [publisher, split] : w.publishers)
-                person.publisherRefList.add (zarn::PublisherRef ("", publisher, split));
+                person.publisherRefList.add (zarn::PublisherRef (publisherIndexes[publisher], publisher, split));
 
             rin.addParticipant (person);
         }
@@ -112,9 +141,24 @@ protected:
         return zarn::test::pumpMessagesUntil ([&] { return prompts.notices.contains (title); }, timeout);
     }
 
+    /** Waits for one more question of this title than were asked before. */
     bool waitForQuestion (const juce::String& title, int timeout = 15000)
     {
-        return zarn::test::pumpMessagesUntil ([&] { return prompts.questions.contains (title); }, timeout);
+        const auto asked = [&] { return (int) std::count (prompts.questions.begin(), prompts.questions.end(), title); };
+        const auto seen = questionsSeen[title];
+
+        if (! zarn::test::pumpMessagesUntil ([&] { return asked() > seen; }, timeout))
+            return false;
+
+        questionsSeen[title] = seen + 1;
+        return true;
+    }
+
+    /** Types into an editor as a user would: the change reaches the editor's listeners. */
+    static void type (juce::TextEditor& editor, const juce::String& text)
+    {
+        editor.setText (text, true);
+        zarn::test::pumpMessages (20);
     }
 
     /** Writes a PNG of the window into build/exports-screenshots. */
@@ -122,7 +166,9 @@ protected:
     {
         zarn::test::pumpMessages (80);
         const auto shots = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                               .getParentDirectory().getParentDirectory().getChildFile ("exports-screenshots");
+                               .getParentDirectory()
+                               .getParentDirectory()
+                               .getChildFile ("exports-screenshots");
         shots.createDirectory();
         const auto file = shots.getChildFile (name + ".png");
         file.deleteFile();
@@ -131,10 +177,12 @@ protected:
     }
 
     zarn::test::ScriptedPrompts prompts;
+    zarn::LightTheme theme;
     juce::Component window;
     std::unique_ptr<ReportGeneratorWizard> wizard;
     juce::StringArray titles;
     juce::Array<juce::File> openedFolders;
+    std::map<juce::String, int> questionsSeen;
 };
 
 /** A union page standing in for the real ones: it hands over the form the test sets and

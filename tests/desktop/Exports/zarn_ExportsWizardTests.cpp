@@ -18,13 +18,13 @@ juce::var sentJson (const zarn::test::StandInRequest& request)
 TEST_F (ExportsTest, AFileBasedReportWalksFromTheTypePageToTheWrittenFile)
 {
     EXPECT_EQ (wizard->getCurrentPage(), &wizard->getTypePage());
-    EXPECT_EQ (titles.getLast(), "Exports");
+    EXPECT_EQ (last (titles), "Exports");
     EXPECT_EQ (wizard->getContentHeight(), 1355);
     screenshot ("1-type-page");
 
     chooseKind (5);
     EXPECT_EQ (wizard->getCurrentPage(), &wizard->getFilePage());
-    EXPECT_EQ (titles.getLast(), "CD Insert (Short)");
+    EXPECT_EQ (last (titles), "CD Insert (Short)");
 
     auto& page = wizard->getFilePage();
     const auto reports = reportsFolder();
@@ -67,9 +67,9 @@ TEST_F (ExportsTest, ALabelReportLooksUpTheAdministratorAndSendsItsId)
     chooseKind (8);
     ASSERT_EQ (wizard->getCurrentPage(), &wizard->getAdminPrompt());
     auto& prompt = wizard->getAdminPrompt();
-    prompt.nameEditor.setText ("Ada", true);
-    prompt.emailEditor.setText ("ada@label.example", true);
-    prompt.labelEditor.setText ("Big Label", true);
+    type (prompt.nameEditor, "Ada");
+    type (prompt.emailEditor, "ada@label.example");
+    type (prompt.labelEditor, "Big Label");
     ASSERT_TRUE (prompt.getNextButton().isEnabled());
     screenshot ("3-admin-prompt");
 
@@ -114,9 +114,9 @@ TEST_F (ExportsTest, AnAdministratorNotFoundIsInvitedAndTheReportCanStillBeMade)
         chooseKind (9);
 
         auto& prompt = wizard->getAdminPrompt();
-        prompt.nameEditor.setText ("Ada", true);
-        prompt.emailEditor.setText ("ada@label.example", true);
-        prompt.labelEditor.setText ("Big Label", true);
+        type (prompt.nameEditor, "Ada");
+        type (prompt.emailEditor, "ada@label.example");
+        type (prompt.labelEditor, "Big Label");
         click (prompt.getNextButton());
 
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return wizard->getCurrentPage() == &wizard->getAdminNotFoundPrompt(); }, 15000));
@@ -180,7 +180,7 @@ TEST_F (ExportsTest, ShowingTheScreenAgainStartsOverAndKeepsFilesAdministratorAn
     EXPECT_EQ (request.files, juce::Array<juce::File> { a });
     EXPECT_EQ (request.admin.id, "7");
     EXPECT_EQ (wizard->getReportFolder(), reports);
-    EXPECT_EQ (titles.getLast(), "Exports");
+    EXPECT_EQ (last (titles), "Exports");
 }
 
 TEST_F (ExportsTest, TheTypePageOffersTwentyFourKindsInOneRadioGroupAndReturnClicksNext)
@@ -218,14 +218,12 @@ TEST_F (ExportsTest, AUnionFormGoesToTheChosenFolderAndItsPageRemembersTheNumber
     StandInUnionPage* afm = nullptr;
     StandInUnionPage* sag = nullptr;
     int sagPagesMade = 0;
-    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-                  {
-                      auto page = std::make_unique<StandInUnionPage> (kind.title);
-                      afm = page.get();
-                      return page;
-                  },
-                  [&] (const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-                  {
+    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
+                     auto page = std::make_unique<StandInUnionPage> (kind.title);
+                     afm = page.get();
+                     return page;
+                 },
+                  [&] (const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
                       ++sagPagesMade;
                       auto page = std::make_unique<StandInUnionPage> ("SAG");
                       sag = page.get();
@@ -265,8 +263,8 @@ TEST_F (ExportsTest, AUnionFormGoesToTheChosenFolderAndItsPageRemembersTheNumber
         const auto before = prompts.notices.size();
         afm->onGenerate();
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return prompts.notices.size() > before; }, 15000));
-        EXPECT_EQ (prompts.notices.getLast(), "Could not generate report");
-        EXPECT_EQ (prompts.noticeMessages.getLast(), "Refused");
+        EXPECT_EQ (last (prompts.notices), "Could not generate report");
+        EXPECT_EQ (last (prompts.noticeMessages), "Refused");
         EXPECT_EQ (afm->remembered, remembered);
         zarn::test::dismissAllAlerts();
     }
@@ -303,12 +301,11 @@ TEST_F (ExportsTest, AUnionFormGoesToTheChosenFolderAndItsPageRemembersTheNumber
 TEST_F (ExportsTest, AUnionPageTellsTheFilePageOnlyOfLoadedFilesAndAHiddenFilePageRaisesNoAlert)
 {
     StandInUnionPage* afm = nullptr;
-    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-                  {
-                      auto page = std::make_unique<StandInUnionPage> (kind.title);
-                      afm = page.get();
-                      return page;
-                  },
+    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
+                     auto page = std::make_unique<StandInUnionPage> (kind.title);
+                     afm = page.get();
+                     return page;
+                 },
                   UnionReportPages::placeholders().makeSagPage });
 
     wizard->getRequest().files = { writeRin ("kept.rin", {}) };
@@ -399,8 +396,7 @@ TEST_F (ExportsTest, ASplitSheetRequestNamesTheRequesterAndTheControllingWriter)
     ASSERT_NE (page, nullptr);
     EXPECT_EQ (wizard->getCurrentPage(), page);
 
-    const auto rin = writeRin ("split.rin", {}, { { "Ann Writer", "Songwriter", "ann@example.com", { { "Pub One", "50" } } },
-                                                  { "Bo Lyric", "Lyricist", "", { { "Pub Two", "" } } } });
+    const auto rin = writeRin ("split.rin", {}, { { "Ann Writer", "Songwriter", "ann@example.com", { { "Pub One", "50" } } }, { "Bo Lyric", "Lyricist", "", { { "Pub Two", "" } } } });
     prompts.queueFile (rin);
     click (page->getFilePanel().getSelectButton());
     EXPECT_FALSE (page->getGenerateButton().isEnabled());
@@ -423,7 +419,7 @@ TEST_F (ExportsTest, ASplitSheetRequestNamesTheRequesterAndTheControllingWriter)
     service.reply ("POST", "/split-sheets/split-sheet-agreement-generator", zarn::test::StandInReply::json (422, R"({"message": "No writers"})"));
     click (page->getGenerateButton());
     ASSERT_TRUE (waitForNotice ("Could not generate report"));
-    EXPECT_EQ (prompts.noticeMessages.getLast(), "No writers");
+    EXPECT_EQ (last (prompts.noticeMessages), "No writers");
 }
 
 //==============================================================================
@@ -464,12 +460,11 @@ TEST_F (ExportsTest, FoldersThatCantBeWrittenAreRefusedBeforeAnyRequest)
 
     // The union forms' folder chooser refuses the same way.
     StandInUnionPage* afm = nullptr;
-    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage>
-                  {
-                      auto made = std::make_unique<StandInUnionPage> (kind.title);
-                      afm = made.get();
-                      return made;
-                  },
+    makeWizard ({ [&] (const ReportType& kind, const juce::Array<juce::File>&) -> std::unique_ptr<UnionReportPage> {
+                     auto made = std::make_unique<StandInUnionPage> (kind.title);
+                     afm = made.get();
+                     return made;
+                 },
                   UnionReportPages::placeholders().makeSagPage });
     chooseKind (18);
     prompts.notices.clear();
@@ -543,5 +538,5 @@ TEST_F (ExportsTest, FailuresNameTheConnectionTheServiceMessageOrTheDefaultText)
     service.reply ("POST", reportPath, zarn::test::StandInReply::json (200, "{}"));
     click (wizard->getFilePage().getGenerateButton());
     ASSERT_TRUE (waitForNotice ("Could not generate report"));
-    EXPECT_TRUE (prompts.noticeMessages.getLast().startsWith ("An unidentified error occurred.")) << prompts.noticeMessages.getLast();
+    EXPECT_TRUE (last (prompts.noticeMessages).startsWith ("An unidentified error occurred.")) << last (prompts.noticeMessages);
 }
