@@ -1,6 +1,9 @@
 // Opening a document of 20, 200 and 1,000 participants on the participants page: the time until
-// the page shows every participant laid out, and the longest single dispatch of the message loop
-// while the expanded editors are built in the background. Run under Xvfb.
+// the page shows every participant laid out and its visible part drawn, beside the time to read
+// the same file; the longest single dispatch of the message loop and the longest gap between two
+// callbacks of a 5 ms timer while the expanded editors are built in the background; the frames
+// of scrolling the page from top to bottom and of filtering it by a role; the heap the open page
+// holds per participant. Run under Xvfb.
 
 #include "Editor/zarn_EditorContainer.h"
 
@@ -11,6 +14,7 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace juce
 {
@@ -26,7 +30,6 @@ double millisecondsSince (Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
 }
-
 
 /** A RIN file of n participants, each with two roles and a publisher reference. */
 juce::File writeDocument (const juce::File& folder, int n)
@@ -82,48 +85,215 @@ void pump (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+/** The time to read the file alone, the reference of the page's figures. */
+double rinLoadMilliseconds (const juce::File& file)
+{
+    const auto start = Clock::now();
+    const auto loaded = zarn::loadRinFile (file);
+    const auto took = millisecondsSince (start);
+    return loaded.loaded ? took : 0.0;
+}
+
+/** Draws what the editor screen shows, as a paint of its window would. */
+void drawScreen (juce::Component& screen)
+{
+    const auto image = screen.createComponentSnapshot (screen.getLocalBounds());
+    benchmark::DoNotOptimize (image.getWidth());
+}
+
+/** The longest gap between two callbacks of a fast timer: the longest the message loop left
+    input waiting. */
+struct GapProbe : private juce::Timer
+{
+    GapProbe() { startTimer (5); }
+    ~GapProbe() override { stopTimer(); }
+
+    double longestGap = 0;
+
+private:
+    void timerCallback() override
+    {
+        const auto now = Clock::now();
+
+        if (called)
+            longestGap = juce::jmax (longestGap, std::chrono::duration<double, std::milli> (now - last).count());
+
+        called = true;
+        last = now;
+    }
+
+    Clock::time_point last;
+    bool called = false;
+};
+
+/** Runs the message loop until every editor of the page has its expanded view built; returns
+    the longest single dispatch after the first second (the wait for the pass to start). */
+double runBackgroundPass (ParticipantEditorContainer& page, double& total)
+{
+    const auto n = page.getNumEditors();
+    const auto start = Clock::now();
+    double longest = 0;
+
+    while (n > 0 && ! page.getEditor (n - 1).hasExpandedEditor() && millisecondsSince (start) < 120000)
+    {
+        const auto round = Clock::now();
+        juce::dispatchNextMessageOnSystemQueue (true);
+        const auto took = millisecondsSince (round);
+
+        if (millisecondsSince (start) > 900)
+            longest = juce::jmax (longest, took);
+    }
+
+    total = millisecondsSince (start);
+    return longest;
+}
+
 void openParticipantsPage (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
     Setting setting (n);
-    double longestDispatch = 0, prebuildTotal = 0;
+    double longestDispatch = 0, longestGap = 0, prebuildTotal = 0, rinLoad = 0, open = 0, worstRatio = 0;
 
     for (auto _ : state)
     {
         auto editor = setting.makeEditor();
         pump (20);
 
+        const auto load = rinLoadMilliseconds (setting.file);
         const auto start = Clock::now();
         editor->openRinFile (setting.file.getFullPathName(), true, false);
         auto& page = editor->getContent().getParticipantEditor();
         editor->getContent().resized();
+        drawScreen (*editor);
+        const auto took = millisecondsSince (start);
 
         if (page.getNumEditors() != n || page.getEditor (n - 1).getHeight() == 0)
             state.SkipWithError ("the page did not show every participant");
 
-        state.SetIterationTime (millisecondsSince (start) / 1000.0);
+        state.SetIterationTime (took / 1000.0);
+        rinLoad += load;
+        open += took;
+        worstRatio = juce::jmax (worstRatio, took / juce::jmax (0.001, load));
 
-        // The background pass: time every round of the message loop until all are built.
-        const auto prebuildStart = Clock::now();
-
-        while (! page.getEditor (n - 1).hasExpandedEditor() && millisecondsSince (prebuildStart) < 120000)
-        {
-            const auto round = Clock::now();
-            juce::dispatchNextMessageOnSystemQueue (true);
-            const auto took = millisecondsSince (round);
-
-            // The first second is the wait for the pass to start.
-            if (millisecondsSince (prebuildStart) > 900)
-                longestDispatch = juce::jmax (longestDispatch, took);
-        }
-
-        prebuildTotal = millisecondsSince (prebuildStart);
+        // The background pass: every round of the message loop, and a timer's gaps throughout.
+        GapProbe probe;
+        longestDispatch = juce::jmax (longestDispatch, runBackgroundPass (page, prebuildTotal));
+        longestGap = juce::jmax (longestGap, probe.longestGap);
         editor.reset();
         pump (20);
     }
 
+    const auto runs = (double) state.iterations();
+    state.counters["rin_load_ms"] = rinLoad / runs;
+    state.counters["open_to_load"] = open / juce::jmax (0.001, rinLoad);
+    state.counters["worst_open_to_load"] = worstRatio;
     state.counters["longest_dispatch_ms"] = longestDispatch;
+    state.counters["longest_timer_gap_ms"] = longestGap;
     state.counters["prebuild_total_ms"] = prebuildTotal;
+}
+
+/** An open page of n participants with every expanded view built, on screen at the top. */
+struct OpenPage
+{
+    explicit OpenPage (Setting& setting) : editor (setting.makeEditor())
+    {
+        pump (20);
+        editor->openRinFile (setting.file.getFullPathName(), true, false);
+        editor->getContent().resized();
+        double total = 0;
+        runBackgroundPass (page(), total);
+    }
+
+    ParticipantEditorContainer& page() { return editor->getContent().getParticipantEditor(); }
+
+    std::unique_ptr<EditorContainer> editor;
+};
+
+/** Scrolling from top to bottom by 200 pixels a frame, each frame drawn: the longest frame is
+    the figure. */
+void scrollParticipantsPage (benchmark::State& state)
+{
+    Setting setting ((int) state.range (0));
+    OpenPage open (setting);
+    auto* viewport = zarn::findEnclosingViewport (&open.page());
+    double longest = 0, frames = 0;
+
+    for (auto _ : state)
+    {
+        double total = 0;
+        viewport->setViewPosition (0, 0);
+
+        for (int y = 0; y <= open.page().getHeight(); y += 200)
+        {
+            const auto start = Clock::now();
+            viewport->setViewPosition (0, y);
+            drawScreen (*open.editor);
+            const auto took = millisecondsSince (start);
+            longest = juce::jmax (longest, took);
+            total += took;
+            ++frames;
+        }
+
+        state.SetIterationTime (total / 1000.0);
+    }
+
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames"] = frames / (double) state.iterations();
+}
+
+/** Choosing each role filter and then "View All", each change laid out and drawn: the longest
+    change is the figure. */
+void filterParticipantsPage (benchmark::State& state)
+{
+    Setting setting ((int) state.range (0));
+    OpenPage open (setting);
+    auto& editorRin = open.editor->getState().editorRin;
+    double longest = 0;
+
+    for (auto _ : state)
+    {
+        double total = 0;
+
+        for (const auto* filter : { "Engineer", "Performer", "Writer + Publisher", "Studio", "" })
+        {
+            const auto start = Clock::now();
+            editorRin.participantRoleFilter = juce::String (filter);
+            drawScreen (*open.editor);
+            const auto took = millisecondsSince (start);
+            longest = juce::jmax (longest, took);
+            total += took;
+        }
+
+        state.SetIterationTime (total / 1000.0);
+    }
+
+    state.counters["longest_change_ms"] = longest;
+}
+
+/** The heap the open page holds, everything built, per participant: flat across sizes when it
+    grows linearly. */
+void participantsPageMemory (benchmark::State& state)
+{
+    const auto n = (int) state.range (0);
+    Setting setting (n);
+    double perParticipant = 0;
+
+    for (auto _ : state)
+    {
+        auto editor = setting.makeEditor();
+        pump (20);
+        const auto before = mallinfo2().uordblks;
+        editor->openRinFile (setting.file.getFullPathName(), true, false);
+        editor->getContent().resized();
+        double total = 0;
+        runBackgroundPass (editor->getContent().getParticipantEditor(), total);
+        const auto after = mallinfo2().uordblks;
+        perParticipant = ((double) after - (double) before) / n;
+        editor.reset();
+        pump (20);
+    }
+
+    state.counters["bytes_per_participant"] = perParticipant;
 }
 
 /** What one message of the background pass does, timed editor by editor: the longest is the
@@ -163,6 +333,9 @@ int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
 
 BENCHMARK (buildExpandedEditors)->Arg (200)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (2);
 BENCHMARK (openParticipantsPage)->Arg (20)->Arg (200)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
+BENCHMARK (scrollParticipantsPage)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (2);
+BENCHMARK (filterParticipantsPage)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (2);
+BENCHMARK (participantsPageMemory)->Arg (200)->Arg (1000)->Unit (benchmark::kMillisecond)->Iterations (1);
 
 int main (int argc, char** argv)
 {

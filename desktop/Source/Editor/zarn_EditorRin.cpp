@@ -138,4 +138,7 @@ void EditorRin::loadRin (zarn::Rin document)
     }
 
     tree.addListener (this);
+
+    if (document.tree != rin.tree)
+        loadListeners.call ([] (LoadListener& listener) { listener.rinLoaded(); });
 }

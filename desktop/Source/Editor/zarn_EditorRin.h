@@ -32,6 +32,18 @@ public:
         user's edits of the lists leave what is being loaded as it is. */
     bool isLoading() const noexcept { return loading; }
 
+    /** Told once loadRin has moved another document in, so that views that only took note of
+        each change while it loaded lay themselves out once. */
+    class LoadListener
+    {
+    public:
+        virtual ~LoadListener() = default;
+        virtual void rinLoaded() = 0;
+    };
+
+    void addLoadListener (LoadListener* listener) { loadListeners.add (listener); }
+    void removeLoadListener (LoadListener* listener) { loadListeners.remove (listener); }
+
     /** A new EDITOR_RIN tree with its default properties and a default document. */
     static juce::ValueTree createDefaultTree();
 
@@ -48,6 +60,7 @@ private:
 
     juce::UndoManager* undoManager = nullptr;
     bool loading = false;
+    juce::ListenerList<LoadListener> loadListeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (EditorRin)
     JUCE_DECLARE_NON_COPYABLE (EditorRin)

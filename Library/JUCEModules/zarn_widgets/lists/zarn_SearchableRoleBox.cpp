@@ -7,14 +7,12 @@ SearchableRoleBox::SearchableRoleBox (const Role& roleToEdit)
     items = buildRoleItems();
     showCurrentRole();
 
-    onItemSelected = [this] (const SearchableRole& chosen)
-    {
+    onItemSelected = [this] (const SearchableRole& chosen) {
         role.category = chosen.role.category;
         role.detail = chosen.role.displayName;
     };
 
-    onTextCleared = [this]
-    {
+    onTextCleared = [this] {
         role.category = juce::String();
         role.detail = juce::String();
     };
@@ -22,13 +20,18 @@ SearchableRoleBox::SearchableRoleBox (const Role& roleToEdit)
 
 juce::Array<SearchableRole> SearchableRoleBox::buildRoleItems()
 {
-    juce::Array<SearchableRole> roles;
+    // The vocabulary is fixed: built once, every box shares the strings.
+    static const auto all = [] {
+        juce::Array<SearchableRole> roles;
 
-    for (auto& category : DdexValues::getCategories())
-        for (auto& value : DdexValues::getValuesForCategory (category))
-            roles.add (SearchableRole (value));
+        for (auto& category : DdexValues::getCategories())
+            for (auto& value : DdexValues::getValuesForCategory (category))
+                roles.add (SearchableRole (value));
 
-    return roles;
+        return roles;
+    }();
+
+    return all;
 }
 
 void SearchableRoleBox::showCurrentRole()

@@ -1,6 +1,8 @@
 namespace zarn
 {
-std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText)
+namespace
+{
+std::unique_ptr<juce::Drawable> parseSvg (const juce::String& svgText)
 {
     auto xml = juce::parseXML (svgText);
 
@@ -8,6 +10,39 @@ std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgTe
         return nullptr;
 
     return juce::Drawable::createFromSVG (*xml);
+}
+
+/** The drawings parsed so far, by their text: a page of a thousand rows parses its few icons
+    once and copies them. Bounded, so that no stream of distinct texts makes it grow. */
+struct ParsedSvgCache
+{
+    static constexpr size_t maxEntries = 256;
+
+    std::unique_ptr<juce::Drawable> get (const juce::String& svgText)
+    {
+        const std::scoped_lock lock (mutex);
+        const auto found = parsed.find (svgText);
+
+        if (found != parsed.end())
+            return found->second != nullptr ? found->second->createCopy() : nullptr;
+
+        auto drawable = parseSvg (svgText);
+
+        if (parsed.size() < maxEntries)
+            parsed.emplace (svgText, drawable != nullptr ? drawable->createCopy() : nullptr);
+
+        return drawable;
+    }
+
+    std::mutex mutex;
+    std::map<juce::String, std::unique_ptr<juce::Drawable>> parsed;
+};
+} // namespace
+
+std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText)
+{
+    static ParsedSvgCache cache;
+    return cache.get (svgText);
 }
 
 int getTextWidth (juce::Label& label)

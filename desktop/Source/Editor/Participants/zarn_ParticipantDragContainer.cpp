@@ -43,9 +43,10 @@ int ParticipantDragContainer::getDropLineY (juce::Point<int> position)
 
 ParticipantEditor* ParticipantDragContainer::findEditor (const juce::ValueTree& participantTree) const
 {
-    for (auto* editor : editors)
-        if (editor->getParticipant().tree == participantTree)
-            return editor;
+    // From the end: a list is cleared from its last child.
+    for (int i = editors.size(); --i >= 0;)
+        if (editors.getUnchecked (i)->getParticipant().tree == participantTree)
+            return editors.getUnchecked (i);
 
     return nullptr;
 }

@@ -35,6 +35,7 @@ ParticipantEditorContainer::ParticipantEditorContainer (EditorSessionState& stat
     };
 
     editorState.editorRin.tree.addListener (this);
+    editorState.editorRin.addLoadListener (this);
 
     for (const auto& participant : participantListTree())
         addParticipantEditor (participant, true);
@@ -43,6 +44,7 @@ ParticipantEditorContainer::ParticipantEditorContainer (EditorSessionState& stat
 ParticipantEditorContainer::~ParticipantEditorContainer()
 {
     editorState.editorRin.tree.removeListener (this);
+    editorState.editorRin.removeLoadListener (this);
     cancelPendingUpdate();
     stopTimer();
     retiredComponents.clear();
@@ -317,12 +319,18 @@ void ParticipantEditorContainer::valueTreeChildAdded (juce::ValueTree& parent, j
     renumberUnlessLoading();
     addParticipantEditor (child, ! wizardTakesIt);
 
+    if (wizardTakesIt)
+        closeWizard();
+
+    if (editorState.editorRin.isLoading())
+    {
+        layoutAfterLoading = true;
+        return;
+    }
+
     // Appended at the end of an unsorted list, the new editor is in place already.
     if (sortDirection != 0 || parent.indexOf (child) != parent.getNumChildren() - 1)
         arrangeEditors();
-
-    if (wizardTakesIt)
-        closeWizard();
 
     relayout();
 }
@@ -338,6 +346,18 @@ void ParticipantEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent,
     if (auto* editor = findEditor (child))
         retire (editors.removeAndReturn (editors.indexOf (editor)));
 
+    if (editorState.editorRin.isLoading())
+        layoutAfterLoading = true;
+    else
+        relayout();
+}
+
+void ParticipantEditorContainer::rinLoaded()
+{
+    if (! std::exchange (layoutAfterLoading, false))
+        return;
+
+    arrangeEditors();
     relayout();
 }
 

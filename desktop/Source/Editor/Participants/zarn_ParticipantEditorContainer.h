@@ -14,7 +14,7 @@
     list's children change, and the header, the search field and the page talk only through the
     EDITOR_RIN tree's filter and search properties.
 */
-class ParticipantEditorContainer : public ParticipantDragContainer, public ExpandedParticipantEditor::Listener, private juce::ValueTree::Listener, private juce::AsyncUpdater, private juce::Timer
+class ParticipantEditorContainer : public ParticipantDragContainer, public ExpandedParticipantEditor::Listener, private juce::ValueTree::Listener, private EditorRin::LoadListener, private juce::AsyncUpdater, private juce::Timer
 {
 public:
     /** The bar above the page: "Add Participant", "Import Participants", "Expand All",
@@ -97,6 +97,7 @@ private:
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
     void valueTreeChildOrderChanged (juce::ValueTree& parent, int oldIndex, int newIndex) override;
+    void rinLoaded() override;
     void handleAsyncUpdate() override;
     void timerCallback() override;
 
@@ -116,6 +117,8 @@ private:
     bool prebuildPending = false;
     std::deque<juce::Component::SafePointer<ParticipantEditor>> prebuildQueue;
     int sortDirection = 0;
+    // While a document loads, its editors come and go one by one: they are laid out once at the end.
+    bool layoutAfterLoading = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantEditorContainer)
 };
