@@ -131,6 +131,31 @@ TEST_F (ParticipantsPage, EditorsFollowTheListAndTheContentHeightCountsEveryEdit
     EXPECT_EQ (bare.publisherRefList.size(), 0);
 }
 
+TEST_F (ParticipantsPage, ALoadedDocumentReplacesTheEditorsAndIsLaidOutAtOnce)
+{
+    addFour();
+    zarn::Rin other;
+    addParticipant (other, "1", "Eve", { { "Voice", "Vocals" } });
+    addParticipant (other, "2", "Fay", { { "Engineer", "Recording Engineer" } });
+    addParticipant (other, "3", "Gus", {});
+
+    // No resize and no message in between: the load lays the page out itself.
+    state().editorRin.loadRin (other);
+    ASSERT_EQ (shownNames(), juce::StringArray ({ "Eve", "Fay", "Gus" }));
+    expectEditorsMatchTheirTrees();
+    EXPECT_EQ (page().getEditor (0).getY(), 91);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (page().getEditor (i).getHeight(), page().getEditor (i).getContentHeight());
+
+        if (i > 0)
+            EXPECT_EQ (page().getEditor (i).getY(), page().getEditor (i - 1).getBottom() + 10);
+    }
+
+    EXPECT_GE (page().getHeight(), page().getContentHeight());
+}
+
 TEST_F (ParticipantsPage, AppendingNumbersFromTheEditorsOnThePage)
 {
     zarn::Participant first (true);
