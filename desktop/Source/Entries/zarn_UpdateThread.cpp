@@ -6,7 +6,7 @@
 #include "zarn_EntryIds.h"
 
 UpdateThread::UpdateThread (juce::Component* ownerComponent, juce::ApplicationCommandTarget* commandTarget)
-    : HttpRequestThreadWithProgressWindow ("Loading...", ownerComponent, true),
+    : HttpRequestThreadWithProgressWindow ("Loading...", ownerComponent, true, true),
       target (commandTarget)
 {
 }
@@ -23,6 +23,10 @@ int UpdateThread::performRequest()
 
     if (EntryIds::isUsable (id))
         ApiWrapper::sendJson (model + "/" + id, body, true, &status, 0);
+
+    // Cancelled: the change may or may not have reached the service; nothing is said.
+    if (threadShouldExit())
+        return status;
 
     EntryCommands::post (target, CommandIds::displayUpdateResult);
     return status;

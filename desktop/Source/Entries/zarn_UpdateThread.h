@@ -5,7 +5,8 @@
 /**
     Changes one flag of a published recording or release: PUT of a one-property JSON object to
     <model>/<id>, then posts CommandIds::displayUpdateResult to its target. An id that is empty
-    or unsafe in an address sends nothing and leaves the status 0.
+    or unsafe in an address sends nothing and leaves the status 0. Its "Loading..." window has
+    a Cancel button, which ends the request and posts nothing.
 */
 class UpdateThread : public HttpRequestThreadWithProgressWindow
 {

@@ -5,7 +5,8 @@
 
 namespace
 {
-// -1: stopping the thread waits for the request to end instead of killing it.
+// -1: stopping the thread (Cancel too) waits for the request, which then aborts within a second,
+// instead of killing it.
 constexpr int waitWithoutTimeLimit = -1;
 
 void clearProgressBarTexts (juce::Component& parent)
@@ -22,8 +23,9 @@ void clearProgressBarTexts (juce::Component& parent)
 
 HttpRequestThreadWithProgressWindow::HttpRequestThreadWithProgressWindow (const juce::String& title,
                                                                           juce::Component* ownerComponent,
-                                                                          bool shouldRunCompletion)
-    : juce::ThreadWithProgressWindow (title, true, false, waitWithoutTimeLimit, {}, ownerComponent),
+                                                                          bool shouldRunCompletion,
+                                                                          bool withCancel)
+    : juce::ThreadWithProgressWindow (title, true, withCancel, waitWithoutTimeLimit, {}, ownerComponent),
       owner (ownerComponent),
       runCompletion (shouldRunCompletion)
 {
@@ -36,11 +38,29 @@ HttpRequestThreadWithProgressWindow::HttpRequestThreadWithProgressWindow (const 
 HttpRequestThreadWithProgressWindow::~HttpRequestThreadWithProgressWindow()
 {
     stopThread (-1);
+
+    if (auto* window = getAlertWindow(); window != nullptr && applicationKeys != nullptr)
+        window->removeKeyListener (applicationKeys);
+}
+
+void HttpRequestThreadWithProgressWindow::passKeysTo (juce::ApplicationCommandManager& manager)
+{
+    auto* window = getAlertWindow();
+
+    if (window == nullptr || applicationKeys != nullptr)
+        return;
+
+    applicationKeys = manager.getKeyMappings();
+    window->addKeyListener (applicationKeys);
 }
 
 void HttpRequestThreadWithProgressWindow::run()
 {
     httpStatus = performRequest();
+
+    // Cancelled (or its owner going): the request decided nothing.
+    if (threadShouldExit())
+        return;
 
     if (httpStatus == 401)
         HttpRequestThread::handleSessionExpired (owner);

@@ -255,6 +255,43 @@ TEST_F (EntriesContainerTest, AFailedChangeSaysSoAndKeepsTheLists)
     EXPECT_EQ (page.getRecordingsList().rows.size(), 4);
 }
 
+TEST_F (EntriesContainerTest, CancelOnTheLoadingWindowOfAChangeStopsItSaysNothingAndKeysStillWork)
+{
+    zarn::test::StandInEntries::replyWithEntries (service, "17", threeOfOneAlbumAndASingle());
+    service.reply ("PUT", "/api/recordings/1", StandInReply::stall (120000));
+    fetch();
+    service.clearRequests();
+
+    // Outlives the test, which leaves it as the manager's first target when it fails.
+    static zarn::test::QuitTarget quitTarget;
+    quitTarget.quits = 0;
+    commands.registerAllCommandsForTarget (&quitTarget);
+    commands.setFirstCommandTarget (&quitTarget);
+
+    page.getRecordingsList().rows[0]->getActionsBox().setSelectedId (1, juce::sendNotificationAsync);
+    auto& thread = page.getUpdateThread();
+    auto* loading = thread.getAlertWindow();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return loading->isVisible() && loading->isCurrentlyModal()
+                                                          && service.requestCount() == 1; }, 5000));
+
+    // Ctrl+Q reaches the application while the window is up.
+    ASSERT_NE (loading->getPeer(), nullptr);
+    loading->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
+    commands.setFirstCommandTarget (nullptr);
+
+    auto* cancel = zarn::test::findChildButton (*loading, "Cancel");
+    ASSERT_NE (cancel, nullptr);
+    cancel->triggerClick();
+
+    // The transfer notices within a second; the bound here only keeps a broken build from hanging.
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
+    zarn::test::pumpMessages (300);
+    EXPECT_FALSE (loading->isVisible());
+    EXPECT_TRUE (prompts.notices.isEmpty()) << prompts.notices.joinIntoString ("\n");
+    EXPECT_EQ (service.requestCount(), 1u) << "nothing reloaded";
+}
+
 TEST_F (EntriesContainerTest, DeletesSucceedOnlyWhenTheReplySaysTwoHundred)
 {
     struct Case

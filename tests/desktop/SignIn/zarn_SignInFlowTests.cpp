@@ -27,15 +27,6 @@ const std::string signedInReply = R"({"response_code": 200, "response_message": 
 
 const juce::String loginFailedTitle ("A problem occurred during login");
 
-juce::Button* findButton (juce::Component& parent, const juce::String& text)
-{
-    for (auto* child : parent.getChildren())
-        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
-            return button;
-
-    return nullptr;
-}
-
 bool storeSession (const juce::String& id, const juce::String& token, bool persist)
 {
     LocalConfigStore config;
@@ -102,7 +93,10 @@ protected:
         form().loginButton.triggerClick();
     }
 
-    bool waitUntilSignedIn() { return zarn::test::pumpMessagesUntil ([&] { return ! login().isVisible(); }, 10000); }
+    bool waitUntilSignedIn()
+    {
+        return zarn::test::pumpMessagesUntil ([&] { return ! login().isVisible(); }, 10000);
+    }
 
     bool waitForAlert (const juce::String& title)
     {
@@ -420,8 +414,7 @@ TEST_F (SignInFlow, TheLoadingWindowOfTheStartUpCheckComesInFrontOfTheMainWindow
     openWindow();
     auto* loading = login().getAccountThread().getAlertWindow();
 
-    const auto desktopIndex = [] (juce::Component* c)
-    {
+    const auto desktopIndex = [] (juce::Component* c) {
         auto& desktop = juce::Desktop::getInstance();
 
         for (int i = 0; i < desktop.getNumComponents(); ++i)
@@ -449,7 +442,7 @@ TEST_F (SignInFlow, CancelOnTheLoadingWindowStopsTheStartUpCheckAndKeepsTheSessi
     auto* loading = thread.getAlertWindow();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return loading->isVisible() && hasRequest ("POST", "/api/account/check"); }, 5000));
 
-    auto* cancel = findButton (*loading, "Cancel");
+    auto* cancel = zarn::test::findChildButton (*loading, "Cancel");
     ASSERT_NE (cancel, nullptr);
     cancel->triggerClick();
 
@@ -469,29 +462,10 @@ TEST_F (SignInFlow, CancelOnTheLoadingWindowStopsTheStartUpCheckAndKeepsTheSessi
 
 TEST_F (SignInFlow, TheApplicationsKeysReachTheirCommandsWhileTheLoadingWindowIsUp)
 {
-    /** Stands for the application, which quits on its command. */
-    struct QuitTarget final : public juce::ApplicationCommandTarget
-    {
-        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-        void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (juce::StandardApplicationCommandIDs::quit); }
-        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override
-        {
-            info.setInfo ("Quit", {}, "Application", 0);
-            info.addDefaultKeypress ('q', juce::ModifierKeys::commandModifier);
-        }
-        bool perform (const InvocationInfo&) override
-        {
-            ++quits;
-            return true;
-        }
-
-        int quits = 0;
-    };
-
     service.reply ("POST", "/api/account/login", StandInReply::stall (120000));
     openWindow();
     // Outlives the test, which leaves it as the manager's first target when it fails.
-    static QuitTarget quitTarget;
+    static zarn::test::QuitTarget quitTarget;
     quitTarget.quits = 0;
     commandManager.registerAllCommandsForTarget (&quitTarget);
     commandManager.setFirstCommandTarget (&quitTarget);
@@ -505,7 +479,7 @@ TEST_F (SignInFlow, TheApplicationsKeysReachTheirCommandsWhileTheLoadingWindowIs
     loading->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
 
-    if (auto* cancel = findButton (*loading, "Cancel"))
+    if (auto* cancel = zarn::test::findChildButton (*loading, "Cancel"))
         cancel->triggerClick();
 
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
