@@ -3,6 +3,7 @@
 // folder, a second start hands over and ends, and Ctrl+Q quits it cleanly.
 
 #include "Application/zarn_Application.h"
+#include "Application/zarn_SingleInstanceGuard.h"
 #include "Config/zarn_LocalConfigStore.h"
 
 #include "zarn_StandInService.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 using zarn::test::StandInReply;
 
@@ -206,4 +208,53 @@ TEST_F (ProgramSmoke, LyricsTypedAndSavedWithCtrlSAreOnDiskAndTheRichFixtureSave
     EXPECT_EQ (after.recording.lyrics.get(), before.recording.lyrics.get());
     EXPECT_EQ (after.getParticipants().size(), before.getParticipants().size());
     EXPECT_EQ (shots.getNumberOfChildFiles (juce::File::findFiles, "*.png"), 6);
+}
+
+// Opening changes nothing: right after the start, with the file's pages shown, quitting asks no
+// question and leaves the file as it was.
+TEST_F (ProgramSmoke, QuittingRightAfterOpeningAnUneditedFileFromTheCommandLineAsksNothing)
+{
+    const auto rich = temp.getChildFile ("rich.rin");
+    ASSERT_TRUE (zarn::test::dataFile ("editor/rich-recording.rin").copyFileTo (rich));
+    rich.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1));
+    const auto writtenAt = rich.getLastModificationTime();
+    const auto signedIn = temp.getChildFile ("signed-in");
+    const auto errors = temp.getChildFile ("errors.txt");
+    const auto screenshot = buildFolder().getChildFile ("orvane-trellisk-opened-from-command-line.png");
+    screenshot.deleteFile();
+
+    // The script's quit fails (status 13) when a question holds the program.
+    runDriver (service, { zarn::test::dataFile ("shell/drive_open_and_quit.sh").getFullPathName(), program.getFullPathName(), screenshot.getFullPathName(), rich.getFullPathName(), signedIn.getFullPathName(), errors.getFullPathName() },
+               signedIn);
+    EXPECT_TRUE (screenshot.existsAsFile());
+    EXPECT_EQ (rich.getLastModificationTime(), writtenAt) << "nothing was written";
+    EXPECT_EQ (rich.loadFileAsString(), zarn::test::dataFile ("editor/rich-recording.rin").loadFileAsString());
+}
+
+TEST_F (ProgramSmoke, AStartThatCannotHandOverSaysSoAndOpensItsFileItself)
+{
+    // A running instance that holds the lock but turns the start's message away (it expects
+    // another user's processes).
+    zarn::SingleInstanceGuard running (zarn::SingleInstanceGuard::folderInside (zarn::DataFolder::getProgramFolder()), ::geteuid() + 1);
+    ASSERT_EQ (running.start ({}, {}), zarn::SingleInstanceGuard::Role::primary);
+
+    zarn::Rin document;
+    document.recording.artist_name = "Grace Hopper";
+    document.recording.title = "Unanswered";
+    const auto song = temp.getChildFile ("unanswered.rin");
+    ASSERT_TRUE (zarn::saveRinFile (document, song));
+    song.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1));
+    const auto signedIn = temp.getChildFile ("signed-in");
+    const auto errors = temp.getChildFile ("errors.txt");
+    const auto screenshot = buildFolder().getChildFile ("orvane-trellisk-unanswered-start.png");
+    screenshot.deleteFile();
+    const auto startedAt = juce::Time::getCurrentTime() - juce::RelativeTime::seconds (2);
+
+    // It ran, signed in and saved the file from its own editor: the file was open there.
+    runDriver (service, { zarn::test::dataFile ("shell/drive_open_and_quit.sh").getFullPathName(), program.getFullPathName(), screenshot.getFullPathName(), song.getFullPathName(), signedIn.getFullPathName(), errors.getFullPathName(), "save" },
+               signedIn);
+    EXPECT_GE (song.getLastModificationTime(), startedAt) << "the file was not shown in this start";
+    EXPECT_EQ (zarn::loadRinFile (song).rin.recording.title.get(), "Unanswered");
+    EXPECT_TRUE (errors.loadFileAsString().contains ("Another instance of the program is running but did not answer; opening here instead."))
+        << errors.loadFileAsString();
 }
