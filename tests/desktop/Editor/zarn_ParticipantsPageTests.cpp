@@ -398,6 +398,54 @@ TEST_F (ParticipantsPage, ExpandAllAndCollapseAllSetEveryEditorAndItsDragHandle)
     }
 }
 
+// JUCE sends enter and exit to the component under the pointer only, and the row is mostly
+// covered by its children.
+TEST_F (ParticipantsPage, TheDragGripShowsWhileThePointerIsOverAnyPartOfTheRow)
+{
+    ScreenshotWindow window (*editor);
+    addFour();
+    settle();
+
+    auto& cid = editorNamed ("Cid").getCollapsedEditor();
+    auto& ann = editorNamed ("Ann").getCollapsedEditor();
+    ASSERT_TRUE (cid.isDragHandleEnabled());
+    auto* peer = editor->getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    // The display's pointer moves there and the window hears of it, as from a hand on the mouse.
+    const auto pointAt = [&] (juce::Component& target, juce::Point<int> position) {
+        juce::Desktop::setMousePosition (target.localPointToGlobal (position));
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                peer->getComponent().getLocalPoint (&target, position).toFloat(), {},
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
+        pumpMessages (100);
+    };
+
+    struct Step
+    {
+        const char* where;
+        juce::Component* target;
+        juce::Point<int> position;
+        bool cidGrip, annGrip;
+    };
+
+    const Step steps[] = {
+        { "the name of Cid", &cid.getNameLabel(), { 5, 5 }, true, false },
+        { "Cid's row right of its texts", &cid, { cid.getWidth() - 80, cid.getHeight() - 5 }, true, false },
+        { "a role of Ann", &ann, { ann.getWidth() / 2, ann.getHeight() - 8 }, false, true },
+        { "the page's header", &header(), { 5, 5 }, false, false },
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.where);
+        pointAt (*step.target, step.position);
+        EXPECT_EQ (cid.getDragHandle().isVisible(), step.cidGrip);
+        EXPECT_EQ (ann.getDragHandle().isVisible(), step.annGrip);
+    }
+}
+
 TEST_F (ParticipantsPage, ExpandedViewsAreBuiltOnlyOnNeedOrByTheBackgroundPass)
 {
     addFour();

@@ -269,8 +269,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
     zarn::test::pumpMessages (300);
 
     juce::StringArray problems;
-    const auto check = [&] (const juce::String& where)
-    {
+    const auto check = [&] (const juce::String& where) {
         zarn::test::pumpMessages (150);
 
         for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
@@ -294,6 +293,18 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
         check ("editor page " + juce::String (page));
     }
 
-    EXPECT_TRUE (problems.isEmpty()) << width << "x" << height << "\n"
+    // A participant's own fields, its dates shown in their boxes, at the window's first size on
+    // a common display (at the smallest size its right column is narrower than its date boxes).
+    main().setSize (1600, 1000);
+    main().getEditor().getContent().showPage (2);
+    auto& participants = main().getEditor().getContent().getParticipantEditor();
+    ASSERT_GT (participants.getNumEditors(), 0);
+    auto& participant = participants.getEditor (0);
+    participant.getParticipant().tree.setProperty (zarn::IDs::participation_date, "2024-05-07", nullptr);
+    participant.getParticipant().tree.setProperty (zarn::IDs::birth_date, "1990-12-31", nullptr);
+    participant.setCollapsed (false);
+    check ("an expanded participant at 1600 x 1000");
+
+    EXPECT_TRUE (problems.isEmpty()) << "smallest: " << width << "x" << height << "\n"
                                      << problems.joinIntoString ("\n");
 }

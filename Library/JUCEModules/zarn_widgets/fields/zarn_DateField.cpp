@@ -102,16 +102,16 @@ void DateField::valueChanged (juce::Value& value)
 void DateField::resized()
 {
     auto bounds = getLocalBounds();
-    auto captionArea = bounds.removeFromLeft (juce::jmin (bounds.getWidth(), captionWidth));
-    caption.setBounds (captionArea);
 
+    // The link takes the lower half, at most 20 pixels; the caption stays beside the boxes.
     if (todayLink != nullptr)
     {
         auto linkArea = bounds.removeFromBottom (juce::jmin (20, bounds.getHeight() / 2));
-        todayLink->setBounds (linkArea);
+        todayLink->setBounds (linkArea.withTrimmedLeft (juce::jmin (linkArea.getWidth(), captionWidth)));
         todayLink->setJustificationType (juce::Justification::centredLeft);
     }
 
+    caption.setBounds (bounds.removeFromLeft (juce::jmin (bounds.getWidth(), captionWidth)));
     layOutThreeBoxes (bounds, yearBox, monthBox, dayBox);
 }
 } // namespace zarn

@@ -2,6 +2,8 @@
 
 namespace
 {
+constexpr int todayLinkHeight = 20;
+
 juce::ValueTree itemListOf (zarn::RoleReferenceItemManager* manager, bool publishers)
 {
     if (manager == nullptr)
@@ -152,7 +154,10 @@ void ParticipantEditorFields::resized()
     y = 15;
     place (*roleList, rightX, y, rightWidth, ParticipantRoleList::heightFor (roleList->getNumRows()), 10);
 
-    for (auto* c : std::initializer_list<juce::Component*> { &participationDate, &countryOfParticipation, &address1, &address2,
+    // Its "use today's date" link goes below boxes of a full row's height.
+    place (participationDate, rightX, y, rightWidth, rowHeight + todayLinkHeight, rowGap);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &countryOfParticipation, &address1, &address2,
                                                              &city, &state, &postCode, &country, ssn.get() })
         place (*c, rightX, y, rightWidth, rowHeight, rowGap);
 
