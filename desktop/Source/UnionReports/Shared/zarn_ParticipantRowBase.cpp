@@ -60,7 +60,7 @@ ParticipantRowBase::~ParticipantRowBase() = default;
 
 bool ParticipantRowBase::highlightMissing (bool checkOnly)
 {
-    const bool nameMissing = nameLabel.getText().isEmpty();
+    const bool nameMissing = nameLabel.getTextValue().toString().isEmpty();
     const bool addressMissing = addressLabel.address.toString().isEmpty() || addressLabel.city.toString().isEmpty()
         || addressLabel.state.toString().isEmpty();
     const bool ssnMissing = ssnLabel.getLastFour().length() < 4;
