@@ -136,6 +136,16 @@ TEST_F (SessionTimes, AnEndBeforeTheStartIsKeptAndMarkedAsMissing)
     EXPECT_FALSE (range.isHighlighted());
     step.evaluate();
     EXPECT_TRUE (step.getSubSteps()[2].done);
+
+    // A later session time ending before it starts keeps the times sub-step open as well.
+    form.sessionTimes.add (zarn::SessionTimeInfo());
+    auto later = form.sessionTimes.getAll()[1];
+    later.start_time = "5:00pm";
+    later.end_time = "4:45pm";
+    step.evaluate();
+    EXPECT_FALSE (step.getSubSteps()[2].done);
+    EXPECT_TRUE (container.highlightIfMissing (false));
+    EXPECT_TRUE (container.getRow (1)->timeRange.isHighlighted());
 }
 
 TEST_F (SessionTimes, RowsFollowTheListAndARowIsRemovedAfterItsClick)

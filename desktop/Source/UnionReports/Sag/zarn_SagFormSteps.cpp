@@ -77,9 +77,13 @@ std::unique_ptr<SagFormStep> SagFormEditSessionInfoState::nextStep() const
 
 double SagFormEditSessionInfoState::evaluate()
 {
+    // The first session time must be complete; none may end before it starts.
     const auto sessionTimes = form.sessionTimes.getAll();
-    const bool timesDone = ! sessionTimes.isEmpty() && sessionTimes.getReference (0).hasCompleteRange()
-        && sessionTimes.getReference (0).recording_ids.get().isNotEmpty();
+    bool timesDone = ! sessionTimes.isEmpty() && sessionTimes.getReference (0).hasCompleteRange()
+                     && sessionTimes.getReference (0).recording_ids.get().isNotEmpty();
+
+    for (const auto& sessionTime : sessionTimes)
+        timesDone = timesDone && ! sessionTime.endsBeforeStart();
 
     return setDone ({ form.recording_studio.get().isNotEmpty() && form.professionals.size() > 0,
                       form.producer.get().isNotEmpty(), timesDone, form.recording_type.get() != 0 });

@@ -12,22 +12,6 @@ juce::String joinStreetAddress (const Participant& participant)
     return address;
 }
 
-juce::String formatParticipantAddress (const Participant& participant)
-{
-    juce::String line = participant.address1.get();
-
-    const auto append = [&line] (const char* separator, const juce::String& part) {
-        if (part.isNotEmpty())
-            line << separator << part;
-    };
-
-    append (" - ", participant.address2.get());
-    append (", ", participant.city.get());
-    append (", ", participant.state.get());
-    append (" ", participant.post_code.get());
-    return line;
-}
-
 bool hasProductionRole (const Participant& participant)
 {
     return participant.hasRoleWithCategory ("Production");

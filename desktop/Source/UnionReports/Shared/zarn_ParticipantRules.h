@@ -8,10 +8,6 @@ namespace zarn
     ", "). */
 juce::String joinStreetAddress (const Participant& participant);
 
-/** One line for a producer's postal address: address1, then " - " address2, ", " city,
-    ", " state and " " post code, each separator only when the part after it is filled. */
-juce::String formatParticipantAddress (const Participant& participant);
-
 /** True when a role of the participant has the category "Production" (exact). */
 bool hasProductionRole (const Participant& participant);
 
