@@ -137,26 +137,13 @@ TEST_F (SagPage, LoadChecksSetTheirBitsAndTheAlertFollowsThePriority)
 
     const juce::String missing ("The selected file(s) contain one or more recordings with a missing ");
     const std::vector<Case> cases {
-        { "two albums", { fixtures.write ("a1.rin", "A", "1", { s, P::maria(), P::pat() }),
-                          fixtures.write ("b1.rin", "B", "2", { s, P::maria(), P::pat() }, "Other Album") },
-          SagFormGenerator::severalAlbums, "Too many albums selected", "Reports must be generated for one album at a time" },
-        { "no album title", { fixtures.write ("a2.rin", "A", "1", { s, P::maria(), P::pat() }),
-                              fixtures.write ("b2.rin", "B", "2", { s, P::maria(), P::pat() }, "") },
-          SagFormGenerator::missingAlbumTitle, "Missing information", missing + "album title" },
-        { "no artist and no album title", { fixtures.write ("a3.rin", "A", "1", { s, P::maria(), P::pat() }, P::album, ""),
-                                            fixtures.write ("b3.rin", "B", "2", { s, P::maria(), P::pat() }, "") },
-          SagFormGenerator::missingArtistName | SagFormGenerator::missingAlbumTitle, "Missing information", missing + "album title" },
-        { "no artist", { fixtures.write ("a4.rin", "A", "1", { s, P::maria(), P::pat() }, P::album, "") },
-          SagFormGenerator::missingArtistName, "Missing information", missing + "artist name" },
-        { "neither vocalists nor producers", { fixtures.write ("a5.rin", "A", "1", { s }) },
-          SagFormGenerator::noVocalists | SagFormGenerator::noProducers, "No vocalists found",
-          "The selected file(s) do not contain any vocalists.\nReturn to Zedaruv Edivuro and enter any vocalists before generating a report" },
-        { "no producers", { fixtures.write ("a6.rin", "A", "1", { s, P::maria() }) },
-          SagFormGenerator::noProducers, "No producers found",
-          "The selected file(s) do not contain any producers.\nReturn to Zedaruv Edivuro and enter a producer before generating a report" },
-        { "album differs and artist missing", { fixtures.write ("a7.rin", "A", "1", { s, P::maria(), P::pat() }),
-                                                fixtures.write ("b7.rin", "B", "2", { s, P::maria(), P::pat() }, "Other", "") },
-          SagFormGenerator::severalAlbums | SagFormGenerator::missingArtistName, "Missing information", missing + "artist name" },
+        { "two albums", { fixtures.write ("a1.rin", "A", "1", { s, P::maria(), P::pat() }), fixtures.write ("b1.rin", "B", "2", { s, P::maria(), P::pat() }, "Other Album") }, SagFormGenerator::severalAlbums, "Too many albums selected", "Reports must be generated for one album at a time" },
+        { "no album title", { fixtures.write ("a2.rin", "A", "1", { s, P::maria(), P::pat() }), fixtures.write ("b2.rin", "B", "2", { s, P::maria(), P::pat() }, "") }, SagFormGenerator::missingAlbumTitle, "Missing information", missing + "album title" },
+        { "no artist and no album title", { fixtures.write ("a3.rin", "A", "1", { s, P::maria(), P::pat() }, P::album, ""), fixtures.write ("b3.rin", "B", "2", { s, P::maria(), P::pat() }, "") }, SagFormGenerator::missingArtistName | SagFormGenerator::missingAlbumTitle, "Missing information", missing + "album title" },
+        { "no artist", { fixtures.write ("a4.rin", "A", "1", { s, P::maria(), P::pat() }, P::album, "") }, SagFormGenerator::missingArtistName, "Missing information", missing + "artist name" },
+        { "neither vocalists nor producers", { fixtures.write ("a5.rin", "A", "1", { s }) }, SagFormGenerator::noVocalists | SagFormGenerator::noProducers, "No vocalists found", "The selected file(s) do not contain any vocalists.\nReturn to Zedaruv Edivuro and enter any vocalists before generating a report" },
+        { "no producers", { fixtures.write ("a6.rin", "A", "1", { s, P::maria() }) }, SagFormGenerator::noProducers, "No producers found", "The selected file(s) do not contain any producers.\nReturn to Zedaruv Edivuro and enter a producer before generating a report" },
+        { "album differs and artist missing", { fixtures.write ("a7.rin", "A", "1", { s, P::maria(), P::pat() }), fixtures.write ("b7.rin", "B", "2", { s, P::maria(), P::pat() }, "Other", "") }, SagFormGenerator::severalAlbums | SagFormGenerator::missingArtistName, "Missing information", missing + "artist name" },
     };
 
     for (const auto& c : cases)
@@ -278,7 +265,7 @@ TEST_F (SagPage, AFilledPageGivesTheReportJsonOfTheFixture)
     second.presetBox.setSelectedId (3, juce::sendNotificationSync);
     ASSERT_NE (second.getCustomEditor(), nullptr);
     second.getCustomEditor()->startBox.setSelectedId (57, juce::sendNotificationSync); // 2:00pm
-    second.getCustomEditor()->endBox.setSelectedId (53, juce::sendNotificationSync);   // 1:00pm
+    second.getCustomEditor()->endBox.setSelectedId (53, juce::sendNotificationSync); // 1:00pm
     session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
     zarn::test::pumpMessages (50);
 
@@ -457,7 +444,7 @@ TEST_F (SagPage, AnSsnShowsAsBulletsAndItsLastFourAndGoesNowhereElse)
     EXPECT_EQ (maria->ssnLabel.getText(), zarn::EditableSSNLabel::maskedText ("123456789"));
     EXPECT_TRUE (maria->ssnLabel.getText().endsWith ("6789"));
     EXPECT_FALSE (maria->ssnLabel.getText().contains ("12345"));
-    EXPECT_EQ (dynamic_cast<juce::TooltipClient*> (&maria->ssnLabel), nullptr);
+    EXPECT_EQ (maria->ssnLabel.getTooltip(), "");
 
     // Typing a new number: bullets while editing, then the masked form.
     maria->ssnLabel.showEditor();
@@ -483,6 +470,7 @@ TEST_F (SagPage, AnSsnShowsAsBulletsAndItsLastFourAndGoesNowhereElse)
             EXPECT_FALSE (text.contains (secret)) << text;
 
         EXPECT_FALSE (juce::JSON::toString (json).contains (secret));
+        EXPECT_FALSE (maria->ssnLabel.getTooltip().contains (secret));
     }
 }
 

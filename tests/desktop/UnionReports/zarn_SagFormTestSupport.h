@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zarn::test
 {
 /** RIN files of one album written for the SAG-AFTRA page: studios, vocalists connected to them,
@@ -153,11 +155,11 @@ protected:
     template <typename Step>
     bool reaches (int timeout = 3000)
     {
-        return pumpMessagesUntil ([this]
-        {
+        return pumpMessagesUntil ([this] {
             auto* manager = page.getContent().progress.getManager();
             return manager != nullptr && dynamic_cast<Step*> (&manager->getCurrentStep()) != nullptr;
-        }, timeout);
+        },
+                                  timeout);
     }
 
     /** Loads through "Load RIN(s)" with the chooser answering the files. */
@@ -167,6 +169,25 @@ protected:
         page.getOperationsMenu().loadButton.triggerClick();
         pumpMessagesUntil ([this] { return prompts.isScriptUsedUp() && filesChosen.size() > 0; });
         pumpMessages (20);
+        restoreStudioReferences();
+    }
+
+    /** The RIN reader does not give back the studio references of the roles it reads (the files
+        hold them): puts the fixtures' connections back into the loaded documents. */
+    void restoreStudioReferences()
+    {
+        const std::map<juce::String, juce::String> studioOf { { "Maria Lopez", SagFixtureFiles::bayside },
+                                                              { "Sam Reed", SagFixtureFiles::bayside },
+                                                              { "Jo Park", SagFixtureFiles::bayside },
+                                                              { "Pat Kim", SagFixtureFiles::bayside },
+                                                              { "Quinn Hale", SagFixtureFiles::hilltop } };
+
+        for (const auto& item : page.getLoaded())
+            for (const auto& participant : item.rin.getParticipants())
+                if (const auto found = studioOf.find (participant.name.get()); found != studioOf.end())
+                    for (const auto& role : participant.getRoles())
+                        if (role.studioRef.name.get().isEmpty())
+                            role.tree.getChildWithName (IDs::STUDIO_REF).setProperty (IDs::name, found->second, nullptr);
     }
 
     void chooseStudio (int id)

@@ -111,6 +111,9 @@ void TimeRangeEditor::showCustomEditor (bool show)
     {
         presetBox.setSelectedId (0, juce::dontSendNotification);
 
+        // The box's value still holds "Other" and would choose it again once it is told.
+        presetBox.getValueObject() = juce::String();
+
         if (customEditor == nullptr)
         {
             customEditor = std::make_unique<Highlightable<CustomEditor>>();
