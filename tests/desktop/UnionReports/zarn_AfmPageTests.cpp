@@ -363,3 +363,119 @@ TEST (AfmPage, AContentComponentCentresItsProgressAtMost800Wide)
     EXPECT_EQ (local.caption.getWidth(), 200);
     EXPECT_EQ (local.control.getWidth(), 0);
 }
+
+TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
+{
+    zarn::UnionFormGeneratorState form;
+    zarn::SessionStudioEditor studio (form);
+    studio.setSize (800, zarn::SessionStudioEditor::contentHeight);
+    auto& box = studio.localNumber.control.getComboBox();
+    form.afm_local_no = "47 (Los Angeles)";
+    ASSERT_EQ (box.getSelectedId(), 1);
+
+    box.setSelectedId (zarn::AfmLocalNumberEditor::otherItemId, juce::sendNotificationSync);
+    pumpMessages (20);
+
+    juce::Label* label = nullptr;
+
+    for (auto* child : box.getChildren())
+        if (auto* l = dynamic_cast<juce::Label*> (child))
+            label = l;
+
+    ASSERT_NE (label, nullptr);
+    auto* editor = label->getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getText(), "");
+    EXPECT_EQ (form.afm_local_no.get(), "47 (Los Angeles)") << "nothing is stored before a number is typed";
+
+    editor->insertTextAtCaret ("3a0b2");
+    editor->insertTextAtCaret ("12345678901234567890");
+    EXPECT_EQ (editor->getText(), "30212345678901234567");
+
+    label->hideEditor (false);
+    pumpMessages (50);
+    EXPECT_EQ (form.afm_local_no.get(), "30212345678901234567");
+    EXPECT_EQ (box.getSelectedId(), 0);
+}
+
+TEST (AfmParticipants, OneMusicianLeadsAndWithoutALeaderEveryTickIsFramed)
+{
+    Page page (zarn::afmB4ReportTypeId);
+    loadAlbumAndPickStudio (page, writeFiles (page.data, album()));
+    page->getNavigationMenu().participants.triggerClick();
+    pumpMessages (50);
+
+    auto& table = page->getParticipants().getTable();
+    ASSERT_EQ (table.getNumRows(), 3);
+    EXPECT_EQ (table.getRow (0)->background, juce::Colour (0xffe9e9e9));
+    EXPECT_EQ (table.getRow (1)->background, juce::Colour (0xfff7eefc));
+    EXPECT_EQ (table.getRow (2)->background, juce::Colour (0xffe9e9e9));
+    EXPECT_EQ (table.getRow (0)->scaleBox.getText(), "Single");
+    EXPECT_EQ (page->state.professionals.getAll()[0].scale_type.get(), "Single");
+
+    // No leader: the tables' check frames every tick, even with everything else filled.
+    EXPECT_TRUE (table.highlightMissing (false));
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE (table.getRow (i)->isLeaderHighlighted());
+
+    table.getRow (0)->leaderCell.toggle.triggerClick();
+    pumpMessages (20);
+    table.getRow (1)->leaderCell.toggle.triggerClick();
+    pumpMessages (20);
+
+    const auto musicians = page->state.professionals.getAll();
+    EXPECT_FALSE (musicians[0].is_leader.get());
+    EXPECT_TRUE (musicians[1].is_leader.get());
+    EXPECT_FALSE (table.getRow (0)->leaderCell.toggle.getToggleState());
+    EXPECT_FALSE (table.checkLeader (true));
+    EXPECT_FALSE (table.getRow (2)->isLeaderHighlighted());
+
+    // The last four SSN digits are required.
+    musicians[2].social_security_number = "123";
+    EXPECT_TRUE (table.highlightMissing (false));
+    EXPECT_TRUE (table.getRow (2)->ssnLabel.isHighlighted());
+    EXPECT_FALSE (table.getRow (0)->ssnLabel.isHighlighted());
+}
+
+// Mend: an SSN is shown as bullets and its last four digits only, and reaches no alert, log,
+// tooltip or request in full.
+TEST (AfmParticipants, AFullSsnIsNeverShownLoggedOrSent)
+{
+    zarn::test::ScopedLogCapture log;
+    Page page (zarn::afmB9ReportTypeId);
+    loadAlbumAndPickStudio (page, writeFiles (page.data, album()));
+    completeForm (page);
+    page->state.professionals.getAll()[0].social_security_number = "123456789";
+    page->getNavigationMenu().participants.triggerClick();
+    page.settle();
+
+    auto& row = *page->getParticipants().getTable().getRow (0);
+    EXPECT_TRUE (row.ssnLabel.getText().endsWith ("6789"));
+
+    juce::StringArray shown;
+    std::function<void (juce::Component&)> collect = [&] (juce::Component& c) {
+        if (auto* label = dynamic_cast<juce::Label*> (&c))
+            shown.add (label->getText());
+
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (&c))
+            shown.add (editor->getText());
+
+        if (auto* tip = dynamic_cast<juce::TooltipClient*> (&c))
+            shown.add (tip->getTooltip());
+
+        for (auto* child : c.getChildren())
+            collect (*child);
+    };
+    collect (*page);
+
+    page->getOperationsMenu().exportForm.triggerClick();
+    pumpMessages (50);
+
+    const auto json = juce::JSON::toString (page->getFormJson());
+    EXPECT_TRUE (json.contains ("XXX-XX-6789"));
+
+    for (const auto& text : { shown.joinIntoString ("|"), json, log.lines().joinIntoString ("|"),
+                              page.prompts.notices.joinIntoString ("|") + page.prompts.noticeMessages.joinIntoString ("|") })
+        EXPECT_FALSE (text.contains ("12345")) << text;
+}

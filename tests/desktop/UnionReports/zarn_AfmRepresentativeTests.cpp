@@ -216,4 +216,14 @@ TEST (AfmPageScreens, ARichB4FormReadsWholeAndIsPictured)
     pumpMessages (50);
     snapshot ("afm-b4-participants.png");
     EXPECT_EQ (page->getContent().getSection(), &page->getParticipants());
+
+    // The page's share of the smallest window.
+    page->setSize (700, 450);
+
+    for (auto* section : { &page->getNavigationMenu().participants, &page->getNavigationMenu().sessionDetails })
+    {
+        section->triggerClick();
+        pumpMessages (50);
+        EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (*page).isEmpty()) << zarn::test::findTextThatDoesNotFit (*page).joinIntoString ("\n");
+    }
 }

@@ -41,12 +41,8 @@ SessionEditorContainer::SessionEditorContainer (UnionFormGeneratorState& formSta
         addAndMakeVisible (panel);
 
     sessionTimes.onAddSessionTime = [this] { state.sessionTimes.add (SessionTimeInfo()); };
-    sessionTimes.onRemoveSessionTime = [this] (const SessionTimeInfo& time) {
-        for (const auto& listed : state.sessionTimes.getAll())
-            if (listed.tree == time.tree)
-                return state.sessionTimes.remove (listed);
-    };
-    sessionTimes.onSizeChanged = [this] {
+    sessionTimes.onRemoveSessionTime = [this] (const SessionTimeInfo& time) { state.sessionTimes.remove (time); };
+    sessionTimes.onContentChanged = [this] {
         if (onContentSizeChanged)
             onContentSizeChanged();
     };

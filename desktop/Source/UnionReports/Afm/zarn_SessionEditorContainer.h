@@ -5,7 +5,7 @@
 #include "zarn_SessionStudioEditor.h"
 #include "zarn_SessionTypeEditors.h"
 #include "zarn_UnionContractIdentifierEditor.h"
-#include "zarn_UnionFormSessionTimes.h"
+#include "zarn_SessionTimeEditorContainer.h"
 
 namespace zarn
 {
@@ -58,7 +58,7 @@ public:
 
     SessionStudioEditor studio;
     UnionContractIdentifierEditor contractNumber;
-    UnionFormSessionTimes sessionTimes;
+    SessionTimeEditorContainer sessionTimes;
     SessionProducerEditor producer;
     std::unique_ptr<LabelRepEditor> representative;
     std::unique_ptr<B4SessionTypeEditor> b4Types;

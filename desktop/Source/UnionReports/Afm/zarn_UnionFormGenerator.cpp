@@ -122,7 +122,7 @@ UnionFormGenerator::UnionFormGenerator (const ReportType& type, const juce::Arra
     operationsMenu = std::make_unique<UnionFormOperationsMenu> (reportType.id);
     loadedRinsList = std::make_unique<UnionFormLoadedRinsComponent> (state.rinFiles.getTree());
     sessionDetails = std::make_unique<SessionEditorContainer> (state, dataFolder);
-    participants = std::make_unique<UnionFormParticipantsContainer> (state);
+    participants = std::make_unique<UnionFormParticipantsContainer> (prompts, state);
     content = std::make_unique<ContentComponent> (state);
     popover = std::make_unique<ProfilePopover>();
 
@@ -420,13 +420,13 @@ void UnionFormGenerator::valueTreePropertyChanged (juce::ValueTree& tree, const 
 
 void UnionFormGenerator::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&)
 {
-    participants->setFilesLoaded (state.rinFiles.size() > 0);
+    participants->updateHelpText (state.rinFiles.size() > 0);
     clearMarks();
 }
 
 void UnionFormGenerator::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int)
 {
-    participants->setFilesLoaded (state.rinFiles.size() > 0);
+    participants->updateHelpText (state.rinFiles.size() > 0);
     clearMarks();
 }
 
