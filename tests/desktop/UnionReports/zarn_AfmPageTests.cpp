@@ -253,8 +253,9 @@ TEST (AfmPage, TheSessionDetailsDifferBetweenB4AndB9)
 
     // A filled choice loses its frame on the quiet check; the rest stays framed.
     b9->state.payment_type = "3";
-    EXPECT_EQ (b9Details.b9Types->paymentType.control.getText(), "Symphonic");
     b4->state.payment_type = "3";
+    pumpMessages (20);
+    EXPECT_EQ (b9Details.b9Types->paymentType.control.getText(), "Symphonic");
     EXPECT_EQ (b4Details.b4Types->paymentType.control.getSelectedId(), 3);
     EXPECT_TRUE (b9Details.highlightMissingFields (true));
     EXPECT_FALSE (b9Details.b9Types->paymentType.control.isHighlighted());
@@ -268,8 +269,10 @@ TEST (AfmPage, TheSessionDetailsDifferBetweenB4AndB9)
     // The AFM local: an item's text selects it, another number is shown as it is.
     auto& local = b4Details.studio.localNumber.control;
     b4->state.afm_local_no = "47 (Los Angeles)";
+    pumpMessages (20);
     EXPECT_EQ (local.getComboBox().getSelectedId(), 1);
     b4->state.afm_local_no = "302";
+    pumpMessages (20);
     EXPECT_EQ (local.getComboBox().getSelectedId(), 0);
     EXPECT_EQ (local.getComboBox().getText(), "302");
     local.getComboBox().setSelectedId (2, juce::sendNotificationSync);
@@ -371,6 +374,7 @@ TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
     studio.setSize (800, zarn::SessionStudioEditor::contentHeight);
     auto& box = studio.localNumber.control.getComboBox();
     form.afm_local_no = "47 (Los Angeles)";
+    pumpMessages (20);
     ASSERT_EQ (box.getSelectedId(), 1);
 
     box.setSelectedId (zarn::AfmLocalNumberEditor::otherItemId, juce::sendNotificationSync);

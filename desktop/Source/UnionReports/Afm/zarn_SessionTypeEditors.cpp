@@ -5,14 +5,31 @@
 
 namespace zarn
 {
-SessionTypeBox::SessionTypeBox (const juce::String& caption, const juce::Array<FormValueEntry>& table, juce::Value property)
-    : Labeled (caption)
+SessionTypeBox::SessionTypeBox (const juce::String& caption, const juce::Array<FormValueEntry>& table, juce::Value formProperty)
+    : Labeled (caption),
+      property (std::move (formProperty))
 {
     for (const auto& entry : table)
         if (entry.display.isNotEmpty() && entry.id != 0)
             control.addItem (entry.display, entry.id);
 
-    control.getSelectedIdAsValue().referTo (property);
+    control.onChange = [this] {
+        const auto id = control.getSelectedId();
+        property = id == 0 ? juce::String() : juce::String (id);
+    };
+
+    property.addListener (this);
+    valueChanged (property);
+}
+
+SessionTypeBox::~SessionTypeBox()
+{
+    property.removeListener (this);
+}
+
+void SessionTypeBox::valueChanged (juce::Value&)
+{
+    control.setSelectedId (property.toString().getIntValue(), juce::dontSendNotification);
 }
 
 B4SessionTypeEditor::B4SessionTypeEditor (UnionFormGeneratorState& state)
