@@ -124,9 +124,13 @@ struct Page
     Page (int reportTypeId, const juce::Array<juce::File>& files = {})
         : page (getReportTypeById (reportTypeId), files, prompts, data.getFolder())
     {
+        // The main component's look, which the page takes over in the program.
+        page.setLookAndFeel (&theme);
         page.setSize (1280, 900);
         pumpMessages (20);
     }
+
+    ~Page() { page.setLookAndFeel (nullptr); }
 
     /** Lets the wizard settle (its updates wait 250 ms after the last change). */
     void settle() { pumpMessages (400); }
@@ -136,6 +140,7 @@ struct Page
 
     TemporaryFolder data;
     ScriptedPrompts prompts;
+    zarn::LightTheme theme;
     zarn::UnionFormGenerator page;
 };
 } // namespace zarn::test::afm

@@ -62,8 +62,8 @@ void completeForm (Page& page)
 {
     auto& details = page->getSessionDetails();
     auto time = page->state.sessionTimes.getAll().getFirst();
-    time.start_time = "10:00";
-    time.end_time = "13:00";
+    time.start_time = "10:00am";
+    time.end_time = "1:00pm";
     time.recording_ids = "0,1";
 
     details.producer.producer.control.setSelectedId (1, juce::sendNotificationSync);
@@ -340,8 +340,14 @@ TEST (AfmPage, TheFormJsonOfAFilledPageEqualsItsFixture)
         page->getOperationsMenu().exportForm.triggerClick();
         ASSERT_TRUE (pumpMessagesUntil ([&] { return generated == 1; }));
 
-        const auto fixture = kind == zarn::afmB4ReportTypeId ? "union/afm-b4-page.json" : "union/afm-b9-page.json";
-        EXPECT_TRUE (zarn::test::matchesJsonFixture (page->getFormJson(), fixture));
+        const auto fixture = zarn::test::dataFile (kind == zarn::afmB4ReportTypeId ? "union/afm-b4-page.json" : "union/afm-b9-page.json");
+        const auto actual = page->getFormJson();
+
+        // ZARN_WRITE_JSON_FIXTURES=1 writes a missing fixture from the actual form, for review.
+        if (! fixture.existsAsFile() && std::getenv ("ZARN_WRITE_JSON_FIXTURES") != nullptr)
+            fixture.replaceWithText (juce::JSON::toString (actual) + "\n");
+
+        EXPECT_EQ (zarn::test::oneLineJson (actual), zarn::test::oneLineJson (juce::JSON::parse (fixture.loadFileAsString())));
     }
 }
 

@@ -193,6 +193,7 @@ TEST (AfmPageScreens, ARichB4FormReadsWholeAndIsPictured)
     EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (*page).isEmpty()) << zarn::test::findTextThatDoesNotFit (*page).joinIntoString ("\n");
 
     const auto snapshot = [&] (const juce::String& name) {
+        pumpMessages (700); // the progress bar's animation ends
         const auto image = page->createComponentSnapshot (page->getLocalBounds());
 
         if (const auto* dir = std::getenv ("ZARN_AFM_SCREENSHOT_DIR"))

@@ -31,8 +31,8 @@ void fillForm (zarn::UnionFormGeneratorState& form)
     form.producer_name = "Pat Kim";
 
     auto time = form.sessionTimes.getAll().getFirst();
-    time.start_time = "10:00";
-    time.end_time = "13:00";
+    time.start_time = "10:00am";
+    time.end_time = "1:00pm";
 
     zarn::UnionProfessional musician;
     musician.employees_name = "Maria Lopez";
@@ -98,8 +98,8 @@ TEST (AfmWizardSteps, EachHintCountsItsShareAndAnEarlierGapGivesMinusOne)
 
         form.professionals.add (zarn::UnionProfessional());
         auto time = form.sessionTimes.getAll().getFirst();
-        time.start_time = "10:00";
-        time.end_time = "12:00";
+        time.start_time = "10:00am";
+        time.end_time = "12:00pm";
         EXPECT_EQ (zarn::evaluateStep (session), kind == zarn::afmB9ReportTypeId ? 0.75 : 1.0);
 
         form.producer_name = "Pat Kim";

@@ -45,7 +45,8 @@ TEST (SessionTimeInfo, TimesOfDayAndTheirOrder)
     {
         const char* text;
         int minutes;
-    } times[] = { { "12:00am", 0 }, { "12:45pm", 12 * 60 + 45 }, { "1:00pm", 13 * 60 }, { "11:45pm", 23 * 60 + 45 }, { "9:15 am", 9 * 60 + 15 }, { "10:00", -1 }, { "13:00pm", -1 }, { "1:5pm", -1 }, { "", -1 }, { "x:00am", -1 } };
+    } times[] = { { "12:00am", 0 }, { "12:45pm", 12 * 60 + 45 }, { "1:00pm", 13 * 60 }, { "11:45pm", 23 * 60 + 45 },
+                  { "9:15 am", 9 * 60 + 15 }, { "10:00", -1 }, { "13:00pm", -1 }, { "1:5pm", -1 }, { "", -1 }, { "x:00am", -1 } };
 
     for (const auto& t : times)
         EXPECT_EQ (zarn::SessionTimeInfo::minutesOfDay (t.text), t.minutes) << t.text;
@@ -94,7 +95,7 @@ TEST_F (SessionTimes, PresetsWriteTheirTimesAndOtherShowsTheQuarterHours)
     EXPECT_EQ (custom.endBox.getItemText (95), "11:45pm");
 
     custom.startBox.setSelectedId (41, juce::sendNotificationSync); // 10:00am
-    custom.endBox.setSelectedId (62, juce::sendNotificationSync); // 3:15pm
+    custom.endBox.setSelectedId (62, juce::sendNotificationSync);   // 3:15pm
     EXPECT_EQ (first().getHoursText(), "10:00am-3:15pm");
     EXPECT_FALSE (range.isHighlighted());
 

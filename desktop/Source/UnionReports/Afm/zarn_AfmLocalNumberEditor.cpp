@@ -22,19 +22,12 @@ AfmLocalNumberEditor::AfmLocalNumberEditor()
     comboBox.setTextWhenNothingSelected ({});
     comboBox.onChange = [this] { choiceChanged(); };
     addAndMakeVisible (comboBox);
-
-    if (auto* label = textLabelOf (comboBox))
-        label->addListener (this);
-
     value.addListener (this);
 }
 
 AfmLocalNumberEditor::~AfmLocalNumberEditor()
 {
     value.removeListener (this);
-
-    if (auto* label = textLabelOf (comboBox))
-        label->removeListener (this);
 }
 
 void AfmLocalNumberEditor::clear()
@@ -53,14 +46,6 @@ void AfmLocalNumberEditor::valueChanged (juce::Value&)
     comboBox.setText (value.toString(), juce::dontSendNotification);
 }
 
-void AfmLocalNumberEditor::editorShown (juce::Label*, juce::TextEditor& editor)
-{
-    editor.setInputRestrictions (maxDigits, "0123456789");
-
-    if (comboBox.getSelectedId() == otherItemId)
-        editor.setText ({}, false);
-}
-
 void AfmLocalNumberEditor::choiceChanged()
 {
     const bool other = comboBox.getSelectedId() == otherItemId;
@@ -68,7 +53,16 @@ void AfmLocalNumberEditor::choiceChanged()
 
     if (other)
     {
+        // The box makes its text label anew with each look, so its editor is set up here.
         comboBox.showEditor();
+
+        if (auto* label = textLabelOf (comboBox))
+            if (auto* editor = label->getCurrentTextEditor())
+            {
+                editor->setInputRestrictions (maxDigits, "0123456789");
+                editor->setText ({}, false);
+            }
+
         return;
     }
 

@@ -9,7 +9,7 @@ namespace zarn
     for a number of up to 20 digits. Its value holds the text shown: an item's text or the typed
     digits. A stored text that is no item is shown as it is, with no item selected.
 */
-class AfmLocalNumberEditor : public juce::Component, private juce::Value::Listener, private juce::Label::Listener
+class AfmLocalNumberEditor : public juce::Component, private juce::Value::Listener
 {
 public:
     AfmLocalNumberEditor();
@@ -30,8 +30,6 @@ public:
 
 private:
     void valueChanged (juce::Value&) override;
-    void labelTextChanged (juce::Label*) override {}
-    void editorShown (juce::Label*, juce::TextEditor& editor) override;
     void choiceChanged();
 
     juce::ComboBox comboBox;

@@ -9,8 +9,7 @@ namespace zarn
 /** A type choice of the AFM forms: the rows of a value table as items (id and display text);
     the form property holds the chosen row's id as text, and the empty text while none is
     chosen (never "0", which would read as a choice). */
-class SessionTypeBox : public Labeled<Highlightable<juce::ComboBox>>,
-                       private juce::Value::Listener
+class SessionTypeBox : public Labeled<Highlightable<juce::ComboBox>>, private juce::Value::Listener
 {
 public:
     SessionTypeBox (const juce::String& caption, const juce::Array<FormValueEntry>& table, juce::Value property);

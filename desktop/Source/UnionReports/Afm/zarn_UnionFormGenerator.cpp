@@ -144,7 +144,12 @@ UnionFormGenerator::UnionFormGenerator (const ReportType& type, const juce::Arra
 
     addAndMakeVisible (viewport);
     viewport.setViewedComponent (content.get(), false);
-    content->onContentChanged = [this] { resized(); };
+    viewport.setScrollBarsShown (true, false);
+    // The wizard's step changed (or another section shows): the marks may go.
+    content->onContentChanged = [this] {
+        resized();
+        clearMarks();
+    };
 
     refillProfileNames();
 

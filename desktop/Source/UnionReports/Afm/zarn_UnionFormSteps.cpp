@@ -57,10 +57,11 @@ double EnterSessionInfoState::evaluate()
 {
     studio.done = state.recording_studio.get().isNotEmpty() && state.professionals.size() > 0;
 
+    // A range that ends before it starts is not done (its row is framed as missing).
     sessionTimes.done = false;
 
     for (const auto& time : state.sessionTimes.getAll())
-        if (time.start_time.get().isNotEmpty() && time.end_time.get().isNotEmpty())
+        if (time.hasCompleteRange())
             sessionTimes.done = true;
 
     if (getSubSteps().size() > 3)
