@@ -2,16 +2,19 @@
 
 namespace zarn::test
 {
-TEST_F (LightThemeTest, SsnCellShowsOnlyTheLastFourDigits)
+TEST_F (LightThemeTest, SsnCellShowsBulletsAndOnlyTheLastFourDigits)
 {
+    const juce::String bullets (juce::CharPointer_UTF8 ("\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2-\xe2\x80\xa2\xe2\x80\xa2-"));
     EditableSSNLabel cell ("123456789");
     cell.setSize (120, 24);
-    EXPECT_EQ (cell.getText(), "6789");
+    EXPECT_EQ (cell.getText(), bullets + "6789");
+    EXPECT_EQ (cell.getLastFour(), "6789");
 
     cell.showEditor();
     auto* editor = cell.getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->getText(), "123456789");
+    EXPECT_EQ (editor->getPasswordCharacter(), (juce::juce_wchar) 0x2022);
 
     editor->setText ({}, false);
     editor->insertTextAtCaret ("98765x4321");
@@ -19,12 +22,14 @@ TEST_F (LightThemeTest, SsnCellShowsOnlyTheLastFourDigits)
 
     cell.hideEditor (false);
     EXPECT_EQ (cell.value.toString(), "987654321");
-    EXPECT_EQ (cell.getText(), "4321");
+    EXPECT_EQ (cell.getText(), bullets + "4321");
     pumpMessages (30);
-    EXPECT_EQ (cell.getText(), "4321");
+    EXPECT_EQ (cell.getText(), bullets + "4321");
+    EXPECT_FALSE (cell.getText().contains ("98765"));
 
     EditableSSNLabel shortNumber ("12");
-    EXPECT_EQ (shortNumber.getText(), "12");
+    EXPECT_EQ (shortNumber.getText(), bullets + "12");
+    EXPECT_EQ (EditableSSNLabel ("").getText(), "");
 }
 
 TEST_F (LightThemeTest, NumericCellLimitsItsDigits)

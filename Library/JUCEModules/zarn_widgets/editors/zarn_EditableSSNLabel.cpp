@@ -8,9 +8,23 @@ EditableSSNLabel::EditableSSNLabel (const juce::String& number) : NumericEditabl
 
 EditableSSNLabel::~EditableSSNLabel() = default;
 
-juce::String EditableSSNLabel::getDisplayText() const
+juce::String EditableSSNLabel::getLastFour() const
 {
     return value.toString().getLastCharacters (4);
+}
+
+juce::String EditableSSNLabel::maskedText (const juce::String& number)
+{
+    if (number.isEmpty())
+        return {};
+
+    return juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2-\xe2\x80\xa2\xe2\x80\xa2-"))
+        + number.getLastCharacters (4);
+}
+
+juce::String EditableSSNLabel::getDisplayText() const
+{
+    return maskedText (value.toString());
 }
 
 void EditableSSNLabel::updateDisplay()
@@ -20,6 +34,7 @@ void EditableSSNLabel::updateDisplay()
 
 void EditableSSNLabel::editorShown (juce::TextEditor* editor)
 {
+    editor->setPasswordCharacter (0x2022);
     editor->setText (value.toString(), true);
 }
 

@@ -83,6 +83,12 @@ void UnionFormGeneratorState::resetToDefaults()
     sessionTimes.addDefaultIfEmpty();
 }
 
+void UnionFormGeneratorState::forceUpdateOfCachedValues()
+{
+    for (const auto& property : textProperties())
+        (this->*property.second).forceUpdateOfCachedValue();
+}
+
 juce::Array<UnionProfessional> UnionFormGeneratorState::getProfessionalsWithAddress() const
 {
     juce::Array<UnionProfessional> result;

@@ -35,6 +35,10 @@ public:
     /** The musicians whose social_security_number has at least four characters, in list order. */
     juce::Array<UnionProfessional> getProfessionalsWithSsn() const;
 
+    /** Reads the twenty-five texts again from the tree, so a reader sees changes made through
+        the tree before the cached values heard of them. */
+    void forceUpdateOfCachedValues();
+
     /** The report kind of the page: 18 for B4, 19 for B9, -1 until the page sets it. */
     int reportTypeId = -1;
 

@@ -66,6 +66,43 @@ juce::String SessionTimeInfo::getHoursText() const
     return start_time.get() + "-" + end_time.get();
 }
 
+bool SessionTimeInfo::endsBeforeStart() const
+{
+    const auto start = minutesOfDay (start_time.get());
+    const auto end = minutesOfDay (end_time.get());
+    return start >= 0 && end >= 0 && end <= start;
+}
+
+bool SessionTimeInfo::hasCompleteRange() const
+{
+    return getHoursText().isNotEmpty() && ! endsBeforeStart();
+}
+
+int SessionTimeInfo::minutesOfDay (const juce::String& time)
+{
+    const auto text = time.trim().toLowerCase();
+    const bool pm = text.endsWith ("pm");
+
+    if (! pm && ! text.endsWith ("am"))
+        return -1;
+
+    const auto clock = text.dropLastCharacters (2).trim();
+    const auto hoursText = clock.upToFirstOccurrenceOf (":", false, false);
+    const auto minutesText = clock.fromFirstOccurrenceOf (":", false, false);
+
+    if (! clock.contains (":") || ! hoursText.containsOnly ("0123456789") || ! minutesText.containsOnly ("0123456789")
+        || hoursText.isEmpty() || hoursText.length() > 2 || minutesText.length() != 2)
+        return -1;
+
+    const auto hours = hoursText.getIntValue();
+    const auto minutes = minutesText.getIntValue();
+
+    if (hours < 1 || hours > 12 || minutes > 59)
+        return -1;
+
+    return ((hours % 12) + (pm ? 12 : 0)) * 60 + minutes;
+}
+
 juce::var SessionTimeInfo::toJson() const
 {
     auto json = ValueTreeBackedObject::toJson();

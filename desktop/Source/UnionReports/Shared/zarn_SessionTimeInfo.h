@@ -26,6 +26,18 @@ public:
     /** start_time + "-" + end_time when both are filled, else an empty text. */
     juce::String getHoursText() const;
 
+    /** True when both times are filled and the end is not after the start (10:00am-9:00am). The
+        times stay as chosen; the editors mark the row as missing information. */
+    bool endsBeforeStart() const;
+
+    /** Both times filled and the end after the start (times that are not read as times of day,
+        such as those of an older form, count as in order). */
+    bool hasCompleteRange() const;
+
+    /** The minutes since midnight of a time such as 10:00am, 12:45pm or 9:15 pm; -1 when the
+        text is not such a time. */
+    static int minutesOfDay (const juce::String& time);
+
     /** The properties as stored, with recording_ids as an array of numbers (an empty text gives
         an empty array). */
     juce::var toJson() const override;

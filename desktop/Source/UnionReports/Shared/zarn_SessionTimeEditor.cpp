@@ -1,0 +1,59 @@
+#include "zarn_SessionTimeEditor.h"
+
+#include "zarn_UnionFormIds.h"
+
+namespace zarn
+{
+namespace
+{
+constexpr int rangeHeight = 25;
+constexpr int customEditorExtra = 560; // the caption and the custom editor's boxes and gaps
+constexpr int selectorGap = 25;
+constexpr int minimumSelectorWidth = 450;
+} // namespace
+
+SessionTimeEditor::SessionTimeEditor (const SessionTimeInfo& info, bool removable)
+    : timeRange (info, removable)
+{
+    addAndMakeVisible (timeRange);
+    addAndMakeVisible (trackSelector);
+
+    timeRange.onAdd = [this] {
+        if (onAddSessionTime != nullptr)
+            onAddSessionTime();
+    };
+    timeRange.onRemove = [this] {
+        if (onRemoveSessionTime != nullptr)
+            onRemoveSessionTime (timeRange.sessionTime);
+    };
+    timeRange.onCustomEditorShown = [this] { resized(); };
+    timeRange.onCustomEditorHidden = [this] { resized(); };
+
+    trackSelector.value.referTo (juce::ValueTree (info.tree).getPropertyAsValue (UnionIds::recording_ids, info.undoManager));
+}
+
+SessionTimeEditor::~SessionTimeEditor() = default;
+
+void SessionTimeEditor::resized()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+    const auto rangeH = juce::jmin (h, rangeHeight);
+    const bool custom = timeRange.isCustomEditorShown();
+    const auto c = juce::jmin (w, custom ? rangeH + customEditorExtra : (w - 50) / 2);
+
+    timeRange.setBounds (0, 0, juce::jmax (0, c), rangeH);
+
+    const auto r = w - juce::jmax (0, c);
+
+    if (custom && r <= minimumSelectorWidth)
+    {
+        trackSelector.setVisible (false);
+        return;
+    }
+
+    const auto g = juce::jmin (r, selectorGap);
+    trackSelector.setVisible (true);
+    trackSelector.setBounds (juce::jmax (0, c) + g, 0, juce::jmax (0, r - g), h);
+}
+} // namespace zarn
