@@ -13,8 +13,16 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
 juce::String writeSessionComment (const juce::ValueTree& studio, const juce::String& customSessionType = {});
 
 /** The studios of the SessionList, in order of first appearance: Sessions with the same venue
-    name and the same studio order index make one studio with one Studio role per Session. */
-std::vector<juce::ValueTree> readSession (const XmlNode& sessionList);
+    name and the same studio order index make one studio with one Studio role per Session. When
+    studioOfSession is given, it gets the position among the studios of each Session's studio, in
+    Session order. */
+std::vector<juce::ValueTree> readSession (const XmlNode& sessionList, std::vector<size_t>* studioOfSession = nullptr);
+
+/** The union sessions of the SessionList (IsUnionSession true): the studio's order index (-1
+    when it has none), the session type and the start and end times. The studios are readSession's,
+    with their order indexes given, and studioOfSession its positions. */
+juce::Array<UnionSession> readUnionSessions (const XmlNode& sessionList, const std::vector<juce::ValueTree>& studios,
+                                             const std::vector<size_t>& studioOfSession);
 
 /** Gives the participants the studio work the SessionList names (files of other tools carry it
     only there): for each session contributor without a role at that studio with that session
