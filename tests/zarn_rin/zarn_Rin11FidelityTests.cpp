@@ -532,9 +532,9 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
     auto singer = findByName (participants, "Mika Sato");
     ASSERT_NE (singer, nullptr) << "a name in another script does not replace the name";
     EXPECT_EQ (singer->city.get(), "Osaka");
-    EXPECT_EQ (describeRoles (*singer), "Voice/Lead Vocals@Bay Studio(Tracking)");
+    EXPECT_EQ (describeRoles (*singer), "Voice/Lead Vocals@Bay Studio(Tracking), Guitar / Fretted/Acoustic Guitar@Bay Studio(Tracking)");
 
-    // The role a session's contributor played there carries the studio.
+    // Every role a session's contributor played there carries the studio.
     auto keys = findByName (participants, "Kai Keys");
     ASSERT_NE (keys, nullptr);
     EXPECT_EQ (describeRoles (*keys), "Keyboard / Piano/Acoustic Piano@Bay Studio(Tracking)");

@@ -324,6 +324,7 @@ struct StudioWorkOfParticipant
             else
             {
                 known.insert (keyOf (name, studioRef[IDs::role].toString()));
+                known.insert (keyOf (keyOf (name, studioRef[IDs::role].toString()), role[IDs::detail].toString()));
             }
         }
 
@@ -429,48 +430,56 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
             // Looked at once a participant: a studio's own roles are no work at a studio.
             auto& work = workOf.try_emplace (participant, roles).first->second;
 
-            if (work.isStudio || ! work.known.insert (key).second)
+            if (work.isStudio)
                 continue;
 
-            // The studio goes to the role played in this session: one the participant has
-            // without a studio, or a new one; without roles named, to the next free role.
-            juce::ValueTree role;
+            const auto placeAtStudio = [&] (juce::ValueTree role) {
+                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+                studioRef.setProperty (IDs::name, venueName, nullptr);
+                studioRef.setProperty (IDs::role, sessionType, nullptr);
+            };
+
+            // Every role played in this session goes there: one the participant has without a
+            // studio, or a new one; each once a studio and session type.
+            bool anyPlayed = false;
 
             for (const auto& [category, detail] : rolesPlayed (*contributor))
             {
                 if (detail.isEmpty())
                     continue;
 
+                anyPlayed = true;
+
+                if (! work.known.insert (StudioWorkOfParticipant::keyOf (key, detail)).second)
+                    continue;
+
                 if (const auto index = work.takeFree (detail); index >= 0)
                 {
-                    role = roles.getChild (index);
-                }
-                else
-                {
-                    role = Role::createDefaultTree();
-                    role.setProperty (IDs::category, category, nullptr);
-                    role.setProperty (IDs::detail, detail, nullptr);
-                    roles.appendChild (role, nullptr);
+                    placeAtStudio (roles.getChild (index));
+                    continue;
                 }
 
-                break;
-            }
-
-            if (! role.isValid())
-            {
-                if (const auto index = work.takeNextFree(); index >= 0)
-                    role = roles.getChild (index);
-            }
-
-            if (! role.isValid())
-            {
-                role = Role::createDefaultTree();
+                auto role = Role::createDefaultTree();
+                role.setProperty (IDs::category, category, nullptr);
+                role.setProperty (IDs::detail, detail, nullptr);
+                placeAtStudio (role);
                 roles.appendChild (role, nullptr);
             }
 
-            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-            studioRef.setProperty (IDs::name, venueName, nullptr);
-            studioRef.setProperty (IDs::role, sessionType, nullptr);
+            // Without roles named, the studio goes to the next free role (or a new one).
+            if (! work.known.insert (key).second || anyPlayed)
+                continue;
+
+            if (const auto index = work.takeNextFree(); index >= 0)
+            {
+                placeAtStudio (roles.getChild (index));
+            }
+            else
+            {
+                auto role = Role::createDefaultTree();
+                placeAtStudio (role);
+                roles.appendChild (role, nullptr);
+            }
         }
     }
 }

@@ -25,9 +25,10 @@ juce::Array<UnionSession> readUnionSessions (const XmlNode& sessionList, const s
                                              const std::vector<size_t>& studioOfSession);
 
 /** Gives the participants the studio work the SessionList names (files of other tools carry it
-    only there): for each session contributor without a role at that studio with that session
-    type, the first role without a studio gets the studio reference, or a role without detail
-    is added for it. */
+    only there): each role or instrument a session contributor played there gets the studio
+    reference (a role of that detail without a studio, or a new one); a contributor that names
+    none, without a role at that studio with that session type, gives it to the first role
+    without a studio, or a role without detail is added for it. */
 void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants);
 
 /** Applies a Session's Comment to the studio's tree. */
