@@ -309,7 +309,10 @@ const ReadRule& documentRule()
           single ({ "Venue", { { "VenueName" }, { "VenueAddress" }, territory } }),
           { "IsUnionSession" },
           comment,
-          { "Contributor", { { "SessionContributorReference" }, role, instrument } } }
+          { "Contributor", { { "SessionContributorReference" }, role, instrument } },
+          // The one recording and project: the writer links them the other way round.
+          { "SessionProjectReference" },
+          { "SessionSoundRecordingReference" } }
     };
 
     static const ReadRule document {
