@@ -1,8 +1,9 @@
 // Loading RIN 1.1 files of four shapes that once took time growing with the square of their
 // size, each at two sizes (n and 4n): many distinct unknown top-level elements, one work
-// contributor with many roles, one player in many sessions, many studios sharing one name. A
-// step that is linear keeps "us_per_item" about the same at both sizes; a quadratic one makes it
-// about four times larger at the larger size ("ratio_to_small" on the larger row).
+// contributor with many roles, one player in many sessions, many studios sharing one name (the
+// last two also at n/4). A step that is linear
+// keeps "us_per_item" about the same at both sizes; a quadratic one makes it about four times
+// larger at the larger size ("ratio_to_small" on the larger row).
 #include <benchmark/benchmark.h>
 
 #include <zarn_rin/zarn_rin.h>
@@ -145,8 +146,10 @@ BENCHMARK (RinShapeLoad)
     ->Args ({ unknownElements, 20000 })
     ->Args ({ contributorRoles, 12500 })
     ->Args ({ contributorRoles, 50000 })
+    ->Args ({ playerSessions, 1250 })
     ->Args ({ playerSessions, 5000 })
     ->Args ({ playerSessions, 20000 })
+    ->Args ({ studiosOfOneName, 1250 })
     ->Args ({ studiosOfOneName, 5000 })
     ->Args ({ studiosOfOneName, 20000 })
     ->UseManualTime()

@@ -459,3 +459,117 @@ TEST (Rin11Fidelity, TheArtistAndTheLabelWhoHoldMoreStayParticipants)
     EXPECT_EQ (describeRoles (*drummer), "Drums/Drums");
     EXPECT_NE (findByName (participants, "Kim Keys"), nullptr);
 }
+
+TEST (Rin11Fidelity, StudiosKeepTheirOtherRolesAndReferencesKeepTheirStudio)
+{
+    zarn::Rin rin;
+    rin.recording.artist_name = "Artist";
+
+    // A studio that is its own recording engineer, with a person's details; two studios of
+    // one name, the drummer's role at the second.
+    auto studio = zarn::test::makeParticipant ("2", "Studio A",
+                                               { { { "Studio", "Tracking", "", "" } },
+                                                 { { "Engineer", "Recording Engineer", "Studio A", "Tracking" } } });
+    studio.phone = "+49 30 1234";
+    studio.legal_name = "Studio A GmbH";
+    studio.ipi_cae = "00052210040";
+    studio.getRoles()[1].studioRef.order_index = "2";
+    auto secondRoom = makeStudio ("4", "Same Room", { "Mixing" });
+    secondRoom.city = "Hamburg";
+    auto pat = zarn::test::makeParticipant ("1", "Pat", { { { "Drums", "Drums", "Same Room", "Mixing" } } });
+    pat.getRoles()[0].studioRef.order_index = "4";
+    rin.setParticipants ({ pat, studio, makeStudio ("3", "Same Room", { "Mixing" }), secondRoom });
+
+    for (int saves = 1; saves <= 3; ++saves)
+    {
+        SCOPED_TRACE (saves);
+        auto result = saveAndLoad (rin, saves);
+        const auto participants = result.rin.getParticipants();
+        EXPECT_EQ (participants.size(), 4);
+
+        auto loadedStudio = findByName (participants, "Studio A");
+        ASSERT_NE (loadedStudio, nullptr);
+        EXPECT_EQ (describeRoles (*loadedStudio), "Studio/Tracking, Engineer/Recording Engineer@Studio A(Tracking)");
+        EXPECT_EQ (loadedStudio->getRoles()[1].studioRef.order_index.get(), "2");
+        EXPECT_EQ (loadedStudio->phone.get(), "+49 30 1234");
+        EXPECT_EQ (loadedStudio->legal_name.get(), "Studio A GmbH");
+        EXPECT_EQ (loadedStudio->ipi_cae.get(), "00052210040");
+
+        auto loadedPat = findByName (participants, "Pat");
+        ASSERT_NE (loadedPat, nullptr);
+        EXPECT_EQ (describeRoles (*loadedPat), "Drums/Drums@Same Room(Mixing)");
+        EXPECT_EQ (loadedPat->getRoles()[0].studioRef.order_index.get(), "4");
+    }
+
+    // Saved, loaded and saved again, the file is the same.
+    auto withoutHeader = [] (const zarn::Rin& document) {
+        auto xml = savedXml (document);
+        xml->removeChildElement (xml->getChildByName ("FileHeader"), true);
+        return xml->toString().toStdString();
+    };
+
+    const auto first = withoutHeader (rin);
+    EXPECT_EQ (withoutHeader (saveAndLoad (rin, 1).rin), first);
+    EXPECT_EQ (withoutHeader (saveAndLoad (rin, 3).rin), first);
+}
+
+TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElement)
+{
+    auto result = zarn::loadRinFile (zarn::test::dataFile ("rin/other-tool-details.rin"));
+    ASSERT_TRUE (result.loaded) << result.error;
+    const auto& recording = result.rin.recording;
+
+    // Comments of plain text, the subtitle, the sub-genre, the dates and the samples.
+    EXPECT_EQ (recording.notes.get(), "Delivered for the credits database.\n\nSecond take was used.");
+    EXPECT_EQ (recording.version.get(), "Acoustic");
+    EXPECT_EQ (recording.genre.get(), "Pop");
+    EXPECT_EQ (recording.albumRef.album.genre.get(), "City Pop");
+    EXPECT_EQ (recording.recording_date.get(), "2023-11-02");
+    EXPECT_EQ (recording.release_date.get(), "2024-02-09");
+    EXPECT_EQ (recording.contains_samples.get(), "Yes");
+
+    const auto participants = result.rin.getParticipants();
+    auto singer = findByName (participants, "Mika Sato");
+    ASSERT_NE (singer, nullptr) << "a name in another script does not replace the name";
+    EXPECT_EQ (singer->city.get(), "Osaka");
+    EXPECT_EQ (describeRoles (*singer), "Voice/Lead Vocals@Bay Studio(Tracking), Guitar / Fretted/Acoustic Guitar@Bay Studio(Tracking)");
+
+    // Every role a session's contributor played there carries the studio.
+    auto keys = findByName (participants, "Kai Keys");
+    ASSERT_NE (keys, nullptr);
+    EXPECT_EQ (describeRoles (*keys), "Keyboard / Piano/Acoustic Piano@Bay Studio(Tracking)");
+
+    auto studio = findByName (participants, "Bay Studio");
+    ASSERT_NE (studio, nullptr);
+    EXPECT_EQ (describeRoles (*studio), "Studio/Tracking, Studio/Mixing");
+    EXPECT_EQ (studio->notes.get(), "Piano tuned before the session.");
+
+    // The union session with its studio, type and times.
+    EXPECT_TRUE (recording.has_union_sessions.get());
+    ASSERT_EQ (recording.unionSessions.size(), 1);
+    const auto& session = recording.unionSessions.getReference (0);
+    EXPECT_EQ (juce::String (session.studio), studio->order_index.get());
+    EXPECT_EQ (session.sessionType, "Tracking");
+    EXPECT_EQ (session.startTime, juce::Time::fromISO8601 ("2023-10-01T10:00:00Z"));
+    EXPECT_EQ (session.endTime, juce::Time::fromISO8601 ("2023-10-01T18:30:00Z"));
+
+    // What the document can't hold, kind by kind inside the sections; nothing that was read.
+    EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),
+               "The element Gender in Party is not read (2 times)\n"
+               "Only the first PostalAddress in Party is read\n"
+               "The element Nationality in Party is not read\n"
+               "The element LanguageOfPerformance in SoundRecording is not read\n"
+               "The element VenueRoom in Venue is not read\n"
+               "The element IsAnalogSession in Session is not read\n"
+               "The start and end of a session that is no union session are not read");
+
+    // Saved and read again, all of it stays and nothing more is reported.
+    auto again = saveAndLoad (result.rin, 2);
+    EXPECT_EQ (again.rin.recording.notes.get(), recording.notes.get());
+    EXPECT_EQ (again.rin.recording.unionSessions, recording.unionSessions);
+    EXPECT_TRUE (again.rin.recording.has_union_sessions.get());
+    auto keysAgain = findByName (again.rin.getParticipants(), "Kai Keys");
+    ASSERT_NE (keysAgain, nullptr);
+    EXPECT_EQ (describeRoles (*keysAgain), "Keyboard / Piano/Acoustic Piano@Bay Studio(Tracking)");
+    EXPECT_TRUE (again.notKept.isEmpty()) << again.notKept.joinIntoString ("\n");
+}

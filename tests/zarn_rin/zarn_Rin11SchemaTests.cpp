@@ -8,11 +8,11 @@ namespace
 {
 // The fixtures that stand for valid RIN 1.1 files, ours and other tools'.
 const char* const validFixtures[] = { "rin/foreign-11.rin", "rin/sessions.rin", "rin/sound-recording.rin",
-                                      "rin/parties.rin", "rin/withdrawn-role.rin" };
+                                      "rin/parties.rin", "rin/withdrawn-role.rin", "rin/other-tool-details.rin" };
 
 // Fixtures of every kind the reader takes, valid or not, whose content the writer then writes.
 const char* const readableFixtures[] = { "rin/foreign-11.rin", "rin/sessions.rin", "rin/sound-recording.rin",
-                                         "rin/parties.rin", "rin/withdrawn-role.rin",
+                                         "rin/parties.rin", "rin/withdrawn-role.rin", "rin/other-tool-details.rin",
                                          "rin10/multi-role.rin", "rin10/round-trip.rin", "rin10/whole-reader.rin" };
 
 zarn::Participant participant (const juce::String& orderIndex, const juce::String& name, const juce::String& category,

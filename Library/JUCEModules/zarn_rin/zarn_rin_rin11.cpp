@@ -1,5 +1,6 @@
 #include "zarn_rin.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>

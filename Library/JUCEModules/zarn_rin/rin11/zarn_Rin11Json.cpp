@@ -42,3 +42,14 @@ bool getFlag (const juce::var& object, const juce::String& name)
     return false;
 }
 } // namespace zarn::rin1p1::EmbeddedJson
+
+namespace zarn::rin1p1
+{
+void appendNote (juce::CachedValue<juce::String>& notes, const juce::String& text)
+{
+    const auto note = text.trim();
+
+    if (note.isNotEmpty())
+        notes = notes.get().isEmpty() ? note : notes.get() + "\n\n" + note;
+}
+} // namespace zarn::rin1p1

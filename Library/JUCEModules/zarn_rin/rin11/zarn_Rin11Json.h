@@ -26,4 +26,8 @@ namespace EmbeddedJson
     /** The member's value as a flag; false when the member or the object is missing. */
     bool getFlag (const juce::var& object, const juce::String& name);
 } // namespace EmbeddedJson
+
+/** Adds a comment of plain text another tool wrote to the notes (after a blank line when
+    they hold text already); nothing for a text of spaces. */
+void appendNote (juce::CachedValue<juce::String>& notes, const juce::String& text);
 } // namespace zarn::rin1p1

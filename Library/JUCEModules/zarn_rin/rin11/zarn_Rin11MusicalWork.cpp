@@ -73,7 +73,7 @@ void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, con
     {
         const auto roles = participants.getRoles (participant);
 
-        if (participant.isStudio || std::none_of (roles.begin(), roles.end(), isWriterRole))
+        if (! participant.isParty || std::none_of (roles.begin(), roles.end(), isWriterRole))
             continue;
 
         xml.openElement ("Contributor");

@@ -305,6 +305,7 @@ namespace
                 }
 
                 extras.endArray();
+            writeStudioOrderIndexes (extras, roles);
             }
 
             if (! textSplits.empty())
@@ -321,8 +322,9 @@ namespace
                 extras.endObject();
             }
 
-            // The roles when the contributors alone would not give them back.
-            if (needsRoleListInExtras (roles))
+            // The roles when the contributors alone would not give them back (a studio's
+            // sessions are no contributors).
+            if (participant.isStudio || needsRoleListInExtras (roles))
             {
                 extras.member ("roles");
                 extras.beginArray();
@@ -342,6 +344,37 @@ namespace
 
             extras.endObject();
         }
+
+    // Each role's studio by its order index, so that a reference to one of two studios of
+    // one name comes back to that studio; nothing when no studio reference has one.
+    static void writeStudioOrderIndexes (JsonLineWriter& extras, WrittenParticipants::Roles roles)
+    {
+        const auto studioOf = [] (const WrittenParticipants::Role& role) { return role.tree.getChildWithName (IDs::STUDIO_REF); };
+
+        const auto hasIdentity = [&] (const auto& role) {
+            const auto studioRef = studioOf (role);
+            return studioRef[IDs::name].toString().isNotEmpty() && studioRef[IDs::order_index].toString().isNotEmpty();
+        };
+
+        if (std::none_of (roles.begin(), roles.end(), hasIdentity))
+            return;
+
+        extras.member ("studio_order_indexes");
+        extras.beginArray();
+
+        for (const auto& role : roles)
+        {
+            const auto studioRef = studioOf (role);
+            const auto orderIndex = studioRef[IDs::order_index].toString();
+
+            if (studioRef[IDs::name].toString().isEmpty() || orderIndex.isEmpty())
+                extras.null();
+            else
+                extras.string (orderIndex);
+        }
+
+        extras.endArray();
+    }
 
         void writePartyName (const juce::String& name, const char* flag)
         {
@@ -448,7 +481,7 @@ void writePartyList (XmlStreamWriter& xml, const Recording& recording, const Wri
     PartyWriter parties (xml, participants);
 
     for (const auto& participant : participants.getAll())
-        if (! participant.isStudio)
+        if (participant.isParty)
             parties.write (participant);
 
     xml.closeElement();

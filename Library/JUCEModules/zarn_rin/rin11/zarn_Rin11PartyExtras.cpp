@@ -7,7 +7,7 @@ namespace Extras
 {
 const juce::Identifier date ("date"), manager ("manager"), attorney ("attorney"), notes ("notes"),
     participationCountry ("participation_country"), last4 ("last4"), isUnionMember ("is_union_member"),
-    studios ("studios"), roles ("roles"), country ("country"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
+    studios ("studios"), studioOrderIndexes ("studio_order_indexes"), roles ("roles"), country ("country"), category ("category"), detail ("detail"), publisherSplits ("publisher_splits");
 } // namespace Extras
 
 const juce::var& extrasMemberOf (const juce::var& object, const juce::Identifier& name)
@@ -109,6 +109,7 @@ private:
         rolesMember,
         splitsMember,
         countryNameMember,
+        studioOrderIndexesMember,
         numMembers
     };
 
@@ -116,7 +117,7 @@ private:
     {
         static constexpr std::string_view names[numMembers] = { "date", "manager", "attorney", "notes", "participation_country",
                                                                 "last4", "is_union_member", "studios", "roles", "publisher_splits",
-                                                                "country" };
+                                                                "country", "studio_order_indexes" };
 
         for (int i = 0; i < numMembers; ++i)
             if (names[i] == name)
@@ -145,6 +146,8 @@ private:
                 return flag (extras.isUnionMember);
             case studiosMember:
                 return studios (extras.studios);
+            case studioOrderIndexesMember:
+                return studios (extras.studioOrderIndexes);
             case rolesMember:
                 return roles (extras.roles);
             case splitsMember:
@@ -443,6 +446,14 @@ PartyExtras PartyExtras::fromObject (const juce::var& object)
             entries.push_back (entry.isVoid() ? std::nullopt : std::optional<juce::String> (extrasTextOf (entry)));
     }
 
+    if (auto* indexes = extrasMemberOf (object, Extras::studioOrderIndexes).getArray())
+    {
+        auto& entries = extras.studioOrderIndexes.emplace();
+
+        for (const auto& entry : *indexes)
+            entries.push_back (entry.isVoid() ? std::nullopt : std::optional<juce::String> (extrasTextOf (entry)));
+    }
+
     if (auto* roles = extrasMemberOf (object, Extras::roles).getArray())
     {
         auto& entries = extras.roles.emplace();
@@ -498,6 +509,7 @@ void PartyExtras::applyTo (juce::ValueTree& participant) const
         return;
 
     const bool rolesKnown = roles && roles->size() == studios->size();
+    const bool indexesKnown = studioOrderIndexes && studioOrderIndexes->size() == studios->size();
 
     if (rolesKnown)
         roleList.setProperty (rolesFromExtrasMarker(), true, nullptr);
@@ -513,7 +525,14 @@ void PartyExtras::applyTo (juce::ValueTree& participant) const
         }
 
         if (const auto& studio = (*studios)[index])
+        {
             setStudioReference (role, *studio);
+
+            // The studio by identity; linking checks that it names a studio of the file.
+            if (indexesKnown)
+                if (const auto& orderIndex = (*studioOrderIndexes)[index])
+                    role.getChildWithName (IDs::STUDIO_REF).setProperty (IDs::order_index, *orderIndex, nullptr);
+        }
 
         roleList.appendChild (role, nullptr);
     }

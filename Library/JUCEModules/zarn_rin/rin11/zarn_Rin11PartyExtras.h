@@ -19,6 +19,10 @@ struct PartyExtras
     /** One role per entry, with its studio text (none for null); no roles without the array. */
     std::optional<std::vector<std::optional<juce::String>>> studios;
 
+    /** The order index of each role's studio (none for null); used only when there are as many
+        as studios. */
+    std::optional<std::vector<std::optional<juce::String>>> studioOrderIndexes;
+
     /** The roles' category and detail; used only when there are as many as studios. */
     std::optional<std::vector<RoleEntry>> roles;
 

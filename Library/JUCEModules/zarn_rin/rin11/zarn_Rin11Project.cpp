@@ -71,6 +71,10 @@ void readProject (const XmlNode& projectList, Album& album)
 void readProjectComment (const juce::String& json, Album& album)
 {
     auto comment = EmbeddedJson::parseObject (json);
+
+    if (! comment.isObject())
+        appendNote (album.notes, json);
+
     album.upc_ean = EmbeddedJson::getText (comment, "upc");
     album.grid = EmbeddedJson::getText (comment, "grid");
     album.version = EmbeddedJson::getText (comment, "release_version");

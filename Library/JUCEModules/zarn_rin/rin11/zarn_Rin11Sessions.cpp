@@ -22,6 +22,9 @@ namespace
     {
         juce::String sessionType;
         const juce::String* reference;
+
+    // The studio the reference names by identity; null for any studio of its name.
+    const WrittenParticipants::Entry* studio;
     };
 
     // The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
@@ -74,7 +77,7 @@ namespace
 
         for (const auto& item : work)
         {
-            if (! studioHasType (item.sessionType))
+            if (! studioHasType (item.sessionType) || (item.studio != nullptr && item.studio->tree != studio.tree))
                 continue;
 
             xml.openElement ("Contributor");
@@ -124,15 +127,31 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
     if (! participants.hasStudios())
         return;
 
-    // The work of every role by studio name, in participant and role order.
-    std::unordered_map<juce::String, std::vector<StudioWork>> workByStudioName;
+    // The studios by order index.
+    std::unordered_map<juce::String, const WrittenParticipants::Entry*, TextHash> studioByOrderIndex;
+
+    for (const auto& participant : participants.getAll())
+        if (participant.isStudio)
+            studioByOrderIndex.emplace (participant.text (IDs::order_index), &participant);
+
+    // The work of every role by studio name, in participant and role order; a reference that
+    // names its studio by order index is work at that studio only.
+    std::unordered_map<juce::String, std::vector<StudioWork>, TextHash> workByStudioName;
 
     for (const auto& participant : participants.getAll())
     {
         for (const auto& role : participants.getRoles (participant))
         {
             const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
-            workByStudioName[studioRef[IDs::name].toString()].push_back ({ studioRef[IDs::role].toString(), &participant.reference });
+            const auto name = studioRef[IDs::name].toString();
+
+            if (name.isEmpty() || participant.reference.isEmpty())
+                continue;
+
+            const auto studio = studioByOrderIndex.find (studioRef[IDs::order_index].toString());
+            const auto isIdentified = studio != studioByOrderIndex.end() && studio->second->text (IDs::name) == name;
+            workByStudioName[name].push_back ({ studioRef[IDs::role].toString(), &participant.reference,
+                                                isIdentified ? studio->second : nullptr });
         }
     }
 
@@ -188,11 +207,11 @@ juce::String writeSessionComment (const juce::ValueTree& studio, const juce::Str
     return juce::String::fromUTF8 (text.data(), (int) text.size());
 }
 
-std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
+std::vector<juce::ValueTree> readSession (const XmlNode& sessionList, std::vector<size_t>* studioOfSession)
 {
     std::vector<juce::ValueTree> studios;
     // Two studios that share a name but not their order index stay two.
-    std::map<std::pair<juce::String, juce::String>, size_t> studioByNameAndOrderIndex;
+    std::unordered_map<juce::String, size_t, TextHash> studioByNameAndOrderIndex;
 
     for (auto* session : sessionList.getChildIterator())
     {
@@ -202,7 +221,7 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
         const auto venueName = getTextByPath (session, "Venue/VenueName");
         const auto record = readSessionType (*session);
         const auto orderIndex = readSessionOrderIndex (*session);
-        const auto key = std::make_pair (venueName, orderIndex.value_or (juce::String()));
+        const auto key = venueName + juce::String::charToString (1) + orderIndex.value_or (juce::String());
 
         auto role = Role::createDefaultTree();
         role.setProperty (IDs::category, record.first, nullptr);
@@ -211,8 +230,15 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
         if (const auto existing = studioByNameAndOrderIndex.find (key); existing != studioByNameAndOrderIndex.end())
         {
             studios[existing->second].getChildWithName (IDs::ROLE_LIST).appendChild (role, nullptr);
+
+            if (studioOfSession != nullptr)
+                studioOfSession->push_back (existing->second);
+
             continue;
         }
+
+        if (studioOfSession != nullptr)
+            studioOfSession->push_back (studios.size());
 
         studioByNameAndOrderIndex.emplace (key, studios.size());
 
@@ -235,6 +261,44 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList)
     }
 
     return studios;
+}
+
+juce::Array<UnionSession> readUnionSessions (const XmlNode& sessionList, const std::vector<juce::ValueTree>& studios,
+                                             const std::vector<size_t>& studioOfSession)
+{
+    juce::Array<UnionSession> sessions;
+    size_t index = 0;
+
+    const auto timeOf = [] (const XmlNode& session, const char* tag) {
+        const auto text = getChildText (&session, tag).trim();
+        return text.isEmpty() ? juce::Time() : juce::Time::fromISO8601 (text);
+    };
+
+    for (auto* session : sessionList.getChildIterator())
+    {
+        if (! session->hasTagName ("Session"))
+            continue;
+
+        const auto position = index < studioOfSession.size() ? studioOfSession[index] : studios.size();
+        ++index;
+        const auto flag = getChildText (session, "IsUnionSession").trim();
+
+        if (flag != "true" && flag != "1")
+            continue;
+
+        UnionSession entry;
+        const auto studioIndex = position < studios.size() ? studios[position][IDs::order_index].toString() : juce::String();
+
+        if (studioIndex.isNotEmpty())
+            entry.studio = (int) juce::jlimit<juce::int64> (-1, std::numeric_limits<int>::max(), Participant::orderIndexValue (studioIndex));
+
+        entry.sessionType = readSessionType (*session).second;
+        entry.startTime = timeOf (*session, "StartDateTime");
+        entry.endTime = timeOf (*session, "EndDateTime");
+        sessions.add (entry);
+    }
+
+    return sessions;
 }
 
 namespace
@@ -260,6 +324,7 @@ struct StudioWorkOfParticipant
             else
             {
                 known.insert (keyOf (name, studioRef[IDs::role].toString()));
+                known.insert (keyOf (keyOf (name, studioRef[IDs::role].toString()), role[IDs::detail].toString()));
             }
         }
 
@@ -268,7 +333,7 @@ struct StudioWorkOfParticipant
 
     static juce::String keyOf (const juce::String& studio, const juce::String& sessionType)
     {
-        return studio + juce::String::charToString (0) + sessionType;
+        return studio + juce::String::charToString (1) + sessionType;
     }
 
     // A free role of the detail, or -1.
@@ -365,48 +430,56 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
             // Looked at once a participant: a studio's own roles are no work at a studio.
             auto& work = workOf.try_emplace (participant, roles).first->second;
 
-            if (work.isStudio || ! work.known.insert (key).second)
+            if (work.isStudio)
                 continue;
 
-            // The studio goes to the role played in this session: one the participant has
-            // without a studio, or a new one; without roles named, to the next free role.
-            juce::ValueTree role;
+            const auto placeAtStudio = [&] (juce::ValueTree role) {
+                auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+                studioRef.setProperty (IDs::name, venueName, nullptr);
+                studioRef.setProperty (IDs::role, sessionType, nullptr);
+            };
+
+            // Every role played in this session goes there: one the participant has without a
+            // studio, or a new one; each once a studio and session type.
+            bool anyPlayed = false;
 
             for (const auto& [category, detail] : rolesPlayed (*contributor))
             {
                 if (detail.isEmpty())
                     continue;
 
+                anyPlayed = true;
+
+                if (! work.known.insert (StudioWorkOfParticipant::keyOf (key, detail)).second)
+                    continue;
+
                 if (const auto index = work.takeFree (detail); index >= 0)
                 {
-                    role = roles.getChild (index);
-                }
-                else
-                {
-                    role = Role::createDefaultTree();
-                    role.setProperty (IDs::category, category, nullptr);
-                    role.setProperty (IDs::detail, detail, nullptr);
-                    roles.appendChild (role, nullptr);
+                    placeAtStudio (roles.getChild (index));
+                    continue;
                 }
 
-                break;
-            }
-
-            if (! role.isValid())
-            {
-                if (const auto index = work.takeNextFree(); index >= 0)
-                    role = roles.getChild (index);
-            }
-
-            if (! role.isValid())
-            {
-                role = Role::createDefaultTree();
+                auto role = Role::createDefaultTree();
+                role.setProperty (IDs::category, category, nullptr);
+                role.setProperty (IDs::detail, detail, nullptr);
+                placeAtStudio (role);
                 roles.appendChild (role, nullptr);
             }
 
-            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-            studioRef.setProperty (IDs::name, venueName, nullptr);
-            studioRef.setProperty (IDs::role, sessionType, nullptr);
+            // Without roles named, the studio goes to the next free role (or a new one).
+            if (! work.known.insert (key).second || anyPlayed)
+                continue;
+
+            if (const auto index = work.takeNextFree(); index >= 0)
+            {
+                placeAtStudio (roles.getChild (index));
+            }
+            else
+            {
+                auto role = Role::createDefaultTree();
+                placeAtStudio (role);
+                roles.appendChild (role, nullptr);
+            }
         }
     }
 }
@@ -417,6 +490,10 @@ void readSessionComment (const juce::String& commentText, juce::ValueTree& studi
 
     for (auto* field : commentFields)
         studio.setProperty (*field, EmbeddedJson::getText (comment, field->toString()), nullptr);
+
+    // Another tool's comment of plain text is the studio's notes.
+    if (! comment.isObject())
+        studio.setProperty (IDs::notes, commentText.trim(), nullptr);
 
     const auto country = EmbeddedJson::getText (comment, "country");
 

@@ -64,7 +64,8 @@ namespace
 
         for (const auto& role : roles)
         {
-            if (role.detail.isEmpty() || isMusicalWorkRole (*role.record))
+            // A studio's sessions are its own elements.
+            if (role.detail.isEmpty() || isMusicalWorkRole (*role.record) || role.category == Participant::studioCategory())
                 continue;
 
             if (role.record->allowedValueSet == instrumentTypeSet)
@@ -156,7 +157,7 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
     xml.textElement ("SoundRecordingMusicalWorkReference", "W1");
 
     for (const auto& participant : participants.getAll())
-        if (! participant.isStudio)
+        if (participant.isParty)
             writeContributor (xml, participant, participants.getRoles (participant));
 
     xml.textElement ("SoundRecordingProjectReference", "J1");
@@ -283,7 +284,7 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     // A comment of plain text is the recording's notes.
     if (! comment.isObject() && json.trim().isNotEmpty())
     {
-        recording.notes = json.trim();
+        appendNote (recording.notes, json);
         return;
     }
 

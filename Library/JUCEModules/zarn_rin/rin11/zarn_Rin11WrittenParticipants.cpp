@@ -17,27 +17,32 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
         auto& tree = trees[(size_t) index];
         const auto roleList = tree.getChildWithName (IDs::ROLE_LIST);
         const auto firstRole = roles.size();
-        bool isStudio = false;
+        bool isStudio = false, holdsOtherRole = false;
 
         for (const auto& role : roleList)
         {
             auto category = role[IDs::category].toString();
             auto detail = role[IDs::detail].toString();
-            isStudio = isStudio || category == zarn::Participant::studioCategory();
+            const auto isStudioRole = category == zarn::Participant::studioCategory();
+            isStudio = isStudio || isStudioRole;
+            holdsOtherRole = holdsOtherRole || ! isStudioRole;
             const auto* record = detail.isEmpty() ? &recordForRole ({}, {}) : &recordForRole (category, detail);
             roles.push_back ({ role, std::move (category), std::move (detail), record });
         }
 
         juce::String reference;
 
-        if (! isStudio)
+        // A studio that is also, say, an engineer keeps that role and its details in a party.
+        const auto isParty = ! isStudio || holdsOtherRole;
+
+        if (isParty)
         {
             reference = "P-" + juce::String (++counter).paddedLeft ('0', 5);
             tree.setProperty (IDs::reference_id, reference, rin.participantList.undoManager);
         }
 
         anyStudio = anyStudio || isStudio;
-        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio });
+        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio, isParty });
     }
 
     // Only publisher references look participants up by order index.
@@ -59,7 +64,7 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
     {
         const auto orderIndex = participants[i].text (IDs::order_index);
 
-        if (orderIndex.isNotEmpty() && ! participants[i].isStudio && isPublisher (participants[i]))
+        if (orderIndex.isNotEmpty() && participants[i].isParty && isPublisher (participants[i]))
             publishersByOrderIndex.emplace_back (orderIndex, i);
     }
 

@@ -7,8 +7,9 @@ namespace zarn::rin1p1
     numeric order-index order (equal ones in list order), each with what the writers ask of it
     more than once (studio or not, party reference, the DDEX record of each role).
 
-    Making it numbers the party references (reference_id) of the non-studio participants
-    (P-00003, P-00004, ...) in the document, through the participant list's undo manager.
+    Making it numbers the party references (reference_id) of the participants written as
+    parties (P-00003, P-00004, ...) in the document, through the participant list's undo manager:
+    every participant but a studio that holds studio roles only.
 */
 class WrittenParticipants
 {
@@ -35,9 +36,12 @@ public:
     struct Entry
     {
         juce::ValueTree tree;
-        juce::String reference; // empty for a studio
+        juce::String reference; // empty for a participant not written as a party
         size_t firstRole, endRole;
         bool isStudio;
+
+        /** Written as a Party: not a studio, or a studio that holds another role as well. */
+        bool isParty;
 
         /** The property as text (empty when the tree has none). */
         juce::String text (const juce::Identifier& property) const { return tree[property].toString(); }
@@ -49,8 +53,8 @@ public:
 
     Roles getRoles (const Entry& participant) const noexcept;
 
-    /** The party a publisher reference with this order index points to: the first written
-        non-studio participant of that order index, or nullptr. */
+    /** The party a publisher reference with this order index points to: the first participant
+        written as a party with that order index, or nullptr. */
     const Entry* findPublisher (const juce::String& orderIndex) const;
 
     /** True when a participant is a studio (has a role of the category "Studio"). */

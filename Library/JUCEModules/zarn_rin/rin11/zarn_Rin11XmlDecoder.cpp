@@ -19,6 +19,15 @@ namespace
         return false;
     }
 
+bool isStudioParticipant (const juce::ValueTree& participant)
+{
+    for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+        if (role[IDs::category].toString() == Participant::studioCategory())
+            return true;
+
+    return false;
+}
+
 // The party a MusicPublisher affiliation names is a publisher, also when nothing else of
 // the file says so.
 void makePublisher (const juce::ValueTree& participant)
@@ -66,7 +75,8 @@ Rin XmlDecoder::decode()
         return rin;
 
     auto& recording = rin.recording;
-    std::vector<juce::ValueTree> participants;
+    std::vector<juce::ValueTree> participants, sessionStudios;
+    std::vector<size_t> studioOfSession;
 
     if (auto* comment = firstSection (*root, "Comment"))
         readComment (*comment, recording);
@@ -103,10 +113,22 @@ Rin XmlDecoder::decode()
     {
         // Our own files carry the studio work in the party extras; their sessions list every
         // contributor at a studio, whatever the session type.
-        if (! isCreatedByUs())
+        if (! ours)
             readSessionContributors (*sessionList, participants);
-        for (auto& studio : readSession (*sessionList))
-            participants.push_back (std::move (studio));
+
+        // A studio of ours that holds another role too is a party, with every role of it.
+        std::unordered_set<juce::String, TextHash> studioParties;
+
+        if (ours)
+            for (const auto& participant : participants)
+                if (isStudioParticipant (participant) && participant[IDs::order_index].toString().isNotEmpty())
+                    studioParties.insert (participant[IDs::order_index].toString());
+
+        sessionStudios = readSession (*sessionList, &studioOfSession);
+
+        for (auto& studio : sessionStudios)
+            if (studioParties.count (studio[IDs::order_index].toString()) == 0)
+                participants.push_back (studio);
     }
 
     if (auto* equipmentList = firstSection (*root, "EquipmentList"))
@@ -121,6 +143,15 @@ Rin XmlDecoder::decode()
     // Parties of other tools carry no order index; in our files only the artist's and the
     // label's, when they are participants too.
     giveOrderIndexes (participants, ! ours);
+
+    // Other tools give the union sessions in the sessions; ours in the recording's comment.
+    if (auto* sessionList = firstSection (*root, "SessionList"); sessionList != nullptr && recording.unionSessions.isEmpty())
+    {
+        recording.unionSessions = readUnionSessions (*sessionList, sessionStudios, studioOfSession);
+
+        if (! recording.unionSessions.isEmpty())
+            recording.has_union_sessions = true;
+    }
 
     linkReferences (participants);
 
@@ -185,26 +216,181 @@ void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants, b
             participant.setProperty (IDs::order_index, juce::String (++highest), nullptr);
 }
 
-void XmlDecoder::noteUnknownContent()
+namespace
 {
-    static const std::set<juce::String> known { "fileheader", "comment", "partylist", "musicalworklist", "resourcelist",
-                                                "projectlist", "sessionlist", "equipmentlist", "filelist" };
-    std::set<juce::String> seen;
+// The elements the reader takes over, as a tree of tag names: an element of a known parent
+// whose tag is not among the parent's rules is dropped. A rule without children is read
+// whole; a single one is read only the first time it comes.
+struct ReadRule
+{
+    const char* tag;
+    std::vector<ReadRule> children = {};
+    bool single = false;
+};
 
-    for (auto* section : root->getChildIterator())
+ReadRule single (ReadRule rule)
+{
+    rule.single = true;
+    return rule;
+}
+
+const ReadRule& documentRule()
+{
+    static const ReadRule territory { "TerritoryCode" }, proprietaryId { "ProprietaryId" }, comment { "Comment" },
+        role { "Role" }, instrument { "InstrumentType" };
+
+    static const ReadRule party {
+        "Party",
+        { single ({ "PartyId", { { "ISNI" }, { "IpiNameNumber" }, { "IPN" }, proprietaryId } }),
+          { "PartyReference" },
+          { "PartyName", { { "FullName" } } },
+          { "Affiliation", { { "PartyAffiliateReference" }, { "CompanyName" }, { "Type" }, territory, { "PercentageOfRightsAssignment" } } },
+          { "IsOrganization" },
+          single ({ "PostalAddress", { { "PostalAddressLine" }, { "CityName" }, { "DistrictName" }, { "PostCode" }, territory } }),
+          single ({ "PhoneNumber" }),
+          single ({ "EmailAddress" }),
+          single ({ "DateAndPlaceOfBirth" }) }
+    };
+
+    static const ReadRule musicalWork {
+        "MusicalWork",
+        { single ({ "MusicalWorkId", { { "ISWC" }, { "ComposerCatalogNumber" } } }),
+          { "MusicalWorkReference" },
+          single ({ "Lyrics" }),
+          { "Contributor", { { "MusicalWorkContributorReference" }, role } } }
+    };
+
+    static const ReadRule soundRecording {
+        "SoundRecording",
+        { single ({ "DisplayArtistName" }),
+          single ({ "DisplayArtist", { { "PartyReference" }, { "ArtisticRole" } } }),
+          single ({ "SoundRecordingId", { { "ISRC" } } }),
+          { "ResourceReference" },
+          single ({ "Title", { { "TitleText" }, { "SubTitle" } } }),
+          { "SequenceNumber" },
+          { "KeySignature" },
+          { "TimeSignature" },
+          { "Tempo" },
+          { "Duration" },
+          { "ParentalWarningType" },
+          single ({ "Genre", { { "GenreText" }, { "SubGenre" } } }),
+          comment,
+          { "SoundRecordingMusicalWorkReference" },
+          { "Contributor",
+            { { "ContributorPartyReference" }, role, instrument, { "HasMadeFeaturedContribution" }, { "IsCreditedArtist" } } },
+          { "SoundRecordingProjectReference" },
+          { "SoundRecordingSessionReference" },
+          { "ContainsSamples" },
+          { "MasteredDate" },
+          { "SampledSoundRecording" },
+          single ({ "VersionType" }),
+          { "CreationDate" },
+          { "FirstPublicationDate" } }
+    };
+
+    static const ReadRule project {
+        "Project",
+        { single ({ "ProjectId", { proprietaryId } }),
+          { "ProjectReference" },
+          single ({ "ProjectArtist" }),
+          single ({ "ProjectName" }),
+          single ({ "Genre", { { "GenreText" } } }),
+          comment,
+          { "ProjectLabelReference" } }
+    };
+
+    static const ReadRule session {
+        "Session",
+        { single ({ "SessionId", { proprietaryId } }),
+          { "SessionReference" },
+          { "SessionType" },
+          { "StartDateTime" },
+          { "EndDateTime" },
+          single ({ "Venue", { { "VenueName" }, { "VenueAddress" }, territory } }),
+          { "IsUnionSession" },
+          comment,
+          { "Contributor", { { "SessionContributorReference" }, role, instrument } },
+          // The one recording and project: the writer links them the other way round.
+          { "SessionProjectReference" },
+          { "SessionSoundRecordingReference" } }
+    };
+
+    static const ReadRule document {
+        "RecordingInformationNotification",
+        { { "FileHeader" },
+          comment,
+          { "PartyList", { party } },
+          { "MusicalWorkList", { musicalWork } },
+          { "ResourceList", { soundRecording } },
+          { "ProjectList", { project } },
+          { "SessionList", { session } },
+          { "EquipmentList", { { "Equipment", { { "EquipmentReference" }, { "EquipmentType" }, { "EquipmentName" } } } } },
+          { "FileList", { { "File", { { "FileReference" }, { "FileType" }, { "BitDepth" }, { "SamplingRate" }, comment } } } } }
+    };
+
+    return document;
+}
+
+using NoteNotKept = std::function<void (const juce::String&)>;
+
+// Notes the children of the element that its rule does not read, and so on below; the rules
+// nest a few levels deep, so the walk does too, whatever the document's depth.
+void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note)
+{
+    const auto parentName = element.getTagNameWithoutNamespace();
+    std::vector<const ReadRule*> seen;
+
+    for (auto* child : element.getChildIterator())
     {
-        if (section->isTextElement())
+        if (child->isTextElement())
             continue;
 
-        const auto name = section->getTagNameWithoutNamespace();
+        const auto name = child->getTagNameWithoutNamespace();
+        const ReadRule* childRule = nullptr;
 
-        // Sections are found ignoring case, as the readers find them.
-        const auto key = name.toLowerCase();
+        // The document's sections are found ignoring their prefix and case, as the readers find them.
+        for (const auto& candidate : rule.children)
+            if (isRoot ? name.equalsIgnoreCase (candidate.tag) : child->hasTagName (candidate.tag))
+                childRule = &candidate;
 
-        if (known.count (key) == 0)
-            noteContentNotKept ("The element " + name + " is not read");
-        else if (! seen.insert (key).second)
-            noteContentNotKept ("Only the first " + name + " is read");
+        if (childRule == nullptr)
+        {
+            note ("The element " + name + (isRoot ? juce::String() : " in " + parentName) + " is not read");
+            continue;
+        }
+
+        if (isRoot || childRule->single)
+        {
+            if (std::find (seen.begin(), seen.end(), childRule) != seen.end())
+            {
+                note ("Only the first " + name + (isRoot ? juce::String() : " in " + parentName) + " is read");
+                continue;
+            }
+
+            seen.push_back (childRule);
+        }
+
+        if (! childRule->children.empty())
+            noteUnreadElements (*child, *childRule, false, note);
+    }
+}
+} // namespace
+
+void XmlDecoder::noteUnknownContent()
+{
+    noteUnreadElements (*root, documentRule(), true, [this] (const juce::String& what) { noteContentNotKept (what); });
+
+    // A session's times are kept only for a union session.
+    if (auto* sessionList = getChildByPath (root, "SessionList"))
+    {
+        for (auto* session : sessionList->getChildIterator())
+        {
+            const auto flag = getChildText (session, "IsUnionSession").trim();
+
+            if (session->hasTagName ("Session") && flag != "true" && flag != "1"
+                && (getChildByPath (session, "StartDateTime") != nullptr || getChildByPath (session, "EndDateTime") != nullptr))
+                noteContentNotKept ("The start and end of a session that is no union session are not read");
+        }
     }
 
     const auto countOf = [this] (const char* path, const char* tag)
@@ -231,11 +417,14 @@ void XmlDecoder::noteUnknownContent()
 void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByName byName;
-    std::unordered_map<juce::String, const juce::ValueTree*, TextHash> byReference;
+    std::unordered_map<juce::String, const juce::ValueTree*, TextHash> byReference, byOrderIndex;
 
     for (auto& participant : participants)
     {
         byName[participant[IDs::name].toString()].push_back (&participant);
+
+        if (const auto orderIndex = participant[IDs::order_index].toString(); orderIndex.isNotEmpty())
+            byOrderIndex.emplace (orderIndex, &participant);
 
         if (const auto reference = participant[IDs::reference_id].toString(); reference.isNotEmpty())
             byReference.emplace (reference, &participant);
@@ -249,6 +438,11 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
             const auto studioName = studioRef[IDs::name].toString();
 
             if (studioName.isEmpty())
+                continue;
+
+            // A reference our files give by identity stays with that studio of the name.
+            if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
+                && (*given->second)[IDs::name].toString() == studioName && isStudioParticipant (*given->second))
                 continue;
 
             const auto orderIndex = findReferencedOrderIndex (byName, studioName, studioRef[IDs::role].toString());

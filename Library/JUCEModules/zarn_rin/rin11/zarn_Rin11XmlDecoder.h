@@ -28,7 +28,7 @@ public:
     static void giveOrderIndexes (std::vector<juce::ValueTree>& participants, bool all = true);
 
 private:
-    // Notes the top-level elements and repeated records the document can't hold.
+    // Notes the elements and repeated records the document can't hold, element by element.
     void noteUnknownContent();
 
     // The party references the file credits: contributors of the recording, the work and the

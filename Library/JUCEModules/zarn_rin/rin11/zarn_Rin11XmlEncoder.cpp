@@ -96,6 +96,13 @@ void writeComment (XmlStreamWriter& xml, const Recording& recording)
 
 void readComment (const XmlNode& comment, Recording& recording)
 {
-    recording.notification_type = EmbeddedJson::getText (EmbeddedJson::parseObject (comment.getAllSubText()), "notification_type");
+    const auto text = comment.getAllSubText();
+    const auto object = EmbeddedJson::parseObject (text);
+
+    // Another tool's comment of plain text goes to the notes.
+    if (! object.isObject())
+        appendNote (recording.notes, text);
+
+    recording.notification_type = EmbeddedJson::getText (object, "notification_type");
 }
 } // namespace zarn::rin1p1
