@@ -5,6 +5,7 @@
 #include "Application/zarn_MainWindow.h"
 #include "Codes/zarn_OpenDocumentCodes.h"
 #include "Config/zarn_LocalConfigStore.h"
+#include "Exports/zarn_HostedUnionPages.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
@@ -318,7 +319,7 @@ void MainComponent::setUpGenerateCodes()
 
 void MainComponent::setUpExports()
 {
-    exportsScreen = std::make_unique<ReportGeneratorWizard> (*promptsForScreens);
+    exportsScreen = std::make_unique<ReportGeneratorWizard> (*promptsForScreens, makeUnionReportPages (*promptsForScreens));
     screens.push_back ({ CommandIds::showExports, "Exports", exportsScreen.get(), exportsScreen.get() });
 
     exportsScreen->onTitleChanged = [this] (const juce::String& title) {

@@ -3,6 +3,8 @@
 
 #include "zarn_ExportsTestSupport.h"
 
+#include "Exports/zarn_HostedUnionPages.h"
+
 namespace
 {
 const std::string reportBytes = "%PDF-1.4 report";
@@ -539,4 +541,31 @@ TEST_F (ExportsTest, FailuresNameTheConnectionTheServiceMessageOrTheDefaultText)
     click (wizard->getFilePage().getGenerateButton());
     ASSERT_TRUE (waitForNotice ("Could not generate report"));
     EXPECT_TRUE (last (prompts.noticeMessages).startsWith ("An unidentified error occurred.")) << last (prompts.noticeMessages);
+}
+
+TEST_F (ExportsTest, TheProgramsUnionPagesAreHostedWithTheRequestsFiles)
+{
+    makeWizard (makeUnionReportPages (prompts));
+    wizard->getRequest().files = { zarn::test::dataFile ("union/union-track1.rin"), zarn::test::dataFile ("union/union-track2.rin") };
+
+    chooseKind (18);
+    auto* afm = wizard->getUnionPage();
+    ASSERT_NE (afm, nullptr);
+    EXPECT_EQ (wizard->getCurrentPage(), afm);
+    EXPECT_EQ (wizard->getRequest().files.size(), 2); // a session form keeps every file
+    EXPECT_EQ (afm->getChildComponent (0)->getBounds(), afm->getLocalBounds());
+    EXPECT_TRUE (afm->getFormJson()["release_name"].toString().isNotEmpty()) << juce::JSON::toString (afm->getFormJson());
+    screenshot ("9-afm-page-hosted");
+
+    wizard->reset();
+    chooseKind (21);
+    auto* sag = wizard->getSagPage();
+    ASSERT_NE (sag, nullptr);
+    EXPECT_EQ (wizard->getCurrentPage(), sag);
+    EXPECT_EQ (sag->getChildComponent (0)->getBounds(), sag->getLocalBounds());
+    EXPECT_TRUE (sag->getFormJson()["release_name"].toString().isNotEmpty()) << juce::JSON::toString (sag->getFormJson());
+    screenshot ("10-sag-page-hosted");
+
+    // Leaving the wizard takes both pages down with it.
+    wizard.reset();
 }

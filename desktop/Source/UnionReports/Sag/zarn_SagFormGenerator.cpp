@@ -427,7 +427,7 @@ void SagFormGenerator::valueTreePropertyChanged (juce::ValueTree&, const juce::I
         importFromStudio (state.tree[UnionIds::recording_studio].toString());
 }
 
-void SagFormGenerator::childrenChanged()
+void SagFormGenerator::formListsChanged()
 {
     refreshNotificationDots();
     participantEditor.updateHelpText (state.rinFiles.size() > 0);

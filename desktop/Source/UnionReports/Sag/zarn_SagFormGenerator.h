@@ -124,9 +124,9 @@ public:
 private:
     void showLoadProblem (int problems);
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
-    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { childrenChanged(); }
-    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { childrenChanged(); }
-    void childrenChanged();
+    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { formListsChanged(); }
+    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { formListsChanged(); }
+    void formListsChanged();
 
     Prompts& prompts;
     SagFormGeneratorState state;
