@@ -289,7 +289,7 @@ TEST_F (ScreenMapTest, SongwriterSkipDropsWhatThePageHoldsAndFinishesTheCredit)
 
 TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
 {
-    auto credit = newCredit (false);
+    newCredit (false);
 
     auto& studios = show<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
     studios.addStudio();
@@ -308,7 +308,43 @@ TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
     EXPECT_EQ (current(), "CreditScreenComponent");
     EXPECT_EQ (visibleScreens(), "CreditScreenComponent");
 
+    // The new credit was dropped; one at rest for the list's row.
+    credits().appendChild (CreditTree::createCredit(), nullptr);
     auto& list = screen<CreditScreenComponent> ("CreditScreenComponent");
+    list.refreshFromState();
+    pumpMessages (20);
+
+    // From the credit list and back: the song information popup's pages, a row's notes.
+    const auto leaveAndComeBack = [&] (juce::Button& away, const juce::String& to, const juce::String& shown, juce::Button& close) {
+        SCOPED_TRACE (to);
+        away.triggerClick();
+        pumpMessages (30);
+        EXPECT_EQ (visibleScreens(), shown);
+        EXPECT_EQ (current(), to);
+        close.triggerClick();
+        pumpMessages (30);
+        EXPECT_EQ (visibleScreens(), "CreditScreenComponent");
+        EXPECT_EQ (current(), "CreditScreenComponent");
+    };
+
+    auto& lyrics = screen<LyricsComponent> ("LyricsComponent");
+    auto& notes = screen<NotesComponent> ("NotesComponent");
+    leaveAndComeBack (list.creditScreenPopup.lyricsButton, "LyricsComponent", "LyricsComponent", lyrics.closeButton);
+    // The notes lie over the list, which stays showing beneath them.
+    leaveAndComeBack (list.creditList.getRow (0).notesButton, "NotesComponent", "CreditScreenComponent NotesComponent",
+                      notes.backButton);
+
+    list.creditScreenPopup.songInformationButton.triggerClick();
+    pumpMessages (30);
+    EXPECT_EQ (visibleScreens(), "RecordLabelComponent");
+    EXPECT_EQ (current(), "RecordLabelComponent");
+
+    show<OVBaseComponent> ("CreditScreenComponent");
+    list.creditList.getRow (0).deleteButton.triggerClick();
+    pumpMessages (30);
+    EXPECT_EQ (visibleScreens(), "CreditScreenComponent DeleteCreditScreen");
+    EXPECT_EQ (current(), "CreditScreenComponent");
+
     list.addCredit();
     pumpMessages (20);
     EXPECT_EQ (visibleScreens(), "AddCreditScreenSearchComponent");
