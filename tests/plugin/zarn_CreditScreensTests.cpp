@@ -3,6 +3,9 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
+#include "../zarn_rin/zarn_RinSchemaCheck.h"
+
+#include "Bridge/zarn_StateRinBridge.h"
 
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
@@ -761,3 +764,87 @@ TEST_F (CreditScreensTest, AbandoningOneCreditLeavesAnothersChanges)
     EXPECT_FALSE (creditUndo()->canUndo() || pageUndo().canUndo());
 }
 } // namespace
+
+// The whole plug-in ---------------------------------------------------------------------------
+
+TEST_F (LookupTest, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackAfterARestore)
+{
+    const auto shots = juce::File ("/work/notes/shots48");
+    shots.createDirectory();
+
+    // A credit: a found profile with one alias, no studio, not union, finished by DONE.
+    const auto enterCredit = [&] (const juce::String& address, const juce::String& legal, const juce::String& shown) {
+        service.reply ("POST", lookupPath, StandInReply::json (200, ("{\"legal_name\": \"" + legal + "\", \"aliases\": [\"" + shown + "\"]}").toStdString()));
+        lookUp (address);
+        click (widget().profileToggle);
+        press (search().nextButton);
+        ASSERT_EQ (current(), "AddCreditRolesComponent");
+        EXPECT_EQ (namePage().nameEditor.getText(), shown);
+        EXPECT_EQ (namePage().legalNameEditor.getText(), legal);
+        press (namePage().nextButton);
+        ASSERT_EQ (current(), "RoleStudioDisplayComponent");
+        zarn::test::screens::saveShot (*editor, shots, "studios-" + address.upToFirstOccurrenceOf ("@", false, false));
+        // NEXT waits for a studio with roles, which this run leaves out: it goes on as NEXT does.
+        findScreen<OVBaseComponent> (*editor, "RoleStudioDisplayComponent").nextButtonClicked();
+        pumpMessages (20);
+        ASSERT_EQ (current(), "UnionComponent");
+        auto& unionQuestion = findScreen<UnionComponent> (*editor, "UnionComponent");
+        choose (unionQuestion.answerBox, 2);
+        zarn::test::screens::saveShot (*editor, shots, "union-" + address.upToFirstOccurrenceOf ("@", false, false));
+        press (unionQuestion.doneButton);
+        ASSERT_EQ (current(), "CreditScreenComponent");
+    };
+
+    enterCredit ("ada@example.com", "Ada Lovelace", "Ada");
+    press (list().addCreditButton);
+    enterCredit ("ben@example.com", "Ben Ortiz", "Ben O.");
+
+    auto& home = list();
+    home.songEditor.grabKeyboardFocus();
+    type (home.songEditor, "Night Drive");
+    home.songEditor.onReturnKey();
+    type (home.artistEditor, "The Lanterns");
+    home.artistEditor.onReturnKey();
+    pumpMessages (20);
+    zarn::test::screens::saveShot (*editor, shots, "credit-list");
+
+    ASSERT_EQ (credits().getNumChildren(), 2);
+    EXPECT_EQ (nameOf (credits().getChild (0)), "Ada");
+    EXPECT_EQ (nameOf (credits().getChild (1)), "Ben O.");
+    EXPECT_EQ (credits().getChild (1).getChildWithName (EmailComponent)[email].toString(), "ben@example.com");
+
+    // Exported, loaded back by the RIN loader and valid against the schema.
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("night-drive.rin");
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (state()), file).wasOk());
+    const auto loaded = zarn::loadRinFile (file);
+    ASSERT_TRUE (loaded.loaded) << loaded.error.toStdString();
+    const auto text = file.loadFileAsString();
+    EXPECT_TRUE (text.contains ("Night Drive"));
+    EXPECT_TRUE (text.contains ("The Lanterns"));
+    EXPECT_TRUE (text.contains ("Ada Lovelace"));
+    EXPECT_TRUE (text.contains ("Ben Ortiz"));
+    zarn::test::RinSchemaCheck schema;
+
+    if (schema.whyUnavailable().isEmpty())
+    {
+        EXPECT_VALID_RIN11 (schema, file);
+    }
+
+    // Saved by the host, the editor closed, the state restored: the same list shows again.
+    closeEditor();
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    credits().removeAllChildren (nullptr);
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+    pumpMessages (20);
+    openEditor();
+
+    EXPECT_EQ (current(), "CreditScreenComponent");
+    ASSERT_EQ (credits().getNumChildren(), 2);
+    EXPECT_EQ (list().creditList.getRow (0).nameLabel.getText(), "Ada");
+    EXPECT_EQ (list().creditList.getRow (1).nameLabel.getText(), "Ben O.");
+    EXPECT_EQ (list().songField.getText(), "Night Drive");
+    EXPECT_EQ (list().artistField.getText(), "The Lanterns");
+    zarn::test::screens::saveShot (*editor, shots, "credit-list-restored");
+}

@@ -22,6 +22,7 @@
 namespace
 {
 using namespace CreditIds;
+using zarn::test::BecameTrue;
 using zarn::test::pumpMessages;
 using zarn::test::screens::click;
 using zarn::test::screens::findChild;
@@ -141,27 +142,6 @@ void expectValidExport (const juce::ValueTree& root, const juce::File& file)
         EXPECT_VALID_RIN11 (schema, file);
     }
 }
-
-/** Counts the times a property of the tree became true (the credit list puts some back at once). */
-struct BecameTrue : private juce::ValueTree::Listener
-{
-    BecameTrue (juce::ValueTree treeToWatch, const juce::Identifier& propertyToWatch) : tree (treeToWatch), property (propertyToWatch)
-    {
-        tree.addListener (this);
-    }
-
-    ~BecameTrue() override { tree.removeListener (this); }
-
-    void valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& changedProperty) override
-    {
-        if (changed == tree && changedProperty == property && (bool) changed[property])
-            ++count;
-    }
-
-    juce::ValueTree tree;
-    juce::Identifier property;
-    int count = 0;
-};
 
 /** An editor on a fresh processor, opened by each test once it has set up the state. */
 struct CreditStudioScreensTest : public zarn::test::SongScreensTest

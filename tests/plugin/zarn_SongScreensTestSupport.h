@@ -80,6 +80,27 @@ struct SongScreensTest : public ::testing::Test
     juce::DocumentWindow window { "song screens", juce::Colours::black, 0, true };
 };
 
+/** Counts the times a property of the tree became true (the credit list puts some back at once). */
+struct BecameTrue : private juce::ValueTree::Listener
+{
+    BecameTrue (juce::ValueTree treeToWatch, const juce::Identifier& propertyToWatch) : tree (treeToWatch), property (propertyToWatch)
+    {
+        tree.addListener (this);
+    }
+
+    ~BecameTrue() override { tree.removeListener (this); }
+
+    void valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& changedProperty) override
+    {
+        if (changed == tree && changedProperty == property && (bool) changed[property])
+            ++count;
+    }
+
+    juce::ValueTree tree;
+    juce::Identifier property;
+    int count = 0;
+};
+
 /** A button of a page's frame, found by its place: the frame's buttons have fixed bounds. */
 inline juce::Button& frameButton (juce::Component& page, juce::Rectangle<int> bounds)
 {

@@ -1,6 +1,7 @@
 #include "zarn_SongwriterComponent.h"
 
 #include "zarn_Artwork.h"
+#include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
@@ -181,7 +182,18 @@ void SongwriterComponent::backButtonClicked()
     showScreen ("UnionComponent");
 }
 
-void SongwriterComponent::skipButtonClicked() {}
+void SongwriterComponent::skipButtonClicked()
+{
+    // Finishes the credit without what the page holds unsaved.
+    pageUndoManager->undoCurrentTransactionOnly();
+    refreshFromState();
+    CreditEditing::clearUndoHistories (creditUndoManager, pageUndoManager);
+
+    if (auto credit = currentCredit(); credit.isValid())
+        credit.setProperty (isReadyToLoad, true, nullptr);
+
+    showScreen ("CreditScreenComponent");
+}
 
 void SongwriterComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
