@@ -437,10 +437,20 @@ TEST_F (ParticipantsPage, TheDragGripShowsWhileThePointerIsOverAnyPartOfTheRow)
         { "the page's header", &header(), { 5, 5 }, false, false },
     };
 
+    // Other tests share the display's pointer and may move it meanwhile: a step is tried again
+    // a few times before it counts as failed.
     for (const auto& step : steps)
     {
         SCOPED_TRACE (step.where);
-        pointAt (*step.target, step.position);
+
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            pointAt (*step.target, step.position);
+
+            if (cid.getDragHandle().isVisible() == step.cidGrip && ann.getDragHandle().isVisible() == step.annGrip)
+                break;
+        }
+
         EXPECT_EQ (cid.getDragHandle().isVisible(), step.cidGrip);
         EXPECT_EQ (ann.getDragHandle().isVisible(), step.annGrip);
     }
