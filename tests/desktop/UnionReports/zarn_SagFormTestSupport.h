@@ -92,6 +92,29 @@ public:
 
     static Participant quinn() { return person ("Quinn Hale", "Production", "Producer", hilltop); }
 
+    /** The participants as the editor keeps them: numbered in order, each studio reference naming
+        its studio's number. */
+    static juce::Array<Participant> numbered (const juce::Array<Participant>& participants)
+    {
+        std::map<juce::String, juce::String> studioNumbers;
+
+        for (int i = 0; i < participants.size(); ++i)
+        {
+            participants[i].order_index = juce::String (i + 1);
+
+            for (const auto& role : participants[i].getRoles())
+                if (role.category.get() == "Studio")
+                    studioNumbers[participants[i].name.get()] = participants[i].order_index.get();
+        }
+
+        for (const auto& participant : participants)
+            for (auto role : participant.getRoles())
+                if (const auto found = studioNumbers.find (role.studioRef.name.get()); found != studioNumbers.end())
+                    role.studioRef.order_index = found->second;
+
+        return participants;
+    }
+
     /** Writes a file of the album (unless another title is given) with the participants. */
     juce::File write (const juce::String& fileName, const juce::String& title, const juce::String& track,
                       const juce::Array<Participant>& participants, const juce::String& albumTitle = album,
@@ -105,7 +128,7 @@ public:
         rin.recording.albumRef.track_number = track;
         rin.recording.albumRef.album.album_title = albumTitle;
         rin.recording.albumRef.album.artist_name = artist;
-        rin.setParticipants (participants);
+        rin.setParticipants (numbered (participants));
 
         const auto file = folder.getChildFile (fileName);
         EXPECT_TRUE (saveRinFile (rin, file).wasOk()) << fileName;
@@ -169,25 +192,6 @@ protected:
         page.getOperationsMenu().loadButton.triggerClick();
         pumpMessagesUntil ([this] { return prompts.isScriptUsedUp() && filesChosen.size() > 0; });
         pumpMessages (20);
-        restoreStudioReferences();
-    }
-
-    /** The RIN reader does not give back the studio references of the roles it reads (the files
-        hold them): puts the fixtures' connections back into the loaded documents. */
-    void restoreStudioReferences()
-    {
-        const std::map<juce::String, juce::String> studioOf { { "Maria Lopez", SagFixtureFiles::bayside },
-                                                              { "Sam Reed", SagFixtureFiles::bayside },
-                                                              { "Jo Park", SagFixtureFiles::bayside },
-                                                              { "Pat Kim", SagFixtureFiles::bayside },
-                                                              { "Quinn Hale", SagFixtureFiles::hilltop } };
-
-        for (const auto& item : page.getLoaded())
-            for (const auto& participant : item.rin.getParticipants())
-                if (const auto found = studioOf.find (participant.name.get()); found != studioOf.end())
-                    for (const auto& role : participant.getRoles())
-                        if (role.studioRef.name.get().isEmpty())
-                            role.tree.getChildWithName (IDs::STUDIO_REF).setProperty (IDs::name, found->second, nullptr);
     }
 
     void chooseStudio (int id)
