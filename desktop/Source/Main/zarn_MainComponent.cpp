@@ -268,10 +268,17 @@ bool MainComponent::showScreen (int showCommandId)
 
 void MainComponent::display (const ScreenEntry& entry)
 {
+    // Shown again while it is shown, a screen stays as it is, and so does the title it gave
+    // (the Exports wizard names the page it is on).
+    const auto alreadyShown = currentScreen == entry.component && viewport.getViewedComponent() == entry.component;
+
     viewport.setViewedComponent (entry.component, false);
     currentScreen = entry.component;
     currentScreenCommand = entry.showCommandId;
-    header->setTitle (entry.name, entry.showCommandId == CommandIds::showExports ? "Beta" : "");
+
+    if (! alreadyShown)
+        header->setTitle (entry.name, entry.showCommandId == CommandIds::showExports ? "Beta" : "");
+
     navigationBar->setSelectedCommand (entry.showCommandId);
 
     layOutCurrentScreen();

@@ -3,6 +3,7 @@
 
 #include "Application/zarn_MainWindow.h"
 #include "Config/zarn_LocalConfigStore.h"
+#include "Exports/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
 
 #include "zarn_ScriptedPrompts.h"
@@ -99,6 +100,26 @@ TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMar
     commandManager.invokeDirectly (CommandIds::showSettings, false);
     EXPECT_EQ (header.getTitleLabel().getText(), "Settings");
     EXPECT_EQ (bar.getSelectedButton(), bar.getButtonForCommand (CommandIds::showSettings));
+}
+
+TEST_F (MainNavigation, ShowingTheShownExportsScreenAgainKeepsItsPageAndTheTitleItGave)
+{
+    commandManager.invokeDirectly (CommandIds::showExports, false);
+    auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
+    ASSERT_NE (wizard, nullptr);
+    ASSERT_EQ (main().getHeader().getTitleLabel().getText(), "Exports");
+
+    // The wizard names the page it moved to; the header shows that name.
+    wizard->onTitleChanged ("SAG-AFTRA Session Report");
+    ASSERT_EQ (main().getHeader().getTitleLabel().getText(), "SAG-AFTRA Session Report");
+
+    auto* page = wizard->getCurrentPage();
+    main().getNavigationBar().getButtonForCommand (CommandIds::showExports)->triggerClick();
+    zarn::test::pumpMessages (100);
+
+    EXPECT_EQ (main().getHeader().getTitleLabel().getText(), "SAG-AFTRA Session Report");
+    EXPECT_EQ (wizard->getCurrentPage(), page);
+    EXPECT_TRUE (main().getHeader().getBadge().isVisible());
 }
 
 TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
