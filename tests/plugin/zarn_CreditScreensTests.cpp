@@ -328,8 +328,10 @@ TEST_F (CreditScreensTest, SongAndArtistFieldsAndTheSongInformationPanel)
     EXPECT_TRUE (home.artistField.isVisible());
     saveShot (*editor, "credit-list-song-artist");
 
-    // A click on a field opens its editor again.
-    click (home.songField);
+    // A click on a field opens its editor again. Checked before any message is handled: another
+    // test's window taking the focus would close the editor again, as it should.
+    ASSERT_TRUE (home.songField.isShowing());
+    home.songField.onClick();
     EXPECT_TRUE (home.songEditor.isVisible());
     EXPECT_FALSE (home.songField.isVisible());
 
