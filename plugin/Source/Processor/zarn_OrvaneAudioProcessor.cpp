@@ -5,6 +5,8 @@
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Service/zarn_ApiClient.h"
 
+#include <cstring>
+
 namespace
 {
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
@@ -218,3 +220,17 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new OrvaneAudioProcessor();
 }
+
+#if ZARN_EDITOR_PROBE
+int32_t OrvaneAudioProcessor::queryIAudioProcessor (const Steinberg::TUID iid, void** obj)
+{
+    if (std::memcmp (iid, EditorProbe::identifier, sizeof (EditorProbe::identifier)) != 0)
+    {
+        *obj = nullptr;
+        return -1;
+    }
+
+    *obj = static_cast<EditorProbe*> (&editorProbe);
+    return 0; // kResultOk
+}
+#endif

@@ -6,6 +6,10 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#if ZARN_EDITOR_PROBE
+    #include "Editor/zarn_EditorProbeSteps.h"
+#endif
+
 /**
     The plug-in's audio processor. Audio passes through unchanged; the processor owns the state
     tree that holds the project, keeps it in the host project and makes the host notice every
@@ -19,7 +23,12 @@
     A restore gives back the tree and the parameter's value exactly as saved, by the time the
     call returns, and marks nothing: loading a project is not an edit of it.
 */
-class OrvaneAudioProcessor : public juce::AudioProcessor, private juce::ValueTree::Listener, private juce::AsyncUpdater
+class OrvaneAudioProcessor : public juce::AudioProcessor,
+#if ZARN_EDITOR_PROBE
+                             public juce::VST3ClientExtensions,
+#endif
+                             private juce::ValueTree::Listener,
+                             private juce::AsyncUpdater
 {
 public:
     OrvaneAudioProcessor();
@@ -65,6 +74,11 @@ public:
     /** The application folder name of the plug-in's session file. */
     static constexpr const char* sessionFolderName = "QuenbrookPlus";
 
+#if ZARN_EDITOR_PROBE
+    /** Answers EditorProbe::identifier with the test host's probe of the open editor. */
+    int32_t queryIAudioProcessor (const Steinberg::TUID iid, void** obj) override;
+#endif
+
 private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
@@ -95,6 +109,10 @@ private:
     juce::CriticalSection pendingLock;
     juce::ValueTree pendingState;
     bool applyingRestore = false;
+
+#if ZARN_EDITOR_PROBE
+    EditorProbeSteps editorProbe { *this };
+#endif
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
 };

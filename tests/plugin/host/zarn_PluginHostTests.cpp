@@ -1,7 +1,7 @@
 // Loads the built VST3 bundle through JUCE's hosting classes, as a host does. Steinberg's
 // validator is not available here; the properties it checks are read the same way.
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "zarn_HostedPlugin.h"
 
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
@@ -14,31 +14,8 @@
 
 namespace
 {
-void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> types;
-    format.findAllTypesForFile (types, ZARN_PLUGIN_BUNDLE);
-
-    if (types.size() != 1)
-        return {};
-
-    juce::String error;
-    auto instance = format.createInstanceFromDescription (*types[0], 44100.0, 512, error);
-
-    if (instance != nullptr)
-    {
-        instance->enableAllBuses();
-        instance->prepareToPlay (44100.0, 512);
-    }
-
-    return instance;
-}
+using zarn::test::host::loadPlugin;
+using zarn::test::host::pumpMessages;
 
 // The plug-in's own blocks inside the host's state of the plug-in, as raw bytes.
 std::string hostedState (juce::AudioPluginInstance& instance)

@@ -1,0 +1,328 @@
+// The whole plug-in as a host runs it: the built bundle loaded, its editor opened and driven
+// as a user drives it, signed in against the stand-in, saved and restored by the host.
+
+#include "zarn_HostedPlugin.h"
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+#include "../../zarn_rin/zarn_RinSchemaCheck.h"
+
+#include "Editor/zarn_EditorProbe.h"
+
+#include <pluginterfaces/vst/ivstcomponent.h>
+
+#include <zarn_rin/zarn_rin.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using zarn::test::host::loadPlugin;
+using zarn::test::host::pumpMessages;
+
+/** The plug-in's probe of its open editor, reached through its VST3 component. */
+EditorProbe* probeOf (juce::AudioPluginInstance& instance)
+{
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            void* found = nullptr;
+
+            if (client.getIComponentPtr()->queryInterface (EditorProbe::identifier, &found) == Steinberg::kResultOk)
+                probe = static_cast<EditorProbe*> (found);
+        }
+
+        EditorProbe* probe = nullptr;
+    };
+
+    Visitor visitor;
+    instance.getExtensions (visitor);
+    return visitor.probe;
+}
+
+/** A user at the plug-in's window: each step goes through the probe, then the message loop
+    runs for a while, as between a user's actions. */
+struct User
+{
+    /** Runs a step; a step that fails fails the test. */
+    juce::String ask (const juce::StringArray& words, int pauseMilliseconds = 60)
+    {
+        std::vector<char> answer (1 << 16);
+        const bool done = probe != nullptr && probe->step (words.joinIntoString ("\t").toRawUTF8(), answer.data(), (int) answer.size());
+        const auto reply = juce::String::fromUTF8 (answer.data());
+        EXPECT_TRUE (done) << words.joinIntoString (" ") << ": " << reply;
+        pumpMessages (pauseMilliseconds);
+        return reply;
+    }
+
+    void click (const juce::String& target) { ask ({ "click", target }); }
+    void type (const juce::String& target, const juce::String& text) { ask ({ "type", target, text }); }
+    void key (const juce::String& target, const juce::String& key) { ask ({ "key", target, key }); }
+    void choose (const juce::String& target, const juce::String& item) { ask ({ "choose", target, item }); }
+    juce::String text (const juce::String& target) { return ask ({ "text", target }, 0); }
+    juce::String tree (const juce::String& target = {}) { return ask ({ "tree", target }, 0); }
+    juce::String screens() { return ask ({ "screens" }, 0); }
+
+    /** Whether the target shows, without failing the test when it does not. */
+    bool sees (const juce::String& target)
+    {
+        std::vector<char> answer (256);
+        return probe != nullptr && probe->step (("text\t" + target).toRawUTF8(), answer.data(), (int) answer.size());
+    }
+
+    /** Waits (running the message loop) until the target shows. */
+    bool waitFor (const juce::String& target, int milliseconds = 20000)
+    {
+        for (auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds; juce::Time::getMillisecondCounter() < end;)
+        {
+            if (sees (target))
+                return true;
+
+            pumpMessages (20);
+        }
+
+        return false;
+    }
+
+    void shot (const juce::String& name)
+    {
+        if (shots.isDirectory())
+            ask ({ "shot", shots.getChildFile (name + ".png").getFullPathName() }, 0);
+    }
+
+    EditorProbe* probe = nullptr;
+    juce::File shots { "/work/notes/shots48b" };
+};
+
+/** The hosted plug-in with its editor open in a window of its own. */
+struct HostedRun : public ::testing::Test
+{
+    void SetUp() override
+    {
+        removeSessionFiles();
+        plugin = loadPlugin();
+        ASSERT_NE (plugin, nullptr) << "could not load " << ZARN_PLUGIN_BUNDLE;
+        user.probe = probeOf (*plugin);
+        ASSERT_NE (user.probe, nullptr) << "the bundle was built without its editor probe";
+    }
+
+    void TearDown() override
+    {
+        if (plugin != nullptr)
+        {
+            closeEditor();
+            std::vector<char> answer (256);
+            user.probe->step ("service", answer.data(), (int) answer.size());
+            plugin->releaseResources();
+        }
+
+        plugin.reset();
+        removeSessionFiles();
+    }
+
+    void openEditor()
+    {
+        editor.reset (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        editor->setVisible (true);
+        pumpMessages (300);
+    }
+
+    void closeEditor()
+    {
+        editor.reset();
+        pumpMessages (100);
+    }
+
+    /** The plug-in keeps its session in the user's data folder; tests leave none behind. */
+    static void removeSessionFiles()
+    {
+        for (const auto& file : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                                    .findChildFiles (juce::File::findFiles, true, "session.ovd"))
+            if (file.getParentDirectory().getFileName() == "QuenbrookPlus")
+                file.deleteFile();
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    User user;
+    zarn::test::StandInService service;
+};
+
+// Where the plug-in's buttons are: they are pictures, found by their place on their page.
+const char* const next = "ImageButton@285,633,119,55";
+const char* const menuButton = "ImageButton@362,29,28,26";
+
+const char* const loginPath = "/api/account/quen-brook/token/request";
+const char* const lookupPath = "/api/profile/quenbrook-lookup";
+
+/** The desktop's file dialog, answered by a stand-in that names the given file. */
+struct ScopedFileDialogAnswer
+{
+    explicit ScopedFileDialogAnswer (const juce::File& answer)
+    {
+        const auto dialog = folder.getChildFile ("zenity");
+        dialog.replaceWithText ("#!/bin/sh\necho '" + answer.getFullPathName() + "'\n", false, false, "\n");
+        dialog.setExecutePermission (true);
+        oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+        ::setenv ("PATH", (folder.getFolder().getFullPathName() + ":" + oldPath).toRawUTF8(), 1);
+    }
+
+    ~ScopedFileDialogAnswer() { ::setenv ("PATH", oldPath.toRawUTF8(), 1); }
+
+    zarn::test::TemporaryFolder folder;
+    juce::String oldPath;
+};
+
+TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackInANewInstance)
+{
+    openEditor();
+    user.ask ({ "service", service.baseUrl() });
+    ASSERT_EQ (user.screens(), "CreditScreenComponent");
+
+    // Signed in through the menu's login screen.
+    service.reply ("POST", loginPath, zarn::test::StandInReply::json (200, R"({"email":"me@example.com","token":"tok-1"})"));
+    user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+    user.click ("MenuComponent > ImageButton@88,612,276,46");
+    ASSERT_TRUE (user.waitFor ("LoginComponent > LOGIN"));
+    user.type ("LoginComponent > Enter Email", "me@example.com");
+    user.type ("LoginComponent > Enter Password", "secret-123");
+    user.shot ("login");
+    user.click ("LoginComponent > ImageButton@126,490,200,60");
+    ASSERT_TRUE (user.waitFor ("MenuComponent > ") && ! user.sees ("LoginComponent > "));
+    ASSERT_EQ (service.requestCount(), 1u);
+    juce::var login;
+    ASSERT_TRUE (zarn::JsonText::parse (service.lastRequest().body, login).wasOk());
+    EXPECT_EQ (login["email"].toString(), "me@example.com");
+    user.shot ("signed-in-menu");
+    user.click ("MenuComponent > ImageButton@377,38,17,17");
+
+    // A credit: looked up, its profile taken, a studio with a role added, no union sessions.
+    const auto enterCredit = [this] (const juce::String& address, const juce::String& legal, const juce::String& shown,
+                                     const juce::String& role, const juce::String& studio, const juce::String& sessionType) {
+        const auto shotName = address.upToFirstOccurrenceOf ("@", false, false);
+        service.reply ("POST", lookupPath,
+                       zarn::test::StandInReply::json (200, ("{\"legal_name\": \"" + legal + "\", \"aliases\": [\"" + shown + "\"]}").toStdString()));
+        user.click ("CreditScreenComponent > ImageButton@266,633,134,55");
+        user.type ("AddCreditScreenSearchComponent > Search", address);
+        user.key ("AddCreditScreenSearchComponent > Search", "return");
+        ASSERT_TRUE (user.waitFor ("AddCreditScreenSearchComponent > PROFILE FOUND"));
+        EXPECT_TRUE (user.sees ("AddCreditScreenSearchComponent > " + legal));
+        user.click ("AddCreditScreenSearchComponent > ToggleButton#0");
+        user.shot ("search-" + shotName);
+        user.click (juce::String ("AddCreditScreenSearchComponent > ") + next);
+
+        ASSERT_EQ (user.screens(), "AddCreditRolesComponent");
+        EXPECT_EQ (user.text ("AddCreditRolesComponent > TextEditor#0"), shown);
+        EXPECT_EQ (user.text ("AddCreditRolesComponent > TextEditor#1"), legal);
+        user.click (juce::String ("AddCreditRolesComponent > ") + next);
+
+        // NEXT waits for a studio with roles.
+        ASSERT_EQ (user.screens(), "RoleStudioDisplayComponent");
+        EXPECT_TRUE (user.tree ("RoleStudioDisplayComponent > ").contains ("@285,633,119,55 disabled"));
+        user.click ("RoleStudioDisplayComponent > ImageButton@342,550,44,45");
+        ASSERT_EQ (user.screens(), "AddStudioRolesComponent");
+        user.type ("AddStudioRolesComponent > Enter Role", role);
+        user.key ("AddStudioRolesComponent > Enter Role", "return");
+        user.choose ("AddStudioRolesComponent > ComboBox#0", "Add new studio");
+        user.type ("AddStudioRolesComponent > TextEditor@68,341,313,58", studio);
+        user.choose ("AddStudioRolesComponent > CountryBox#0", "Canada");
+        user.choose ("AddStudioRolesComponent > ComboBox@0,35,313,58", sessionType);
+        user.shot ("studio-roles-" + shotName);
+        user.click (juce::String ("AddStudioRolesComponent > ") + next);
+        ASSERT_EQ (user.screens(), "RoleStudioDisplayComponent");
+        EXPECT_TRUE (user.sees ("RoleStudioDisplayComponent > " + (studio + " (" + sessionType + ")").toUpperCase()));
+        user.shot ("studios-" + shotName);
+        user.click (juce::String ("RoleStudioDisplayComponent > ") + next);
+
+        ASSERT_EQ (user.screens(), "UnionComponent");
+        user.choose ("UnionComponent > ComboBox#0", "No");
+        user.shot ("union-" + shotName);
+        user.click (juce::String ("UnionComponent > ") + next); // DONE
+        ASSERT_EQ (user.screens(), "CreditScreenComponent");
+    };
+
+    enterCredit ("ada@example.com", "Ada Lovelace", "Ada", "Mixing Engineer", "Echo Chamber", "Mixing");
+    ASSERT_FALSE (HasFatalFailure());
+    enterCredit ("ben@example.com", "Ben Ortiz", "Ben O.", "Mastering Engineer", "North Room", "Mastering");
+    ASSERT_FALSE (HasFatalFailure());
+
+    // The song and its artist, each confirmed with Return.
+    user.type ("CreditScreenComponent > TextEditor@115,76,274,31", "Night Drive");
+    user.key ("CreditScreenComponent > TextEditor@115,76,274,31", "return");
+    user.type ("CreditScreenComponent > TextEditor@115,115,274,31", "The Lanterns");
+    user.key ("CreditScreenComponent > TextEditor@115,115,274,31", "return");
+    user.shot ("credit-list");
+    const auto rows = user.tree ("CreditScreenComponent > CreditScreenWidget#0");
+    EXPECT_TRUE (rows.contains ("text=\"Ada\"") && rows.contains ("text=\"Ben O.\"")) << rows;
+
+    // Exported from the export screen into the file the desktop's dialog names.
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("night-drive.rin");
+    {
+        ScopedFileDialogAnswer dialog (file);
+        user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+        user.click ("MenuComponent > ImageButton@58,130,99,28");
+        ASSERT_TRUE (user.waitFor ("ExportSendComponent > "));
+        EXPECT_TRUE (user.sees ("ExportSendComponent > \"Night Drive\" shared by The Lanterns"));
+        user.click ("ExportSendComponent > ImageButton@48,234,366,56");
+        ASSERT_TRUE (user.waitFor ("ExportSendComponent > Export to .rin file successful!", 30000));
+        user.shot ("exported");
+    }
+
+    // The file loads back through the RIN loader with the song and both credits, and is valid.
+    const auto loaded = zarn::loadRinFile (file);
+    ASSERT_TRUE (loaded.loaded) << loaded.error;
+    const auto text = file.loadFileAsString();
+
+    for (const auto* expected : { "Night Drive", "The Lanterns", "Ada Lovelace", "Ben Ortiz", "Echo Chamber", "North Room" })
+        EXPECT_TRUE (text.contains (expected)) << expected;
+
+    zarn::test::RinSchemaCheck schema;
+
+    if (const auto why = schema.whyUnavailable(); why.isNotEmpty())
+        std::cout << "RIN schema check skipped: " << why << std::endl;
+    else
+        EXPECT_VALID_RIN11 (schema, file);
+
+    // The host saves the project, closes the window and the plug-in, and opens both again.
+    juce::MemoryBlock project;
+    plugin->getStateInformation (project);
+    closeEditor();
+    plugin->releaseResources();
+    plugin.reset();
+
+    plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    user.probe = probeOf (*plugin);
+    ASSERT_NE (user.probe, nullptr);
+    plugin->setStateInformation (project.getData(), (int) project.getSize());
+    pumpMessages (100);
+    openEditor();
+
+    EXPECT_EQ (user.screens(), "CreditScreenComponent");
+    EXPECT_TRUE (user.sees ("CreditScreenComponent > Night Drive"));
+    EXPECT_TRUE (user.sees ("CreditScreenComponent > The Lanterns"));
+    const auto restored = user.tree ("CreditScreenComponent > CreditScreenWidget#0");
+    EXPECT_TRUE (restored.contains ("text=\"Ada\"") && restored.contains ("text=\"Ben O.\"")) << restored;
+    user.shot ("credit-list-restored");
+
+    // Exported again from the restored plug-in, the project comes out the same.
+    const auto again = folder.getChildFile ("again.rin");
+    {
+        ScopedFileDialogAnswer dialog (again);
+        user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+        user.click ("MenuComponent > ImageButton@58,130,99,28");
+        user.click ("ExportSendComponent > ImageButton@48,234,366,56");
+        ASSERT_TRUE (user.waitFor ("ExportSendComponent > Export to .rin file successful!", 30000));
+    }
+
+    const auto withoutHeader = [] (const juce::File& written) {
+        const auto content = written.loadFileAsString();
+        return content.upToFirstOccurrenceOf ("<FileHeader>", false, false) + content.fromFirstOccurrenceOf ("</FileHeader>", false, false);
+    };
+    EXPECT_EQ (withoutHeader (again), withoutHeader (file));
+}
+
+} // namespace
