@@ -1,14 +1,14 @@
+#include "zarn_EditorProbeSteps.h"
+
+#include "Screens/zarn_ClickableFieldComponent.h"
+
+#include <zarn_cloud/zarn_cloud.h>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <functional>
+
 #if ZARN_EDITOR_PROBE
-
-    #include "zarn_EditorProbeSteps.h"
-
-    #include "Screens/zarn_ClickableFieldComponent.h"
-
-    #include <zarn_cloud/zarn_cloud.h>
-
-    #include <cxxabi.h>
-    #include <cstdlib>
-    #include <functional>
 
 namespace
 {
@@ -77,26 +77,32 @@ void forEachShowing (juce::Component& root, const std::function<void (juce::Comp
     }
 }
 
+bool isKindName (const juce::String& text)
+{
+    return text.isNotEmpty() && text.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+}
+
+/** "Kind#n" as the kind and the count, when the key has that form. */
+bool isCountedKey (const juce::String& key)
+{
+    return key.containsChar ('#') && isKindName (key.upToLastOccurrenceOf ("#", false, false))
+        && key.fromLastOccurrenceOf ("#", false, false).containsOnly ("0123456789");
+}
+
+/** Whether the component matches the key: "Kind#" (counted by the caller), "Kind@x,y,w,h" or
+    any of its texts. */
 bool matches (const juce::Component& component, const juce::String& key)
 {
-    if (key.containsChar ('#') || key.containsChar ('@'))
+    if (key.endsWithChar ('#') && isKindName (key.dropLastCharacters (1)))
+        return isOfKind (component, key.dropLastCharacters (1));
+
+    if (const auto kind = key.upToFirstOccurrenceOf ("@", false, false); key.containsChar ('@') && isKindName (kind) && isOfKind (component, kind))
     {
-        const auto kind = key.upToFirstOccurrenceOf (key.containsChar ('#') ? "#" : "@", false, false);
+        const auto numbers = juce::StringArray::fromTokens (key.fromFirstOccurrenceOf ("@", false, false), ",", "");
 
-        if (kind.isNotEmpty() && kind.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"))
-        {
-            if (! isOfKind (component, kind))
-                return false;
-
-            if (key.containsChar ('@'))
-            {
-                const auto numbers = juce::StringArray::fromTokens (key.fromFirstOccurrenceOf ("@", false, false), ",", "");
-                return numbers.size() == 4
-                    && component.getBounds() == juce::Rectangle<int> (numbers[0].getIntValue(), numbers[1].getIntValue(), numbers[2].getIntValue(), numbers[3].getIntValue());
-            }
-
-            return true; // counted by the caller
-        }
+        if (numbers.size() == 4
+            && component.getBounds() == juce::Rectangle<int> (numbers[0].getIntValue(), numbers[1].getIntValue(), numbers[2].getIntValue(), numbers[3].getIntValue()))
+            return true;
     }
 
     return key.isNotEmpty()
@@ -167,7 +173,7 @@ juce::Component* EditorProbeSteps::find (const juce::String& target, juce::Strin
         if (key.isEmpty())
             continue;
 
-        const bool counted = key.containsChar ('#') && ! key.containsChar ('@');
+        const bool counted = isCountedKey (key);
         const int wanted = counted ? key.fromLastOccurrenceOf ("#", false, false).getIntValue() : 0;
         const auto keyToMatch = counted ? key.upToLastOccurrenceOf ("#", true, false) : key;
         juce::Component* match = nullptr;

@@ -41,15 +41,29 @@ EditorProbe* probeOf (juce::AudioPluginInstance& instance)
 }
 
 /** A user at the plug-in's window: each step goes through the probe, then the message loop
-    runs for a while, as between a user's actions. */
+    runs for a while, as between a user's actions. A step whose target is not there yet (a
+    page still coming, a button not yet enabled) is tried again for a while, as a user waits. */
 struct User
 {
-    /** Runs a step; a step that fails fails the test. */
-    juce::String ask (const juce::StringArray& words, int pauseMilliseconds = 60)
+    /** Runs a step once; the answer goes to reply. */
+    bool attempt (const juce::StringArray& words, juce::String& reply)
     {
         std::vector<char> answer (1 << 16);
         const bool done = probe != nullptr && probe->step (words.joinIntoString ("\t").toRawUTF8(), answer.data(), (int) answer.size());
-        const auto reply = juce::String::fromUTF8 (answer.data());
+        reply = juce::String::fromUTF8 (answer.data());
+        return done;
+    }
+
+    /** Runs a step, waiting up to a few seconds for it to be possible; a step that never is
+        fails the test. */
+    juce::String ask (const juce::StringArray& words, int pauseMilliseconds = 60)
+    {
+        juce::String reply;
+        bool done = false;
+
+        for (auto end = juce::Time::getMillisecondCounter() + 5000u; ! (done = attempt (words, reply)) && juce::Time::getMillisecondCounter() < end;)
+            pumpMessages (20);
+
         EXPECT_TRUE (done) << words.joinIntoString (" ") << ": " << reply;
         pumpMessages (pauseMilliseconds);
         return reply;
@@ -61,13 +75,22 @@ struct User
     void choose (const juce::String& target, const juce::String& item) { ask ({ "choose", target, item }); }
     juce::String text (const juce::String& target) { return ask ({ "text", target }, 0); }
     juce::String tree (const juce::String& target = {}) { return ask ({ "tree", target }, 0); }
-    juce::String screens() { return ask ({ "screens" }, 0); }
+
+    /** The IDs of the shown screens, once they are the expected ones (or after ten seconds). */
+    juce::String screens (const juce::String& expected = {})
+    {
+        juce::String reply;
+
+        for (auto end = juce::Time::getMillisecondCounter() + 10000u;; pumpMessages (20))
+            if ((attempt ({ "screens" }, reply) && (expected.isEmpty() || reply == expected)) || juce::Time::getMillisecondCounter() > end)
+                return reply;
+    }
 
     /** Whether the target shows, without failing the test when it does not. */
     bool sees (const juce::String& target)
     {
-        std::vector<char> answer (256);
-        return probe != nullptr && probe->step (("text\t" + target).toRawUTF8(), answer.data(), (int) answer.size());
+        juce::String reply;
+        return attempt ({ "text", target }, reply);
     }
 
     /** Waits (running the message loop) until the target shows. */
@@ -179,7 +202,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
 {
     openEditor();
     user.ask ({ "service", service.baseUrl() });
-    ASSERT_EQ (user.screens(), "CreditScreenComponent");
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
 
     // Signed in through the menu's login screen.
     service.reply ("POST", loginPath, zarn::test::StandInReply::json (200, R"({"email":"me@example.com","token":"tok-1"})"));
@@ -190,7 +213,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     user.type ("LoginComponent > Enter Password", "secret-123");
     user.shot ("login");
     user.click ("LoginComponent > ImageButton@126,490,200,60");
-    ASSERT_TRUE (user.waitFor ("MenuComponent > ") && ! user.sees ("LoginComponent > "));
+    ASSERT_EQ (user.screens ("CreditScreenComponent,MenuComponent"), "CreditScreenComponent,MenuComponent");
     ASSERT_EQ (service.requestCount(), 1u);
     juce::var login;
     ASSERT_TRUE (zarn::JsonText::parse (service.lastRequest().body, login).wasOk());
@@ -208,21 +231,22 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
         user.type ("AddCreditScreenSearchComponent > Search", address);
         user.key ("AddCreditScreenSearchComponent > Search", "return");
         ASSERT_TRUE (user.waitFor ("AddCreditScreenSearchComponent > PROFILE FOUND"));
-        EXPECT_TRUE (user.sees ("AddCreditScreenSearchComponent > " + legal));
+        EXPECT_TRUE (user.sees ("AddCreditScreenSearchComponent > CreditAddWidget#0 > " + legal));
+        EXPECT_EQ (user.text ("AddCreditScreenSearchComponent > CreditAddWidget#0 > Label@59,181,250,32"), address);
         user.click ("AddCreditScreenSearchComponent > ToggleButton#0");
         user.shot ("search-" + shotName);
         user.click (juce::String ("AddCreditScreenSearchComponent > ") + next);
 
-        ASSERT_EQ (user.screens(), "AddCreditRolesComponent");
+        ASSERT_EQ (user.screens ("AddCreditRolesComponent"), "AddCreditRolesComponent");
         EXPECT_EQ (user.text ("AddCreditRolesComponent > TextEditor#0"), shown);
         EXPECT_EQ (user.text ("AddCreditRolesComponent > TextEditor#1"), legal);
         user.click (juce::String ("AddCreditRolesComponent > ") + next);
 
         // NEXT waits for a studio with roles.
-        ASSERT_EQ (user.screens(), "RoleStudioDisplayComponent");
+        ASSERT_EQ (user.screens ("RoleStudioDisplayComponent"), "RoleStudioDisplayComponent");
         EXPECT_TRUE (user.tree ("RoleStudioDisplayComponent > ").contains ("@285,633,119,55 disabled"));
         user.click ("RoleStudioDisplayComponent > ImageButton@342,550,44,45");
-        ASSERT_EQ (user.screens(), "AddStudioRolesComponent");
+        ASSERT_EQ (user.screens ("AddStudioRolesComponent"), "AddStudioRolesComponent");
         user.type ("AddStudioRolesComponent > Enter Role", role);
         user.key ("AddStudioRolesComponent > Enter Role", "return");
         user.choose ("AddStudioRolesComponent > ComboBox#0", "Add new studio");
@@ -231,16 +255,16 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
         user.choose ("AddStudioRolesComponent > ComboBox@0,35,313,58", sessionType);
         user.shot ("studio-roles-" + shotName);
         user.click (juce::String ("AddStudioRolesComponent > ") + next);
-        ASSERT_EQ (user.screens(), "RoleStudioDisplayComponent");
+        ASSERT_EQ (user.screens ("RoleStudioDisplayComponent"), "RoleStudioDisplayComponent");
         EXPECT_TRUE (user.sees ("RoleStudioDisplayComponent > " + (studio + " (" + sessionType + ")").toUpperCase()));
         user.shot ("studios-" + shotName);
         user.click (juce::String ("RoleStudioDisplayComponent > ") + next);
 
-        ASSERT_EQ (user.screens(), "UnionComponent");
+        ASSERT_EQ (user.screens ("UnionComponent"), "UnionComponent");
         user.choose ("UnionComponent > ComboBox#0", "No");
         user.shot ("union-" + shotName);
         user.click (juce::String ("UnionComponent > ") + next); // DONE
-        ASSERT_EQ (user.screens(), "CreditScreenComponent");
+        ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
     };
 
     enterCredit ("ada@example.com", "Ada Lovelace", "Ada", "Mixing Engineer", "Echo Chamber", "Mixing");
@@ -301,7 +325,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     pumpMessages (100);
     openEditor();
 
-    EXPECT_EQ (user.screens(), "CreditScreenComponent");
+    EXPECT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
     EXPECT_TRUE (user.sees ("CreditScreenComponent > Night Drive"));
     EXPECT_TRUE (user.sees ("CreditScreenComponent > The Lanterns"));
     const auto restored = user.tree ("CreditScreenComponent > CreditScreenWidget#0");
