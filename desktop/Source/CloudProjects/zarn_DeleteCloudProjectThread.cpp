@@ -8,6 +8,11 @@ DeleteCloudProjectThread::DeleteCloudProjectThread (int listMode, juce::Componen
 {
 }
 
+DeleteCloudProjectThread::~DeleteCloudProjectThread()
+{
+    stopThread (-1);
+}
+
 void DeleteCloudProjectThread::prepare (const zarn::CloudProjectMetadata& projectToDelete)
 {
     project = projectToDelete;

@@ -11,6 +11,9 @@ class DeleteCloudProjectThread final : public HttpRequestThreadWithProgressWindo
 public:
     DeleteCloudProjectThread (int mode, juce::Component* owner);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~DeleteCloudProjectThread() override;
+
     /** Takes the project of the next delete. Message thread, while the thread is not running. */
     void prepare (const zarn::CloudProjectMetadata& project);
 

@@ -7,6 +7,11 @@ DownloadCloudProjectThread::DownloadCloudProjectThread (juce::Component* ownerCo
 {
 }
 
+DownloadCloudProjectThread::~DownloadCloudProjectThread()
+{
+    stopThread (-1);
+}
+
 void DownloadCloudProjectThread::prepare (const zarn::CloudProjectMetadata& projectToFetch, const juce::String& folder)
 {
     project = projectToFetch;
@@ -41,6 +46,10 @@ int DownloadCloudProjectThread::performRequest()
     // Only a project's content is saved: an error page is no download.
     if (body.isEmpty() || status != 200)
         return 400;
+
+    // Cancelled: nothing is written.
+    if (threadShouldExit())
+        return 0;
 
     zarn::Rin rin;
 

@@ -16,6 +16,9 @@ class DownloadCloudProjectThread final : public HttpRequestThreadWithProgressWin
 public:
     explicit DownloadCloudProjectThread (juce::Component* owner);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~DownloadCloudProjectThread() override;
+
     /** Forgets the last result and takes the project and folder of the next download. Message
         thread, while the thread is not running. */
     void prepare (const zarn::CloudProjectMetadata& project, const juce::String& destinationFolder);

@@ -8,6 +8,11 @@ GetCloudProjectsThread::GetCloudProjectsThread (int listMode, juce::Component* o
 {
 }
 
+GetCloudProjectsThread::~GetCloudProjectsThread()
+{
+    stopThread (-1);
+}
+
 juce::Identifier GetCloudProjectsThread::listKeyFor (int listMode)
 {
     return listMode == 1 ? "received" : "sent";

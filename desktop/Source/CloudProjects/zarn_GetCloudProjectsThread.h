@@ -11,6 +11,9 @@ class GetCloudProjectsThread final : public HttpRequestThreadWithProgressWindow
 public:
     GetCloudProjectsThread (int mode, juce::Component* owner);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~GetCloudProjectsThread() override;
+
     int performRequest() override;
 
     /** The projects of the last fetch, in reply order; empty after any failure (no reply, a

@@ -7,6 +7,11 @@ SendCloudProjectsThread::SendCloudProjectsThread (juce::Component* ownerComponen
 {
 }
 
+SendCloudProjectsThread::~SendCloudProjectsThread()
+{
+    stopThread (-1);
+}
+
 void SendCloudProjectsThread::setSelection (const SendSelection& selectionToSend)
 {
     selection = selectionToSend;

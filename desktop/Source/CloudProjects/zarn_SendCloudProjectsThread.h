@@ -15,6 +15,9 @@ class SendCloudProjectsThread final : public HttpRequestThreadWithProgressWindow
 public:
     explicit SendCloudProjectsThread (juce::Component* owner);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~SendCloudProjectsThread() override;
+
     /** Takes a copy of the selection and writes the bodies to send. Message thread, while the
         thread is not running. */
     void setSelection (const SendSelection& selectionToSend);

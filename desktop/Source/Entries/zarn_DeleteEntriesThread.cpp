@@ -11,6 +11,11 @@ DeleteEntriesThread::DeleteEntriesThread (juce::Component* ownerComponent, juce:
 {
 }
 
+DeleteEntriesThread::~DeleteEntriesThread()
+{
+    stopThread (-1);
+}
+
 int DeleteEntriesThread::performRequest()
 {
     setProgress (-1.0);
@@ -21,6 +26,10 @@ int DeleteEntriesThread::performRequest()
         responseText = zarn::JsonObject (ApiWrapper::deleteFromModel (model, id, &status)).getStringProperty ("response");
 
     id.clear();
-    EntryCommands::post (target, CommandIds::displayDeleteResult);
+
+    // Cancelled: whether the entry went is not known; nothing is said and the list stays.
+    if (! threadShouldExit())
+        EntryCommands::post (target, CommandIds::displayDeleteResult);
+
     return status;
 }

@@ -13,6 +13,9 @@ class DeleteEntriesThread : public HttpRequestThreadWithProgressWindow
 public:
     DeleteEntriesThread (juce::Component* owner, juce::ApplicationCommandTarget* commandTarget);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~DeleteEntriesThread() override;
+
     int performRequest() override;
 
     juce::ApplicationCommandTarget* target = nullptr;

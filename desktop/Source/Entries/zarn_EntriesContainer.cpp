@@ -63,7 +63,6 @@ EntriesContainer::EntriesContainer (juce::ApplicationCommandManager& manager, za
       searchField (std::make_unique<zarn::SearchField<zarn::OrvaneTextEditor>>())
 {
     commandManager.registerAllCommandsForTarget (this);
-    updateThread.passKeysTo (commandManager);
 
     searchField->setFont (zarn::Fonts::getMontserratRegular().withHeight (18.0f));
     searchField->onSearchClicked = [this] { searchEntries(); };

@@ -11,6 +11,11 @@ GetEntriesThread::GetEntriesThread (juce::Component* ownerComponent, juce::Appli
 {
 }
 
+GetEntriesThread::~GetEntriesThread()
+{
+    stopThread (-1);
+}
+
 int GetEntriesThread::performRequest()
 {
     setProgress (-1.0);
@@ -22,10 +27,13 @@ int GetEntriesThread::performRequest()
     if (EntryIds::isUsable (userId))
         readReply (ApiWrapper::getFromModel (model, userId, true, searchText, &status, true));
 
-    EntryCommands::post (target, CommandIds::displayUserEntries);
-
     searchText.clear();
     userId.clear();
+
+    // Cancelled: the list stays as it was.
+    if (! threadShouldExit())
+        EntryCommands::post (target, CommandIds::displayUserEntries);
+
     return status;
 }
 

@@ -14,6 +14,9 @@ class GetEntriesThread : public HttpRequestThreadWithProgressWindow
 public:
     GetEntriesThread (juce::Component* owner, juce::ApplicationCommandTarget* commandTarget);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~GetEntriesThread() override;
+
     int performRequest() override;
 
     /** Reads a reply: one recording per element of a JSON array and, for each whose album has a

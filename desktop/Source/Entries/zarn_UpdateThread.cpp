@@ -6,9 +6,14 @@
 #include "zarn_EntryIds.h"
 
 UpdateThread::UpdateThread (juce::Component* ownerComponent, juce::ApplicationCommandTarget* commandTarget)
-    : HttpRequestThreadWithProgressWindow ("Loading...", ownerComponent, true, true),
+    : HttpRequestThreadWithProgressWindow ("Loading...", ownerComponent, true),
       target (commandTarget)
 {
+}
+
+UpdateThread::~UpdateThread()
+{
+    stopThread (-1);
 }
 
 void UpdateThread::setProperty (const juce::String& key, const juce::String& value)

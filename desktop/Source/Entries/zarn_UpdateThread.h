@@ -13,6 +13,9 @@ class UpdateThread : public HttpRequestThreadWithProgressWindow
 public:
     UpdateThread (juce::Component* owner, juce::ApplicationCommandTarget* commandTarget);
 
+    /** Stops a request under way (within a second) before the results go. */
+    ~UpdateThread() override;
+
     int performRequest() override;
 
     /** Makes the body a JSON object with the single property key = value (a JSON string). */

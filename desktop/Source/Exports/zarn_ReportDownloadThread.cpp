@@ -63,6 +63,10 @@ juce::String ReportDownloadThread::downloadLink (const Reply& reply)
 
 void ReportDownloadThread::startDownload (const juce::String& link)
 {
+    // Cancelled: no file is fetched and nothing is said.
+    if (threadShouldExit())
+        return;
+
     const auto name = ReportFileNames::nameFromLink (link, getReportTypeById (reportId).title);
 
     download = std::make_unique<ReportDownload> (
@@ -78,7 +82,10 @@ int ReportDownloadThread::finishWithoutDownload (int finalStatus, const juce::St
     status = finalStatus;
     errorText = error;
     targetFile = juce::File();
-    postRequestCompletion (weakSelf);
+
+    if (! threadShouldExit())
+        postRequestCompletion (weakSelf);
+
     return finalStatus;
 }
 

@@ -9,6 +9,7 @@
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
+#include "Threads/zarn_ProgressWindowThread.h"
 
 namespace
 {
@@ -77,6 +78,9 @@ MainComponent::MainComponent (MainWindow& window, juce::ApplicationCommandManage
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&theme);
 
+    // Every progress window passes the application's keys on (quitting among them).
+    ProgressWindowThread::setApplicationCommands (&commandManager);
+
     loginContainer = std::make_unique<LoginContainer> (this, this, &commandManager);
     header = std::make_unique<HeaderComponent> (commandManager);
     navigationBar = std::make_unique<NavigationBar> (commandManager);
@@ -144,6 +148,9 @@ MainComponent::~MainComponent()
 
     if (HttpRequestThread::getSessionTarget() == this)
         HttpRequestThread::setSessionTarget (nullptr);
+
+    if (ProgressWindowThread::getApplicationCommands() == &commandManager)
+        ProgressWindowThread::setApplicationCommands (nullptr);
 
     stopWithoutKilling (*signOutThread);
     serviceChecks.reset();

@@ -4,15 +4,8 @@
 #include "Config/zarn_LocalConfigStore.h"
 #include "Threads/zarn_RequestCompletion.h"
 
-namespace
-{
-// -1: stopping the thread (Cancel) waits for the request, which then aborts within a second,
-// instead of killing it.
-constexpr int waitWithoutTimeLimit = -1;
-} // namespace
-
 AccountActionThread::AccountActionThread (juce::ApplicationCommandTarget* target, juce::Component* centreAround, int actionToPerform)
-    : juce::ThreadWithProgressWindow ("Loading...", true, true, waitWithoutTimeLimit, {}, centreAround),
+    : ProgressWindowThread ("Loading...", centreAround),
       action (actionToPerform),
       commandTarget (target),
       request (zarn::CurlRequest::create())
@@ -43,8 +36,7 @@ void AccountActionThread::run()
     setProgress (-1.0);
 
     // The window may have been made before the main window came up over it.
-    juce::MessageManager::callAsync ([weak = self]
-    {
+    juce::MessageManager::callAsync ([weak = self] {
         if (auto* thread = weak.get())
             if (auto* window = thread->getAlertWindow(); window->isVisible())
                 window->toFront (true);
@@ -85,8 +77,7 @@ void AccountActionThread::run()
     {
         const auto target = commandTarget;
 
-        juce::MessageManager::callAsync ([target]
-        {
+        juce::MessageManager::callAsync ([target] {
             if (auto* t = target.get())
                 t->invokeDirectly (CommandIds::login, false);
         });

@@ -6,15 +6,16 @@
 #include <functional>
 #include <memory>
 #include "Application/zarn_CommandIds.h"
+#include "Threads/zarn_ProgressWindowThread.h"
 
 /**
     One account request (sign-in, session check or sign-out) on a worker thread behind a modal
-    "Loading..." window with a Cancel button (Escape too), which stops the request. After a
+    "Loading..." window with a Cancel button (see ProgressWindowThread). After a
     sign-in or session check that was not cancelled it invokes the "Login" command
     (CommandIds::login) on its command target on the message thread; then it posts its completion.
     The owner reads status, responseCode, responseMessage and user after it has finished.
 */
-class AccountActionThread final : public juce::ThreadWithProgressWindow
+class AccountActionThread final : public ProgressWindowThread
 {
 public:
     enum Action

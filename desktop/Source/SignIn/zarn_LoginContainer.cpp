@@ -61,13 +61,7 @@ LoginContainer::LoginContainer (Listener* listenerToTell, juce::ApplicationComma
     : listener (listenerToTell), nextTarget (next), commandManager (manager)
 {
     if (commandManager != nullptr)
-    {
         commandManager->registerAllCommandsForTarget (this);
-
-        // The application's keys (quitting among them) work while the "Loading..." window is up.
-        if (auto* window = accountThread.getAlertWindow())
-            window->addKeyListener (commandManager->getKeyMappings());
-    }
 
     setLookAndFeel (&theme);
     addAndMakeVisible (form);
@@ -82,10 +76,6 @@ LoginContainer::LoginContainer (Listener* listenerToTell, juce::ApplicationComma
 LoginContainer::~LoginContainer()
 {
     accountThread.stopThread (-1);
-
-    if (commandManager != nullptr)
-        if (auto* window = accountThread.getAlertWindow())
-            window->removeKeyListener (commandManager->getKeyMappings());
 
     form.loginButton.removeListener (this);
     form.emailEditor.removeListener (this);

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 LogSenderThread::LogSenderThread()
-    : juce::ThreadWithProgressWindow ("Sending...", true, false, -1, {}, nullptr),
+    : ProgressWindowThread ("Sending...", nullptr),
       curl (zarn::CurlRequest::create())
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Threads/zarn_ProgressWindowThread.h"
+
 #include <zarn_cloud/zarn_cloud.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,9 +10,9 @@
     Sends the session log for a problem report behind a modal "Sending..." window: the log
     (social security numbers masked to their last four digits) goes into a new temporary file
     that only the owner can read, is posted to the service and is deleted afterwards. The reply
-    is not shown to the user.
+    is not shown to the user. Cancel ends the post within a second; the file is deleted then too.
 */
-class LogSenderThread final : public juce::ThreadWithProgressWindow
+class LogSenderThread final : public ProgressWindowThread
 {
 public:
     /** Throws std::runtime_error ("Curl initialization failed.") when no request handle can

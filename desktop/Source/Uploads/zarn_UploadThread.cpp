@@ -27,7 +27,7 @@ juce::String digestOf (const juce::String& path, const juce::String& digest)
 } // namespace
 
 UploadThread::UploadThread (juce::AsyncUpdater* ownerToNotify, juce::Component* centreAround)
-    : juce::ThreadWithProgressWindow ("Uploading", true, false, -1, {}, centreAround),
+    : ProgressWindowThread ("Uploading", centreAround),
       owner (ownerToNotify),
       curl (zarn::CurlRequest::create())
 {
@@ -312,6 +312,7 @@ bool UploadThread::failLocally (const juce::String& text)
 
 void UploadThread::notifyOwner()
 {
-    if (owner != nullptr)
+    // Cancelled: the run decided nothing the page could show.
+    if (owner != nullptr && ! threadShouldExit())
         owner->triggerAsyncUpdate();
 }

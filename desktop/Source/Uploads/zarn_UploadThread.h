@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Threads/zarn_ProgressWindowThread.h"
 #include "zarn_UploadRecords.h"
 
 #include <zarn_cloud/zarn_cloud.h>
@@ -17,10 +18,13 @@ class RinListEntry;
     What a failed run published stays known (by RIN path) until a run succeeds: a retry sends
     only what is missing, so nothing is published twice.
 
+    Cancel on the window ends the run within a second and notifies nobody: the page stays as it
+    was. A step whose reply had not arrived is sent again by a retry.
+
     The owner sets the inputs on the message thread while the thread is not running, starts it
     with launchThread() and reads the results after its handleAsyncUpdate() was called.
 */
-class UploadThread final : public juce::ThreadWithProgressWindow
+class UploadThread final : public ProgressWindowThread
 {
 public:
     /** Throws std::runtime_error ("Curl initialization failed.") when no request handle can

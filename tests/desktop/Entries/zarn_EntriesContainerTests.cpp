@@ -1,6 +1,7 @@
 #include "zarn_EntriesTestSupport.h"
 
 #include "Application/zarn_CommandIds.h"
+#include "Threads/zarn_ProgressWindowThread.h"
 
 namespace
 {
@@ -267,6 +268,7 @@ TEST_F (EntriesContainerTest, CancelOnTheLoadingWindowOfAChangeStopsItSaysNothin
     quitTarget.quits = 0;
     commands.registerAllCommandsForTarget (&quitTarget);
     commands.setFirstCommandTarget (&quitTarget);
+    ProgressWindowThread::setApplicationCommands (&commands);
 
     page.getRecordingsList().rows[0]->getActionsBox().setSelectedId (1, juce::sendNotificationAsync);
     auto& thread = page.getUpdateThread();
@@ -279,6 +281,7 @@ TEST_F (EntriesContainerTest, CancelOnTheLoadingWindowOfAChangeStopsItSaysNothin
     loading->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
     commands.setFirstCommandTarget (nullptr);
+    ProgressWindowThread::setApplicationCommands (nullptr);
 
     auto* cancel = zarn::test::findChildButton (*loading, "Cancel");
     ASSERT_NE (cancel, nullptr);

@@ -50,7 +50,10 @@ public:
     int performRequest() override
     {
         setProgress (-1.0);
-        release.wait (10000);
+
+        for (int i = 0; i < 100 && ! threadShouldExit() && ! release.wait (100); ++i)
+        {}
+
         return status;
     }
 
@@ -157,33 +160,37 @@ TEST (HttpRequestThread, UnauthorisedEndsTheSessionEvenWithoutATargetAboveTheOwn
     zarn::test::pumpMessages (50);
 }
 
-TEST (HttpRequestThreadWithProgressWindow, WindowHasNoButtonIgnoresEscapeAndRunsTheCompletion)
+TEST (HttpRequestThreadWithProgressWindow, CancelReportsNeitherTheCompletionNorAnUnauthorisedReply)
 {
+    SignOutTarget parent;
+    parent.setSize (400, 300);
+    parent.addToDesktop (0);
+    parent.setVisible (true);
     juce::Component owner;
-    owner.setSize (400, 300);
-    owner.addToDesktop (0);
-    owner.setVisible (true);
+    parent.addAndMakeVisible (owner);
 
-    WaitingWindowThread thread (&owner, 200, true);
-    int completions = 0;
-    thread.completion = [&] { ++completions; };
+    for (const auto status : { 200, 401 })
+    {
+        SCOPED_TRACE (status);
+        WaitingWindowThread thread (&owner, status, true);
+        int completions = 0;
+        thread.completion = [&] { ++completions; };
 
-    thread.launchThread();
-    zarn::test::pumpMessages (100);
+        thread.launchThread();
+        zarn::test::pumpMessages (100);
 
-    auto* window = thread.getAlertWindow();
-    ASSERT_NE (window, nullptr);
-    EXPECT_EQ (window->getNumButtons(), 0);
-    EXPECT_TRUE (window->isCurrentlyModal());
+        auto* window = thread.getAlertWindow();
+        ASSERT_NE (window, nullptr);
+        ASSERT_EQ (window->getNumButtons(), 1);
+        EXPECT_TRUE (window->isCurrentlyModal());
 
-    static_cast<juce::Component*> (window)->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
-    zarn::test::pumpMessages (200);
-    EXPECT_TRUE (window->isCurrentlyModal());
-    EXPECT_TRUE (thread.isThreadRunning());
-
-    thread.release.signal();
-    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return completions == 1; }));
-    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! window->isCurrentlyModal(); }));
+        zarn::test::findChildButton (*window, "Cancel")->triggerClick();
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
+        zarn::test::pumpMessages (HttpRequestThread::signOutDelayMilliseconds + 300);
+        EXPECT_EQ (completions, 0);
+        EXPECT_EQ (parent.signOuts, 0);
+        EXPECT_EQ (zarn::test::findAlert (expiredTitle), nullptr);
+    }
 }
 
 TEST (HttpRequestThreadWithProgressWindow, WithoutRunCompletionTheCompletionNeverRuns)

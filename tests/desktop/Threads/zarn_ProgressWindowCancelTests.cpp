@@ -1,0 +1,306 @@
+#include "CloudProjects/zarn_DeleteCloudProjectThread.h"
+#include "CloudProjects/zarn_DownloadCloudProjectThread.h"
+#include "CloudProjects/zarn_GetCloudProjectsThread.h"
+#include "CloudProjects/zarn_SendCloudProjectsThread.h"
+#include "Codes/zarn_CodeGenerationThread.h"
+#include "Codes/zarn_GetCodesThread.h"
+#include "Config/zarn_LocalConfigStore.h"
+#include "Entries/zarn_DeleteEntriesThread.h"
+#include "Entries/zarn_GetEntriesThread.h"
+#include "Entries/zarn_UpdateThread.h"
+#include "Exports/zarn_ARAdminThreads.h"
+#include "Exports/zarn_FormReportGenerationThread.h"
+#include "Exports/zarn_ReportGenerationThread.h"
+#include "Exports/zarn_SocialMediaImageGeneratorThread.h"
+#include "Exports/zarn_SplitSheetGeneratorThread.h"
+#include "Uploads/zarn_LogSenderThread.h"
+#include "Uploads/zarn_UploadThread.h"
+
+#include "zarn_ShellTestHelpers.h"
+#include "zarn_StandInService.h"
+#include "zarn_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using zarn::test::StandInReply;
+
+/** Counts everything a request could report: completions, updates and commands. */
+struct Reports final : public juce::AsyncUpdater, public juce::ApplicationCommandTarget
+{
+    void handleAsyncUpdate() override { ++count; }
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>&) override {}
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setActive (true); }
+    bool perform (const InvocationInfo&) override
+    {
+        ++count;
+        return true;
+    }
+
+    std::function<void()> counter()
+    {
+        return [this] { ++count; };
+    }
+
+    int count = 0;
+};
+
+struct Window
+{
+    const char* name;
+    std::function<std::unique_ptr<ProgressWindowThread> (Reports&, juce::Component& owner)> make;
+};
+
+template <typename Thread>
+std::unique_ptr<ProgressWindowThread> withCompletion (std::unique_ptr<Thread> thread, Reports& reports)
+{
+    thread->completion = reports.counter();
+    return thread;
+}
+
+zarn::CloudProjectMetadata projectWithId()
+{
+    zarn::CloudProjectMetadata project;
+    project.id = 7;
+    project.hasId = true;
+    project.path = "projects/7.json";
+    return project;
+}
+
+/** Every progress window of the program, each set up to send its request. */
+std::vector<Window> everyWindow (const juce::File& folder)
+{
+    const zarn::ServiceCredentials credentials { "17", "tok" };
+
+    return {
+        { "published entries", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<GetEntriesThread> (&owner, &r);
+             t->userId = "17";
+             t->model = "recordings";
+             return std::unique_ptr<ProgressWindowThread> (std::move (t));
+         } },
+        { "published entry's change", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<UpdateThread> (&owner, &r);
+             t->id = "1";
+             t->model = "recordings";
+             t->setProperty ("is_locked", "1");
+             return std::unique_ptr<ProgressWindowThread> (std::move (t));
+         } },
+        { "published entry's deletion", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<DeleteEntriesThread> (&owner, &r);
+             t->id = "1";
+             t->model = "recordings";
+             return std::unique_ptr<ProgressWindowThread> (std::move (t));
+         } },
+        { "code history", [credentials] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<GetCodesThread> (r, &owner);
+             t->prepare (credentials);
+             return std::unique_ptr<ProgressWindowThread> (std::move (t));
+         } },
+        { "code generation", [credentials] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<CodeGenerationThread> (r, &owner);
+             CodeRequest request;
+             request.codeType = 1;
+             request.items.add (IsrcRequestItem { "k", "Song" });
+             t->prepare (request, credentials);
+             return std::unique_ptr<ProgressWindowThread> (std::move (t));
+         } },
+        { "A&R admin lookup", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<ARAdminLookupThread> (&owner);
+             t->admin.name = "Ada";
+             return withCompletion (std::move (t), r);
+         } },
+        { "report", [folder] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<ReportGenerationThread> (&owner);
+             t->reportId = 1;
+             t->reportFolder = folder;
+             return withCompletion (std::move (t), r);
+         } },
+        { "union form", [folder] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<UnionFormGenerationThread> (&owner);
+             t->reportId = 18;
+             t->reportFolder = folder;
+             return withCompletion (std::move (t), r);
+         } },
+        { "social media image", [folder] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<SocialMediaImageGeneratorThread> (&owner);
+             t->reportFolder = folder;
+             return withCompletion (std::move (t), r);
+         } },
+        { "split sheet", [] (Reports& r, juce::Component& owner) {
+             return withCompletion (std::make_unique<SplitSheetGeneratorThread> (&owner), r);
+         } },
+        { "cloud projects", [] (Reports& r, juce::Component& owner) {
+             return withCompletion (std::make_unique<GetCloudProjectsThread> (0, &owner), r);
+         } },
+        { "cloud project send", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<SendCloudProjectsThread> (&owner);
+             SendSelection selection;
+             selection.rins.add (zarn::Rin());
+             selection.receivingEmail = "bo@example.com";
+             t->setSelection (selection);
+             return withCompletion (std::move (t), r);
+         } },
+        { "cloud project deletion", [] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<DeleteCloudProjectThread> (0, &owner);
+             t->prepare (projectWithId());
+             return withCompletion (std::move (t), r);
+         } },
+        { "cloud project download", [folder] (Reports& r, juce::Component& owner) {
+             auto t = std::make_unique<DownloadCloudProjectThread> (&owner);
+             t->prepare (projectWithId(), folder.getFullPathName());
+             return withCompletion (std::move (t), r);
+         } },
+        { "upload", [] (Reports& r, juce::Component& owner) {
+             return std::unique_ptr<ProgressWindowThread> (std::make_unique<UploadThread> (&r, &owner));
+         } },
+        { "problem report", [] (Reports&, juce::Component&) {
+             return std::unique_ptr<ProgressWindowThread> (std::make_unique<LogSenderThread>());
+         } },
+    };
+}
+
+class ProgressWindowCancel : public ::testing::Test
+{
+protected:
+    ProgressWindowCancel()
+    {
+        LocalConfigStore store;
+        store.setSessionId ("17");
+        store.setSessionToken ("tok");
+        store.save();
+        juce::Logger::setCurrentLogger (&logger);
+        owner.setSize (800, 600);
+        owner.addToDesktop (0);
+        owner.setVisible (true);
+    }
+
+    ~ProgressWindowCancel() override
+    {
+        zarn::test::dismissAllAlerts();
+        zarn::test::pumpMessages (20);
+        juce::Logger::setCurrentLogger (nullptr);
+        LocalConfigStore::getDefaultFile().deleteFile();
+    }
+
+    /** Launches the window's request and waits until the stand-in holds it. */
+    static bool launchAndWaitForTheRequest (ProgressWindowThread& thread, zarn::test::StandInService& service)
+    {
+        service.clearRequests();
+        thread.launchThread();
+        auto* window = thread.getAlertWindow();
+        return zarn::test::pumpMessagesUntil ([&] { return window->isCurrentlyModal() && service.requestCount() >= 1; }, 10000);
+    }
+
+    /** Stalls every request; its workers are few, so each window gets a service of its own. */
+    struct StalledService
+    {
+        StalledService() { service.setDefaultReply (StandInReply::stall (120000)); }
+
+        zarn::test::StandInService service;
+        zarn::test::ScopedStandInEndpoints endpoints { service };
+    };
+
+    /** Launches each window's request against a stalled service, lets the step end the wait,
+        then checks that nothing was reported and no window stayed up. */
+    void forEveryWindowWhileItsRequestStalls (const std::function<void (std::unique_ptr<ProgressWindowThread>&)>& endTheWait)
+    {
+        for (const auto& window : everyWindow (folder.getFolder()))
+        {
+            SCOPED_TRACE (window.name);
+            StalledService stalled;
+            Reports reports;
+            auto thread = window.make (reports, owner);
+            ASSERT_TRUE (launchAndWaitForTheRequest (*thread, stalled.service));
+
+            endTheWait (thread);
+
+            zarn::test::pumpMessages (300);
+            EXPECT_EQ (reports.count, 0);
+            EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+        }
+    }
+
+    zarn::AppLogger logger { "Zarn Progress Window Test" };
+    zarn::test::TemporaryFolder folder;
+    juce::Component owner;
+};
+} // namespace
+
+TEST_F (ProgressWindowCancel, EveryWindowsCancelEndsItsStalledRequestWithinASecondAndNothingIsReported)
+{
+    forEveryWindowWhileItsRequestStalls ([this] (std::unique_ptr<ProgressWindowThread>& thread) {
+        auto* alert = thread->getAlertWindow();
+        auto* cancel = zarn::test::findChildButton (*alert, "Cancel");
+        ASSERT_NE (cancel, nullptr);
+        EXPECT_TRUE (alert->getLocalBounds().contains (cancel->getBounds()));
+
+        const auto started = juce::Time::getMillisecondCounter();
+        cancel->triggerClick();
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread->isThreadRunning() && ! alert->isVisible(); }, 10000));
+
+        // The window looks every tenth of a second, the transfer at least once a second.
+        EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1000u);
+        EXPECT_TRUE (folder.getFolder().findChildFiles (juce::File::findFilesAndDirectories, false, "*").isEmpty());
+    });
+}
+
+TEST_F (ProgressWindowCancel, AWindowWhoseOwnerGoesWhileItIsUpEndsItsRequestAtOnceAndReportsNothing)
+{
+    // As when the program quits while the window is up: the screens, and their threads, go.
+    forEveryWindowWhileItsRequestStalls ([] (std::unique_ptr<ProgressWindowThread>& thread) {
+        const auto started = juce::Time::getMillisecondCounter();
+        thread.reset();
+        EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1000u);
+    });
+}
+
+TEST_F (ProgressWindowCancel, EscapeCancelsAndAFinishedRequestStillReports)
+{
+    StalledService stalled;
+    Reports reports;
+    GetCloudProjectsThread thread (0, &owner);
+    thread.completion = reports.counter();
+    ASSERT_TRUE (launchAndWaitForTheRequest (thread, stalled.service));
+
+    auto* alert = thread.getAlertWindow();
+    ASSERT_NE (alert->getPeer(), nullptr);
+    alert->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning() && ! alert->isVisible(); }, 10000));
+    zarn::test::pumpMessages (300);
+    EXPECT_EQ (reports.count, 0);
+
+    // The same window reports a request that ends.
+    stalled.service.setDefaultReply (StandInReply::json (200, R"({"sent": []})"));
+    thread.launchThread();
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return reports.count == 1; }, 10000));
+}
+
+TEST_F (ProgressWindowCancel, TheApplicationsKeysReachTheirCommandsWhileAWindowIsUp)
+{
+    juce::ApplicationCommandManager commands;
+    zarn::test::QuitTarget quitTarget;
+    commands.registerAllCommandsForTarget (&quitTarget);
+    commands.setFirstCommandTarget (&quitTarget);
+    ProgressWindowThread::setApplicationCommands (&commands);
+
+    StalledService stalled;
+    GetCloudProjectsThread thread (0, &owner);
+    const auto launched = launchAndWaitForTheRequest (thread, stalled.service);
+    ProgressWindowThread::setApplicationCommands (nullptr);
+    ASSERT_TRUE (launched);
+
+    auto* alert = thread.getAlertWindow();
+    ASSERT_NE (alert->getPeer(), nullptr);
+    alert->getPeer()->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return quitTarget.quits == 1; }, 2000));
+
+    if (auto* cancel = zarn::test::findChildButton (*alert, "Cancel"))
+        cancel->triggerClick();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 10000));
+    commands.setFirstCommandTarget (nullptr);
+}
