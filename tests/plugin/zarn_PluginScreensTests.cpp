@@ -100,6 +100,49 @@ struct ScreensTest : public ::testing::Test
     zarn::test::TemporaryFolder folder;
 };
 
+/** The progress window with this title that is up; nullptr when none. */
+juce::AlertWindow* progressWindow (const juce::String& title)
+{
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
+            if (window->isCurrentlyModal() && window->getName() == title)
+                return window;
+
+    return nullptr;
+}
+
+/** Waits for the progress window and the stand-in's stalled request, then presses the
+    window's Cancel; true when the window went within a second. */
+bool cancelWithinASecond (const juce::String& title, StandInService& service)
+{
+    juce::AlertWindow* window = nullptr;
+
+    if (! pumpMessagesUntil ([&] { return (window = progressWindow (title)) != nullptr && service.requestCount() == 1; }, 10000))
+        return false;
+
+    for (auto* child : window->getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == "Cancel")
+            button->triggerClick();
+
+    const auto started = juce::Time::getMillisecondCounter();
+    const auto closed = pumpMessagesUntil ([&] { return progressWindow (title) == nullptr; }, 10000);
+    return closed && juce::Time::getMillisecondCounter() - started < 1000;
+}
+
+/** Types an account into the login page and asks, while the stand-in holds the reply. */
+LoginComponent& startLoginThatStalls (ScreensTest& test)
+{
+    test.service.reply ("POST", loginPath, StandInReply::stall (120000));
+    auto& screen = test.login();
+    screen.setVisible (true);
+    type (screen.emailField, "me@example.com");
+    type (screen.passwordField, "secret1");
+    click (screen.loginButton);
+    return screen;
+}
+
 /** A page that counts its refreshes. */
 struct CountingPage : public OVBaseComponent
 {
@@ -364,6 +407,47 @@ TEST_F (ScreensTest, LogoutWithTheServiceDownStillSignsOutHere)
     EXPECT_TRUE (ApiClient::readSession (sessionFile).token.isEmpty());
     EXPECT_TRUE (menu().loginButton.isVisible());
     EXPECT_FALSE (menu().logoutButton.isVisible());
+}
+
+TEST_F (ScreensTest, CancelOnTheLoginWindowEndsTheRequestWithinASecondAndSaysNothing)
+{
+    auto& screen = startLoginThatStalls (*this);
+
+    ASSERT_TRUE (cancelWithinASecond ("Logging in...", service));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return ! screen.loginThread.isThreadRunning(); }, 1000));
+    pumpMessages (300);
+    EXPECT_TRUE (bubbles (screen).isEmpty());
+    EXPECT_FALSE ((bool) state()[StateIds::isLoggedIn]);
+    EXPECT_TRUE (screen.isVisible());
+}
+
+TEST_F (ScreensTest, CancelledLogoutStillSignsOutHere)
+{
+    ApiClient::saveSession (sessionFile, { "me@example.com", "my-token" });
+    state().setProperty (StateIds::isLoggedIn, true, nullptr);
+    service.reply ("PUT", logoutPath, StandInReply::stall (120000));
+
+    openMenu();
+    click (menu().logoutButton);
+    ASSERT_TRUE (cancelWithinASecond ("Logging out...", service));
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! (bool) state()[StateIds::isLoggedIn]; }, 1000));
+    EXPECT_TRUE (ApiClient::readSession (sessionFile).token.isEmpty());
+}
+
+TEST_F (ScreensTest, ClosingTheEditorWhileTheLoginWindowIsUpEndsTheRequestAtOnce)
+{
+    startLoginThatStalls (*this);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return progressWindow ("Logging in...") != nullptr && service.requestCount() == 1; }, 10000));
+
+    // The host closes the editor: the request is given up and nothing calls back into it.
+    const auto started = juce::Time::getMillisecondCounter();
+    window.clearContentComponent();
+    editor.reset();
+    EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1000u);
+
+    pumpMessages (300);
+    EXPECT_EQ (progressWindow ("Logging in..."), nullptr);
+    EXPECT_FALSE ((bool) state()[StateIds::isLoggedIn]);
 }
 
 TEST_F (ScreensTest, LoadWithoutExportShowsTheCreditsOfTheFile)

@@ -196,8 +196,9 @@ void MenuComponent::logout()
         return;
 
     logoutThread.user = ApiClient::readSession (sessionFile);
+    // Signed out here whatever the service answered, or when the user would not wait.
+    logoutThread.completesWhenCancelled = true;
     logoutThread.onComplete = [this] {
-        // Signed out here whatever the service answered.
         ApiClient::clearSessionFile (sessionFile);
         state.setProperty (StateIds::isLoggedIn, false, nullptr);
         resized();

@@ -9,14 +9,15 @@
 namespace zarn
 {
 /**
-    One service request on a thread of its own behind a progress window. The owner sets the
-    request fields and onComplete, then calls launchThread(); the thread makes the request,
-    keeps the reply in response and posts onComplete to the message thread.
+    One service request on a thread of its own behind a progress window with a Cancel button
+    (Escape too). The owner sets the request fields and onComplete, then calls launchThread();
+    the thread makes the request, keeps the reply in response and posts onComplete to the
+    message thread.
 
-    A completion never runs once the thread object is gone. A request whose owner is being
-    destroyed is given up at once (the call is asked to abort, so the thread ends on its own
-    and is never killed); one that the user cancels is given cancelGraceMilliseconds to finish
-    before it is given up the same way.
+    A request that the user cancels, or whose owner is being destroyed (the host closing the
+    editor), is given up at once: the call is asked to abort, so the thread ends on its own
+    within a second and is never killed. A cancelled request posts no completion unless
+    completesWhenCancelled is set, and a completion never runs once the thread object is gone.
 
     Every final class calls stopRequest() first in its destructor, so the thread has ended
     before the request fields go.
@@ -37,19 +38,17 @@ public:
 
     void run() override
     {
-        stopSeenAt = 0;
         this->setProgress (-1.0);
 
         response = makeRequest();
 
-        if (onComplete == nullptr || abandoned)
+        if (onComplete == nullptr || abandoned || (this->threadShouldExit() && ! completesWhenCancelled))
             return;
 
-        juce::MessageManager::callAsync ([alive = alive, completion = onComplete]
-                                         {
-                                             if (*alive)
-                                                 completion();
-                                         });
+        juce::MessageManager::callAsync ([alive = alive, completion = onComplete] {
+            if (*alive)
+                completion();
+        });
     }
 
     /** Performs the call; runs on the request thread. */
@@ -61,14 +60,15 @@ public:
     /** Called on the message thread once the request is done; set before each launch. */
     std::function<void()> onComplete;
 
+    /** Whether a cancelled request still runs onComplete (for a request whose outcome the
+        owner acts on whatever the reply, such as signing out). */
+    bool completesWhenCancelled = false;
+
     /** The last request's reply; read it in onComplete. */
     ApiClient::Response response;
 
-    /** How long the window waits for the thread after "Cancel". */
+    /** How long the window waits for the thread after "Cancel"; the request ends well within. */
     static constexpr int cancelWaitMilliseconds = 10000;
-
-    /** How long a cancelled request may still run before it is given up. */
-    static constexpr int cancelGraceMilliseconds = 8000;
 
 protected:
     /** Gives up a running request, waits for the thread to end and drops its completion. */
@@ -82,27 +82,12 @@ protected:
     /** The check handed to the call: true once the request is to be given up. */
     ApiClient::AbortCheck abortCheck()
     {
-        return [this]
-        {
-            if (abandoned)
-                return true;
-
-            if (! this->threadShouldExit())
-                return false;
-
-            const auto now = juce::Time::getMillisecondCounter();
-
-            if (stopSeenAt == 0)
-                stopSeenAt = juce::jmax (1u, now);
-
-            return now - stopSeenAt > (juce::uint32) cancelGraceMilliseconds;
-        };
+        return [this] { return abandoned || this->threadShouldExit(); };
     }
 
 private:
-    std::shared_ptr<bool> alive = std::make_shared<bool> (true);   // read and cleared on the message thread
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true); // read and cleared on the message thread
     std::atomic<bool> abandoned { false };
-    juce::uint32 stopSeenAt = 0;                                     // request thread only
 };
 
 /** The base of the plug-in's request threads. */
