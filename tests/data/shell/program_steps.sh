@@ -5,8 +5,15 @@
 name='^Orvane Trellisk$'
 
 # Waits for the program's window; sets id, WIDTH and HEIGHT (status 10 when none shows).
+# A search fails at once when a window it lists goes before it is looked at (as windows do
+# while the program starts), so it is asked again rather than once with --sync.
 wait_for_window() {
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$name" | head -n 1)
+    id=
+    for _ in $(seq 1 80); do
+        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.25
+    done
     [ -n "$id" ] || { kill "$pid"; exit 10; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
     sleep 0.5
