@@ -3,7 +3,8 @@
 // the same file; the longest single dispatch of the message loop and the longest gap between two
 // callbacks of a 5 ms timer while the expanded editors are built in the background; the frames
 // of scrolling the page from top to bottom and of filtering it by a role; the heap the open page
-// holds per participant. Run under Xvfb.
+// holds per participant. Beside the wall-clock figures, the processor time of the longest steps
+// ("_cpu_"), which other programs on a busy machine do not lengthen. Run under Xvfb.
 
 #include "Editor/zarn_EditorContainer.h"
 
@@ -14,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <malloc.h>
 
 namespace juce
@@ -29,6 +31,15 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince (Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
+}
+
+/** The processor time this thread has used: beside the wall-clock figures, what a step costs
+    when other programs keep the processors busy. */
+double threadCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1000.0 + (double) now.tv_nsec / 1.0e6;
 }
 
 /** A RIN file of n participants, each with two roles and a publisher reference. */
@@ -128,7 +139,7 @@ private:
 
 /** Runs the message loop until every editor of the page has its expanded view built; returns
     the longest single dispatch after the first second (the wait for the pass to start). */
-double runBackgroundPass (ParticipantEditorContainer& page, double& total)
+double runBackgroundPass (ParticipantEditorContainer& page, double& total, double* longestCpu = nullptr)
 {
     const auto n = page.getNumEditors();
     const auto start = Clock::now();
@@ -137,11 +148,17 @@ double runBackgroundPass (ParticipantEditorContainer& page, double& total)
     while (n > 0 && ! page.getEditor (n - 1).hasExpandedEditor() && millisecondsSince (start) < 120000)
     {
         const auto round = Clock::now();
+        const auto cpuStart = threadCpuMilliseconds();
         juce::dispatchNextMessageOnSystemQueue (true);
         const auto took = millisecondsSince (round);
 
         if (millisecondsSince (start) > 900)
+        {
             longest = juce::jmax (longest, took);
+
+            if (longestCpu != nullptr)
+                *longestCpu = juce::jmax (*longestCpu, threadCpuMilliseconds() - cpuStart);
+        }
     }
 
     total = millisecondsSince (start);
@@ -152,7 +169,7 @@ void openParticipantsPage (benchmark::State& state)
 {
     const auto n = (int) state.range (0);
     Setting setting (n);
-    double longestDispatch = 0, longestGap = 0, prebuildTotal = 0, rinLoad = 0, open = 0, worstRatio = 0;
+    double longestDispatch = 0, longestDispatchCpu = 0, longestGap = 0, prebuildTotal = 0, rinLoad = 0, open = 0, worstRatio = 0;
 
     for (auto _ : state)
     {
@@ -177,7 +194,7 @@ void openParticipantsPage (benchmark::State& state)
 
         // The background pass: every round of the message loop, and a timer's gaps throughout.
         GapProbe probe;
-        longestDispatch = juce::jmax (longestDispatch, runBackgroundPass (page, prebuildTotal));
+        longestDispatch = juce::jmax (longestDispatch, runBackgroundPass (page, prebuildTotal, &longestDispatchCpu));
         longestGap = juce::jmax (longestGap, probe.longestGap);
         editor.reset();
         pump (20);
@@ -188,6 +205,7 @@ void openParticipantsPage (benchmark::State& state)
     state.counters["open_to_load"] = open / juce::jmax (0.001, rinLoad);
     state.counters["worst_open_to_load"] = worstRatio;
     state.counters["longest_dispatch_ms"] = longestDispatch;
+    state.counters["longest_dispatch_cpu_ms"] = longestDispatchCpu;
     state.counters["longest_timer_gap_ms"] = longestGap;
     state.counters["prebuild_total_ms"] = prebuildTotal;
 }
@@ -202,6 +220,7 @@ struct OpenPage
         editor->getContent().resized();
         double total = 0;
         runBackgroundPass (page(), total);
+        drawScreen (*editor);
     }
 
     ParticipantEditorContainer& page() { return editor->getContent().getParticipantEditor(); }
@@ -216,7 +235,7 @@ void scrollParticipantsPage (benchmark::State& state)
     Setting setting ((int) state.range (0));
     OpenPage open (setting);
     auto* viewport = zarn::findEnclosingViewport (&open.page());
-    double longest = 0, frames = 0;
+    double longest = 0, longestCpu = 0, frames = 0, slowFrames = 0;
 
     for (auto _ : state)
     {
@@ -226,19 +245,26 @@ void scrollParticipantsPage (benchmark::State& state)
         for (int y = 0; y <= open.page().getHeight(); y += 200)
         {
             const auto start = Clock::now();
+            const auto cpuStart = threadCpuMilliseconds();
             viewport->setViewPosition (0, y);
             drawScreen (*open.editor);
             const auto took = millisecondsSince (start);
             longest = juce::jmax (longest, took);
+            longestCpu = juce::jmax (longestCpu, threadCpuMilliseconds() - cpuStart);
             total += took;
             ++frames;
+
+            if (took > 16.0)
+                ++slowFrames;
         }
 
         state.SetIterationTime (total / 1000.0);
     }
 
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["frames"] = frames / (double) state.iterations();
+    state.counters["frames_over_16ms"] = slowFrames / (double) state.iterations();
 }
 
 /** Choosing each role filter and then "View All", each change laid out and drawn: the longest
@@ -248,7 +274,7 @@ void filterParticipantsPage (benchmark::State& state)
     Setting setting ((int) state.range (0));
     OpenPage open (setting);
     auto& editorRin = open.editor->getState().editorRin;
-    double longest = 0;
+    double longest = 0, longestCpu = 0;
 
     for (auto _ : state)
     {
@@ -257,10 +283,12 @@ void filterParticipantsPage (benchmark::State& state)
         for (const auto* filter : { "Engineer", "Performer", "Writer + Publisher", "Studio", "" })
         {
             const auto start = Clock::now();
+            const auto cpuStart = threadCpuMilliseconds();
             editorRin.participantRoleFilter = juce::String (filter);
             drawScreen (*open.editor);
             const auto took = millisecondsSince (start);
             longest = juce::jmax (longest, took);
+            longestCpu = juce::jmax (longestCpu, threadCpuMilliseconds() - cpuStart);
             total += took;
         }
 
@@ -268,6 +296,7 @@ void filterParticipantsPage (benchmark::State& state)
     }
 
     state.counters["longest_change_ms"] = longest;
+    state.counters["longest_change_cpu_ms"] = longestCpu;
 }
 
 /** The heap the open page holds, everything built, per participant: flat across sizes when it

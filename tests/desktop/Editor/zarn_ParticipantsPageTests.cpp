@@ -478,6 +478,40 @@ TEST_F (ParticipantsPage, ExpandedViewsAreBuiltOnlyOnNeedOrByTheBackgroundPass)
     }
 }
 
+TEST_F (ParticipantsPage, AFullEditorIsOnThePageOnlyWhileItShowsAndCollapsingLosesNoTypedText)
+{
+    addFour();
+    auto& cid = editorNamed ("Cid");
+    cid.setCollapsed (false);
+    settle();
+
+    auto* expanded = cid.getExpandedEditor();
+    ASSERT_NE (expanded, nullptr);
+    EXPECT_EQ (expanded->getParentComponent(), &cid);
+
+    // Typed and never left, then collapsed: the text reaches the document.
+    auto& city = *expanded->getFields().city.editor;
+    city.insertTextAtCaret ("Oslo");
+    cid.setCollapsed (true);
+    settle();
+    EXPECT_EQ (cid.getParticipant().city.get(), "Oslo");
+    EXPECT_EQ (expanded->getParentComponent(), nullptr);
+    EXPECT_TRUE (cid.getCollapsedEditor().isVisible());
+
+    cid.setCollapsed (false);
+    settle();
+    EXPECT_EQ (cid.getExpandedEditor(), expanded) << "the built editor is kept";
+    EXPECT_EQ (expanded->getParentComponent(), &cid);
+    EXPECT_TRUE (expanded->isVisible());
+    EXPECT_EQ (cid.getHeight(), expanded->getContentHeight());
+    EXPECT_EQ (city.getText(), "Oslo");
+
+    // The background pass builds the collapsed ones off the page.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return editorNamed ("Bob").hasExpandedEditor(); }, 3000));
+    EXPECT_EQ (editorNamed ("Bob").getExpandedEditor()->getParentComponent(), nullptr);
+    EXPECT_TRUE (editorNamed ("Bob").isCollapsed());
+}
+
 TEST_F (ParticipantsPage, AddParticipantNeedsAMainArtist)
 {
     shown().recording.artist_name = "";

@@ -2,13 +2,31 @@ namespace zarn
 {
 SvgButton::SvgButton (const juce::String& normalSvg, const juce::String& overSvg, const juce::String& downSvg,
                       bool forwardFocusToParent)
-    : juce::DrawableButton ({}, juce::DrawableButton::ImageFitted), forwardsFocus (forwardFocusToParent)
+    : juce::DrawableButton ({}, juce::DrawableButton::ImageFitted),
+      normalImage (getSharedDrawableFromSvg (normalSvg)),
+      overImage (getSharedDrawableFromSvg (overSvg.isEmpty() ? normalSvg : overSvg)),
+      downImage (getSharedDrawableFromSvg (downSvg.isEmpty() ? normalSvg : downSvg)),
+      forwardsFocus (forwardFocusToParent)
 {
-    auto normal = createDrawableFromSvg (normalSvg);
-    auto over = createDrawableFromSvg (overSvg.isEmpty() ? normalSvg : overSvg);
-    auto down = createDrawableFromSvg (downSvg.isEmpty() ? normalSvg : downSvg);
+}
 
-    setImages (normal.get(), over.get(), down.get());
+void SvgButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
+{
+    juce::DrawableButton::paintButton (g, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
+
+    // The image a drawable button shows for its state, drawn where it would place it.
+    const auto* image = normalImage.get();
+    auto opacity = 1.0f;
+
+    if (! isEnabled())
+        opacity = 0.4f;
+    else if (isDown() && downImage != nullptr)
+        image = downImage.get();
+    else if (isOver() && overImage != nullptr)
+        image = overImage.get();
+
+    if (image != nullptr)
+        image->drawWithin (g, getImageBounds(), juce::RectanglePlacement::centred, opacity);
 }
 
 void SvgButton::focusGained (FocusChangeType cause)

@@ -13,36 +13,42 @@ std::unique_ptr<juce::Drawable> parseSvg (const juce::String& svgText)
 }
 
 /** The drawings parsed so far, by their text: a page of a thousand rows parses its few icons
-    once and copies them. Bounded, so that no stream of distinct texts makes it grow. */
+    once and draws or copies them. Bounded, so that no stream of distinct texts makes it grow. */
 struct ParsedSvgCache
 {
     static constexpr size_t maxEntries = 256;
 
-    std::unique_ptr<juce::Drawable> get (const juce::String& svgText)
+    std::shared_ptr<const juce::Drawable> get (const juce::String& svgText)
     {
         const std::scoped_lock lock (mutex);
         const auto found = parsed.find (svgText);
 
         if (found != parsed.end())
-            return found->second != nullptr ? found->second->createCopy() : nullptr;
+            return found->second;
 
-        auto drawable = parseSvg (svgText);
+        std::shared_ptr<const juce::Drawable> drawable = parseSvg (svgText);
 
         if (parsed.size() < maxEntries)
-            parsed.emplace (svgText, drawable != nullptr ? drawable->createCopy() : nullptr);
+            parsed.emplace (svgText, drawable);
 
         return drawable;
     }
 
     std::mutex mutex;
-    std::map<juce::String, std::unique_ptr<juce::Drawable>> parsed;
+    std::map<juce::String, std::shared_ptr<const juce::Drawable>> parsed;
 };
 } // namespace
 
-std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText)
+std::shared_ptr<const juce::Drawable> getSharedDrawableFromSvg (const juce::String& svgText)
 {
     static ParsedSvgCache cache;
     return cache.get (svgText);
+}
+
+std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText)
+{
+    const auto shared = getSharedDrawableFromSvg (svgText);
+    return shared != nullptr ? shared->createCopy() : nullptr;
 }
 
 int getTextWidth (juce::Label& label)

@@ -15,7 +15,7 @@ std::unique_ptr<zarn::SvgButton> makeButton (const juce::String& baseName)
 }
 } // namespace
 
-CollapsedParticipantEditor::Theme::Theme (CollapsedParticipantEditor& row, bool tinted) : owner (&row)
+CollapsedParticipantEditor::Theme::Theme (bool tinted)
 {
     if (tinted)
         setColour (juce::Label::backgroundColourId, tintColour);
@@ -23,11 +23,28 @@ CollapsedParticipantEditor::Theme::Theme (CollapsedParticipantEditor& row, bool 
 
 juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
 {
-    if (owner != nullptr && &label == &owner->getNameLabel())
+    if (auto* row = dynamic_cast<CollapsedParticipantEditor*> (label.getParentComponent()); row != nullptr && &label == &row->getNameLabel())
         return zarn::Fonts::getMontserratBold().withHeight (18.0f);
 
     return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
 }
+
+/** The two themes, while any row is alive. */
+struct CollapsedParticipantEditor::SharedThemes
+{
+    static std::shared_ptr<SharedThemes> get()
+    {
+        static std::weak_ptr<SharedThemes> shared;
+        auto themes = shared.lock();
+
+        if (themes == nullptr)
+            shared = themes = std::make_shared<SharedThemes>();
+
+        return themes;
+    }
+
+    Theme plain { false }, tinted { true };
+};
 
 CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant& participant)
     : editButton (makeButton ("BlueEdit")),
@@ -50,8 +67,8 @@ CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant&
     if (tinted)
         backgroundColour = tintColour;
 
-    theme = std::make_unique<Theme> (*this, tinted);
-    setLookAndFeel (theme.get());
+    themes = SharedThemes::get();
+    setLookAndFeel (tinted ? &themes->tinted : &themes->plain);
 
     // The row is mostly covered by its children: the pointer entering any of them shows the grip.
     addMouseListener (this, true);

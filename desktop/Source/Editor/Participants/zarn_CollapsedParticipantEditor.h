@@ -11,16 +11,14 @@
 class CollapsedParticipantEditor : public zarn::ViewportChild
 {
 public:
-    /** Bold 18 for the name, regular 16 for every other label of the row. */
+    /** Bold 18 for the name, regular 16 for every other label of the row. One plain and one
+        tinted theme serve every row. */
     class Theme : public zarn::LightTheme
     {
     public:
-        Theme (CollapsedParticipantEditor& row, bool tinted);
+        explicit Theme (bool tinted);
 
         juce::Font getLabelFont (juce::Label& label) override;
-
-    private:
-        CollapsedParticipantEditor* owner = nullptr;
     };
 
     /** Shares the participant's tree. */
@@ -59,7 +57,8 @@ private:
     std::unique_ptr<CollapsedRoleList> roleList;
     juce::Colour backgroundColour { 0xffffffff };
     bool dragHandleEnabled = true;
-    std::unique_ptr<Theme> theme;
+    struct SharedThemes;
+    std::shared_ptr<SharedThemes> themes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedParticipantEditor)
 };

@@ -9,7 +9,7 @@ const juce::Colour titleColour { 0xb2777777 };
 } // namespace
 
 CollapsedReferenceList::EmptyListAlertComponent::EmptyListAlertComponent()
-    : icon (zarn::createDrawableFromSvg (ParticipantIcons::getSvg ("WarningIcon.svg")))
+    : icon (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg ("WarningIcon.svg")))
 {
 }
 

@@ -24,7 +24,7 @@ public:
         void paint (juce::Graphics& g) override;
 
     private:
-        std::unique_ptr<juce::Drawable> icon;
+        std::shared_ptr<const juce::Drawable> icon;
         juce::String text;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmptyListAlertComponent)

@@ -64,13 +64,14 @@ void CollapsedRoleList::addRoleLabel (const juce::ValueTree& roleTree)
 
 void CollapsedRoleList::updateReferenceLists()
 {
-    const auto writerValues = zarn::DdexValues::getValuesForWriterPublisherType ("Writer");
+    static const auto writerValues = zarn::DdexValues::getValuesForWriterPublisherType ("Writer");
     auto isWriter = false;
     auto isEngineer = false;
 
-    for (const auto& role : participant.getRoles())
+    // Read from the role trees as they are: a row is built for every participant of a document.
+    for (const auto& role : roleListTree)
     {
-        const auto detail = role.detail.get();
+        const auto detail = role[zarn::IDs::detail].toString();
         auto writerRole = false;
 
         for (const auto& value : writerValues)
@@ -78,7 +79,7 @@ void CollapsedRoleList::updateReferenceLists()
 
         if (writerRole)
             isWriter = true;
-        else if (role.category.get() == "Engineer")
+        else if (role[zarn::IDs::category].toString() == "Engineer")
             isEngineer = true;
     }
 

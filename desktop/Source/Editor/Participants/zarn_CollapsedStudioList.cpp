@@ -10,14 +10,16 @@ juce::StringArray CollapsedStudioList::getItems()
 {
     juce::StringArray studios;
 
-    for (const auto& role : participant.getRoles())
+    // Read from the trees as they are (a role without a studio reference shows none).
+    for (const auto& role : participant.roleList.tree)
     {
-        const auto name = role.studioRef.name.get();
+        const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
+        const auto name = studioRef[zarn::IDs::name].toString();
 
         if (name.isEmpty())
             continue;
 
-        const auto text = name + " (" + role.studioRef.role.get() + ")";
+        const auto text = name + " (" + studioRef[zarn::IDs::role].toString() + ")";
 
         if (! studios.contains (text))
             studios.add (text);

@@ -7,7 +7,7 @@ constexpr int iconWidth = 35;
 
 ParticipantBadgeComponent::ParticipantBadgeComponent (const juce::String& iconSvg, const juce::String& mainText,
                                                       const juce::String& secondText)
-    : icon (zarn::createDrawableFromSvg (iconSvg)),
+    : icon (zarn::getSharedDrawableFromSvg (iconSvg)),
       mainLabel (std::make_unique<zarn::Label> (mainText, false))
 {
     addAndMakeVisible (*mainLabel);

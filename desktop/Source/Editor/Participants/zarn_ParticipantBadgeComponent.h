@@ -17,7 +17,7 @@ public:
     void resized() override;
 
 private:
-    std::unique_ptr<juce::Drawable> icon;
+    std::shared_ptr<const juce::Drawable> icon;
     std::unique_ptr<zarn::Label> mainLabel;
     std::unique_ptr<zarn::Label> secondLabel;
 

@@ -35,10 +35,12 @@ void ParticipantEditor::buildExpandedEditor()
         return;
 
     expanded = std::make_unique<ExpandedParticipantEditor> (participant, referenceItems, profiles);
-    addChildComponent (*expanded);
 
     if (! collapsedState)
+    {
+        addChildComponent (*expanded);
         expanded->setBounds (getLocalBounds());
+    }
 
     expanded->onHeightChanged = [this] {
         if (onHeightChanged != nullptr)
@@ -85,7 +87,21 @@ void ParticipantEditor::setCollapsed (bool shouldBeCollapsed)
     collapsed->setVisible (collapsedState);
 
     if (expanded != nullptr)
+    {
+        // Kept off the page while collapsed: a page of many participants then holds a row each,
+        // not a full editor's hundreds of components (which hiding, filtering and every change
+        // of the window would walk).
+        if (! collapsedState && expanded->getParentComponent() != this)
+            addChildComponent (*expanded);
+
         expanded->setVisible (! collapsedState);
+
+        if (collapsedState && expanded->getParentComponent() == this)
+        {
+            zarn::TypedText::commitWithin (*expanded);
+            removeChildComponent (expanded.get());
+        }
+    }
 
     // The parent gives this editor the visible view's height.
     if (auto* parent = getParentComponent())

@@ -7,7 +7,8 @@
 /**
     One participant of the participants page: the one-line summary, always there, and the full
     editor, built the first time it is needed (or by the page's background pass) and then kept.
-    Exactly one of the two shows and takes the whole bounds.
+    Exactly one of the two shows and takes the whole bounds; the full editor is a child only
+    while it shows.
 */
 class ParticipantEditor : public zarn::DraggableComponent
 {

@@ -105,7 +105,14 @@ void ParticipantEditorContainer::timerCallback()
 {
     // One expanded view per timer message, never a burst of posted messages: the message loop
     // delivers every queued message (and those posted meanwhile) in one go, and would hold
-    // input back until all editors were built.
+    // input back until all editors were built. A timer that fell behind during a long build is
+    // called again at once, in the same message: the interval is counted from the last build's
+    // end instead.
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+
+    if (now - lastPrebuildEnd < prebuildInterval)
+        return;
+
     while (! prebuildQueue.empty())
     {
         const auto editor = prebuildQueue.front();
@@ -114,6 +121,7 @@ void ParticipantEditorContainer::timerCallback()
         if (editor != nullptr && ! editor->hasExpandedEditor())
         {
             editor->buildExpandedEditor();
+            lastPrebuildEnd = juce::Time::getMillisecondCounterHiRes();
             return;
         }
     }

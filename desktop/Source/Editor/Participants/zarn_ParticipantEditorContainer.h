@@ -116,6 +116,7 @@ private:
     juce::OwnedArray<juce::Component> retiredComponents;
     bool prebuildPending = false;
     std::deque<juce::Component::SafePointer<ParticipantEditor>> prebuildQueue;
+    double lastPrebuildEnd = 0;
     int sortDirection = 0;
     // While a document loads, its editors come and go one by one: they are laid out once at the end.
     bool layoutAfterLoading = false;

@@ -63,38 +63,59 @@ void ParticipantListManager::removeParticipant (const juce::ValueTree& participa
         list.removeChild (participantTree, nullptr);
 }
 
-bool ParticipantListManager::matchesRoleFilter (const zarn::Participant& participant, const juce::String& filter)
+namespace
 {
-    const auto roles = participant.getRoles();
+bool isWriterPublisherFilter (const juce::String& filter)
+{
+    return filter == "Writer" || filter == "Publisher" || filter == "Writer + Publisher";
+}
 
-    if (filter == "Writer" || filter == "Publisher" || filter == "Writer + Publisher")
+/** What a filter looks for: role details for the writer and publisher filters, role categories
+    for the others. */
+struct RoleFilter
+{
+    explicit RoleFilter (const juce::String& filter) : byDetail (isWriterPublisherFilter (filter))
     {
-        const auto values = zarn::DdexValues::getValuesForWriterPublisherType (filter);
+        if (byDetail)
+        {
+            for (const auto& value : zarn::DdexValues::getValuesForWriterPublisherType (filter))
+                texts.add (value.displayName);
 
-        for (const auto& role : roles)
-            for (const auto& value : values)
-                if (role.detail.get() == value.displayName)
-                    return true;
+            return;
+        }
+
+        texts = zarn::DdexValues::getCategoriesForParticipantType (filter);
+
+        if (texts.isEmpty())
+            texts.add (filter);
+    }
+
+    /** Read from the role trees as they are: the page filters every participant at once. */
+    bool matches (const zarn::Participant& participant) const
+    {
+        for (const auto& role : participant.roleList.tree)
+            if (texts.contains (role[byDetail ? zarn::IDs::detail : zarn::IDs::category].toString()))
+                return true;
 
         return false;
     }
 
-    auto categories = zarn::DdexValues::getCategoriesForParticipantType (filter);
+    bool byDetail;
+    juce::StringArray texts;
+};
+} // namespace
 
-    if (categories.isEmpty())
-        categories.add (filter);
-
-    for (const auto& role : roles)
-        if (categories.contains (role.category.get()))
-            return true;
-
-    return false;
+bool ParticipantListManager::matchesRoleFilter (const zarn::Participant& participant, const juce::String& filter)
+{
+    return RoleFilter (filter).matches (participant);
 }
 
 void ParticipantListManager::applyRoleFilter (const juce::String& filter, bool relayout)
 {
+    const RoleFilter roleFilterToApply (filter);
+
     for (auto* editor : editors)
-        editor->setVisible (filter.isEmpty() || matchesRoleFilter (editor->getParticipant(), filter));
+        editor->setVisible (filter.isEmpty() || roleFilterToApply.matches (editor->getParticipant()));
 
     roleFilter = filter;
 
