@@ -47,9 +47,13 @@ TEST (JsonText, CharactersOutsideTheBasicPlaneSurvive)
     ASSERT_TRUE (JsonText::parse (json, parsed).wasOk());
     EXPECT_EQ (parsed["notes"].toString(), text);
 
-    struct Case { const char* json; const char* expected; };
+    struct Case
+    {
+        const char* json;
+        const char* expected;
+    };
     const Case cases[] = {
-        { R"({"a": "\\ud83c\\udfb8"})", "\\ud83c\\udfb8" },             // escaped backslashes, no escape
+        { R"({"a": "\\ud83c\\udfb8"})", "\\ud83c\\udfb8" }, // escaped backslashes, no escape
         { R"({"a": "\u00e9\n"})", "\xc3\xa9\n" },
     };
 
@@ -157,21 +161,25 @@ TEST (JsonText, ValuesCannotCostFarMoreThanTheirText)
     EXPECT_TRUE (refused.getErrorMessage().contains ("more values than its size allows")) << refused.getErrorMessage();
     EXPECT_TRUE (result.isVoid());
 
-    // A long list of numbers and texts of some length is fine.
-    juce::String entries ("[");
+    // A long list of numbers and texts of some length is fine. (The texts are built in streams:
+    // appending to a juce::String measures the whole string each time.)
+    juce::MemoryOutputStream entries;
+    entries << "[";
 
     for (int i = 0; i < 20000; ++i)
         entries << "{\"id\": " << i << ", \"title\": \"Song number " << i << "\", \"tags\": [\"a\", \"b\"]},";
 
     entries << "null]";
-    ASSERT_TRUE (JsonText::parse (entries, result).wasOk());
+    ASSERT_TRUE (JsonText::parse (entries.toString(), result).wasOk());
     EXPECT_EQ (result.size(), 20001);
 
     // An object with more members than any reply has is refused.
-    juce::String members ("{");
+    juce::MemoryOutputStream members;
+    members << "{";
 
     for (int i = 0; i <= JsonText::maxObjectMembers; ++i)
         members << "\"m" << i << "\": 0,";
 
-    EXPECT_TRUE (JsonText::parse (members + "\"end\": 0}", result).failed());
+    members << "\"end\": 0}";
+    EXPECT_TRUE (JsonText::parse (members.toString(), result).failed());
 }
