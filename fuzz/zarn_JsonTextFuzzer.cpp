@@ -1,9 +1,27 @@
 // Parses arbitrary UTF-8 text with zarn::JsonText and, where the door takes it (so JUCE's own
 // parser is safe on it), with JUCE's parser too, and traps when both take it and the values
-// differ. Texts the door refuses only by its bounds are not compared.
+// differ. Texts the door refuses only by its bounds are not compared, nor texts JUCE's parser
+// can't read safely.
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <cstdio>
+
+// JUCE's parser reads the whole part of every number, decimals too, into a 64-bit integer, which
+// overflows past 18 digits; the door reads such decimals as doubles.
+static bool hasLongDigitRun (const uint8_t* data, size_t size)
+{
+    size_t run = 0;
+
+    for (size_t i = 0; i < size; ++i)
+    {
+        run = (data[i] >= '0' && data[i] <= '9') ? run + 1 : 0;
+
+        if (run > 18)
+            return true;
+    }
+
+    return false;
+}
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
@@ -15,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     // JUCE's parser drops an escaped NUL's whole text and writes a lone surrogate half as it is;
     // the door keeps the rest and writes a replacement character.
-    if (result.failed() || text.containsIgnoreCase ("\\u0") || text.containsIgnoreCase ("\\ud"))
+    if (result.failed() || text.containsIgnoreCase ("\\u0") || text.containsIgnoreCase ("\\ud")
+        || hasLongDigitRun (data, size))
         return 0;
 
     juce::var juces;
