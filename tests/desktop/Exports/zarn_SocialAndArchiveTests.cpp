@@ -26,9 +26,11 @@ void writeZip (const juce::File& target, const std::vector<std::pair<juce::Strin
                const juce::File& symbolicLink = {}, const juce::String& linkEntry = {})
 {
     juce::ZipFile::Builder builder;
+    // A date the format can hold: JUCE's builder shifts a negative year offset for 1970.
+    const juce::Time entryTime (2024, 0, 15, 12, 0);
 
     for (const auto& [path, content] : entries)
-        builder.addEntry (new juce::MemoryInputStream (content.data(), content.size(), true), 6, path, juce::Time());
+        builder.addEntry (new juce::MemoryInputStream (content.data(), content.size(), true), 6, path, entryTime);
 
     if (symbolicLink != juce::File())
         builder.addFile (symbolicLink, 0, linkEntry);
