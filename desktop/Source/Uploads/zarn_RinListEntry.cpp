@@ -6,6 +6,8 @@
 #include "zarn_UploadIcons.h"
 #include "../Application/zarn_CommandIds.h"
 
+#include <cstring>
+
 namespace
 {
 // Larger files are digested over their bytes without decoding them.
@@ -160,13 +162,11 @@ void RinListEntry::addImage (const juce::String& path)
     resized();
     ++pendingReads;
 
-    imageReaders().addJob ([self = juce::Component::SafePointer<RinListEntry> (this), path, thumbnail = juce::Component::SafePointer<juce::ImageComponent> (thumbnail)]
-    {
+    imageReaders().addJob ([self = juce::Component::SafePointer<RinListEntry> (this), path, thumbnail = juce::Component::SafePointer<juce::ImageComponent> (thumbnail)] {
         auto digest = imageDigest (path);
         auto picture = thumbnailOf (decodeImage (juce::File (path)));
 
-        juce::MessageManager::callAsync ([self, path, thumbnail, digest, picture]
-        {
+        juce::MessageManager::callAsync ([self, path, thumbnail, digest, picture] {
             if (self == nullptr)
                 return;
 
@@ -204,10 +204,13 @@ juce::String RinListEntry::imageDigest (const juce::String& path)
     if (picture.isValid())
     {
         const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
-        juce::MemoryBlock data;
+        const auto rowBytes = (size_t) (pixels.width * pixels.pixelStride);
+
+        // Sized once: growing the block row by row copied it again for every row.
+        juce::MemoryBlock data (rowBytes * (size_t) pixels.height);
 
         for (int y = 0; y < pixels.height; ++y)
-            data.append (pixels.getLinePointer (y), (size_t) (pixels.width * pixels.pixelStride));
+            std::memcpy (juce::addBytesToPointer (data.getData(), rowBytes * (size_t) y), pixels.getLinePointer (y), rowBytes);
 
         return juce::MD5 (data).toHexString();
     }
