@@ -144,6 +144,50 @@ TEST_F (DateFieldTest, LayoutAndTodayLink)
     EXPECT_EQ (model.toString(), juce::String (today.getYear()) + "-" + juce::String (today.getMonth() + 1).paddedLeft ('0', 2) + "-" + juce::String (today.getDayOfMonth()).paddedLeft ('0', 2));
 }
 
+// Too narrow for equal shares (the participants page at the smallest window): each box still
+// shows its widest text whole beside its arrow, the caption its own text, and nothing overlaps;
+// wide enough, the shares stay equal.
+TEST_F (DateFieldTest, ANarrowFieldGivesEachBoxTheRoomItsTextsNeed)
+{
+    DateField field ("Participation Date", 150, true);
+    field.setDateText ("2024-05-07");
+    juce::ComboBox* boxes[] = { &field.getYearBox(), &field.getMonthBox(), &field.getDayBox() };
+
+    const auto textRoom = [] (juce::ComboBox& box) {
+        for (auto* child : box.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                return (float) label->getBorderSize().subtractedFrom (label->getLocalBounds()).getWidth();
+
+        return 0.0f;
+    };
+
+    for (const auto width : { 346, 480 })
+    {
+        SCOPED_TRACE (width);
+        field.setBounds (0, 0, width, 44);
+        auto& caption = field.getCaption();
+        const auto captionFont = caption.getLookAndFeel().getLabelFont (caption);
+        EXPECT_GE ((float) caption.getBorderSize().subtractedFrom (caption.getLocalBounds()).getWidth(),
+                   captionFont.getStringWidthFloat (caption.getText()));
+
+        auto x = caption.getRight();
+
+        for (auto* box : boxes)
+        {
+            const auto font = box->getLookAndFeel().getComboBoxFont (*box);
+            EXPECT_GE (box->getX(), x);
+            EXPECT_GE (textRoom (*box), font.getStringWidthFloat (box->getTextWhenNothingSelected()));
+            EXPECT_GE (textRoom (*box), font.getStringWidthFloat (box->getText())) << box->getText();
+            x = box->getRight();
+        }
+
+        EXPECT_LE (x, width);
+    }
+
+    EXPECT_EQ (field.getYearBox().getBounds(), juce::Rectangle<int> (150, 0, 100, 24));
+    EXPECT_EQ (field.getDayBox().getBounds(), juce::Rectangle<int> (380, 0, 100, 24));
+}
+
 TEST_F (DateFieldTest, YesNoFieldBindsItsText)
 {
     YesNoField field;

@@ -2,6 +2,7 @@
 
 #include "Editor/zarn_EditorContainer.h"
 
+#include "zarn_ShellTestHelpers.h"
 #include "zarn_TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -171,11 +172,8 @@ struct ScreenshotWindow
     /** Writes the component's snapshot beside the test program as the named PNG. */
     static juce::Image write (juce::Component& component, const juce::String& fileName)
     {
-        const auto image = component.createComponentSnapshot (component.getLocalBounds());
-        juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (fileName));
-        out.setPosition (0);
-        out.truncate();
-        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+        juce::Image image;
+        EXPECT_TRUE (writeSnapshot (component, fileName, &image));
         return image;
     }
 

@@ -314,17 +314,56 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
         check ("editor page " + juce::String (page));
     }
 
-    // A participant's own fields, its dates shown in their boxes, at the window's first size on
-    // a common display (at the smallest size its right column is narrower than its date boxes).
-    main().setSize (1600, 1000);
+    // A participant's own fields, every one filled in, at the smallest size and at the window's
+    // first size on a common display; its content heights hold all its rows.
     main().getEditor().getContent().showPage (2);
     auto& participants = main().getEditor().getContent().getParticipantEditor();
     ASSERT_GT (participants.getNumEditors(), 0);
     auto& participant = participants.getEditor (0);
-    participant.getParticipant().tree.setProperty (zarn::IDs::participation_date, "2024-05-07", nullptr);
-    participant.getParticipant().tree.setProperty (zarn::IDs::birth_date, "1990-12-31", nullptr);
+    auto tree = participant.getParticipant().tree;
+
+    const std::pair<juce::Identifier, juce::String> values[] = {
+        { zarn::IDs::legal_name, "Publisher Limited Liability Company" },
+        { zarn::IDs::other_aliases, "Pub Ltd, The Publishers" },
+        { zarn::IDs::email, "rights@publisher.example" },
+        { zarn::IDs::phone, "+44 20 7946 0958" },
+        { zarn::IDs::isni, "0000000121032683" },
+        { zarn::IDs::ipn, "10234567" },
+        { zarn::IDs::ipi_cae, "00052210040" },
+        { zarn::IDs::birth_date, "1990-12-31" },
+        { zarn::IDs::rights_organization, "Performing Right Society" },
+        { zarn::IDs::participation_date, "2024-05-07" },
+        { zarn::IDs::country_of_performance, "United Kingdom" },
+        { zarn::IDs::address1, "Flat 4, 27 Wellington Road" },
+        { zarn::IDs::address2, "Second Floor" },
+        { zarn::IDs::city, "Manchester" },
+        { zarn::IDs::state, "Greater Manchester" },
+        { zarn::IDs::post_code, "M14 6BZ" },
+        { zarn::IDs::country, "United States of America" },
+        { zarn::IDs::ssn, "4321" },
+        { zarn::IDs::notes, "Royalties go to the company account; call the office before any change." },
+    };
+
+    for (const auto& [id, value] : values)
+        tree.setProperty (id, value, nullptr);
+
     participant.setCollapsed (false);
-    check ("an expanded participant at 1600 x 1000");
+
+    for (const auto size : { juce::Point<int> (width, height), juce::Point<int> (1600, 1000) })
+    {
+        main().setSize (size.x, size.y);
+        const auto where = "an expanded participant at " + juce::String (size.x) + " x " + juce::String (size.y);
+        check (where);
+
+        auto* expanded = participant.getExpandedEditor();
+        ASSERT_NE (expanded, nullptr);
+
+        for (auto* part : std::initializer_list<zarn::ViewportChild*> { expanded, &expanded->getFields() })
+            for (const auto& problem : zarn::test::findChildrenBelowContentHeight (*part))
+                problems.add (where + ": " + problem);
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (*expanded, "participant-expanded-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png"));
+    }
 
     EXPECT_TRUE (problems.isEmpty()) << "smallest: " << width << "x" << height << "\n"
                                      << problems.joinIntoString ("\n");

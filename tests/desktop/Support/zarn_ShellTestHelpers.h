@@ -62,4 +62,17 @@ inline void dismissAllAlerts()
 {
     juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
 }
+
+/** Writes the component's snapshot beside the test program as the named PNG, for someone to
+    look at; false when it could not be written. */
+inline bool writeSnapshot (juce::Component& component, const juce::String& fileName, juce::Image* written = nullptr)
+{
+    const auto image = component.createComponentSnapshot (component.getLocalBounds());
+    juce::FileOutputStream out (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (fileName));
+
+    if (written != nullptr)
+        *written = image;
+
+    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+}
 } // namespace zarn::test

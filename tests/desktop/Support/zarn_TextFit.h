@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 namespace zarn::test
 {
@@ -16,15 +16,13 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
 {
     juce::StringArray found;
 
-    const auto describe = [] (juce::Component& c, const juce::String& text, float needW, float needH, juce::Rectangle<int> box)
-    {
+    const auto describe = [] (juce::Component& c, const juce::String& text, float needW, float needH, juce::Rectangle<int> box) {
         return juce::String (typeid (c).name()) + " \"" + text + "\" needs " + juce::String (juce::roundToInt (needW)) + "x"
             + juce::String (juce::roundToInt (needH)) + " in " + juce::String (box.getWidth()) + "x" + juce::String (box.getHeight());
     };
 
     // The lines the text takes at the width, words kept whole; the widest line's width.
-    const auto layOut = [] (const juce::Font& font, const juce::String& text, float width)
-    {
+    const auto layOut = [] (const juce::Font& font, const juce::String& text, float width) {
         juce::GlyphArrangement glyphs;
         glyphs.addJustifiedText (font, text, 0.0f, 0.0f, juce::jmax (1.0f, width), juce::Justification::left);
         juce::Array<float> baselines;
@@ -35,8 +33,7 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
         return std::pair<int, float> { baselines.size(), glyphs.getBoundingBox (0, -1, true).getWidth() };
     };
 
-    std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
-    {
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
         if (! c.isVisible())
             return;
 
@@ -78,6 +75,38 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
     };
 
     visit (root);
+    return found;
+}
+
+/**
+    The children of a component sized by its content height that reach below that height (its
+    layout cuts them, or the page's next row covers them): each named with its bounds when the
+    component is laid out at a height that cuts nothing. The component gets its bounds back.
+*/
+inline juce::StringArray findChildrenBelowContentHeight (zarn::ViewportChild& component)
+{
+    juce::StringArray found;
+    const auto bounds = component.getBounds();
+    const auto contentHeight = component.getContentHeight();
+
+    component.setSize (component.getWidth(), 4 * contentHeight + 1000);
+
+    for (auto* child : component.getChildren())
+    {
+        if (! child->isVisible() || child->getBottom() <= contentHeight)
+            continue;
+
+        juce::String caption;
+
+        for (auto* part : child->getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (part); label != nullptr && caption.isEmpty())
+                caption = label->getText();
+
+        found.add (juce::String (typeid (*child).name()) + " \"" + caption + "\" at " + child->getBounds().toString()
+                   + " below the content height " + juce::String (contentHeight));
+    }
+
+    component.setBounds (bounds);
     return found;
 }
 } // namespace zarn::test

@@ -49,6 +49,12 @@ void SvgWithLabel::mouseDown (const juce::MouseEvent& e)
         onClick();
 }
 
+int SvgWithLabel::getWidthToShowCaption()
+{
+    const auto font = caption.getLookAndFeel().getLabelFont (caption);
+    return iconWidth + (int) std::ceil (font.getStringWidthFloat (caption.getText())) + caption.getBorderSize().getLeftAndRight();
+}
+
 void SvgWithLabel::resized()
 {
     const auto iconArea = juce::jmin (getWidth(), iconWidth);

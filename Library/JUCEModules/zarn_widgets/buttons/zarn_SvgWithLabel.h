@@ -17,6 +17,9 @@ public:
     SvgButton& getButton() noexcept { return button; }
     Label& getCaption() noexcept { return caption; }
 
+    /** The icon's width and what the caption needs to show its text whole in its font. */
+    int getWidthToShowCaption();
+
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;

@@ -99,19 +99,72 @@ void DateField::valueChanged (juce::Value& value)
     setDateText (value.toString());
 }
 
+void DateField::lookAndFeelChanged()
+{
+    boxWidths = {};
+}
+
+void DateField::parentHierarchyChanged()
+{
+    boxWidths = {};
+}
+
 void DateField::resized()
 {
     auto bounds = getLocalBounds();
+    juce::Rectangle<int> linkArea;
 
     // The link takes the lower half, at most 20 pixels; the caption stays beside the boxes.
     if (todayLink != nullptr)
+        linkArea = bounds.removeFromBottom (juce::jmin (20, bounds.getHeight() / 2));
+
+    auto captionArea = bounds.removeFromLeft (juce::jmin (bounds.getWidth(), captionWidth));
+    layOutThreeBoxes (bounds, yearBox, monthBox, dayBox);
+
+    // A box too narrow for its texts takes room from the others, the gaps (down to a third) and
+    // the caption (down to the caption's own text); the boxes share what is left over.
+    juce::ComboBox* boxes[] = { &yearBox, &monthBox, &dayBox };
+    auto needed = 0;
+    auto tooNarrow = false;
+
+    for (size_t i = 0; i < boxWidths.size(); ++i)
     {
-        auto linkArea = bounds.removeFromBottom (juce::jmin (20, bounds.getHeight() / 2));
-        todayLink->setBounds (linkArea.withTrimmedLeft (juce::jmin (linkArea.getWidth(), captionWidth)));
-        todayLink->setJustificationType (juce::Justification::centredLeft);
+        if (boxWidths[i] == 0)
+            boxWidths[i] = comboBoxWidthToShowItsTexts (*boxes[i]);
+
+        needed += boxWidths[i];
+        tooNarrow = tooNarrow || boxes[i]->getWidth() < boxWidths[i];
     }
 
-    caption.setBounds (bounds.removeFromLeft (juce::jmin (bounds.getWidth(), captionWidth)));
-    layOutThreeBoxes (bounds, yearBox, monthBox, dayBox);
+    if (tooNarrow)
+    {
+        const auto row = captionArea.getUnion (bounds);
+        const auto captionFont = caption.getLookAndFeel().getLabelFont (caption);
+        const auto captionText = juce::jmin (captionWidth, (int) std::ceil (captionFont.getStringWidthFloat (caption.getText())) + caption.getBorderSize().getLeftAndRight());
+        const auto gap = juce::jlimit (threeBoxesGap / 3, threeBoxesGap, (row.getWidth() - captionText - needed) / 2);
+        const auto captionRoom = juce::jlimit (captionText, captionWidth, row.getWidth() - needed - 2 * gap);
+
+        if (row.getWidth() - captionRoom >= needed + 2 * gap)
+        {
+            bounds = row;
+            captionArea = bounds.removeFromLeft (captionRoom);
+            const auto spare = bounds.getWidth() - needed - 2 * gap;
+
+            for (size_t i = 0; i < boxWidths.size(); ++i)
+            {
+                const auto share = i + 1 < boxWidths.size() ? spare / 3 : spare - 2 * (spare / 3);
+                boxes[i]->setBounds (bounds.removeFromLeft (boxWidths[i] + share));
+                bounds.removeFromLeft (gap);
+            }
+        }
+    }
+
+    caption.setBounds (captionArea);
+
+    if (todayLink != nullptr)
+    {
+        todayLink->setBounds (linkArea.withTrimmedLeft (juce::jmin (linkArea.getWidth(), captionArea.getWidth())));
+        todayLink->setJustificationType (juce::Justification::centredLeft);
+    }
 }
 } // namespace zarn

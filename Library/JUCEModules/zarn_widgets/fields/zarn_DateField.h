@@ -36,6 +36,8 @@ public:
     juce::HyperlinkButton* getTodayLink() const noexcept { return todayLink.get(); }
 
     void resized() override;
+    void lookAndFeelChanged() override;
+    void parentHierarchyChanged() override;
 
 private:
     void comboBoxChanged (juce::ComboBox* comboBox) override;
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<juce::HyperlinkButton> todayLink;
     juce::Value dateValue { juce::var (juce::String()) };
     int captionWidth = 0;
+    std::array<int, 3> boxWidths {}; // each box's width for its widest text, measured once laid out
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DateField)
 };

@@ -2,7 +2,7 @@ namespace zarn
 {
 void layOutThreeBoxes (juce::Rectangle<int> area, juce::Component& first, juce::Component& second, juce::Component& third)
 {
-    auto boxWidth = (area.getWidth() - 30) / 3;
+    auto boxWidth = (area.getWidth() - 2 * threeBoxesGap) / 3;
     auto x = area.getX();
     auto remaining = area.getWidth();
     juce::Component* boxes[] = { &first, &second, &third };
@@ -16,10 +16,36 @@ void layOutThreeBoxes (juce::Rectangle<int> area, juce::Component& first, juce::
 
         if (i < 2)
         {
-            auto gap = juce::jmax (0, juce::jmin (remaining, 15));
+            auto gap = juce::jmax (0, juce::jmin (remaining, threeBoxesGap));
             x += gap;
             remaining -= gap;
         }
     }
+}
+
+int comboBoxWidthForText (juce::ComboBox& box, float textWidth)
+{
+    juce::Label* label = nullptr;
+
+    for (auto* child : box.getChildren())
+        if (auto* l = dynamic_cast<juce::Label*> (child))
+            label = l;
+
+    if (label == nullptr || label->getWidth() == 0)
+        return 0;
+
+    return (int) std::ceil (textWidth) + box.getWidth() - label->getWidth() + label->getBorderSize().getLeftAndRight();
+}
+
+int comboBoxWidthToShowItsTexts (juce::ComboBox& box)
+{
+    const auto font = box.getLookAndFeel().getComboBoxFont (box);
+    auto widest = font.getStringWidthFloat (box.getTextWhenNothingSelected());
+
+    for (int i = 0; i < box.getNumItems(); ++i)
+        if (box.getItemId (i) != ResettableComboBox::resetItemId)
+            widest = juce::jmax (widest, font.getStringWidthFloat (box.getItemText (i)));
+
+    return comboBoxWidthForText (box, widest);
 }
 } // namespace zarn

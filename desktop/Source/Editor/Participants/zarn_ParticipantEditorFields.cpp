@@ -3,6 +3,13 @@
 namespace
 {
 constexpr int todayLinkHeight = 20;
+constexpr int leftTop = 20;
+constexpr int rightTop = 15;
+constexpr int roleListGap = 10;
+constexpr int bottomMargin = 20;
+constexpr int numLeftRows = 12;
+constexpr int numRightRows = 8;
+constexpr int notesHeight = 4 * (ParticipantEditorFields::rowHeight + ParticipantEditorFields::rowGap);
 
 juce::ValueTree itemListOf (zarn::RoleReferenceItemManager* manager, bool publishers)
 {
@@ -117,9 +124,12 @@ void ParticipantEditorFields::updateForCategory (const juce::String& category)
 
 int ParticipantEditorFields::heightFor (int numPublisherRows, int numRoleRows)
 {
-    const auto r = numRoleRows < 2 ? 0 : 2 * numRoleRows - 2;
-    const auto m = juce::jmax (numPublisherRows - 1, r);
-    return (m + 14) * 24 + (m + 13) * 15;
+    // The taller of the two columns as resized() lays them out.
+    const auto row = rowHeight + rowGap;
+    const auto left = leftTop + numLeftRows * row + ParticipantPublisherList::heightFor (numPublisherRows);
+    const auto right = rightTop + ParticipantRoleList::heightFor (numRoleRows) + roleListGap + todayLinkHeight + (1 + numRightRows) * row
+        + notesHeight;
+    return juce::jmax (left, right) + bottomMargin;
 }
 
 int ParticipantEditorFields::getContentHeight()
@@ -141,25 +151,27 @@ void ParticipantEditorFields::resized()
     };
 
     const auto leftWidth = juce::jmax (0, inner - half - 5);
-    auto y = 20;
+    auto y = leftTop;
+    const std::array<juce::Component*, numLeftRows> leftRows { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist, &email,
+                                                               &phone, &isni, &ipn, &ipiCae, &birthDate, &rightsOrganization };
 
-    for (auto* c : std::initializer_list<juce::Component*> { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist,
-                                                             &email, &phone, &isni, &ipn, &ipiCae, &birthDate, &rightsOrganization })
+    for (auto* c : leftRows)
         place (*c, 20, y, leftWidth, rowHeight, rowGap);
 
     place (*publisherList, 20, y, leftWidth, ParticipantPublisherList::heightFor (publisherList->getNumRows()), 0);
 
     const auto rightX = 20 + inner - half + 5;
     const auto rightWidth = juce::jmax (0, half - 5);
-    y = 15;
-    place (*roleList, rightX, y, rightWidth, ParticipantRoleList::heightFor (roleList->getNumRows()), 10);
+    y = rightTop;
+    place (*roleList, rightX, y, rightWidth, ParticipantRoleList::heightFor (roleList->getNumRows()), roleListGap);
 
     // Its "use today's date" link goes below boxes of a full row's height.
     place (participationDate, rightX, y, rightWidth, rowHeight + todayLinkHeight, rowGap);
 
-    for (auto* c : std::initializer_list<juce::Component*> { &countryOfParticipation, &address1, &address2,
-                                                             &city, &state, &postCode, &country, ssn.get() })
+    const std::array<juce::Component*, numRightRows> rightRows { &countryOfParticipation, &address1, &address2, &city, &state, &postCode, &country, ssn.get() };
+
+    for (auto* c : rightRows)
         place (*c, rightX, y, rightWidth, rowHeight, rowGap);
 
-    place (notes, rightX, y, rightWidth, 4 * (rowHeight + rowGap), 0);
+    place (notes, rightX, y, rightWidth, notesHeight, 0);
 }

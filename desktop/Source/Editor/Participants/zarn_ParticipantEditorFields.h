@@ -36,6 +36,9 @@ public:
     /** Whether the category is one of those of a studio or organisation. */
     static bool isOrganisationCategory (const juce::String& category);
 
+    static constexpr int rowHeight = 24;
+    static constexpr int rowGap = 15;
+
     /** The fields' height for the numbers of publisher and role rows. */
     static int heightFor (int numPublisherRows, int numRoleRows);
 
@@ -75,8 +78,6 @@ private:
     zarn::RoleReferenceItemManager* referenceItemManager = nullptr;
     std::unique_ptr<ParticipantPublisherList> publisherList;
     std::unique_ptr<ParticipantRoleList> roleList;
-    int rowHeight = 24;
-    int rowGap = 15;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantEditorFields)
 };

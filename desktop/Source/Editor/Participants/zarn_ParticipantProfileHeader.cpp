@@ -11,6 +11,12 @@ std::unique_ptr<zarn::SvgWithLabel> makeIconButton (const juce::String& caption,
                                                  ParticipantIcons::getSvg (baseName + "Down.svg"), 30);
 }
 
+constexpr int margins = 35;
+constexpr int narrowMargin = 20;
+constexpr int buttonPadding = 5;
+constexpr int saveButtonWidth = 160;
+constexpr int deleteButtonWidth = 225;
+
 juce::ValueTree profileListOf (zarn::LocalProfileManager* manager)
 {
     return manager != nullptr ? manager->getProfileList() : juce::ValueTree();
@@ -112,16 +118,33 @@ void ParticipantProfileHeader::paint (juce::Graphics& g)
 
 void ParticipantProfileHeader::resized()
 {
-    const auto w = juce::jmax (0, getWidth() - 70);
     const auto h = juce::jmax (0, getHeight() - 14);
-    juce::Rectangle<int> area (35, 7, w, h);
 
-    auto boxArea = area.removeFromLeft (w / 2).reduced (5, 0);
-    profileBox->setBounds (boxArea.getX(), 7, juce::jmax (0, boxArea.getWidth()), h);
-    searchButton->setBounds (area.removeFromLeft (juce::jmin (h, area.getWidth())));
+    // The buttons get what their captions need, at least their usual widths; the box half the
+    // row, down to what the buttons leave.
+    const auto saveWidth = juce::jmax (saveButtonWidth, saveAsProfileButton->getWidthToShowCaption() + 2 * buttonPadding);
+    const auto deleteWidth = juce::jmax (deleteButtonWidth, deleteProfileButton->getWidthToShowCaption() + 2 * buttonPadding);
+    const auto buttonsWidth = h + saveWidth + deleteWidth;
 
-    saveAsProfileButton->setBounds (area.removeFromRight (juce::jmin (160, area.getWidth())).reduced (5, 0));
-    deleteProfileButton->setBounds (area.removeFromRight (juce::jmin (225, area.getWidth())).reduced (5, 0));
+    const auto layOut = [&] (int margin) {
+        const auto w = juce::jmax (0, getWidth() - 2 * margin);
+        juce::Rectangle<int> area (margin, 7, w, h);
+
+        auto boxArea = area.removeFromLeft (juce::jlimit (0, w / 2, w - buttonsWidth)).reduced (buttonPadding, 0);
+        profileBox->setBounds (boxArea.getX(), 7, juce::jmax (0, boxArea.getWidth()), h);
+        searchButton->setBounds (area.removeFromLeft (juce::jmin (h, area.getWidth())));
+
+        saveAsProfileButton->setBounds (area.removeFromRight (juce::jmin (saveWidth, area.getWidth())).reduced (buttonPadding, 0));
+        deleteProfileButton->setBounds (area.removeFromRight (juce::jmin (deleteWidth, area.getWidth())).reduced (buttonPadding, 0));
+    };
+
+    // When the box, measured in place, lacks room for its hint, the side margins give up room.
+    layOut (margins);
+    const auto boxFont = profileBox->getLookAndFeel().getComboBoxFont (*profileBox);
+    const auto boxWidth = zarn::comboBoxWidthForText (*profileBox, boxFont.getStringWidthFloat (profileBox->getTextWhenNothingSelected()));
+
+    if (profileBox->getWidth() < boxWidth)
+        layOut (juce::jlimit (narrowMargin, margins, (getWidth() - boxWidth - 2 * buttonPadding - buttonsWidth) / 2));
 
     if (searchBox != nullptr && ! juce::Desktop::getInstance().getAnimator().isAnimating (searchBox.get()))
         searchBox->setBounds (profileBox->getBounds());
