@@ -1,5 +1,32 @@
 namespace zarn::rin1p1
 {
+namespace
+{
+// The order index each participant is written with, so that the file names every one of
+// them and references can be linked back: its own, or, when it has none or an earlier
+// participant has the same, the next number after the highest.
+std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree>& trees)
+{
+    std::vector<juce::String> orderIndexes;
+    orderIndexes.reserve (trees.size());
+    juce::int64 highest = 0;
+
+    for (const auto& tree : trees)
+    {
+        orderIndexes.push_back (tree[IDs::order_index].toString());
+        highest = juce::jmax (highest, Participant::orderIndexValue (orderIndexes.back()));
+    }
+
+    std::unordered_set<juce::String, TextHash> taken;
+
+    for (auto& orderIndex : orderIndexes)
+        if (orderIndex.isEmpty() || ! taken.insert (orderIndex).second)
+            orderIndex = juce::String (++highest);
+
+    return orderIndexes;
+}
+} // namespace
+
 WrittenParticipants::WrittenParticipants (const Rin& rin)
 {
     const auto& list = rin.participantList.tree;
@@ -11,8 +38,9 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
 
     participants.reserve (trees.size());
     int counter = 2;
+    auto orderIndexes = writtenOrderIndexes (trees);
 
-    for (auto index : orderByOrderIndex (trees))
+    for (auto index : orderByOrderIndex (orderIndexes))
     {
         auto& tree = trees[(size_t) index];
         const auto roleList = tree.getChildWithName (IDs::ROLE_LIST);
@@ -42,7 +70,8 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
         }
 
         anyStudio = anyStudio || isStudio;
-        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio, isParty });
+        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio, isParty,
+                                  std::move (orderIndexes[(size_t) index]) });
     }
 
     // Only publisher references look participants up by order index.
