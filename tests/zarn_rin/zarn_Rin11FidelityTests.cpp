@@ -637,7 +637,8 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
                "The element LanguageOfPerformance in SoundRecording is not read\n"
                "The element VenueRoom in Venue is not read\n"
                "The element IsAnalogSession in Session is not read\n"
-               "The start and end of a session that is no union session are not read");
+               "The start and end of a session that is no union session are not read\n"
+               "A File that is neither the original source nor the final mix is not read");
 
     // Saved and read again, all of it stays and nothing more is reported.
     auto again = saveAndLoad (result.rin, 2);
