@@ -530,15 +530,17 @@ TEST (Rin11Fidelity, StudioLinksSurviveParticipantsWithoutOrderIndexesOfTheirOwn
             auto result = saveAndLoad (rin, saves);
             const auto participants = result.rin.getParticipants();
 
-            // No studio is merged with another of its name or written twice, and each has an identity.
+            // No studio is merged with another of its name or written twice, and each has an
+            // identity; the others keep their order index as it was.
             ASSERT_EQ (participants.size(), 4);
-            std::set<juce::String> orderIndexes;
+            std::set<juce::String> studioOrderIndexes;
 
             for (auto& participant : participants)
-                orderIndexes.insert (participant.order_index.get());
+                if (participant.isStudio())
+                    studioOrderIndexes.insert (participant.order_index.get());
 
-            EXPECT_EQ (orderIndexes.size(), 4u);
-            EXPECT_EQ (orderIndexes.count ({}), 0u);
+            EXPECT_EQ (studioOrderIndexes.size(), 3u);
+            EXPECT_EQ (studioOrderIndexes.count ({}), 0u);
 
             // Each studio link names a studio of its name by its order index.
             const auto linkedStudio = [&participants] (const zarn::Role& role) -> std::unique_ptr<zarn::Participant> {
@@ -551,6 +553,7 @@ TEST (Rin11Fidelity, StudioLinksSurviveParticipantsWithoutOrderIndexesOfTheirOwn
 
             auto pat = findByName (participants, "Pat");
             ASSERT_NE (pat, nullptr);
+            EXPECT_EQ (pat->order_index.get(), sharedOrderIndex);
             EXPECT_EQ (describeRoles (*pat), "Drums/Drums@Studio A(Tracking), Contributor/Songwriter@Same Room(Mixing)");
 
             for (auto& role : pat->getRoles())

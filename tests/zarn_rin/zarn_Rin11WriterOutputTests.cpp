@@ -174,7 +174,7 @@ TEST (Rin11WriterOutput, SavingChangesNothingButThePartyReferences)
     // A participant without lists is written without any being added to it.
     const auto bare = rin.participantList.tree.getChild (rin.participantList.tree.getNumChildren() - 1);
     EXPECT_EQ (bare.getNumChildren(), 0);
-    EXPECT_EQ (bare[zarn::IDs::reference_id].toString(), "P-00007");
+    EXPECT_EQ (bare[zarn::IDs::reference_id].toString(), "P-00009");
 
     // The numbering is one step the user can take back, which gives the document as it was.
     EXPECT_FALSE (rin.tree.isEquivalentTo (before));

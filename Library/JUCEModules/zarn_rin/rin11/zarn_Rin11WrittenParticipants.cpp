@@ -2,11 +2,19 @@ namespace zarn::rin1p1
 {
 namespace
 {
-// The order index each participant is written with, so that the file names every one of
-// them and references can be linked back: its own, or, when it has none or an earlier
-// participant has the same, the next number after the highest.
+// The order index each participant is written with, so that the file names every studio and
+// the references to one can be linked back: its own, or, for a studio that has none or whose
+// order index an earlier participant has, the next number after the highest.
 std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree>& trees)
 {
+    const auto isStudio = [] (const juce::ValueTree& tree) {
+        for (const auto& role : tree.getChildWithName (IDs::ROLE_LIST))
+            if (role[IDs::category].toString() == Participant::studioCategory())
+                return true;
+
+        return false;
+    };
+
     std::vector<juce::String> orderIndexes;
     orderIndexes.reserve (trees.size());
     juce::int64 highest = 0;
@@ -19,9 +27,14 @@ std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree
 
     std::unordered_set<juce::String, TextHash> taken;
 
-    for (auto& orderIndex : orderIndexes)
-        if (orderIndex.isEmpty() || ! taken.insert (orderIndex).second)
+    for (size_t i = 0; i < trees.size(); ++i)
+    {
+        auto& orderIndex = orderIndexes[i];
+        const auto isNew = orderIndex.isNotEmpty() && taken.insert (orderIndex).second;
+
+        if (! isNew && isStudio (trees[i]))
             orderIndex = juce::String (++highest);
+    }
 
     return orderIndexes;
 }

@@ -44,8 +44,8 @@ public:
         /** Written as a Party: not a studio, or a studio that holds another role as well. */
         bool isParty;
 
-        /** The order index written for it: its own, or a new one when it has none or an earlier
-            participant has the same. */
+        /** The order index written for it: its own, or, for a studio that has none or shares
+            it with an earlier participant, a new one. */
         juce::String orderIndex;
 
         /** The property as text (empty when the tree has none). */
