@@ -1,9 +1,13 @@
 // Loading RIN 1.1 files of four shapes that once took time growing with the square of their
 // size, each at two sizes (n and 4n): many distinct unknown top-level elements, one work
 // contributor with many roles, one player in many sessions, many studios sharing one name (the
-// last two also at n/4). A step that is linear
-// keeps "us_per_item" about the same at both sizes; a quadratic one makes it about four times
-// larger at the larger size ("ratio_to_small" on the larger row).
+// last two also at n/4 and 16n). A step that is linear keeps "us_per_item" about the same at
+// both sizes; a quadratic one makes it about four times larger at the larger size
+// ("ratio_to_small" on the larger row). The last two shapes run the same instructions an item
+// at every size, but their model takes about 3.5 KB an item: from some thousands of items on
+// it outgrows the caches, and each pass over it costs more an item; and buffers of 4 MiB and
+// more (the text from about 17,000 and 12,000 items) are fresh pages, slower to fill than the
+// heap's. Both steps level off: the 16n row is about as fast an item as the 4n row.
 #include <benchmark/benchmark.h>
 
 #include <zarn_rin/zarn_rin.h>
@@ -149,9 +153,11 @@ BENCHMARK (RinShapeLoad)
     ->Args ({ playerSessions, 1250 })
     ->Args ({ playerSessions, 5000 })
     ->Args ({ playerSessions, 20000 })
+    ->Args ({ playerSessions, 80000 })
     ->Args ({ studiosOfOneName, 1250 })
     ->Args ({ studiosOfOneName, 5000 })
     ->Args ({ studiosOfOneName, 20000 })
+    ->Args ({ studiosOfOneName, 80000 })
     ->UseManualTime()
     ->Unit (benchmark::kMillisecond)
     ->Iterations (3);

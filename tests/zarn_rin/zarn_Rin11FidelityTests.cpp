@@ -72,6 +72,14 @@ std::unique_ptr<juce::XmlElement> savedXml (const zarn::Rin& rin)
     EXPECT_TRUE (zarn::saveRinFile (rin, file));
     return juce::parseXML (file.loadFileAsString());
 }
+
+// The file the document is saved as, without its header (which changes from save to save).
+std::string savedWithoutHeader (const zarn::Rin& rin)
+{
+    auto xml = savedXml (rin);
+    xml->removeChildElement (xml->getChildByName ("FileHeader"), true);
+    return xml->toString().toStdString();
+}
 } // namespace
 
 TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
@@ -502,15 +510,86 @@ TEST (Rin11Fidelity, StudiosKeepTheirOtherRolesAndReferencesKeepTheirStudio)
     }
 
     // Saved, loaded and saved again, the file is the same.
-    auto withoutHeader = [] (const zarn::Rin& document) {
-        auto xml = savedXml (document);
-        xml->removeChildElement (xml->getChildByName ("FileHeader"), true);
-        return xml->toString().toStdString();
-    };
+    const auto first = savedWithoutHeader (rin);
+    EXPECT_EQ (savedWithoutHeader (saveAndLoad (rin, 1).rin), first);
+    EXPECT_EQ (savedWithoutHeader (saveAndLoad (rin, 3).rin), first);
+}
 
-    const auto first = withoutHeader (rin);
-    EXPECT_EQ (withoutHeader (saveAndLoad (rin, 1).rin), first);
-    EXPECT_EQ (withoutHeader (saveAndLoad (rin, 3).rin), first);
+TEST (Rin11Fidelity, StudioLinksSurviveParticipantsWithoutOrderIndexesOfTheirOwn)
+{
+    // Participants with no order index, and participants that all have the same one.
+    for (const auto* sharedOrderIndex : { "", "1" })
+    {
+        SCOPED_TRACE (sharedOrderIndex);
+        const auto rin = zarn::test::makeDocumentWithoutOwnOrderIndexes (sharedOrderIndex);
+        std::string firstLoadSaved;
+
+        for (int saves = 1; saves <= 3; ++saves)
+        {
+            SCOPED_TRACE (saves);
+            auto result = saveAndLoad (rin, saves);
+            const auto participants = result.rin.getParticipants();
+
+            // No studio is merged with another of its name or written twice, and each has an
+            // identity; the others keep their order index as it was.
+            ASSERT_EQ (participants.size(), 4);
+            std::set<juce::String> studioOrderIndexes;
+
+            for (auto& participant : participants)
+                if (participant.isStudio())
+                    studioOrderIndexes.insert (participant.order_index.get());
+
+            EXPECT_EQ (studioOrderIndexes.size(), 3u);
+            EXPECT_EQ (studioOrderIndexes.count ({}), 0u);
+
+            // Each studio link names a studio of its name by its order index.
+            const auto linkedStudio = [&participants] (const zarn::Role& role) -> std::unique_ptr<zarn::Participant> {
+                for (auto& participant : participants)
+                    if (participant.order_index.get() == role.studioRef.order_index.get())
+                        return std::make_unique<zarn::Participant> (participant);
+
+                return nullptr;
+            };
+
+            auto pat = findByName (participants, "Pat");
+            ASSERT_NE (pat, nullptr);
+            EXPECT_EQ (pat->order_index.get(), sharedOrderIndex);
+            EXPECT_EQ (describeRoles (*pat), "Drums/Drums@Studio A(Tracking), Contributor/Songwriter@Same Room(Mixing)");
+
+            for (auto& role : pat->getRoles())
+            {
+                auto studio = linkedStudio (role);
+                ASSERT_NE (studio, nullptr) << role.detail.get();
+                EXPECT_EQ (studio->name.get(), role.studioRef.name.get());
+            }
+
+            auto studio = findByName (participants, "Studio A");
+            ASSERT_NE (studio, nullptr);
+            EXPECT_EQ (describeRoles (*studio), "Studio/Tracking, Engineer/Recording Engineer@Studio A(Tracking)");
+            EXPECT_EQ (studio->getRoles()[1].studioRef.order_index.get(), studio->order_index.get());
+            EXPECT_EQ (studio->phone.get(), "+49 30 1234");
+
+            int rooms = 0, roomsInHamburg = 0;
+
+            for (auto& participant : participants)
+            {
+                if (participant.name.get() == "Same Room")
+                {
+                    ++rooms;
+                    roomsInHamburg += participant.city.get() == "Hamburg" ? 1 : 0;
+                }
+            }
+
+            EXPECT_EQ (rooms, 2);
+            EXPECT_EQ (roomsInHamburg, 1);
+
+            // From the first load on, every save writes the same file.
+            if (saves == 1)
+                firstLoadSaved = savedWithoutHeader (result.rin);
+            else
+                EXPECT_EQ (savedWithoutHeader (result.rin), firstLoadSaved);
+        }
+    }
 }
 
 TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElement)
@@ -561,7 +640,8 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
                "The element LanguageOfPerformance in SoundRecording is not read\n"
                "The element VenueRoom in Venue is not read\n"
                "The element IsAnalogSession in Session is not read\n"
-               "The start and end of a session that is no union session are not read");
+               "The start and end of a session that is no union session are not read\n"
+               "A File that is neither the original source nor the final mix is not read");
 
     // Saved and read again, all of it stays and nothing more is reported.
     auto again = saveAndLoad (result.rin, 2);

@@ -160,7 +160,7 @@ TEST (Rin11Reader, SessionsProjectEquipmentAndFiles)
     zarn::test::ScopedLogCapture log;
     auto result = loadFixture ("sessions.rin");
     ASSERT_TRUE (result.loaded);
-    EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown);
+    EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown | zarn::RinLoadResult::contentNotKept);
 
     auto studios = result.rin.getParticipants();
     ASSERT_EQ (studios.size(), 3);
@@ -202,12 +202,16 @@ TEST (Rin11Reader, SessionsProjectEquipmentAndFiles)
     EXPECT_EQ (album.version.get(), "Deluxe");
     EXPECT_EQ (album.release_date.get(), "2020-01-05");
 
+    // The first File of the source gives all of the source; the others are named.
     EXPECT_EQ (recording.source_format.get(), "PCM(WAV)");
     EXPECT_EQ (recording.source_bitdepth.get(), "24-bit");
     EXPECT_EQ (recording.source_samplerate.get(), "44.1k");
     EXPECT_EQ (recording.mix_format.get(), "");
     EXPECT_EQ (recording.mix_bitdepth.get(), "");
     EXPECT_EQ (recording.mix_samplerate.get(), "48");
+    EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),
+               "A File that is neither the original source nor the final mix is not read\n"
+               "Only the first File of the original source is read");
 }
 
 TEST (Rin11Reader, RolesFromOtherToolsAreKept)

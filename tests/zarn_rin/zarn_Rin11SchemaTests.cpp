@@ -81,6 +81,8 @@ TEST (Rin11Schema, EveryFileTheWriterMakesIsValid)
     check (zarn::Rin(), "empty document");
     check (zarn::test::makeRichDocument(), "rich document");
     check (makeDocumentOfOddValues(), "odd values");
+    check (zarn::test::makeDocumentWithoutOwnOrderIndexes(), "no order indexes");
+    check (zarn::test::makeDocumentWithoutOwnOrderIndexes ("1"), "one order index for all");
 
     for (auto* name : readableFixtures)
     {

@@ -171,4 +171,21 @@ inline Rin makeRichDocument()
     rin.setEquipment ({ first, second });
     return rin;
 }
+
+/** A document built as code or an import may build it, whose participants have no order index
+    of their own: none (by default), or all the same one. A drummer played at a studio that is
+    its own engineer too, and at the second of two studios of one name. */
+inline Rin makeDocumentWithoutOwnOrderIndexes (const juce::String& sharedOrderIndex = {})
+{
+    Rin rin;
+    rin.recording.artist_name = "Artist";
+    auto drummer = makeParticipant (sharedOrderIndex, "Pat", { { { "Drums", "Drums", "Studio A", "Tracking" } }, { { "Contributor", "Songwriter", "Same Room", "Mixing" } } });
+    auto studio = makeParticipant (sharedOrderIndex, "Studio A", { { { "Studio", "Tracking", "", "" } }, { { "Engineer", "Recording Engineer", "Studio A", "Tracking" } } });
+    studio.phone = "+49 30 1234";
+    auto firstRoom = makeParticipant (sharedOrderIndex, "Same Room", { { { "Studio", "Mixing", "", "" } } });
+    auto secondRoom = makeParticipant (sharedOrderIndex, "Same Room", { { { "Studio", "Mixing", "", "" } } });
+    secondRoom.city = "Hamburg";
+    rin.setParticipants ({ drummer, studio, firstRoom, secondRoom });
+    return rin;
+}
 } // namespace zarn::test

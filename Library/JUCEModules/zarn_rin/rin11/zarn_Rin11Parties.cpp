@@ -122,11 +122,22 @@ namespace
 
 std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants)
 {
-    std::vector<std::pair<juce::int64, int>> keys;
-    keys.reserve (participants.size());
+    std::vector<juce::String> orderIndexes;
+    orderIndexes.reserve (participants.size());
 
-    for (size_t i = 0; i < participants.size(); ++i)
-        keys.emplace_back (Participant::orderIndexValue (participants[i][IDs::order_index].toString()), (int) i);
+    for (const auto& participant : participants)
+        orderIndexes.push_back (participant[IDs::order_index].toString());
+
+    return orderByOrderIndex (orderIndexes);
+}
+
+std::vector<int> orderByOrderIndex (const std::vector<juce::String>& orderIndexes)
+{
+    std::vector<std::pair<juce::int64, int>> keys;
+    keys.reserve (orderIndexes.size());
+
+    for (size_t i = 0; i < orderIndexes.size(); ++i)
+        keys.emplace_back (Participant::orderIndexValue (orderIndexes[i]), (int) i);
 
     return orderByKeys (std::move (keys));
 }
@@ -243,7 +254,7 @@ namespace
 
             writeExtrasJson (participant);
             writeProprietaryId (xml, ownDdexPartyId, json.c_str());
-            writeProprietaryId (xml, orderIndexIdNamespace, participant.text (IDs::order_index).toRawUTF8());
+            writeProprietaryId (xml, orderIndexIdNamespace, participant.orderIndex.toRawUTF8());
 
             if (static_cast<bool> (participant.tree[IDs::linked_to_cloud_profile]))
                 writeProprietaryId (xml, cloudProfileNamespace, participant.text (IDs::email).toRawUTF8());

@@ -9,6 +9,9 @@ void writePartyList (XmlStreamWriter& xml, const Recording& recording, const Wri
 /** The positions of the participant trees in numeric order-index order, equal ones in array order. */
 std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants);
 
+/** The positions of the order indexes in numeric order, equal ones in array order. */
+std::vector<int> orderByOrderIndex (const std::vector<juce::String>& orderIndexes);
+
 /** Writes the Party of the main artist ("MainArtist") or the record label ("RecordLabel"). */
 void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const juce::String& name, const juce::String& partyType);
 

@@ -228,8 +228,10 @@ void readFileDetailsWithoutType (const juce::var& comment, Recording& recording)
     }
 }
 
-void readFileList (const XmlNode& fileList, Recording& recording)
+void readFileList (const XmlNode& fileList, Recording& recording, const std::function<void (const juce::String&)>& noteNotKept)
 {
+    bool sourceRead = false, mixRead = false;
+
     for (auto* file : fileList.getChildIterator())
     {
         if (! file->hasTagName ("File"))
@@ -239,7 +241,17 @@ void readFileList (const XmlNode& fileList, Recording& recording)
         const bool isSource = comment == originalSourceFormat;
 
         if (! isSource && comment != finalMixFormat)
+        {
+            noteNotKept ("A File that is neither the original source nor the final mix is not read");
             continue;
+        }
+
+        // One File gives each format, not parts of several.
+        if (std::exchange (isSource ? sourceRead : mixRead, true))
+        {
+            noteNotKept (isSource ? "Only the first File of the original source is read" : "Only the first File of the final mix is read");
+            continue;
+        }
 
         const auto format = SourceFormats::fromRinFileType (getChildText (file, "FileType"));
         (isSource ? recording.source_format : recording.mix_format) = format;

@@ -26,8 +26,10 @@ juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList);
     neither is. */
 void writeFileList (XmlStreamWriter& xml, const Recording& recording);
 
-/** Applies each File of the list to the source or mix format fields of the recording. */
-void readFileList (const XmlNode& fileList, Recording& recording);
+/** Applies the first File of the original source and the first of the final mix to the format
+    fields of the recording; every other File is named through noteNotKept. */
+void readFileList (const XmlNode& fileList, Recording& recording, const std::function<void (const juce::String&)>& noteNotKept);
+
 /** Adds the bit depths and sample rates of a file without format to the recording's comment
     (a File's BitDepth and SamplingRate need a FileType). */
 void writeFileDetailsWithoutType (juce::var& comment, const Recording& recording);

@@ -38,7 +38,7 @@ namespace
         xml.openElement ("SessionId");
         xml.openElement ("ProprietaryId");
         xml.attribute ("Namespace", orderIndexIdNamespace);
-        xml.text (studio.text (IDs::order_index));
+        xml.text (studio.orderIndex);
         xml.closeElement();
         xml.closeElement();
 
@@ -127,12 +127,12 @@ void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& particip
     if (! participants.hasStudios())
         return;
 
-    // The studios by order index.
+    // The studios by the order index they are written with.
     std::unordered_map<juce::String, const WrittenParticipants::Entry*, TextHash> studioByOrderIndex;
 
     for (const auto& participant : participants.getAll())
         if (participant.isStudio)
-            studioByOrderIndex.emplace (participant.text (IDs::order_index), &participant);
+            studioByOrderIndex.emplace (participant.orderIndex, &participant);
 
     // The work of every role by studio name, in participant and role order; a reference that
     // names its studio by order index is work at that studio only.

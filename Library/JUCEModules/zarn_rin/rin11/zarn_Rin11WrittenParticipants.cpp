@@ -1,5 +1,45 @@
 namespace zarn::rin1p1
 {
+namespace
+{
+// The order index each participant is written with, so that the file names every studio and
+// the references to one can be linked back: its own, or, for a studio that has none or whose
+// order index an earlier participant has, the next number after the highest.
+std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree>& trees)
+{
+    const auto isStudio = [] (const juce::ValueTree& tree) {
+        for (const auto& role : tree.getChildWithName (IDs::ROLE_LIST))
+            if (role[IDs::category].toString() == Participant::studioCategory())
+                return true;
+
+        return false;
+    };
+
+    std::vector<juce::String> orderIndexes;
+    orderIndexes.reserve (trees.size());
+    juce::int64 highest = 0;
+
+    for (const auto& tree : trees)
+    {
+        orderIndexes.push_back (tree[IDs::order_index].toString());
+        highest = juce::jmax (highest, Participant::orderIndexValue (orderIndexes.back()));
+    }
+
+    std::unordered_set<juce::String, TextHash> taken;
+
+    for (size_t i = 0; i < trees.size(); ++i)
+    {
+        auto& orderIndex = orderIndexes[i];
+        const auto isNew = orderIndex.isNotEmpty() && taken.insert (orderIndex).second;
+
+        if (! isNew && isStudio (trees[i]))
+            orderIndex = juce::String (++highest);
+    }
+
+    return orderIndexes;
+}
+} // namespace
+
 WrittenParticipants::WrittenParticipants (const Rin& rin)
 {
     const auto& list = rin.participantList.tree;
@@ -11,8 +51,9 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
 
     participants.reserve (trees.size());
     int counter = 2;
+    auto orderIndexes = writtenOrderIndexes (trees);
 
-    for (auto index : orderByOrderIndex (trees))
+    for (auto index : orderByOrderIndex (orderIndexes))
     {
         auto& tree = trees[(size_t) index];
         const auto roleList = tree.getChildWithName (IDs::ROLE_LIST);
@@ -42,7 +83,8 @@ WrittenParticipants::WrittenParticipants (const Rin& rin)
         }
 
         anyStudio = anyStudio || isStudio;
-        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio, isParty });
+        participants.push_back ({ tree, std::move (reference), firstRole, roles.size(), isStudio, isParty,
+                                  std::move (orderIndexes[(size_t) index]) });
     }
 
     // Only publisher references look participants up by order index.

@@ -4,8 +4,9 @@ namespace zarn::rin1p1
 {
 /**
     The participants of a document as the writer lists them, read once from their trees: in
-    numeric order-index order (equal ones in list order), each with what the writers ask of it
-    more than once (studio or not, party reference, the DDEX record of each role).
+    numeric order of the order indexes they are written with (equal ones in list order), each
+    with what the writers ask of it more than once (studio or not, party reference, the DDEX
+    record of each role).
 
     Making it numbers the party references (reference_id) of the participants written as
     parties (P-00003, P-00004, ...) in the document, through the participant list's undo manager:
@@ -42,6 +43,10 @@ public:
 
         /** Written as a Party: not a studio, or a studio that holds another role as well. */
         bool isParty;
+
+        /** The order index written for it: its own, or, for a studio that has none or shares
+            it with an earlier participant, a new one. */
+        juce::String orderIndex;
 
         /** The property as text (empty when the tree has none). */
         juce::String text (const juce::Identifier& property) const { return tree[property].toString(); }

@@ -135,7 +135,7 @@ Rin XmlDecoder::decode()
         rin.setEquipment (readEquipmentList (*equipmentList));
 
     if (auto* fileList = firstSection (*root, "FileList"))
-        readFileList (*fileList, recording);
+        readFileList (*fileList, recording, [this] (const juce::String& what) { noteContentNotKept (what); });
 
     for (auto& participant : participants)
         participant.getChildWithName (IDs::ROLE_LIST).removeProperty (rolesFromExtrasMarker(), nullptr);
