@@ -27,14 +27,16 @@ struct ExpandedEditorFixture : public ::testing::Test
 
 TEST_F (ExpandedEditorFixture, ContentHeightFollowsTheRoleAndPublisherRows)
 {
+    // The taller column decides: the right one (roles, dates, address, Notes) until the
+    // publishers' rows make the left one taller.
     auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" } });
     addPublisherRef (participant, "", "", "");
     auto& editor = edit (participant);
-    EXPECT_EQ (editor.getContentHeight(), 666);
+    EXPECT_EQ (editor.getContentHeight(), 780);
 
     participant.roleList.tree.appendChild (zarn::Role().tree, nullptr);
     participant.roleList.tree.appendChild (zarn::Role().tree, nullptr);
-    EXPECT_EQ (editor.getContentHeight(), 822);
+    EXPECT_EQ (editor.getContentHeight(), 936);
 
     participant.roleList.tree.removeChild (2, nullptr);
     participant.roleList.tree.removeChild (1, nullptr);
@@ -42,7 +44,10 @@ TEST_F (ExpandedEditorFixture, ContentHeightFollowsTheRoleAndPublisherRows)
     for (int i = 0; i < 3; ++i)
         addPublisherRef (participant, "", "", "");
 
-    EXPECT_EQ (editor.getContentHeight(), 783);
+    EXPECT_EQ (editor.getContentHeight(), 784);
+
+    addPublisherRef (participant, "", "", "");
+    EXPECT_EQ (editor.getContentHeight(), 823);
 }
 
 TEST_F (ExpandedEditorFixture, BuildingAnOrganisationsEditorDisablesItsPersonalFieldsButKeepsTheirValues)
