@@ -65,9 +65,11 @@ void EditorContentComponent::resized()
 {
     auto area = getLocalBounds();
 
-    for (auto* header : { static_cast<juce::Component*> (&participantsHeader), static_cast<juce::Component*> (&equipmentHeader) })
-        if (header->isVisible())
-            header->setBounds (area.removeFromTop (juce::jmin (area.getHeight(), headerHeight)));
+    if (participantsHeader.isVisible())
+        participantsHeader.setBounds (area.removeFromTop (juce::jmin (area.getHeight(), participantsHeader.getHeightForWidth (area.getWidth()))));
+
+    if (equipmentHeader.isVisible())
+        equipmentHeader.setBounds (area.removeFromTop (juce::jmin (area.getHeight(), headerHeight)));
 
     viewport.setBounds (area);
 

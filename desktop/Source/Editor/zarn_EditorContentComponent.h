@@ -39,6 +39,7 @@ public:
     int getContentHeight() override;
     void resized() override;
 
+    /** The equipment header's height and one row of the participants header. */
     static constexpr int headerHeight = 75;
     static constexpr int minimumPageWidth = 850;
 

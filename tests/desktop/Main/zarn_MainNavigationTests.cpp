@@ -314,10 +314,48 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
         check ("editor page " + juce::String (page));
     }
 
+    // The participants page's header: at the smallest size every button shows its caption and
+    // the filter box its hint beside its arrow; with room the buttons keep their widths in one row.
+    auto& content = main().getEditor().getContent();
+    content.showPage (2);
+    auto& header = content.getParticipantsHeader();
+
+    for (const auto size : { juce::Point<int> (width, height), juce::Point<int> (1600, 1000) })
+    {
+        main().setSize (size.x, size.y);
+        zarn::test::pumpMessages (50);
+        SCOPED_TRACE ("header at " + juce::String (size.x) + " x " + juce::String (size.y));
+
+        auto& box = header.getFilterBox();
+        const auto hint = box.getTextWhenNothingSelected();
+        EXPECT_GE (box.getWidth(), zarn::comboBoxWidthForText (box, box.getLookAndFeel().getComboBoxFont (box).getStringWidthFloat (hint)));
+        EXPECT_GT (box.getWidth(), 0);
+        EXPECT_LE (header.getBoundsInParent().getBottom(), content.getHeight());
+
+        for (auto* button : { &header.getAddButton(), &header.getImportButton(), &header.getExpandAllButton(), &header.getCollapseAllButton() })
+        {
+            EXPECT_GE (button->getWidth(), button->getWidthToShowCaption()) << button->getCaption().getText();
+            EXPECT_TRUE (header.getLocalBounds().contains (button->getBounds())) << button->getCaption().getText();
+        }
+
+        EXPECT_TRUE (header.getLocalBounds().contains (box.getParentComponent()->getBounds()));
+        EXPECT_TRUE (zarn::test::writeSnapshot (content, "participants-page-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png"));
+    }
+
+    // Only "Import Participants" may need more than its width of old for its caption.
+    const auto right = header.getWidth() - 17;
+    const auto importWidth = juce::jmax (200, header.getImportButton().getWidthToShowCaption());
+    EXPECT_EQ (header.getHeight(), 75);
+    EXPECT_EQ (header.getAddButton().getBounds(), juce::Rectangle<int> (right - 210, 17, 210, 41));
+    EXPECT_EQ (header.getImportButton().getBounds(), juce::Rectangle<int> (right - 210 - importWidth, 17, importWidth, 41));
+    EXPECT_EQ (header.getExpandAllButton().getBounds(), juce::Rectangle<int> (right - 395 - importWidth, 17, 160, 41));
+    EXPECT_EQ (header.getCollapseAllButton().getBounds(), juce::Rectangle<int> (right - 555 - importWidth, 17, 160, 41));
+    EXPECT_EQ (header.getFilterBox().getParentComponent()->getBounds(), juce::Rectangle<int> (42, 19, 200, 37));
+    main().setSize (width, height);
+
     // A participant's own fields, every one filled in, at the smallest size and at the window's
     // first size on a common display; its content heights hold all its rows.
-    main().getEditor().getContent().showPage (2);
-    auto& participants = main().getEditor().getContent().getParticipantEditor();
+    auto& participants = content.getParticipantEditor();
     ASSERT_GT (participants.getNumEditors(), 0);
     auto& participant = participants.getEditor (0);
     auto tree = participant.getParticipant().tree;

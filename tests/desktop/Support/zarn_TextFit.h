@@ -8,7 +8,8 @@ namespace zarn::test
     The texts below the component that a person could not read whole: a shown label or text
     button whose text needs more room than its box gives (a label may wrap over the lines its
     height holds and squash to its minimum horizontal scale, as the framework draws it; a
-    button's text takes one line, or two when the button is high enough). Each entry names the
+    button's text takes one line, or two when the button is high enough; a combo box's hint
+    shows while nothing is chosen). Each entry names the
     component's class, its text and the sizes. Components inside a viewport count whole: they
     can be scrolled to.
 */
@@ -68,6 +69,17 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
                 if ((float) button->getHeight() + 1.0f < font.getHeight() * 0.8f || taken > lines || widest > width + 1.0f)
                     found.add (describe (c, text, font.getStringWidthFloat (text), font.getHeight(), button->getLocalBounds()));
             }
+        }
+
+        else if (auto* box = dynamic_cast<juce::ComboBox*> (&c); box != nullptr && box->getSelectedId() == 0)
+        {
+            // The hint shown while nothing is chosen, beside the arrow.
+            const auto text = box->getTextWhenNothingSelected().trim();
+            const auto font = box->getLookAndFeel().getComboBoxFont (*box);
+
+            if (text.isNotEmpty()
+                && (box->getWidth() <= 0 || box->getWidth() < zarn::comboBoxWidthForText (*box, font.getStringWidthFloat (text))))
+                found.add (describe (c, text, font.getStringWidthFloat (text), font.getHeight(), box->getLocalBounds()));
         }
 
         for (auto* child : c.getChildren())

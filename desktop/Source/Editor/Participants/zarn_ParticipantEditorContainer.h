@@ -39,11 +39,23 @@ public:
         zarn::SvgWithLabel& getCollapseAllButton() noexcept { return *collapseAllButton; }
         zarn::ResettableComboBox& getFilterBox() noexcept { return filterBox->component; }
 
+        /** One row when the buttons and the filter box fit side by side (the buttons narrowing
+            to their captions first); else two: "Add Participant" and "Import Participants" above,
+            the filter box, "Expand All" and "Collapse All" below. */
+        int getHeightForWidth (int width);
+
         void paint (juce::Graphics& g) override;
         void resized() override;
         void visibilityChanged() override;
 
     private:
+        struct Layout
+        {
+            juce::Rectangle<int> buttons[4], filter, divider;
+            int height = 0;
+        };
+
+        Layout layOut (int width, int height);
         void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
         void writeFilter();
         void updateImportButton();
@@ -54,6 +66,7 @@ public:
         Theme theme;
         std::unique_ptr<zarn::SvgWithLabel> addButton, importButton, expandAllButton, collapseAllButton;
         std::unique_ptr<zarn::GlowingComboBox<zarn::ResettableComboBox>> filterBox;
+        juce::Rectangle<int> divider;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HeaderComponent)
     };

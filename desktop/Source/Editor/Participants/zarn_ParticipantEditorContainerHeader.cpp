@@ -1,5 +1,6 @@
 #include "zarn_ParticipantEditorContainer.h"
 
+#include "Editor/zarn_EditorContentComponent.h"
 #include "Editor/zarn_EditorIdentifiers.h"
 
 namespace
@@ -13,6 +14,8 @@ constexpr int collapseWidth = 160;
 constexpr int filterArea = 225;
 constexpr int filterWidth = 200;
 constexpr int filterY = 19;
+constexpr int filterTextRoom = 48; // the arrow's 30 px, the text's borders, the glow's frame
+constexpr int secondRowHeight = 58;
 constexpr int iconWidth = 50;
 
 const char* const filterItems[] = { "Engineer", "Production", "Organization", "Contributor", "Studio", "",
@@ -141,28 +144,97 @@ void ParticipantEditorContainer::HeaderComponent::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xffffffff));
     g.setColour (juce::Colour (0xffe9e9e9));
     g.drawRect (getLocalBounds(), 1);
-    g.fillRect (getWidth() - 441, 10, 2, juce::jmax (0, getHeight() - 20));
+    g.fillRect (divider);
+}
+
+ParticipantEditorContainer::HeaderComponent::Layout ParticipantEditorContainer::HeaderComponent::layOut (int width, int height)
+{
+    // From the right: add, import, a gap with the divider, expand, collapse.
+    zarn::SvgWithLabel* const buttons[] = { addButton.get(), importButton.get(), expandAllButton.get(), collapseAllButton.get() };
+    const int fixedWidths[] = { addWidth, importWidth, expandWidth, collapseWidth };
+    int narrowest[4], widest[4], sumNarrowest = 0, sumWidest = 0;
+
+    for (size_t i = 0; i < 4; ++i)
+    {
+        narrowest[i] = buttons[i]->getWidthToShowCaption();
+        widest[i] = juce::jmax (fixedWidths[i], narrowest[i]);
+        sumNarrowest += narrowest[i];
+        sumWidest += widest[i];
+    }
+
+    auto& box = filterBox->component;
+    const auto filterNeed = (int) std::ceil (box.getLookAndFeel().getComboBoxFont (box).getStringWidthFloat (box.getTextWhenNothingSelected()))
+        + filterTextRoom;
+    const auto inset = juce::jmin (headerInset, width / 2);
+    const auto inner = juce::jmax (0, width - 2 * inset);
+    const auto oneRow = inner - buttonGap - filterNeed >= sumNarrowest;
+
+    Layout layout;
+    layout.height = oneRow ? EditorContentComponent::headerHeight : EditorContentComponent::headerHeight + secondRowHeight;
+
+    // Buttons narrow toward their captions only as far as the room asks.
+    const auto widthOf = [&] (size_t i, int room) {
+        if (room >= sumWidest - sumNarrowest)
+            return widest[i];
+
+        return narrowest[i] + juce::jmax (0, room) * (widest[i] - narrowest[i]) / (sumWidest - sumNarrowest);
+    };
+
+    const auto placeFilter = [&] (juce::Rectangle<int> row) {
+        const auto boxArea = row.removeFromLeft (juce::jmin (filterArea, row.getWidth()));
+        const auto boxWidth = juce::jmin (boxArea.getWidth(), filterWidth);
+        layout.filter = { boxArea.getRight() - boxWidth, row.getY() + filterY - headerInset, boxWidth, juce::jmax (0, row.getHeight() - 4) };
+    };
+
+    if (oneRow)
+    {
+        auto area = juce::Rectangle<int> (width, height).reduced (inset, juce::jmin (headerInset, height / 2));
+        const auto spare = inner - buttonGap - filterNeed - sumNarrowest;
+
+        for (size_t i = 0; i < 4; ++i)
+        {
+            layout.buttons[i] = area.removeFromRight (juce::jmin (widthOf (i, spare), area.getWidth()));
+
+            if (i == 1)
+                layout.divider = { area.removeFromRight (juce::jmin (buttonGap, area.getWidth())).getCentreX() - 1, 10, 2,
+                                   juce::jmax (0, height - 20) };
+        }
+
+        placeFilter (area);
+        return layout;
+    }
+
+    // Two rows with a line between them.
+    auto top = juce::Rectangle<int> (inset, headerInset, inner, EditorContentComponent::headerHeight - 2 * headerInset);
+    auto bottom = top.translated (0, secondRowHeight);
+    const auto topRoom = inner - narrowest[0] - narrowest[1];
+    const auto bottomRoom = inner - filterNeed - narrowest[2] - narrowest[3];
+
+    for (size_t i = 0; i < 4; ++i)
+    {
+        auto& row = i < 2 ? top : bottom;
+        layout.buttons[i] = row.removeFromRight (juce::jmin (widthOf (i, i < 2 ? topRoom : bottomRoom), row.getWidth()));
+    }
+
+    placeFilter (bottom);
+    layout.divider = { 10, (EditorContentComponent::headerHeight + secondRowHeight) / 2 - 1, juce::jmax (0, width - 20), 2 };
+    return layout;
+}
+
+int ParticipantEditorContainer::HeaderComponent::getHeightForWidth (int width)
+{
+    return layOut (width, EditorContentComponent::headerHeight).height;
 }
 
 void ParticipantEditorContainer::HeaderComponent::resized()
 {
-    auto area = getLocalBounds().reduced (juce::jmin (headerInset, getWidth() / 2), juce::jmin (headerInset, getHeight() / 2));
+    const auto layout = layOut (getWidth(), getHeight());
+    zarn::SvgWithLabel* const buttons[] = { addButton.get(), importButton.get(), expandAllButton.get(), collapseAllButton.get() };
 
-    const std::pair<juce::Component*, int> fromRight[] = { { addButton.get(), addWidth },
-                                                           { importButton.get(), importWidth },
-                                                           { nullptr, buttonGap },
-                                                           { expandAllButton.get(), expandWidth },
-                                                           { collapseAllButton.get(), collapseWidth } };
+    for (size_t i = 0; i < 4; ++i)
+        buttons[i]->setBounds (layout.buttons[i]);
 
-    for (const auto& [component, width] : fromRight)
-    {
-        const auto slot = area.removeFromRight (juce::jmin (width, area.getWidth()));
-
-        if (component != nullptr)
-            component->setBounds (slot);
-    }
-
-    const auto boxArea = area.removeFromLeft (juce::jmin (filterArea, area.getWidth()));
-    const auto boxWidth = juce::jmin (boxArea.getWidth(), filterWidth);
-    filterBox->setBounds (boxArea.getRight() - boxWidth, filterY, boxWidth, juce::jmax (0, area.getHeight() - 4));
+    filterBox->setBounds (layout.filter);
+    divider = layout.divider;
+    repaint();
 }
