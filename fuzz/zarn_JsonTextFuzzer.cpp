@@ -7,14 +7,15 @@
 #include <cstdio>
 
 // JUCE's parser reads the whole part of every number, decimals too, into a 64-bit integer, which
-// overflows past 18 digits; the door reads such decimals as doubles.
-static bool hasLongDigitRun (const uint8_t* data, size_t size)
+// overflows past 18 digits; the door reads such decimals as doubles. Counted in the text as both
+// parsers see it (bytes that aren't UTF-8 are gone from it).
+static bool hasLongDigitRun (const juce::String& text)
 {
-    size_t run = 0;
+    int run = 0;
 
-    for (size_t i = 0; i < size; ++i)
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
     {
-        run = (data[i] >= '0' && data[i] <= '9') ? run + 1 : 0;
+        run = juce::CharacterFunctions::isDigit (*p) && *p < 128 ? run + 1 : 0;
 
         if (run > 18)
             return true;
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     // JUCE's parser drops an escaped NUL's whole text and writes a lone surrogate half as it is;
     // the door keeps the rest and writes a replacement character.
     if (result.failed() || text.containsIgnoreCase ("\\u0") || text.containsIgnoreCase ("\\ud")
-        || hasLongDigitRun (data, size))
+        || hasLongDigitRun (text))
         return 0;
 
     juce::var juces;
