@@ -40,9 +40,15 @@ sign_in() {
 
 # A second start with the file hands its command line over and ends without a window of its
 # own, and the first instance keeps running (statuses: the first given, then the next two).
+# The window count is asked again when the search fails, as in wait_for_window.
 hand_over() {
     timeout 15 "$program" "$2" || { kill "$pid"; exit "$1"; }
-    [ "$(xdotool search --onlyvisible --name "$name" | wc -l)" = 1 ] || { kill "$pid"; exit $(($1 + 1)); }
+    local count=
+    for _ in $(seq 1 8); do
+        count=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | wc -l) && [ "$count" != 0 ] && break
+        sleep 0.25
+    done
+    [ "$count" = 1 ] || { kill "$pid"; exit $(($1 + 1)); }
     kill -0 "$pid" || exit $(($1 + 2))
 }
 
