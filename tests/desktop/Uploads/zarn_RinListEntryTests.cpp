@@ -228,6 +228,14 @@ TEST_F (RinListEntryTest, OnlyRegularFilesAreReadAndRowsKeepOnlyThumbnails)
     }
 
     entry.addImage (cover.getFullPathName());
+
+    // Until the reader posts back, the row holds the path without a digest and shows the
+    // placeholder: nothing of the picture was read on the message thread.
+    ASSERT_EQ (entry.images.size(), 2);
+    EXPECT_TRUE (entry.isReadingImages());
+    EXPECT_TRUE (entry.images[1].digest.isEmpty());
+    EXPECT_EQ (entry.thumbnails[1]->getImage().getWidth(), 512);
+
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! entry.isReadingImages(); }, 20000));
 
     ASSERT_EQ (entry.images.size(), 2);

@@ -3,6 +3,13 @@
 
 #include "zarn_UploadTestSupport.h"
 
+#include <algorithm>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 using zarn::test::StandInReply;
@@ -244,6 +251,25 @@ TEST_F (UploadThreadTest, LocalProblemsStopTheRunBeforeAnyRequestForThatFile)
     EXPECT_TRUE (thread.hasFailed());
     EXPECT_TRUE (thread.getMessage().contains ("gone.png")) << thread.getMessage();
     EXPECT_EQ (service.requests().back().path, UploadStandIn::rinPath);
+
+    // A FIFO in an image's place fails the same way, without waiting for a writer.
+    service.clearRequests();
+    const auto fifo = folder.getChildFile ("pipe.png");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    thread.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { fifo.getFullPathName(), "d", "two.rin" } });
+    auto run = std::async (std::launch::async, [this] { thread.run(); });
+    const auto returned = run.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+
+    // Lets a run blocked on the FIFO go.
+    if (! returned)
+        ::close (::open (fifo.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+
+    ASSERT_TRUE (returned);
+    EXPECT_TRUE (thread.hasFailed());
+    EXPECT_TRUE (thread.getMessage().contains ("pipe.png")) << thread.getMessage();
+    const auto requests = service.requests();
+    EXPECT_TRUE (std::none_of (requests.begin(), requests.end(),
+                               [] (const StandInRequest& r) { return r.path == UploadStandIn::imagesPath; }));
 }
 
 TEST_F (UploadThreadTest, WithoutFilesOnlyTheBatchIsAskedAndTheRunFails)
