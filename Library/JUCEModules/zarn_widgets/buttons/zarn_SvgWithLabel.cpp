@@ -51,8 +51,7 @@ void SvgWithLabel::mouseDown (const juce::MouseEvent& e)
 
 int SvgWithLabel::getWidthToShowCaption()
 {
-    const auto font = caption.getLookAndFeel().getLabelFont (caption);
-    return iconWidth + (int) std::ceil (font.getStringWidthFloat (caption.getText())) + caption.getBorderSize().getLeftAndRight();
+    return iconWidth + getTextWidth (caption) + caption.getBorderSize().getLeftAndRight();
 }
 
 void SvgWithLabel::resized()

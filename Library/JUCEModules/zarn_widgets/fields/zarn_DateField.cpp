@@ -139,8 +139,7 @@ void DateField::resized()
     if (tooNarrow)
     {
         const auto row = captionArea.getUnion (bounds);
-        const auto captionFont = caption.getLookAndFeel().getLabelFont (caption);
-        const auto captionText = juce::jmin (captionWidth, (int) std::ceil (captionFont.getStringWidthFloat (caption.getText())) + caption.getBorderSize().getLeftAndRight());
+        const auto captionText = juce::jmin (captionWidth, getTextWidth (caption) + caption.getBorderSize().getLeftAndRight());
         const auto gap = juce::jlimit (threeBoxesGap / 3, threeBoxesGap, (row.getWidth() - captionText - needed) / 2);
         const auto captionRoom = juce::jlimit (captionText, captionWidth, row.getWidth() - needed - 2 * gap);
 
