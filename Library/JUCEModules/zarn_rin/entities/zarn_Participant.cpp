@@ -188,6 +188,15 @@ const juce::String& Participant::studioCategory()
     return category;
 }
 
+bool Participant::isStudioRoleList (const juce::ValueTree& roleList)
+{
+    for (const auto& role : roleList)
+        if (role[IDs::category].toString() == studioCategory())
+            return true;
+
+    return false;
+}
+
 bool Participant::isStudio() const
 {
     return hasRoleWithCategory (studioCategory());

@@ -62,6 +62,10 @@ public:
     /** The category of a studio's roles, "Studio". */
     static const juce::String& studioCategory();
 
+    /** True when a role of the ROLE_LIST tree has the category "Studio"; reads the tree as it
+        is, without making a participant of it. */
+    static bool isStudioRoleList (const juce::ValueTree& roleList);
+
     /** True when a role has the category "Organization", or the participant is a studio. */
     bool isOrganization() const;
 

@@ -7,16 +7,6 @@ namespace
     const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
                                                       &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    // True when a role of the list has the category "Studio".
-    bool isStudioTree (const juce::ValueTree& roles)
-    {
-        for (const auto& role : roles)
-            if (role[IDs::category].toString() == Participant::studioCategory())
-                return true;
-
-        return false;
-    }
-
     // One role of a participant worked at a studio: the session type and the party reference.
     struct StudioWork
     {
@@ -308,7 +298,7 @@ namespace
 // new pair.
 struct StudioWorkOfParticipant
 {
-    explicit StudioWorkOfParticipant (const juce::ValueTree& roles) : isStudio (isStudioTree (roles))
+    explicit StudioWorkOfParticipant (const juce::ValueTree& roles) : isStudio (Participant::isStudioRoleList (roles))
     {
         for (int i = 0; i < roles.getNumChildren(); ++i)
         {

@@ -7,14 +7,6 @@ namespace
 // order index an earlier participant has, the next number after the highest.
 std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree>& trees)
 {
-    const auto isStudio = [] (const juce::ValueTree& tree) {
-        for (const auto& role : tree.getChildWithName (IDs::ROLE_LIST))
-            if (role[IDs::category].toString() == Participant::studioCategory())
-                return true;
-
-        return false;
-    };
-
     std::vector<juce::String> orderIndexes;
     orderIndexes.reserve (trees.size());
     juce::int64 highest = 0;
@@ -32,7 +24,7 @@ std::vector<juce::String> writtenOrderIndexes (const std::vector<juce::ValueTree
         auto& orderIndex = orderIndexes[i];
         const auto isNew = orderIndex.isNotEmpty() && taken.insert (orderIndex).second;
 
-        if (! isNew && isStudio (trees[i]))
+        if (! isNew && Participant::isStudioRoleList (trees[i].getChildWithName (IDs::ROLE_LIST)))
             orderIndex = juce::String (++highest);
     }
 

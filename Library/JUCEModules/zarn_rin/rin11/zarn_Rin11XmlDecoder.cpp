@@ -21,11 +21,7 @@ namespace
 
 bool isStudioParticipant (const juce::ValueTree& participant)
 {
-    for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
-        if (role[IDs::category].toString() == Participant::studioCategory())
-            return true;
-
-    return false;
+    return Participant::isStudioRoleList (participant.getChildWithName (IDs::ROLE_LIST));
 }
 
 // The party a MusicPublisher affiliation names is a publisher, also when nothing else of
