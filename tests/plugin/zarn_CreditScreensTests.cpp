@@ -45,7 +45,7 @@ void press (juce::Button& button)
 
 void saveShot (juce::Component& component, const juce::String& name)
 {
-    zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots45"), name);
+    zarn::test::screens::saveShot (component, zarn::test::screens::shotsFolder ("credits"), name);
 }
 
 /** One studio entry of a credit: the studio's name ("" for none), a session key and roles. */
@@ -771,8 +771,7 @@ TEST_F (CreditScreensTest, AbandoningOneCreditLeavesAnothersChanges)
 
 TEST_F (LookupTest, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackAfterARestore)
 {
-    const auto shots = juce::File ("/work/notes/shots48");
-    shots.createDirectory();
+    const auto shots = zarn::test::screens::shotsFolder ("whole-run");
 
     // A credit: a found profile with one alias, no studio, not union, finished by DONE.
     const auto enterCredit = [&] (const juce::String& address, const juce::String& legal, const juce::String& shown) {

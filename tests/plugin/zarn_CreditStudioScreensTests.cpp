@@ -57,7 +57,7 @@ juce::StringArray itemTexts (const juce::ComboBox& box)
 /** Pictures of the screens, for someone to look at. */
 void saveShot (juce::Component& component, const juce::String& name)
 {
-    zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots46"), name);
+    zarn::test::screens::saveShot (component, zarn::test::screens::shotsFolder ("credit-studios"), name);
 }
 
 juce::ValueTree addStudio (juce::ValueTree& root, const juce::String& name, const juce::String& country)

@@ -68,6 +68,16 @@ inline void click (juce::Button& button)
     pumpMessages (20);
 }
 
+/** The folder of that name beside the test program where pictures of the screens go, for
+    someone to look at. Found through /proc (hostApplicationPath), so a file dialog that changes
+    the working folder does not move it. */
+inline juce::File shotsFolder (const juce::String& name)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getSiblingFile ("plugin-shots").getChildFile (name);
+    folder.createDirectory();
+    return folder;
+}
+
 /** Writes a picture of the component into the folder as name.png, when the folder exists. */
 inline void saveShot (juce::Component& component, const juce::File& folder, const juce::String& name)
 {

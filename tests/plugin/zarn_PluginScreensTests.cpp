@@ -24,7 +24,7 @@ using namespace zarn::test::screens;
 
 void saveShot (juce::Component& component, const juce::String& name)
 {
-    zarn::test::screens::saveShot (component, juce::File ("/work/notes/shots41"), name);
+    zarn::test::screens::saveShot (component, shotsFolder ("screens"), name);
 }
 
 const char* const loginPath = "/api/account/quen-brook/token/request";

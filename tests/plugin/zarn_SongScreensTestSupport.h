@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zarn_PluginScreenSteps.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_TestSupport.h"
 
@@ -137,17 +138,9 @@ inline void typeInto (juce::TextEditor& box, const juce::String& text)
     pumpMessages (10);
 }
 
-/** Writes a snapshot of the component as a PNG into the shots folder, when that folder exists. */
+/** Writes a picture of the component as name.png among the song screens' pictures. */
 inline void saveSongShot (juce::Component& component, const juce::String& name)
 {
-    const auto folder = juce::File ("/work/notes/shots44");
-
-    if (! folder.isDirectory())
-        return;
-
-    auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (component.createComponentSnapshot (component.getLocalBounds()), stream);
+    screens::saveShot (component, screens::shotsFolder ("songs"), name);
 }
 } // namespace zarn::test

@@ -1,6 +1,7 @@
 // The whole plug-in as a host runs it: the built bundle loaded, its editor opened and driven
 // as a user drives it, signed in against the stand-in, saved and restored by the host.
 
+#include "../zarn_PluginScreenSteps.h"
 #include "zarn_HostedPlugin.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
@@ -109,12 +110,10 @@ struct User
 
     void shot (const juce::String& name)
     {
-        if (shots.isDirectory())
-            ask ({ "shot", shots.getChildFile (name + ".png").getFullPathName() }, 0);
+        ask ({ "shot", zarn::test::screens::shotsFolder ("hosted-run").getChildFile (name + ".png").getFullPathName() }, 0);
     }
 
     EditorProbe* probe = nullptr;
-    juce::File shots { "/work/notes/shots48b" };
 };
 
 /** The hosted plug-in with its editor open in a window of its own. */
