@@ -8,7 +8,8 @@ namespace zarn::test
 {
 /** Checks RIN files against the DDEX RIN 1.1 schema with xmllint. The schema is not part of
     the project: it is looked for beside the project's folder (../shared/ddex/rin11), and a test
-    that needs it is skipped, saying why, where it or xmllint is absent. */
+    that needs it is skipped, saying why, where it or xmllint is absent. Where the environment
+    sets ZARN_REQUIRE_RIN_SCHEMA (CI does), an absent schema or xmllint fails the test instead. */
 class RinSchemaCheck
 {
 public:
@@ -20,6 +21,16 @@ public:
         for (const auto* folder : { "/usr/bin", "/usr/local/bin", "/bin" })
             if (juce::File (folder).getChildFile ("xmllint").existsAsFile())
                 xmllint = juce::File (folder).getChildFile ("xmllint");
+
+        if (const auto why = whyUnavailable(); why.isNotEmpty() && isRequired())
+            ADD_FAILURE() << "The RIN schema check is required here (ZARN_REQUIRE_RIN_SCHEMA) but "
+                          << why.toStdString();
+    }
+
+    /** True where the environment asks for the check to run rather than be skipped. */
+    static bool isRequired()
+    {
+        return juce::SystemStats::getEnvironmentVariable ("ZARN_REQUIRE_RIN_SCHEMA", {}).isNotEmpty();
     }
 
     /** Why the check can't run here; empty when it can. */
