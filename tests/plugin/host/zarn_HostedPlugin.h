@@ -9,12 +9,13 @@ inline void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-/** The built bundle, loaded and prepared as a host does; nullptr when it does not load. */
-inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
+/** A built bundle, loaded and prepared as a host does; nullptr when it does not load. By default
+    the test build of the plug-in, which also answers the editor probe. */
+inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String& bundle = ZARN_PLUGIN_BUNDLE)
 {
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
-    format.findAllTypesForFile (types, ZARN_PLUGIN_BUNDLE);
+    format.findAllTypesForFile (types, bundle);
 
     if (types.size() != 1)
         return {};

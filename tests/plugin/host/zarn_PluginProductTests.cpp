@@ -1,0 +1,49 @@
+// The product bundle, as a user's host gets it: the same plug-in as the test build, without the
+// editor probe.
+
+#include "zarn_HostedPlugin.h"
+
+#include "Editor/zarn_EditorProbe.h"
+
+#include <pluginterfaces/vst/ivstcomponent.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** True when the instance's VST3 component answers the editor probe's identifier. */
+bool answersTheProbe (juce::AudioPluginInstance& instance)
+{
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            void* found = nullptr;
+            answered = client.getIComponentPtr()->queryInterface (EditorProbe::identifier, &found) == Steinberg::kResultOk
+                && found != nullptr;
+        }
+
+        bool answered = false;
+    };
+
+    Visitor visitor;
+    instance.getExtensions (visitor);
+    return visitor.answered;
+}
+} // namespace
+
+TEST (ProductBundle, HasThePlugInsIdentityAndNoEditorProbe)
+{
+    auto product = zarn::test::host::loadPlugin (ZARN_PRODUCT_BUNDLE);
+    ASSERT_NE (product, nullptr) << "could not load " << ZARN_PRODUCT_BUNDLE;
+    EXPECT_EQ (product->getPluginDescription().name, "QuenbrookPlus");
+    EXPECT_FALSE (answersTheProbe (*product));
+
+    auto testBuild = zarn::test::host::loadPlugin();
+    ASSERT_NE (testBuild, nullptr) << "could not load " << ZARN_PLUGIN_BUNDLE;
+    EXPECT_EQ (testBuild->getPluginDescription().uniqueId, product->getPluginDescription().uniqueId);
+    EXPECT_TRUE (answersTheProbe (*testBuild));
+
+    product.reset();
+    testBuild.reset();
+}
