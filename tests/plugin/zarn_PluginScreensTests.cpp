@@ -543,6 +543,11 @@ TEST_F (ScreensTest, ExportedFileLoadsBackEqual)
     click (screen.exportButton);
     EXPECT_EQ (bubbles (screen), juce::StringArray ("Export to .rin file successful!"));
     saveShot (*editor, "export");
+    ASSERT_EQ (prompts.filesAsked.size(), 1);
+    EXPECT_EQ (prompts.filesAsked[0].kind, "save");
+    EXPECT_EQ (prompts.filesAsked[0].request.initialLocation,
+               juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Night Drive.rin"))
+        << "the dialog proposes the song's name, not the folder's";
 
     const auto loaded = zarn::loadRinFile (file);
     ASSERT_TRUE (loaded.loaded) << loaded.error;

@@ -40,8 +40,13 @@ TEST_F (LightThemeTest, NativeQuestionsAnswerWithTheButtonChosenAndZeroForEscape
 
     // The box lays its buttons out from the right: the first action button is button1.
     const Case cases[] = {
-        { {}, 0, 1 }, { {}, 1, 2 }, { {}, -1, 0 },
-        { "Cancel", 0, 1 }, { "Cancel", 1, 2 }, { "Cancel", 2, 3 }, { "Cancel", -1, 0 },
+        { {}, 0, 1 },
+        { {}, 1, 2 },
+        { {}, -1, 0 },
+        { "Cancel", 0, 1 },
+        { "Cancel", 1, 2 },
+        { "Cancel", 2, 3 },
+        { "Cancel", -1, 0 },
     };
 
     for (const auto& c : cases)
@@ -127,6 +132,115 @@ TEST (ScriptedPrompts, AnswersFromItsQueueRecordsWhatWasAskedAndFailsOnAnythingU
 
 namespace zarn::test
 {
+namespace
+{
+/** The desktop's file dialog, stood in for by a script first on PATH: it writes the arguments
+    it was given into a file, one a line, and answers with the given path. */
+struct StandInFileDialog
+{
+    explicit StandInFileDialog (const juce::File& answer)
+    {
+        const auto dialog = folder.getChildFile ("zenity");
+        dialog.replaceWithText ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + received.getFullPathName()
+                                    + "'\nprintf '%s\\n' '" + answer.getFullPathName() + "'\n",
+                                false, false, "\n");
+        dialog.setExecutePermission (true);
+        oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+        ::setenv ("PATH", (folder.getFolder().getFullPathName() + ":" + oldPath).toRawUTF8(), 1);
+    }
+
+    ~StandInFileDialog() { ::setenv ("PATH", oldPath.toRawUTF8(), 1); }
+
+    juce::StringArray arguments() const { return juce::StringArray::fromLines (received.loadFileAsString()); }
+
+    TemporaryFolder folder;
+    juce::File received = folder.getChildFile ("arguments");
+    juce::String oldPath;
+};
+} // namespace
+
+// The desktop's dialog starts at the request's own file (a save proposes its name, an open
+// proposes none), offers the request's patterns as its filter, and a file saved under "*.rin"
+// always ends in ".rin".
+TEST_F (LightThemeTest, TheDesktopDialogProposesTheRequestsFileFiltersAndASaveGetsItsExtension)
+{
+    TemporaryFolder songs;
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto proposed = songs.getChildFile ("new song.rin");
+
+    struct Case
+    {
+        const char* name;
+        bool save;
+        juce::File start;
+        juce::File answer;
+        juce::File chosen;
+        juce::StringArray expectedArguments;
+    };
+
+    const Case cases[] = {
+        { "Enter on the proposed name", true, proposed, proposed, proposed, { "--save", "--confirm-overwrite", "--filename=" + proposed.getFullPathName(), "--file-filter=*.rin" } },
+        { "a name typed without extension", true, proposed, songs.getChildFile ("mix"), songs.getChildFile ("mix.rin"), {} },
+        { "a name typed with the extension in capitals", true, proposed, songs.getChildFile ("Mix.RIN"), songs.getChildFile ("Mix.RIN"), {} },
+        { "a save with no file proposes none", true, {}, home.getChildFile ("a"), home.getChildFile ("a.rin"), { "--filename=" + home.getFullPathName() + "/" } },
+        { "an open starts in the folder and shows RIN files", false, songs.getFolder(), proposed, proposed, { "--filename=" + songs.getFolder().getFullPathName() + "/", "--file-filter=*.rin", "--multiple" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        StandInFileDialog dialog (c.answer);
+        juce::Component owner;
+        NativePrompts prompts (owner);
+        juce::File chosen { "/not/answered" };
+        const Prompts::FileRequest request { "Save RIN", c.start, "*.rin" };
+
+        if (c.save)
+            prompts.chooseFileToSave (request, [&chosen] (const juce::File& f) { chosen = f; });
+        else
+            prompts.chooseFilesToOpen (request, [&chosen] (const juce::Array<juce::File>& f) { chosen = f.isEmpty() ? juce::File() : f[0]; });
+
+        ASSERT_TRUE (pumpMessagesUntil ([&chosen] { return chosen != juce::File ("/not/answered"); }, 5000));
+        EXPECT_EQ (chosen, c.chosen);
+        const auto arguments = dialog.arguments();
+        EXPECT_TRUE (arguments.contains ("--file-selection"));
+        EXPECT_TRUE (arguments.contains ("--title=Save RIN"));
+        EXPECT_EQ (arguments.contains ("--save"), c.save);
+
+        for (const auto& expected : c.expectedArguments)
+            EXPECT_TRUE (arguments.contains (expected)) << expected << " in " << arguments.joinIntoString (" | ");
+    }
+}
+
+// The dialog asked before replacing the name as typed; the name with ".rin" added is asked
+// about before anything is replaced.
+TEST_F (LightThemeTest, ASaveWhoseAddedExtensionNamesAnExistingFileAsksBeforeReplacingIt)
+{
+    TemporaryFolder songs;
+    const auto taken = songs.getChildFile ("taken.rin");
+    ASSERT_TRUE (taken.replaceWithText ("kept"));
+
+    for (const auto replace : { true, false })
+    {
+        SCOPED_TRACE (replace ? "Replace" : "Cancel");
+        StandInFileDialog dialog (songs.getChildFile ("taken"));
+        DimmingWindow window;
+        NativePrompts prompts (window.screen);
+        juce::File chosen { "/not/answered" };
+
+        prompts.chooseFileToSave ({ "Save RIN", songs.getChildFile ("new song.rin"), "*.rin" }, [&chosen] (const juce::File& f) { chosen = f; });
+        ASSERT_TRUE (pumpMessagesUntil ([] { return openAlert() != nullptr; }, 5000));
+        EXPECT_EQ (openAlert()->getName(), "Replace file?");
+        EXPECT_EQ (chosen, juce::File ("/not/answered")) << "nothing chosen before the answer";
+
+        const auto buttons = openAlert()->getActionButtons();
+        ASSERT_EQ (buttons.size(), 2);
+        buttons[replace ? 0 : 1]->triggerClick();
+        ASSERT_TRUE (pumpMessagesUntil ([&chosen] { return chosen != juce::File ("/not/answered"); }));
+        EXPECT_EQ (chosen, replace ? taken : juce::File());
+    }
+}
+
 TEST (NativePromptsStart, AChooserNeverStartsInAFolderThatDoesNotExist)
 {
     TemporaryFolder folder;

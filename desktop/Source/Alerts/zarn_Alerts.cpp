@@ -117,6 +117,16 @@ zarn::AlertWindow saveChanges()
     return zarn::AlertWindow ("Save changes", "Save changes to this file?", "Save", "Don't Save", "Cancel");
 }
 
+zarn::AlertWindow folderNotOpened (const juce::File& file)
+{
+    const auto folder = file.getParentDirectory();
+
+    if (! folder.isDirectory())
+        return { "Could not open folder", "The folder \"" + folder.getFullPathName() + "\" no longer exists." };
+
+    return { "Could not open folder", "The folder could not be shown: no file browser could be started. The file is \"" + file.getFileName() + "\" in \"" + folder.getFullPathName() + "\"." };
+}
+
 zarn::AlertWindow removeParticipant (const juce::String& name)
 {
     return question ("Remove Participant",

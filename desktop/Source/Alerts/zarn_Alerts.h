@@ -35,6 +35,8 @@ zarn::AlertWindow codesNotWritten();
 zarn::AlertWindow codesGenerated();
 zarn::AlertWindow codesNotRetrieved();
 zarn::AlertWindow saveChanges();
+/** "Open containing folder" could not show the folder of the file (gone, or no file browser). */
+zarn::AlertWindow folderNotOpened (const juce::File& file);
 /** An empty name asks about "the participant". */
 zarn::AlertWindow removeParticipant (const juce::String& name);
 zarn::AlertWindow invalidUrl();

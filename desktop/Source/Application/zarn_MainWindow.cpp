@@ -39,6 +39,14 @@ void MainWindow::deleteMainComponent()
     mainComponent.reset();
 }
 
+juce::ApplicationCommandTarget* MainWindow::getNextCommandTarget()
+{
+    if (mainComponent == nullptr)
+        return nullptr;
+
+    return &mainComponent->getShownScreenCommands();
+}
+
 void MainWindow::restoreWindowPosition()
 {
     LocalConfigStore config;

@@ -1,5 +1,6 @@
 #include "zarn_CloudProjectsDashboard.h"
 
+#include "Alerts/zarn_Alerts.h"
 #include "zarn_CloudProjectAlerts.h"
 
 namespace
@@ -22,8 +23,7 @@ CloudProjectsDashboard::CloudProjectsDashboard (int listMode, zarn::Prompts& pro
     addAndMakeVisible (searchBox);
     addAndMakeVisible (table);
 
-    table.onAction = [this] (const zarn::CloudProjectMetadata& project, CloudProjectsTableComponent::Action action)
-    {
+    table.onAction = [this] (const zarn::CloudProjectMetadata& project, CloudProjectsTableComponent::Action action) {
         if (action == CloudProjectsTableComponent::download)
             downloadProject (project, false);
         else if (action == CloudProjectsTableComponent::openInEditor)
@@ -49,8 +49,7 @@ void CloudProjectsDashboard::refresh (std::function<void()> then)
     if (listThread.isThreadRunning())
     {
         if (then != nullptr)
-            listThread.completion = [previous = listThread.completion, then]
-            {
+            listThread.completion = [previous = listThread.completion, then] {
                 if (previous != nullptr)
                     previous();
 
@@ -60,8 +59,7 @@ void CloudProjectsDashboard::refresh (std::function<void()> then)
         return;
     }
 
-    listThread.completion = [this, then]
-    {
+    listThread.completion = [this, then] {
         showFetchedProjects();
 
         if (then != nullptr)
@@ -82,8 +80,7 @@ void CloudProjectsDashboard::showFetchedProjects()
 void CloudProjectsDashboard::downloadProject (const zarn::CloudProjectMetadata& project, bool openAfterwards)
 {
     prompts.chooseFolder ({ "Select destination folder", downloadsFolder(), {} },
-                          [self = juce::Component::SafePointer<CloudProjectsDashboard> (this), project, openAfterwards] (const juce::File& folder)
-                          {
+                          [self = juce::Component::SafePointer<CloudProjectsDashboard> (this), project, openAfterwards] (const juce::File& folder) {
                               if (self == nullptr || folder == juce::File() || self->downloadThread.isThreadRunning())
                                   return;
 
@@ -112,10 +109,9 @@ void CloudProjectsDashboard::downloadFinished (bool openAfterwards)
         return;
     }
 
-    prompts.ask (CloudProjectAlerts::projectDownloaded(), [file] (int answer)
-    {
-        if (answer == 1)
-            zarn::openFolder (file.getParentDirectory());
+    prompts.ask (CloudProjectAlerts::projectDownloaded(), [safe = juce::Component::SafePointer<CloudProjectsDashboard> (this), file] (int answer) {
+        if (safe != nullptr && answer == 1 && ! (file.exists() && safe->openFolder != nullptr && safe->openFolder (file.getParentDirectory())))
+            safe->prompts.tell (Alerts::folderNotOpened (file));
     });
 }
 
@@ -125,8 +121,7 @@ void CloudProjectsDashboard::deleteProject (const zarn::CloudProjectMetadata& pr
         return;
 
     deleteThread.prepare (project);
-    deleteThread.completion = [this]
-    {
+    deleteThread.completion = [this] {
         const auto status = deleteThread.getHttpStatus();
         refresh ([this, status] { showDeleteResult (status); });
     };

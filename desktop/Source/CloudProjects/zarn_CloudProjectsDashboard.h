@@ -21,6 +21,9 @@ public:
     /** Opens a downloaded project in the editor. */
     std::function<void (const juce::File&)> onOpenRinFile;
 
+    /** Shows a folder in the file manager ("Open containing folder"); tests replace it. */
+    std::function<bool (const juce::File&)> openFolder = [] (const juce::File& folder) { return zarn::openFolder (folder); };
+
     /** Fetches the list and shows it; then (may be empty) runs after it is shown. A fetch
         under way is not started again. */
     void refresh (std::function<void()> then);

@@ -1,6 +1,7 @@
 #include "zarn_EditorCommandTarget.h"
 
 #include "Alerts/zarn_Alerts.h"
+#include "Config/zarn_LocalConfigStore.h"
 
 namespace
 {
@@ -84,8 +85,7 @@ void EditorCommandTarget::prepareToLeave (std::function<void (bool)> proceed)
     SafeTarget safe (this);
     const auto shownPath = state.selectedRinFile.get();
 
-    confirmDiscardOrSave ([safe, shownPath, proceed] (bool mayLeave)
-    {
+    confirmDiscardOrSave ([safe, shownPath, proceed] (bool mayLeave) {
         // After "Don't Save" the document stays open: it goes back to what is stored, so it is
         // never shown changed without its unsaved mark.
         if (safe != nullptr && mayLeave && safe->discardedChanges && shownPath.isNotEmpty())
@@ -173,24 +173,23 @@ void EditorCommandTarget::checkParticipantsFrom (zarn::Rin document, juce::Array
         const auto position = document.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST).indexOf (participant) + 1;
 
         prompts->ask (Alerts::participantMissingInfo (participant.getProperty (zarn::IDs::name).toString(), position),
-                      [safe, document, participants, index, done] (int answer)
-        {
-            if (safe == nullptr)
-                return;
+                      [safe, document, participants, index, done] (int answer) {
+                          if (safe == nullptr)
+                              return;
 
-            // "Remove" is the second button; "Return to Editing" and Escape keep the participant.
-            if (answer != 2)
-            {
-                if (answer == 1)
-                    safe->showParticipant (participants[index]);
+                          // "Remove" is the second button; "Return to Editing" and Escape keep the participant.
+                          if (answer != 2)
+                          {
+                              if (answer == 1)
+                                  safe->showParticipant (participants[index]);
 
-                finish (done, false);
-                return;
-            }
+                              finish (done, false);
+                              return;
+                          }
 
-            document.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST).removeChild (participants[index], nullptr);
-            safe->checkParticipantsFrom (document, participants, index + 1, done);
-        });
+                          document.tree.getChildWithName (zarn::IDs::PARTICIPANT_LIST).removeChild (participants[index], nullptr);
+                          safe->checkParticipantsFrom (document, participants, index + 1, done);
+                      });
         return;
     }
 
@@ -271,7 +270,19 @@ void EditorCommandTarget::saveRinAs (Completion done)
 
         const auto oldPath = safe->state.selectedRinFile.get();
 
-        safe->prompts->chooseFileToSave ({ "Select File to Save RIN As...", {}, "*.rin" },
+        // The dialog proposes the document's own name, in its folder once it has been written,
+        // else in the default folder of the settings (the home folder when none is set).
+        auto proposed = juce::File::isAbsolutePath (oldPath) ? juce::File (oldPath) : juce::File();
+
+        if (proposed == juce::File() || safe->state.isUnwrittenNewFile (oldPath))
+        {
+            const auto folder = LocalConfigStore().getRinDirectory();
+            const auto start = juce::File::isAbsolutePath (folder) ? juce::File (folder)
+                                                                   : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+            proposed = start.getChildFile (proposed == juce::File() ? juce::String ("new song.rin") : proposed.getFileName());
+        }
+
+        safe->prompts->chooseFileToSave ({ "Select File to Save RIN As...", proposed, "*.rin" },
                                          [safe, done, oldPath] (const juce::File& chosen) {
                                              if (safe == nullptr)
                                                  return;

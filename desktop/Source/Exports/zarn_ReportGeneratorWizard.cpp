@@ -1,5 +1,6 @@
 #include "zarn_ReportGeneratorWizard.h"
 
+#include "Alerts/zarn_Alerts.h"
 #include "CloudProjects/zarn_CloudProjectAlerts.h"
 #include "zarn_ReportFolders.h"
 
@@ -340,9 +341,19 @@ void ReportGeneratorWizard::showReportResult (const ReportDownloadThread& thread
 
     prompts.ask ({ "Report generated", "The report was succesfully generated.", "Open containing folder", "Close" },
                  [safe = juce::Component::SafePointer<ReportGeneratorWizard> (this), written, whenClosed] (int answer) {
-                     // Only the folder of the file that was written, and only while it is there.
-                     if (safe != nullptr && answer == 1 && written != juce::File() && written.exists() && safe->openFolder != nullptr)
-                         safe->openFolder (written.getParentDirectory());
+                     // Only the folder of the file that was written, and only while it is there;
+                     // a folder that can't be shown is said so.
+                     if (safe != nullptr && answer == 1)
+                     {
+                         const auto opened = written != juce::File() && written.exists() && safe->openFolder != nullptr
+                             && safe->openFolder (written.getParentDirectory());
+
+                         if (! opened)
+                         {
+                             safe->prompts.tell (Alerts::folderNotOpened (written), whenClosed);
+                             return;
+                         }
+                     }
 
                      if (whenClosed != nullptr)
                          whenClosed();

@@ -26,6 +26,18 @@ void clearProgressBarTexts (juce::Component& parent)
     }
 }
 
+// The windows under a window that closed are repainted there at once: the display's own request
+// for it can wait in the connection's queue until the next input event (a pointer move).
+void repaintUnder (juce::Component& closed)
+{
+    const auto area = closed.getScreenBounds();
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent (i); window != &closed && window->isShowing())
+            window->repaint (window->getLocalArea (nullptr, area));
+}
+
 // The theme places the button when the window is made; adding the bar then narrows the window,
 // which would leave the button partly outside it.
 void placeButtonInside (juce::Component& window)
@@ -79,6 +91,9 @@ void ProgressWindowThread::launchThread (juce::Thread::Priority priority)
 void ProgressWindowThread::threadComplete (bool)
 {
     detachKeys();
+
+    if (auto* window = getAlertWindow())
+        repaintUnder (*window);
 }
 
 void ProgressWindowThread::detachKeys()

@@ -11,6 +11,8 @@
     subclass reports nothing of a run once threadShouldExit() is true: no alert, no session
     ending, no completion. Stopping waits for the thread; it is never killed.
 
+    When the window closes, whatever it covered is repainted at once.
+
     While the window is up the application's keys (quitting among them) reach their commands:
     the window passes them to the command manager set with setApplicationCommands().
 

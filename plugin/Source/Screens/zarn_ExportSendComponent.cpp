@@ -199,7 +199,7 @@ void ExportSendComponent::exportToFile()
 {
     auto document = std::make_shared<zarn::Rin> (exportStateToRin());
 
-    prompts.chooseFileToSave (MenuComponent::rinFileRequest(), [safe = SafePointer (this), document] (const juce::File& file) {
+    prompts.chooseFileToSave (MenuComponent::rinSaveRequest (*document), [safe = SafePointer (this), document] (const juce::File& file) {
         if (safe == nullptr || file == juce::File())
             return;
 

@@ -75,7 +75,7 @@ void MenuComponent::LoadConfirmationPopup::exportProjectToFile (std::function<vo
 {
     auto document = std::make_shared<zarn::Rin> (menu.exportStateToRin());
 
-    menu.prompts.chooseFileToSave (rinFileRequest(), [safe = SafePointer (this), document, then] (const juce::File& file) {
+    menu.prompts.chooseFileToSave (rinSaveRequest (*document), [safe = SafePointer (this), document, then] (const juce::File& file) {
         if (safe == nullptr)
             return;
 
@@ -159,6 +159,21 @@ MenuComponent::MenuComponent (juce::ValueTree& stateRoot, juce::UndoManager* cre
 zarn::Prompts::FileRequest MenuComponent::rinFileRequest()
 {
     return { "Select RIN File(s)", {}, "*.rin" };
+}
+
+zarn::Prompts::FileRequest MenuComponent::rinSaveRequest (const zarn::Rin& document)
+{
+    auto name = zarn::SafeFileName::make (document.recording.title.get());
+
+    if (name.isEmpty())
+        name = zarn::SafeFileName::make (document.recording.artist_name.get());
+
+    if (name.isEmpty())
+        name = "song";
+
+    auto request = rinFileRequest();
+    request.initialLocation = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name + ".rin");
+    return request;
 }
 
 void MenuComponent::paint (juce::Graphics& g)

@@ -55,6 +55,10 @@ public:
     /** The file dialogs' title and pattern. */
     static zarn::Prompts::FileRequest rinFileRequest();
 
+    /** The request of a save of the document: a RIN file named after its song (or artist), in
+        the home folder. */
+    static zarn::Prompts::FileRequest rinSaveRequest (const zarn::Rin& document);
+
     zarn::LogoutThread logoutThread;
     juce::ImageButton exportSendButton, loadButton, aboutButton, logoutButton, loginButton, closeButton;
     AboutComponent aboutComponent;

@@ -82,8 +82,7 @@ protected:
 
     bool downloadDone()
     {
-        return zarn::test::pumpMessagesUntil ([&]
-        {
+        return zarn::test::pumpMessagesUntil ([&] {
             return ! list->getDownloadThread().isThreadRunning() && (! prompts.notices.isEmpty() || ! prompts.questions.isEmpty() || ! opened.isEmpty());
         });
     }
@@ -208,8 +207,7 @@ TEST_F (DashboardTest, OpeningSavesACopyAndOpensThatCopyWithoutAnAlert)
 
 TEST_F (DashboardTest, AFailedDownloadOnlySaysSoAndNeverOpensAFile)
 {
-    const auto addWithContent = [this] (const std::string& title, const std::string& path, const std::string& content)
-    {
+    const auto addWithContent = [this] (const std::string& title, const std::string& path, const std::string& content) {
         auto project = named (title);
         project.path = path;
         project.content = content;
@@ -365,6 +363,18 @@ TEST_F (DashboardTest, OpenContainingFolderHandsTheFolderToTheOpenerWithoutAShel
     EXPECT_EQ (juce::StringArray::fromLines (record.loadFileAsString().trim()), juce::StringArray { destination.getFullPathName() });
     EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("x").exists());
     EXPECT_TRUE (destination.getChildFile ("Band - Song.rin").existsAsFile());
+    EXPECT_TRUE (prompts.notices.isEmpty());
+
+    // Without a file browser to start, the user is told where the file is.
+    ::setenv ("PATH", tools.getChildFile ("none").getFullPathName().toRawUTF8(), 1);
+    prompts.questions.clear();
+    prompts.queueFile (destination);
+    prompts.queueAnswer (1);
+    act ("Song", CloudProjectsTableComponent::download);
+    ASSERT_TRUE (downloadDone());
+    EXPECT_EQ (prompts.questions, juce::StringArray { "Project Downloaded" });
+    EXPECT_EQ (prompts.notices, juce::StringArray { "Could not open folder" });
+    EXPECT_TRUE (prompts.noticeMessages[0].contains ("Band - Song (1).rin")) << prompts.noticeMessages[0];
 
     ::setenv ("PATH", oldPath.toRawUTF8(), 1);
 }

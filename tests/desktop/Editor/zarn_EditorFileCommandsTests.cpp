@@ -376,6 +376,8 @@ TEST_F (Editor, NewFileNamesAreUniqueInTheListAndOnDisk)
     prompts.chosenFiles = { { target } };
     editor->saveRin (true);
     EXPECT_EQ (prompts.chooserTitles, (juce::StringArray { "Select File to Save RIN As..." }));
+    EXPECT_EQ (prompts.chooserStarts[0], juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("new song (2).rin"))
+        << "a new file's own name, in the home folder (no default folder is set)";
     EXPECT_EQ (newSong.loadFileAsString(), "appeared meanwhile");
     EXPECT_EQ (titleOnDisk (target), "Fresh");
     EXPECT_EQ (listedPaths(), (juce::StringArray { newFolder.getChildFile ("new song.rin").getFullPathName(), target.getFullPathName() }))
@@ -400,6 +402,7 @@ TEST_F (Editor, SaveAsOfAStoredFileKeepsBothEntries)
     const auto copy = folder.getChildFile ("copy.rin");
     prompts.chosenFiles = { { copy } };
     editor->saveRinAs();
+    EXPECT_EQ (prompts.chooserStarts, juce::Array<juce::File> ({ song })) << "the dialog proposes the file's own name";
 
     EXPECT_EQ (listedPaths(), (juce::StringArray { song.getFullPathName(), copy.getFullPathName() }));
     EXPECT_EQ (state().selectedRinFile.get(), copy.getFullPathName());

@@ -21,6 +21,9 @@ public:
 
     juce::StringArray asked, askedMessages, told, toldMessages, chooserTitles;
 
+    /** Where each chooser started (the file a save proposes). */
+    juce::Array<juce::File> chooserStarts;
+
     void chooseFileToOpen (const FileRequest& request, FileCallback onChosen) override
     {
         const auto files = nextFiles (request);
@@ -63,6 +66,7 @@ private:
     juce::Array<juce::File> nextFiles (const FileRequest& request)
     {
         chooserTitles.add (request.title);
+        chooserStarts.add (request.initialLocation);
 
         if (chosenFiles.empty())
         {

@@ -111,7 +111,7 @@ TEST_F (NewRecordingPanel, NextAndReturnWriteTheFourValues)
     }
 }
 
-TEST_F (NewRecordingPanel, KeepsItsTextAcrossNewFilesAndClosesOnAnExistingOne)
+TEST_F (NewRecordingPanel, KeepsItsTextWhenANewFileIsCancelledAndClosesOnAnExistingOne)
 {
     const auto existing = writeSong (folder.getChildFile ("song.rin"), "Kept", "Kept");
     open (existing);
@@ -121,14 +121,51 @@ TEST_F (NewRecordingPanel, KeepsItsTextAcrossNewFilesAndClosesOnAnExistingOne)
     auto* first = panel();
     type (first->mainArtist, "Typed");
 
+    // What is typed is the new document's: a new file asks first, and Cancel keeps it all.
+    prompts.answers.push_back (answerCancel);
     editor->newRinFile();
     pumpMessages (50);
+    EXPECT_EQ (prompts.asked, juce::StringArray ("Save changes"));
     EXPECT_EQ (panel(), first) << "the one panel stays";
     EXPECT_EQ (panel()->mainArtist.editor->getText(), "Typed");
 
+    prompts.answers.push_back (answerDontSave);
     open (existing, true);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
     EXPECT_EQ (shown().recording.artist_name.get(), "Kept") << "nothing typed was written";
     EXPECT_EQ (titleOnDisk (existing), "Kept");
+}
+// Typed before "Next >", the four names are already the document's: leaving asks to save them,
+// and Save writes them.
+TEST_F (NewRecordingPanel, TextTypedBeforeNextIsPartOfTheDocumentAndIsSavedWhenLeaving)
+{
+    editor->newRinFile();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() != nullptr; }));
+    EXPECT_FALSE (editor->hasUnsavedInput());
+    type (panel()->mainArtist, "Ann");
+    type (panel()->songName, "Intro");
+    type (panel()->songVersion, "Live");
+    type (panel()->songGenre, "Folk");
+
+    EXPECT_EQ (shown().recording.artist_name.get(), "Ann");
+    EXPECT_EQ (shown().recording.title.get(), "Intro");
+    EXPECT_EQ (shown().recording.version.get(), "Live");
+    EXPECT_EQ (shown().recording.genre.get(), "Folk");
+    EXPECT_TRUE (editor->hasUnsavedInput());
+    EXPECT_NE (panel(), nullptr) << "still on the first page";
+
+    const auto target = folder.getChildFile ("intro.rin");
+    prompts.answers.push_back (answerSave);
+    prompts.chosenFiles = { { target } };
+    bool left = false;
+    editor->prepareToLeave ([&] (bool mayLeave) { left = mayLeave; });
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return left; }));
+    EXPECT_EQ (prompts.asked, juce::StringArray ("Save changes"));
+
+    const auto saved = zarn::loadRinFile (target).rin.recording;
+    EXPECT_EQ (saved.artist_name.get(), "Ann");
+    EXPECT_EQ (saved.title.get(), "Intro");
+    EXPECT_EQ (saved.version.get(), "Live");
+    EXPECT_EQ (saved.genre.get(), "Folk");
 }
 } // namespace zarn::test

@@ -207,6 +207,27 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
     EXPECT_FALSE (modified());
 }
 
+// Minutes and seconds chosen with the hour box left empty: less than an hour, stored, written
+// to the file and sent to the code services as such.
+TEST_F (RecordingPage, ADurationWithoutHoursIsZeroHoursInTheDocumentAndTheFile)
+{
+    const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
+    open (file);
+    pumpMessages (100);
+    auto& duration = page().getAdvancedInfo().duration.component;
+    chooseText (duration.getMinuteBox(), "3 min");
+    chooseText (duration.getSecondBox(), "42 sec");
+    EXPECT_EQ (duration.getHourBox().getText(), "");
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown().recording.duration.get() == "0:3:42"; }))
+        << shown().recording.duration.get();
+
+    bool saved = false;
+    editor->saveRin (false, [&] (bool written) { saved = written; });
+    ASSERT_TRUE (saved);
+    EXPECT_TRUE (file.loadFileAsString().contains ("<Duration>PT00H03M42S</Duration>"));
+    EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), "00:03:42");
+}
+
 TEST_F (RecordingPage, WriteReleaseDetailsToAllLoadedFiles)
 {
     const auto files = openSongs (3);

@@ -477,7 +477,7 @@ TEST_F (ExportsTest, FoldersThatCantBeWrittenAreRefusedBeforeAnyRequest)
     EXPECT_EQ (service.requestCount(), 0u);
 }
 
-TEST_F (ExportsTest, OpenContainingFolderRevealsOnlyTheFolderOfAWrittenFile)
+TEST_F (ExportsTest, OpenContainingFolderRevealsOnlyTheFolderOfAWrittenFileAndSaysWhenItCannot)
 {
     const auto reports = reportsFolder();
     const auto written = reports.getChildFile ("report.pdf");
@@ -488,25 +488,36 @@ TEST_F (ExportsTest, OpenContainingFolderRevealsOnlyTheFolderOfAWrittenFile)
         const char* name;
         juce::File target;
         int answer;
+        bool browserStarts;
         bool opened;
+        bool toldWhy;
     } cases[] = {
-        { "written file, open", written, 1, true },
-        { "written file, close", written, 2, false },
-        { "no file", juce::File(), 1, false },
-        { "file gone since", reports.getChildFile ("gone.pdf"), 1, false },
+        { "written file, open", written, 1, true, true, false },
+        { "written file, close", written, 2, true, false, false },
+        { "written file, no file browser", written, 1, false, true, true },
+        { "no file", juce::File(), 1, true, false, true },
+        { "file gone since", reports.getChildFile ("gone.pdf"), 1, true, false, true },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         openedFolders.clear();
+        prompts.notices.clear();
+        wizard->openFolder = [this, &c] (const juce::File& shown) {
+            openedFolders.add (shown);
+            return c.browserStarts;
+        };
         ReportGenerationThread thread (nullptr);
         thread.status = 200;
         thread.targetFile = c.target;
         prompts.queueAnswer (c.answer);
-        wizard->showReportResult (thread);
+        bool closed = false;
+        wizard->showReportResult (thread, [&closed] { closed = true; });
         zarn::test::pumpMessages (20);
         EXPECT_EQ (openedFolders, c.opened ? juce::Array<juce::File> { reports } : juce::Array<juce::File>());
+        EXPECT_EQ (prompts.notices, c.toldWhy ? juce::StringArray ("Could not open folder") : juce::StringArray());
+        EXPECT_TRUE (closed);
     }
 }
 

@@ -304,3 +304,64 @@ TEST_F (ProgressWindowCancel, TheApplicationsKeysReachTheirCommandsWhileAWindowI
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 10000));
     commands.setFirstCommandTarget (nullptr);
 }
+
+namespace
+{
+/** A thread that runs until it is released. */
+class HeldThread final : public ProgressWindowThread
+{
+public:
+    explicit HeldThread (juce::Component& owner) : ProgressWindowThread ("Loading...", &owner) {}
+    ~HeldThread() override { stopThread (-1); }
+
+    void run() override
+    {
+        while (! threadShouldExit() && ! released)
+            wait (20);
+    }
+
+    std::atomic<bool> released { false };
+};
+} // namespace
+
+// What a progress window covered is painted again as the window closes, finished or cancelled,
+// without waiting for an input event from the display.
+TEST (ProgressWindowThread, WhatTheWindowCoveredIsRepaintedAsItCloses)
+{
+    struct Counting final : public juce::Component
+    {
+        void paint (juce::Graphics& g) override
+        {
+            ++paints;
+            g.fillAll (juce::Colours::white);
+        }
+
+        std::atomic<int> paints { 0 };
+    };
+
+    for (const auto cancel : { false, true })
+    {
+        SCOPED_TRACE (cancel ? "cancelled" : "finished");
+        Counting content;
+        juce::DocumentWindow window ("Under", juce::Colours::white, 0);
+        window.setUsingNativeTitleBar (true);
+        window.setContentNonOwned (&content, false);
+        window.setBounds (100, 100, 800, 600);
+        window.setVisible (true);
+        zarn::test::pumpMessages (300);
+
+        HeldThread thread (content);
+        thread.launchThread();
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return thread.getAlertWindow() != nullptr && thread.getAlertWindow()->isShowing(); }));
+        zarn::test::pumpMessages (500);
+        const int before = content.paints;
+
+        if (cancel)
+            zarn::test::findChildButton (*thread.getAlertWindow(), "Cancel")->triggerClick();
+        else
+            thread.released = true;
+
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.getAlertWindow()->isVisible(); }));
+        EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return content.paints > before; }, 1000)) << "still the window's picture";
+    }
+}

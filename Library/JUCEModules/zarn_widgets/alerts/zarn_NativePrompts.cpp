@@ -1,9 +1,88 @@
 namespace zarn
 {
+namespace
+{
+constexpr auto dialogProgram = "zenity";
+
+// What the dialog prints is paths, one a line: far less than this.
+constexpr int maxDialogOutputBytes = 1024 * 1024;
+
+bool isSet (int flags, int flag)
+{
+    return (flags & flag) != 0;
+}
+} // namespace
+
+/** The desktop's file dialog as a child process, watched from the message thread. Its answer
+    is the chosen paths, one a line; anything but a normal end is a cancel. */
+class NativePrompts::DesktopDialog final : private juce::Timer
+{
+public:
+    DesktopDialog (const juce::StringArray& command, ResultsCallback callback)
+        : onClosed (std::move (callback))
+    {
+        started = process.start (command, juce::ChildProcess::wantStdOut);
+        startTimer (started ? 100 : 1);
+    }
+
+    ~DesktopDialog() override
+    {
+        stopTimer();
+
+        if (started && process.isRunning())
+            process.kill();
+    }
+
+private:
+    void timerCallback() override
+    {
+        if (started && process.isRunning())
+            return;
+
+        stopTimer();
+        juce::Array<juce::File> chosen;
+
+        if (started && process.getExitCode() == 0)
+            for (const auto& line : juce::StringArray::fromLines (readOutput()))
+                if (juce::File::isAbsolutePath (line))
+                    chosen.add (juce::File (line));
+
+        // The callback may start the next dialog, which replaces this one.
+        auto callback = std::move (onClosed);
+        callback (chosen);
+    }
+
+    juce::String readOutput()
+    {
+        juce::MemoryOutputStream output;
+        char buffer[4096];
+
+        while (output.getDataSize() < (size_t) maxDialogOutputBytes)
+        {
+            const auto read = process.readProcessOutput (buffer, sizeof (buffer));
+
+            if (read <= 0)
+                break;
+
+            output.write (buffer, (size_t) read);
+        }
+
+        return output.toUTF8();
+    }
+
+    juce::ChildProcess process;
+    bool started = false;
+    ResultsCallback onClosed;
+
+    JUCE_DECLARE_NON_COPYABLE (DesktopDialog)
+};
+
 NativePrompts::NativePrompts (juce::Component& ownerComponent) : owner (&ownerComponent) {}
 
 NativePrompts::~NativePrompts()
 {
+    desktopDialog.reset();
+
     if (ownDialog != nullptr)
         ownDialog->exitModalState (0);
 }
@@ -30,7 +109,77 @@ juce::File NativePrompts::existingStart (const juce::File& location, bool keepFi
 
 bool NativePrompts::usesDesktopDialog()
 {
-    return juce::FileChooser::isPlatformDialogAvailable();
+    return findProgramOnPath (dialogProgram) != juce::File() || juce::FileChooser::isPlatformDialogAvailable();
+}
+
+juce::StringArray NativePrompts::desktopDialogArguments (const FileRequest& request, int flags)
+{
+    using Browser = juce::FileBrowserComponent;
+    juce::StringArray arguments { "--file-selection" };
+
+    if (request.title.isNotEmpty())
+        arguments.add ("--title=" + request.title);
+
+    const auto foldersOnly = isSet (flags, Browser::canSelectDirectories) && ! isSet (flags, Browser::canSelectFiles);
+
+    if (isSet (flags, Browser::saveMode))
+        arguments.add ("--save");
+
+    if (isSet (flags, Browser::warnAboutOverwriting))
+        arguments.add ("--confirm-overwrite");
+
+    if (isSet (flags, Browser::canSelectMultipleItems))
+        arguments.addArray ({ "--multiple", "--separator=\n" });
+
+    if (foldersOnly)
+        arguments.add ("--directory");
+
+    // An absolute path: a folder (ending in "/") is opened with no name proposed, a file's
+    // folder is opened with its name proposed (or selected).
+    const auto start = request.initialLocation;
+
+    if (start.isDirectory())
+        arguments.add ("--filename=" + juce::File::addTrailingSeparator (start.getFullPathName()));
+    else if (start != juce::File())
+        arguments.add ("--filename=" + start.getFullPathName());
+
+    const auto patterns = juce::StringArray::fromTokens (request.patterns, ";,|", "\"");
+
+    if (! foldersOnly && ! patterns.isEmpty() && request.patterns.trim() != "*" && request.patterns.trim() != "*.*")
+        arguments.add ("--file-filter=" + patterns.joinIntoString (" "));
+
+    return arguments;
+}
+
+juce::File NativePrompts::withRequestedExtension (const juce::File& chosen, const FileRequest& request)
+{
+    const auto pattern = request.patterns.trim();
+    const auto extension = pattern.substring (1);
+
+    // Only one pattern of the form "*.ext" names the extension a saved file must have.
+    if (chosen == juce::File() || ! pattern.startsWith ("*.") || extension.length() < 2
+        || extension.substring (1).containsAnyOf ("*?.;,| "))
+        return chosen;
+
+    if (chosen.getFileName().endsWithIgnoreCase (extension))
+        return chosen;
+
+    return chosen.getSiblingFile (chosen.getFileName() + extension);
+}
+
+void NativePrompts::launchDesktopDialog (const juce::File& program, const FileRequest& request, int flags,
+                                         ResultsCallback onClosed)
+{
+    auto command = desktopDialogArguments (request, flags);
+    command.insert (0, program.getFullPathName());
+
+    // The dialog stays over the window it was opened from.
+    if (auto* window = owner != nullptr ? owner->getTopLevelComponent() : nullptr; window != nullptr && window->getPeer() != nullptr)
+        ::setenv ("WINDOWID", juce::String ((juce::uint64) (juce::pointer_sized_uint) window->getWindowHandle()).toRawUTF8(), 1);
+
+    // A new request replaces a dialog still open; its callback is then never called.
+    desktopDialog.reset();
+    desktopDialog = std::make_unique<DesktopDialog> (command, std::move (onClosed));
 }
 
 void NativePrompts::launch (const FileRequest& request, int flags, ResultsCallback onClosed)
@@ -38,6 +187,12 @@ void NativePrompts::launch (const FileRequest& request, int flags, ResultsCallba
     const auto isSave = (flags & juce::FileBrowserComponent::saveMode) != 0;
     const auto start = existingStart (request.initialLocation, isSave);
     const FileRequest startingThere { request.title, start, request.patterns };
+
+    if (const auto program = findProgramOnPath (dialogProgram); program != juce::File())
+    {
+        launchDesktopDialog (program, startingThere, flags, std::move (onClosed));
+        return;
+    }
 
     if (! usesDesktopDialog())
     {
@@ -72,8 +227,7 @@ void NativePrompts::launchOwnDialog (const FileRequest& request, int flags, Resu
     std::weak_ptr<bool> token (ownDialogToken);
     auto* browser = ownBrowser.get();
 
-    ownDialog->enterModalState (true, juce::ModalCallbackFunction::create ([token, browser, onClosed = std::move (onClosed)] (int result)
-    {
+    ownDialog->enterModalState (true, juce::ModalCallbackFunction::create ([token, browser, onClosed = std::move (onClosed)] (int result) {
                                     if (token.expired())
                                         return;
 
@@ -106,7 +260,22 @@ void NativePrompts::chooseFileToSave (const FileRequest& request, FileCallback o
     launch (request,
             juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                 | juce::FileBrowserComponent::warnAboutOverwriting,
-            [onChosen = std::move (onChosen)] (const juce::Array<juce::File>& files) { onChosen (files.isEmpty() ? juce::File() : files.getFirst()); });
+            [this, request, onChosen = std::move (onChosen)] (const juce::Array<juce::File>& files) {
+                const auto typed = files.isEmpty() ? juce::File() : files.getFirst();
+                const auto named = withRequestedExtension (typed, request);
+
+                // The dialog asked before replacing the name as typed; the name with its
+                // extension added is asked about here.
+                if (named == typed || ! named.exists())
+                {
+                    onChosen (named);
+                    return;
+                }
+
+                ask ({ "Replace file?", "A file named \"" + named.getFileName() + "\" already exists in \"" + named.getParentDirectory().getFullPathName() + "\". Do you want to replace it?",
+                       "Replace", "Cancel" },
+                     [named, onChosen] (int answer) { onChosen (answer == 1 ? named : juce::File()); });
+            });
 }
 
 void NativePrompts::chooseFolder (const FileRequest& request, FileCallback onChosen)

@@ -3,8 +3,9 @@
 namespace zarn
 {
 /**
-    The prompts a person answers: the platform's file choosers, launched asynchronously, and
-    questions and notices as zarn::AlertWindow boxes over the owner's window, which dims its
+    The prompts a person answers: the desktop's file dialog (zenity, found on PATH when a chooser
+    opens) or, without one, the framework's chooser, launched asynchronously, and questions and
+    notices as zarn::AlertWindow boxes over the owner's window, which dims its
     overlay target while one is open. Uses asynchronous forms only, so it works without modal
     loops.
 
@@ -42,11 +43,24 @@ public:
     /** Whether choosers are the desktop's own dialog (false: the framework's, themed). */
     static bool usesDesktopDialog();
 
+    /** The arguments of the desktop's dialog (after the program's own path) for a request:
+        its title, save or open, several files or a folder, the file or folder it starts at as an
+        absolute path, and the request's patterns as its one filter. */
+    static juce::StringArray desktopDialogArguments (const FileRequest& request, int flags);
+
+    /** A file chosen to save under the request's one extension ("*.rin"): the name with that
+        extension, added when the name lacks it. Any other request keeps the name as chosen. */
+    static juce::File withRequestedExtension (const juce::File& chosen, const FileRequest& request);
+
 private:
     using ResultsCallback = std::function<void (const juce::Array<juce::File>&)>;
 
     void launch (const FileRequest& request, int flags, ResultsCallback onClosed);
     void launchOwnDialog (const FileRequest& request, int flags, ResultsCallback onClosed);
+    void launchDesktopDialog (const juce::File& program, const FileRequest& request, int flags, ResultsCallback onClosed);
+
+    class DesktopDialog;
+    std::unique_ptr<DesktopDialog> desktopDialog;
 
     juce::Component::SafePointer<juce::Component> owner;
     std::unique_ptr<juce::FileChooser> chooser;

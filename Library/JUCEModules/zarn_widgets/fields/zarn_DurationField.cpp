@@ -32,8 +32,7 @@ void DurationField::setDurationText (const juce::String& text)
     juce::StringArray parts;
     parts.addTokens (text, ":", "\"");
 
-    auto withUnit = [&parts] (int index, const char* unit)
-    {
+    auto withUnit = [&parts] (int index, const char* unit) {
         auto part = parts[index];
         return part.isEmpty() ? juce::String() : part + unit;
     };
@@ -51,6 +50,10 @@ juce::String DurationField::getDurationText() const
 
     if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
         return {};
+
+    // Minutes and seconds without hours are a duration of less than an hour.
+    if (hours.isEmpty())
+        hours = "0";
 
     return hours + ":" + minutes + ":" + seconds;
 }

@@ -6,9 +6,7 @@ namespace zarn
     A duration as the text hours:minutes:seconds (for example 0:3:45), edited with an hour, a
     minute and a second box. Refer getDurationValue() to a model property.
 */
-class DurationField : public juce::Component,
-                      private juce::ComboBox::Listener,
-                      private juce::Value::Listener
+class DurationField : public juce::Component, private juce::ComboBox::Listener, private juce::Value::Listener
 {
 public:
     DurationField();
@@ -17,7 +15,8 @@ public:
     /** Shows the text in the three boxes without writing it back. */
     void setDurationText (const juce::String& text);
 
-    /** The boxes' numbers joined by ":", or the empty text when all three are empty. */
+    /** The boxes' numbers joined by ":", or the empty text when all three are empty. An empty
+        hour box with minutes or seconds counts as 0 hours. */
     juce::String getDurationText() const;
 
     /** Writes getDurationText() into the duration value. */

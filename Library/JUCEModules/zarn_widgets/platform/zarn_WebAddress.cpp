@@ -6,11 +6,11 @@ namespace
 {
 juce::String defaultWebsiteBaseUrl()
 {
-   #ifdef ZARN_WEBSITE_BASE_URL
+#ifdef ZARN_WEBSITE_BASE_URL
     return ZARN_WEBSITE_BASE_URL;
-   #else
+#else
     return "https://orvane.com/";
-   #endif
+#endif
 }
 
 juce::CriticalSection& websiteLock()
@@ -25,9 +25,11 @@ juce::String& websiteBaseUrl()
     return address;
 }
 
+} // namespace
+
 // A started child process reports success as soon as it forks, even when the program can't be
-// run, so the opener is looked up first: without it, opening fails and the caller can say so.
-juce::File findOnPath (const juce::String& programName)
+// run, so a program is looked up first: without it, the caller can say so.
+juce::File findProgramOnPath (const juce::String& programName)
 {
     const auto path = juce::SystemStats::getEnvironmentVariable ("PATH", {});
 
@@ -45,10 +47,12 @@ juce::File findOnPath (const juce::String& programName)
     return {};
 }
 
+namespace
+{
 // Starts xdg-open with the one argument and reaps it on a thread of its own.
 bool startOpener (const juce::String& argument)
 {
-    const auto opener = findOnPath ("xdg-open");
+    const auto opener = findProgramOnPath ("xdg-open");
 
     if (opener == juce::File())
         return false;

@@ -9,6 +9,9 @@ juce::String getWebsiteBaseUrl();
 /** Replaces the web site's base address; a "/" is added when it does not end in one. */
 void setWebsiteBaseUrl (const juce::String& baseAddress);
 
+/** The executable file of that name in the first folder of PATH that holds one, or no file. */
+juce::File findProgramOnPath (const juce::String& programName);
+
 /** Opens an http or https address in the user's browser through xdg-open, started with an
     argument list (no shell). Returns false for any other address or when xdg-open can't be
     started. */

@@ -21,7 +21,12 @@ NewRecordingWizard::NewRecordingWizard()
     for (auto* field : fieldsInOrder)
     {
         addAndMakeVisible (*field);
-        field->onTextChange = [this] { updateNextButton(); };
+        field->onTextChange = [this] {
+            updateNextButton();
+
+            if (onEdited != nullptr)
+                onEdited();
+        };
         field->editor->addListener (this);
     }
 

@@ -3,7 +3,8 @@
 #include <zarn_widgets/zarn_widgets.h>
 
 /** The "Enter recording details" panel shown on the recording page while no existing file is
-    selected: the four basic names and "Next >", enabled once Main Artist holds text. */
+    selected: the four basic names and "Next >", enabled once Main Artist holds text. What is
+    typed belongs to the document as it is typed (see onEdited). */
 class NewRecordingWizard : public juce::Component, private juce::TextEditor::Listener
 {
 public:
@@ -12,6 +13,9 @@ public:
 
     /** Runs when "Next >" is clicked. */
     std::function<void()> onNext;
+
+    /** Runs when the user changes the text of a field. */
+    std::function<void()> onEdited;
 
     juce::Value mainArtistValue, songNameValue, songVersionValue, songGenreValue;
 

@@ -118,6 +118,7 @@ void RecordingEditor::showNewRecordingWizard()
     newRecordingWizard = std::make_unique<NewRecordingWizard>();
     addAndMakeVisible (*newRecordingWizard);
     newRecordingWizard->onNext = [this] { applyNewRecordingDetails(); };
+    newRecordingWizard->onEdited = [this] { writeNewRecordingDetails(); };
     setSectionsVisible (false);
     scrollViewportTo (0);
     resized();
@@ -144,6 +145,26 @@ void RecordingEditor::applyNewRecordingDetails()
     editedRecording.version = newRecordingWizard->songVersionValue.toString();
     editedRecording.genre = newRecordingWizard->songGenreValue.toString();
     closeNewRecordingWizard();
+}
+
+void RecordingEditor::writeNewRecordingDetails()
+{
+    if (newRecordingWizard == nullptr)
+        return;
+
+    // Typed text is part of the document at once (quitting then asks to save it); only what
+    // changed is written.
+    auto& wizard = *newRecordingWizard;
+    const std::pair<juce::CachedValue<juce::String>*, juce::TextEditor*> fields[] = {
+        { &editedRecording.artist_name, wizard.mainArtist.editor },
+        { &editedRecording.title, wizard.songName.editor },
+        { &editedRecording.version, wizard.songVersion.editor },
+        { &editedRecording.genre, wizard.songGenre.editor },
+    };
+
+    for (const auto& [stored, typed] : fields)
+        if (stored->get() != typed->getText())
+            *stored = typed->getText();
 }
 
 void RecordingEditor::setSectionsVisible (bool visible)

@@ -38,6 +38,7 @@ public:
     void showNewRecordingWizard();
     void closeNewRecordingWizard();
     void applyNewRecordingDetails();
+    void writeNewRecordingDetails();
     void setSectionsVisible (bool visible);
 
     /** The panel, or nullptr. */
