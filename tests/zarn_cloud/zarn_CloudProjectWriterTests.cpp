@@ -56,7 +56,9 @@ TEST (CloudProjectWriter, EmptyDocument)
 TEST (CloudProjectWriter, ReleaseDates)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "2021-3-7", R"("2021-03-07")" }, { "07/03/2021", R"("")" }, { "", "null" },
+        { "2021-3-7", R"("2021-03-07")" },
+        { "07/03/2021", R"("")" },
+        { "", "null" },
     };
 
     for (const auto& [stored, written] : cases)
@@ -75,7 +77,12 @@ TEST (CloudProjectWriter, ReleaseDates)
 TEST (CloudProjectWriter, SocialLastFourComesOnlyFromTheLastFourCharacters)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "0042", "42" }, { "123-45-6789", "6789" }, { "123456789", "6789" }, { "12", "12" }, { "", "null" }, { "x-12", "0" },
+        { "0042", "42" },
+        { "123-45-6789", "6789" },
+        { "123456789", "6789" },
+        { "12", "12" },
+        { "", "null" },
+        { "x-12", "0" },
     };
 
     for (const auto& [ssn, written] : cases)
@@ -96,9 +103,10 @@ TEST (CloudProjectWriter, ParticipantAddresses)
     const Case cases[] = {
         { "1 Main St", "Apt 2", "Springfield", "IL", "62701", "1 Main St - Apt 2, Springfield, IL 62701" },
         { "1 Main St", "Apt 2", "", "", "", "1 Main St - Apt 2" },
-        { "", "Apt 2", "Springfield", "", "", " - Apt 2, Springfield" },
-        { "", "", "Springfield", "", "", ", Springfield" },
-        { "", "", "", "", "62701", " 62701" },
+        { "", "Apt 2", "Springfield", "", "", "Apt 2, Springfield" },
+        { "", "", "Springfield", "", "", "Springfield" },
+        { "", "", "Alameda", "CA", "", "Alameda, CA" },
+        { "", "", "", "", "62701", "62701" },
         { "", "", "", "", "", "" },
     };
 

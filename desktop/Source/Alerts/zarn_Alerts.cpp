@@ -106,6 +106,13 @@ zarn::AlertWindow codesGenerated()
     return notice ("Codes have been generated", "The codes were generated and written to the selected RIN files.");
 }
 
+zarn::AlertWindow existingCodesKept()
+{
+    return notice ("Existing codes kept",
+                   "One or more selected RIN files already had a different code, which was not replaced.\n"
+                   "Compare the codes with the View Codes tab.");
+}
+
 zarn::AlertWindow codesNotRetrieved()
 {
     return notice ("Could not retrieve codes",

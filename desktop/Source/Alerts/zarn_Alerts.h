@@ -33,6 +33,9 @@ zarn::AlertWindow trackNumbersMissing();
 zarn::AlertWindow singleFileSelected();
 zarn::AlertWindow codesNotWritten();
 zarn::AlertWindow codesGenerated();
+
+/** A file already held another code than the one the service sent: its own code stayed. */
+zarn::AlertWindow existingCodesKept();
 zarn::AlertWindow codesNotRetrieved();
 zarn::AlertWindow saveChanges();
 /** "Open containing folder" could not show the folder of the file (gone, or no file browser). */

@@ -42,6 +42,7 @@ inline constexpr const char* mismatchedAlbum = "Selected RINs do not have the sa
 inline constexpr const char* noTrackNumbers = "This release does not have track numbers";
 inline constexpr const char* duplicateTrackNumber = "Track numbers are the same in two or more RINs.";
 inline constexpr const char* nonSequentialTrack = "A track number is out of sequence";
+inline constexpr const char* allHaveCodes = "Every selected RIN already has its ISRC: there is no code to generate.";
 } // namespace CodeStatusTexts
 
 /** One line of "Notices and Warnings": level 0 blocks (dark red), 1 is a notice (dark grey),

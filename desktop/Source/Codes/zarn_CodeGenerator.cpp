@@ -143,7 +143,12 @@ void CodeGenerator::codeTypeChanged (int newCodeType)
 
 void CodeGenerator::refreshSelection()
 {
-    evaluateSelection (false, [safe = juce::Component::SafePointer<CodeGenerator> (this)] (bool rebuildTable) {
+    evaluateAndShow (false);
+}
+
+void CodeGenerator::evaluateAndShow (bool reEvaluation)
+{
+    evaluateSelection (reEvaluation, [safe = juce::Component::SafePointer<CodeGenerator> (this)] (bool rebuildTable) {
         if (safe == nullptr)
             return;
 
@@ -198,7 +203,14 @@ void CodeGenerator::finishEvaluation (const ReleaseAnalysis& a, bool reEvaluatio
     const auto release = (a.filesMissingDetails == 0 || ! sequenced) && a.sameRelease;
     const auto tracks = a.trackNumbersSequential && a.trackNumbersUnique && a.filesWithoutTrackNumber == 0;
 
-    const auto passes = codeType != 2 ? basic : (release && basic && (tracks || ! sequenced));
+    auto passes = codeType != 2 ? basic : (release && basic && (tracks || ! sequenced));
+
+    // Files that have their codes are not sent for new ones.
+    if (passes && selectionHasItsCodes())
+    {
+        addLine (allHaveCodes, StatusLine::notice);
+        passes = false;
+    }
 
     if (passes)
     {
@@ -284,6 +296,15 @@ void CodeGenerator::finishEvaluation (const ReleaseAnalysis& a, bool reEvaluatio
     done (true);
 }
 
+bool CodeGenerator::selectionHasItsCodes() const
+{
+    // A GRid request is refused by the checks once a file has a GRid.
+    if (codeType != 1 || selection.isEmpty())
+        return false;
+
+    return std::all_of (selection.begin(), selection.end(), [] (const SelectedRin& file) { return file.isrcStatus == "Has ISRC"; });
+}
+
 void CodeGenerator::addLine (const char* text, int level)
 {
     status.addLine (std::make_unique<StatusLine> (text, level));
@@ -316,6 +337,27 @@ void CodeGenerator::handleAsyncUpdate()
         writeCodesToFiles (true);
     else
         showErrorAlert();
+
+    showWhatTheFilesHold();
+}
+
+void CodeGenerator::showWhatTheFilesHold()
+{
+    if (selection.isEmpty())
+        return;
+
+    // Read every file again, so the table and GENERATE follow the codes now stored.
+    for (auto& file : selection)
+    {
+        auto loaded = zarn::loadRinFile (juce::File (file.path));
+        file = makeSelectedRin (file.path, loaded.loaded ? loaded.rin : zarn::Rin());
+    }
+
+    fileSelector.getTable().clearRows();
+    status.clear();
+
+    // No questions again: the page only shows what the files hold now.
+    evaluateAndShow (true);
 }
 
 CodeGenerator::WriteOutcome CodeGenerator::writeCodesToFiles (bool report)
@@ -336,7 +378,7 @@ CodeGenerator::WriteOutcome CodeGenerator::writeCodesToFiles (bool report)
                 continue;
         }
 
-        if (! writeCodeToFile (code, toWrite))
+        if (! writeCodeToFile (code, toWrite, outcome))
         {
             outcome.allWritten = false;
 
@@ -350,17 +392,21 @@ CodeGenerator::WriteOutcome CodeGenerator::writeCodesToFiles (bool report)
     if (report)
         prompts.tell (outcome.anyMalformed ? codeWarning (4) : Alerts::codesGenerated());
 
+    if (outcome.anyKept)
+        prompts.tell (Alerts::existingCodesKept());
+
     return outcome;
 }
 
-bool CodeGenerator::writeCodeToFile (const GeneratedCode& code, const CodesToWrite& codes)
+bool CodeGenerator::writeCodeToFile (const GeneratedCode& code, const CodesToWrite& codes, WriteOutcome& outcome)
 {
     for (const auto& file : selection)
     {
         if (itemKeyForPath (file.path) != code.key)
             continue;
 
-        const auto written = writeCodesToRinFile (juce::File (file.path), codes);
+        CodesToWrite kept;
+        const auto written = writeCodesToRinFile (juce::File (file.path), codes, &kept);
 
         if (! written.wasOk())
         {
@@ -368,8 +414,22 @@ bool CodeGenerator::writeCodeToFile (const GeneratedCode& code, const CodesToWri
             return false;
         }
 
-        if (onCodesWritten != nullptr && ! codes.isEmpty())
-            onCodesWritten (file.path, codes);
+        auto stored = codes;
+
+        if (! kept.isEmpty())
+        {
+            outcome.anyKept = true;
+            juce::Logger::writeToLog ("Codes kept in " + file.path + "; not written: " + kept.isrc + " " + kept.grid);
+
+            if (kept.isrc.isNotEmpty())
+                stored.isrc = {};
+
+            if (kept.grid.isNotEmpty())
+                stored.grid = {};
+        }
+
+        if (onCodesWritten != nullptr && ! stored.isEmpty())
+            onCodesWritten (file.path, stored);
 
         return true;
     }

@@ -37,6 +37,10 @@ public:
         table; then enables GENERATE or not. */
     void refreshSelection();
 
+    /** Whether every selected file already holds the codes asked for (for ISRCs only: a valid
+        ISRC each), so that there is nothing to generate. */
+    bool selectionHasItsCodes() const;
+
     int getContentHeight() override;
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -63,16 +67,19 @@ private:
     {
         bool allWritten = true;
         bool anyMalformed = false;
+        bool anyKept = false; ///< a file already held another code, which stayed
     };
 
     void evaluateSelection (bool reEvaluation, std::function<void (bool)> done);
     void finishEvaluation (const ReleaseAnalysis& analysis, bool reEvaluation, std::function<void (bool)> done);
+    void evaluateAndShow (bool reEvaluation);
     void addLine (const char* text, int level);
     void updateGenerateButton();
     void fillTable();
     void layOutAgain();
     WriteOutcome writeCodesToFiles (bool report);
-    bool writeCodeToFile (const GeneratedCode& code, const CodesToWrite& codes);
+    bool writeCodeToFile (const GeneratedCode& code, const CodesToWrite& codes, WriteOutcome& outcome);
+    void showWhatTheFilesHold();
     void showErrorAlert();
 
     zarn::Prompts& prompts;

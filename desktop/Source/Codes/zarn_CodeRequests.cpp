@@ -315,18 +315,36 @@ CodesToWrite CodesToWrite::from (const GeneratedCode& code)
     return result;
 }
 
-juce::Result writeCodesToRinFile (const juce::File& file, const CodesToWrite& codes)
+bool isSameCode (const juce::String& a, const juce::String& b)
+{
+    return a.removeCharacters ("-").equalsIgnoreCase (b.removeCharacters ("-"));
+}
+
+juce::Result writeCodesToRinFile (const juce::File& file, const CodesToWrite& codes, CodesToWrite* kept)
 {
     auto loaded = zarn::loadRinFile (file);
 
     if (! loaded.loaded)
         return juce::Result::fail (loaded.error.isNotEmpty() ? loaded.error : "The file could not be read.");
 
-    if (codes.isrc.isNotEmpty())
-        loaded.rin.recording.isrc = codes.isrc;
+    CodesToWrite notWritten;
 
-    if (codes.grid.isNotEmpty())
-        loaded.rin.recording.albumRef.album.grid = codes.grid;
+    // A code already written stays: a code is given once.
+    const auto store = [&notWritten] (juce::CachedValue<juce::String>& field, const juce::String& code, juce::String& keptCode) {
+        if (code.isEmpty() || isSameCode (field.get(), code))
+            return;
+
+        if (field.get().isNotEmpty())
+            keptCode = code;
+        else
+            field = code;
+    };
+
+    store (loaded.rin.recording.isrc, codes.isrc, notWritten.isrc);
+    store (loaded.rin.recording.albumRef.album.grid, codes.grid, notWritten.grid);
+
+    if (kept != nullptr)
+        *kept = notWritten;
 
     return zarn::saveRinFile (loaded.rin, file);
 }

@@ -98,5 +98,9 @@ struct CodesToWrite
     bool isEmpty() const { return isrc.isEmpty() && grid.isEmpty(); }
 };
 
-/** Reads the file afresh, sets the codes given and replaces it as RIN 1.1 (atomically). */
-juce::Result writeCodesToRinFile (const juce::File& file, const CodesToWrite& codes);
+/** Whether two codes are the same code, whatever their hyphens and case. */
+bool isSameCode (const juce::String& a, const juce::String& b);
+
+/** Reads the file afresh, sets the codes given and replaces it as RIN 1.1 (atomically). A code
+    the file already holds another one of is not replaced: it goes into kept (when given). */
+juce::Result writeCodesToRinFile (const juce::File& file, const CodesToWrite& codes, CodesToWrite* kept = nullptr);

@@ -9,13 +9,20 @@ bool giveCodesToOpenDocument (EditorSessionState& editor, const juce::String& pa
 
     auto& document = editor.editorRin;
     auto& recording = document.rin.recording;
+    const auto hadChanges = document.hasBeenModified.get();
 
-    if (codes.isrc.isNotEmpty())
-        recording.isrc = codes.isrc;
+    // A code the user typed and has not saved stays as typed.
+    const auto take = [] (juce::CachedValue<juce::String>& field, const juce::String& code) {
+        if (code.isNotEmpty() && field.get().isEmpty())
+            field = code;
+    };
 
-    if (codes.grid.isNotEmpty())
-        recording.albumRef.album.grid = codes.grid;
+    take (recording.isrc, codes.isrc);
+    take (recording.albumRef.album.grid, codes.grid);
 
-    document.hasBeenModified = true;
+    // The file holds the codes already: they alone are no change to save.
+    if (! hadChanges)
+        document.hasBeenModified = false;
+
     return true;
 }

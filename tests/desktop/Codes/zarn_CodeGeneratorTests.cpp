@@ -313,34 +313,91 @@ TEST_F (CodeGeneratorTest, ExistingCodesAreWrittenSilentlyWhenTheServiceSaysSo)
     EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100007");
 
     // When they could not be written, the warning is not left to claim they were.
+    const auto two = writeRin ("two.rin", { "Two" });
+    page.clearFiles (true);
+    choose ({ two });
     prompts.notices.clear();
-    ASSERT_TRUE (one.deleteFile());
-    service.reply ("POST", isrcPath, StandInReply::json (409, codesReply (215, { entry (one, "USAB12100008") })));
+    ASSERT_TRUE (two.deleteFile());
+    service.reply ("POST", isrcPath, StandInReply::json (409, codesReply (215, { entry (two, "USAB12100008") })));
     generate ("Warning");
     EXPECT_TRUE (noticeShown ("Could not add codes to selected files"));
-    EXPECT_FALSE (one.exists());
+    EXPECT_FALSE (two.exists());
+}
+
+TEST_F (CodeGeneratorTest, AfterTheWriteBackThePageShowsTheCodesAndAsksForNoOther)
+{
+    for (const auto codeType : { 1, 2 })
+    {
+        SCOPED_TRACE (codeType);
+        const auto prefix = juce::String (codeType);
+        const auto one = writeRin (prefix + "one.rin", { "One", "Band", "Album", "Band", "1" });
+        const auto two = writeRin (prefix + "two.rin", { "Two", "Band", "Album", "Band", "2" });
+        page.reset();
+        setCodeType (codeType);
+        choose ({ one, two });
+        certify();
+        ASSERT_TRUE (page.getGenerateButton().isEnabled());
+
+        const auto requestsBefore = service.requestCount();
+        const auto path = codeType == 1 ? isrcPath : gridPath;
+        const juce::String gridText = codeType == 1 ? "" : grid;
+        service.reply ("POST", path, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100001", gridText), entry (two, "USAB12100002", gridText) })));
+        generate ("Codes have been generated");
+
+        auto& table = page.getFileSelector().getTable();
+        EXPECT_EQ (table.getCellText ("ISRC", 0), "Has ISRC");
+        EXPECT_EQ (table.getCellText ("ISRC", 1), "Has ISRC");
+        EXPECT_EQ (table.getCellText ("GRid", 0), codeType == 1 ? "No GRid" : "Has GRid");
+        EXPECT_FALSE (page.isReady());
+        EXPECT_FALSE (page.getGenerateButton().isEnabled());
+        EXPECT_TRUE (lines().contains (codeType == 1 ? CodeStatusTexts::allHaveCodes : CodeStatusTexts::hasGrid)) << lines().joinIntoString ("|");
+
+        // A second press sends nothing, and the codes stay.
+        pressButton (page.getGenerateButton());
+        zarn::test::pumpMessages (50);
+        EXPECT_EQ (service.requestCount(), requestsBefore + 1);
+        EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100001");
+        EXPECT_EQ (load (two).recording.isrc.get(), "USAB12100002");
+    }
+}
+
+TEST_F (CodeGeneratorTest, ACodeAlreadyWrittenIsNeverReplaced)
+{
+    // The first file's ISRC reaches the file after it was chosen: the reply's other code must not replace it.
+    const auto one = writeRin ("one.rin", { "One", "Band", "Album", "Band", "1" });
+    const auto two = writeRin ("two.rin", { "Two", "Band", "Album", "Band", "2" });
+    setCodeType (1);
+    choose ({ one, two });
+    certify();
+    writeRin ("one.rin", { "One", "Band", "Album", "Band", "1", "2024-05-01", "00:03:30", "USAB12100001" });
+
+    service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100005"), entry (two, "USAB12100006") })));
+    generate ("Codes have been generated");
+    EXPECT_TRUE (noticeShown ("Existing codes kept"));
+    EXPECT_EQ (load (one).recording.isrc.get(), "USAB12100001");
+    EXPECT_EQ (load (two).recording.isrc.get(), "USAB12100006");
 }
 
 TEST_F (CodeGeneratorTest, ARin10FileGetsItsCodeAndIsSavedAsRin11)
 {
-    // The fixture without its GRid, so that one can be generated for it.
+    // The fixture without its GRid and ISRC, so that they can be generated for it.
     const auto file = folder.getChildFile ("old.rin");
     const auto text = zarn::test::dataFile ("rin10/round-trip.rin").loadFileAsString();
     ASSERT_TRUE (text.contains (",\"GRid\":\"A1-2425G-ABC1234002-M\""));
-    ASSERT_TRUE (file.replaceWithText (text.replace (",\"GRid\":\"A1-2425G-ABC1234002-M\"", "")));
+    ASSERT_TRUE (text.contains ("<ISRC>USABC1900001</ISRC>"));
+    ASSERT_TRUE (file.replaceWithText (text.replace (",\"GRid\":\"A1-2425G-ABC1234002-M\"", "").replace ("<ISRC>USABC1900001</ISRC>", "")));
     ASSERT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/10\""));
-    const auto isrc = load (file).recording.isrc.get();
-    ASSERT_TRUE (isrc.isNotEmpty());
+    ASSERT_TRUE (load (file).recording.isrc.get().isEmpty());
 
     setCodeType (1);
     choose ({ file });
     ASSERT_TRUE (page.isReady()) << lines().joinIntoString ("|") << page.getSelection()[0].missingDetails;
     certify();
-    service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (file, "confirmed", grid) })));
+    service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (file, "USAB12100003", grid) })));
     generate ("Codes have been generated");
 
     const auto rin = load (file);
-    EXPECT_EQ (rin.recording.isrc.get(), isrc);
+    EXPECT_EQ (rin.recording.isrc.get(), "USAB12100003");
     EXPECT_EQ (rin.recording.albumRef.album.grid.get(), grid);
     EXPECT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/11\""));
 }
@@ -367,10 +424,13 @@ TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
     service.reply ("POST", isrcPath, StandInReply::json (200, codesReply (200, { entry (one, "USAB12100004") })));
     generate ("Codes have been generated");
 
-    // The editor shows an ISRC with its hyphens.
+    // The document holds what the file holds: nothing to save, nothing to ask at quitting.
     auto& document = editor.getState().editorRin;
+    zarn::test::pumpMessages (30);
     EXPECT_EQ (document.rin.recording.isrc.get().removeCharacters ("-"), "USAB12100004");
-    EXPECT_TRUE (document.hasBeenModified.get());
+    EXPECT_EQ (document.rin.recording.isrc.get().removeCharacters ("-"), load (one).recording.isrc.get().removeCharacters ("-"));
+    EXPECT_FALSE (document.hasBeenModified.get());
+    EXPECT_FALSE (editor.hasUnsavedInput());
 
     // A later save from the editor keeps the code.
     document.rin.recording.title = "One (edited)";

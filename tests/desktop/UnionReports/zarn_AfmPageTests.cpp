@@ -324,6 +324,56 @@ TEST (AfmPage, ExportBeforeTheLastStepMarksWhatIsMissingAndTheMarksGoOnceFilled)
     EXPECT_EQ (page->getContent().getProgress().getBar().getCurrentStep(), 0);
 }
 
+TEST (AfmPage, ASessionPastMidnightCompletesTheFormAndOnlyAnEmptyRangeIsRefusedWithItsReason)
+{
+    Page page (zarn::afmB4ReportTypeId);
+    int generated = 0;
+    page->onGenerate = [&] { ++generated; };
+    loadAlbumAndPickStudio (page, writeFiles (page.data, album()));
+    completeForm (page);
+
+    auto& rows = page->getSessionDetails().sessionTimes;
+    auto* row = rows.getRow (0);
+    ASSERT_NE (row, nullptr);
+    auto time = page->state.sessionTimes.getAll().getFirst();
+
+    // 10:00 PM to 2:00 AM ends the next day: kept, said beside the row, and the form completes.
+    time.start_time = "10:00pm";
+    time.end_time = "2:00am";
+    page.settle();
+    EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::nextDayNote);
+    page->getOperationsMenu().exportForm.triggerClick();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return generated == 1; }));
+    EXPECT_TRUE (page.prompts.notices.isEmpty());
+    EXPECT_EQ (page->getFormJson()["session_times"][0]["end_time"].toString(), "2:00am");
+
+    // The same start and end is no session: refused, framed, and the row says why.
+    time.end_time = "10:00pm";
+    page->getOperationsMenu().exportForm.triggerClick();
+    pumpMessages (30);
+    EXPECT_EQ (generated, 1);
+    EXPECT_EQ (page.prompts.notices, juce::StringArray ("Required information is missing"));
+    EXPECT_TRUE (row->timeRange.isHighlighted());
+    EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::emptyRangeNote);
+}
+
+TEST (AfmPage, AProducerWithoutAStreetGetsTheAddressPartsThereAre)
+{
+    Page page (zarn::afmB9ReportTypeId);
+    auto tracks = album();
+
+    for (auto& track : tracks)
+        for (auto& person : track.people)
+            if (person.name == pat.name)
+                person.address = {};
+
+    loadAlbumAndPickStudio (page, writeFiles (page.data, tracks));
+    page->getSessionDetails().producer.producer.control.setSelectedId (1, juce::sendNotificationSync);
+    pumpMessages (20);
+    EXPECT_EQ (page->state.producer_address.get(), "Alameda, CA");
+    EXPECT_EQ (page->getSessionDetails().producer.address.control.getText(), "Alameda, CA");
+}
+
 TEST (AfmPage, TheFormJsonOfAFilledPageEqualsItsFixture)
 {
     for (const int kind : { zarn::afmB4ReportTypeId, zarn::afmB9ReportTypeId })

@@ -339,6 +339,42 @@ TEST_F (SagPage, ExportingTooEarlyMarksWhatIsMissingAndNothingElse)
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&exported] { return exported; }));
 }
 
+TEST_F (SagPage, ExportRightAfterTheEditThatCompletesTheFormExports)
+{
+    loadRichSetAndChooseStudio();
+    fillSessionDetails();
+    auto jo = page.getState().professionals.getAll()[2];
+    jo.address = "3 Dock Lane";
+    jo.city = "Oakland";
+    jo.state = "CA";
+
+    // The session ends past midnight: kept and said beside the row, and the form completes.
+    auto& session = page.getSessionEditorContainer();
+    auto* row = session.sessionTimes.getRow (0);
+    auto& range = row->timeRange;
+    range.presetBox.setSelectedId (3, juce::sendNotificationSync);
+    range.getCustomEditor()->startBox.setSelectedId (89, juce::sendNotificationSync); // 10:00pm
+    range.getCustomEditor()->endBox.setSelectedId (9, juce::sendNotificationSync); // 2:00am
+    EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::nextDayNote);
+    EXPECT_FALSE (range.isHighlighted());
+    ASSERT_TRUE (reaches<zarn::SagFormEditParticipantInfoState>());
+
+    bool exported = false;
+    page.onExport = [&exported] { exported = true; };
+
+    // Jo's SSN is the last thing missing: typed, and export pressed at once, box still open.
+    auto* joRow = page.getParticipantEditor().getTable().getRow (2);
+    ASSERT_NE (joRow, nullptr);
+    joRow->ssnLabel.showEditor();
+    auto* editor = joRow->ssnLabel.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->setText ("5555", true);
+    page.getOperationsMenu().exportButton.triggerClick();
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&exported] { return exported; }, 200));
+    EXPECT_TRUE (prompts.notices.isEmpty()) << prompts.notices.joinIntoString (", ");
+    EXPECT_EQ (page.getState().professionals.getAll()[2].ssn.get(), "5555");
+}
+
 TEST_F (SagPage, TheWizardMovesForwardAndBackOverSeveralSteps)
 {
     loadRichSetAndChooseStudio();

@@ -45,25 +45,40 @@ TEST (SessionTimeInfo, TimesOfDayAndTheirOrder)
     {
         const char* text;
         int minutes;
-    } times[] = { { "12:00am", 0 }, { "12:45pm", 12 * 60 + 45 }, { "1:00pm", 13 * 60 }, { "11:45pm", 23 * 60 + 45 },
-                  { "9:15 am", 9 * 60 + 15 }, { "10:00", -1 }, { "13:00pm", -1 }, { "1:5pm", -1 }, { "", -1 }, { "x:00am", -1 } };
+    } times[] = { { "12:00am", 0 }, { "12:45pm", 12 * 60 + 45 }, { "1:00pm", 13 * 60 }, { "11:45pm", 23 * 60 + 45 }, { "9:15 am", 9 * 60 + 15 }, { "10:00", -1 }, { "13:00pm", -1 }, { "1:5pm", -1 }, { "", -1 }, { "x:00am", -1 } };
 
     for (const auto& t : times)
         EXPECT_EQ (zarn::SessionTimeInfo::minutesOfDay (t.text), t.minutes) << t.text;
 
-    zarn::SessionTimeInfo info;
-    info.start_time = "2:00pm";
-    info.end_time = "1:00pm";
-    EXPECT_TRUE (info.endsBeforeStart());
-    EXPECT_FALSE (info.hasCompleteRange());
-    EXPECT_EQ (info.getHoursText(), "2:00pm-1:00pm"); // the values stay as chosen
+    const struct
+    {
+        const char *start, *end;
+        bool complete, nextDay, empty;
+    } ranges[] = {
+        { "2:00pm", "2:15pm", true, false, false },
+        { "10:00pm", "2:00am", true, true, false }, // past midnight
+        { "2:00pm", "1:00pm", true, true, false },
+        { "2:00pm", "2:00pm", false, false, true },
+        { "12:00am", "12:00am", false, false, true },
+        { "2:00pm", "", false, false, false },
+        { "", "2:00pm", false, false, false },
+    };
 
-    info.end_time = "2:00pm";
-    EXPECT_TRUE (info.endsBeforeStart());
-    info.end_time = "2:15pm";
-    EXPECT_TRUE (info.hasCompleteRange());
-    info.end_time = "";
-    EXPECT_FALSE (info.hasCompleteRange());
+    for (const auto& r : ranges)
+    {
+        SCOPED_TRACE (juce::String (r.start) + "-" + r.end);
+        zarn::SessionTimeInfo info;
+        info.start_time = r.start;
+        info.end_time = r.end;
+        EXPECT_EQ (info.hasCompleteRange(), r.complete);
+        EXPECT_EQ (info.endsNextDay(), r.nextDay);
+        EXPECT_EQ (info.isEmptyRange(), r.empty);
+    }
+
+    zarn::SessionTimeInfo info;
+    info.start_time = "10:00pm";
+    info.end_time = "2:00am";
+    EXPECT_EQ (info.getHoursText(), "10:00pm-2:00am"); // the values stay as chosen
 }
 
 TEST_F (SessionTimes, PresetsWriteTheirTimesAndOtherShowsTheQuarterHours)
@@ -95,7 +110,7 @@ TEST_F (SessionTimes, PresetsWriteTheirTimesAndOtherShowsTheQuarterHours)
     EXPECT_EQ (custom.endBox.getItemText (95), "11:45pm");
 
     custom.startBox.setSelectedId (41, juce::sendNotificationSync); // 10:00am
-    custom.endBox.setSelectedId (62, juce::sendNotificationSync);   // 3:15pm
+    custom.endBox.setSelectedId (62, juce::sendNotificationSync); // 3:15pm
     EXPECT_EQ (first().getHoursText(), "10:00am-3:15pm");
     EXPECT_FALSE (range.isHighlighted());
 
@@ -109,43 +124,54 @@ TEST_F (SessionTimes, PresetsWriteTheirTimesAndOtherShowsTheQuarterHours)
     EXPECT_EQ (range.presetBox.getSelectedId(), 0);
 }
 
-TEST_F (SessionTimes, AnEndBeforeTheStartIsKeptAndMarkedAsMissing)
+TEST_F (SessionTimes, AnEndBeforeTheStartEndsTheNextDayAndOnlyAnEmptyRangeIsRefused)
 {
     container.setRecordings (threeRecordings());
-    auto& range = container.getRow (0)->timeRange;
+    auto* row = container.getRow (0);
+    auto& range = row->timeRange;
     range.presetBox.setSelectedId (3, juce::sendNotificationSync);
     auto& custom = *range.getCustomEditor();
-
-    custom.startBox.setSelectedId (57, juce::sendNotificationSync); // 2:00pm
-    EXPECT_FALSE (range.isHighlighted());
-    custom.endBox.setSelectedId (53, juce::sendNotificationSync); // 1:00pm
-
-    EXPECT_EQ (first().start_time.get(), "2:00pm");
-    EXPECT_EQ (first().end_time.get(), "1:00pm");
-    EXPECT_TRUE (range.isHighlighted());
-    EXPECT_TRUE (custom.isHighlighted());
-    EXPECT_TRUE (container.highlightIfMissing (true));
-    EXPECT_TRUE (range.isHighlighted());
-
     zarn::SagFormEditSessionInfoState step (form);
-    step.evaluate();
-    EXPECT_FALSE (step.getSubSteps()[2].done);
 
-    custom.endBox.setSelectedId (61, juce::sendNotificationSync); // 3:00pm
-    EXPECT_FALSE (container.highlightIfMissing (true));
+    custom.startBox.setSelectedId (89, juce::sendNotificationSync); // 10:00pm
+    EXPECT_EQ (row->getRangeNote(), "");
+    custom.endBox.setSelectedId (9, juce::sendNotificationSync); // 2:00am
+
+    // Past midnight: kept, said beside the row, and the form can go on.
+    EXPECT_EQ (first().getHoursText(), "10:00pm-2:00am");
+    EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::nextDayNote);
+    EXPECT_FALSE (range.isHighlighted());
+    EXPECT_FALSE (container.highlightIfMissing (false));
     EXPECT_FALSE (range.isHighlighted());
     step.evaluate();
     EXPECT_TRUE (step.getSubSteps()[2].done);
 
-    // A later session time ending before it starts keeps the times sub-step open as well.
+    // The same start and end: refused, framed, and the note says why.
+    custom.endBox.setSelectedId (89, juce::sendNotificationSync); // 10:00pm
+    EXPECT_EQ (first().getHoursText(), "10:00pm-10:00pm");
+    EXPECT_TRUE (range.isHighlighted());
+    EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::emptyRangeNote);
+    EXPECT_TRUE (container.highlightIfMissing (true));
+    step.evaluate();
+    EXPECT_FALSE (step.getSubSteps()[2].done);
+
+    custom.endBox.setSelectedId (93, juce::sendNotificationSync); // 11:00pm
+    EXPECT_FALSE (container.highlightIfMissing (true));
+    EXPECT_FALSE (range.isHighlighted());
+    EXPECT_EQ (row->getRangeNote(), "");
+    step.evaluate();
+    EXPECT_TRUE (step.getSubSteps()[2].done);
+
+    // A later session time of no time keeps the times sub-step open as well.
     form.sessionTimes.add (zarn::SessionTimeInfo());
     auto later = form.sessionTimes.getAll()[1];
     later.start_time = "5:00pm";
-    later.end_time = "4:45pm";
+    later.end_time = "5:00pm";
     step.evaluate();
     EXPECT_FALSE (step.getSubSteps()[2].done);
     EXPECT_TRUE (container.highlightIfMissing (false));
     EXPECT_TRUE (container.getRow (1)->timeRange.isHighlighted());
+    EXPECT_EQ (container.getRow (1)->getRangeNote(), zarn::SessionTimeEditor::emptyRangeNote);
 }
 
 TEST_F (SessionTimes, RowsFollowTheListAndARowIsRemovedAfterItsClick)

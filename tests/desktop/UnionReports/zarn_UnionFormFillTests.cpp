@@ -8,9 +8,100 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace
 {
 const juce::String studioName ("Bayside Sound");
+
+struct Person
+{
+    juce::String name, legalName;
+    std::vector<std::pair<const char*, const char*>> roles; // category, detail
+    juce::String studio, address1, address2, city, state, postCode, ssn, date, featured, phone;
+};
+
+/** A recording as the editor keeps it: participants numbered in order, the studios
+    participants of their own, every role's studio reference naming its studio's number, name
+    and session type. */
+zarn::Rin makeRecording (const juce::String& title, const juce::String& track, const juce::String& duration,
+                         const std::vector<Person>& people)
+{
+    zarn::Rin document;
+    document.recording.title = title;
+    document.recording.artist_name = "The Lanterns";
+    document.recording.record_label = "Tidewater Records";
+    document.recording.duration = duration;
+    document.recording.albumRef.track_number = track;
+    document.recording.albumRef.album.album_title = "Harbor Lights";
+
+    std::map<juce::String, std::pair<juce::String, juce::String>> studios; // name: number, session type
+    int number = 0;
+
+    for (const auto& person : people)
+    {
+        zarn::Participant participant (false);
+        participant.order_index = juce::String (++number);
+        participant.name = person.name;
+        participant.legal_name = person.legalName;
+        participant.address1 = person.address1;
+        participant.address2 = person.address2;
+        participant.city = person.city;
+        participant.state = person.state;
+        participant.post_code = person.postCode;
+        participant.ssn = person.ssn;
+        participant.participation_date = person.date;
+        participant.is_featured = person.featured;
+        participant.phone = person.phone;
+
+        for (const auto& [category, detail] : person.roles)
+        {
+            zarn::Role role (category, detail);
+
+            if (juce::String (category) == "Studio")
+                studios[person.name] = { participant.order_index.get(), detail };
+            else if (const auto studio = studios.find (person.studio); studio != studios.end())
+                role.studioRef.tree.copyPropertiesFrom (zarn::StudioRef (studio->second.first, person.studio, studio->second.second).tree, nullptr);
+
+            participant.roleList.tree.appendChild (role.tree, nullptr);
+        }
+
+        document.addParticipant (participant);
+    }
+
+    return document;
+}
+
+/** The two recordings of the union fixtures: Bayside Sound with Maria, Sam and the producer
+    Pat (who has no street), Other Room with Lee; on the second, Maria and another Sam Reed. */
+std::vector<std::pair<const char*, zarn::Rin>> unionRecordings()
+{
+    const Person bayside { "Bayside Sound", {}, { { "Studio", "Tracking" } }, {}, "12 Pier Road", {}, "Oakland", "CA", "94607" };
+    const Person otherRoom { "Other Room", {}, { { "Studio", "Mixing" } }, {}, {}, {}, "Berkeley", "CA" };
+    const Person maria { "Maria Lopez", "Maria L. Lopez", { { "Voice", "Lead Vocals" } }, "Bayside Sound", "5 Elm Street", "Apt 2", "Berkeley", "CA", "94704", "6789", "2024-03-02", "Yes" };
+    const Person sam { "Sam Reed", {}, { { "Guitar / Fretted", "Electric Guitar" }, { "Voice", "Background Vocals" } }, "Bayside Sound", "77 Hill Avenue", {}, "Oakland", "CA", "94610", "4321" };
+    const Person pat { "Pat Kim", {}, { { "Production", "Producer" } }, "Bayside Sound", {}, {}, "Alameda", "CA" };
+    const Person lee { "Lee Park", {}, { { "Voice", "Lead Vocals" } }, "Other Room" };
+    Person mariaAgain { "Maria Lopez", "Maria L. Lopez", { { "Voice", "Background Vocals" } }, "Bayside Sound" };
+    mariaAgain.ssn = "6789";
+    mariaAgain.phone = "555-0100";
+    Person otherSam { "Sam Reed", {}, { { "Guitar / Fretted", "Electric Guitar" } }, "Bayside Sound" };
+    otherSam.ssn = "1111";
+
+    return { { "union/union-track1.rin", makeRecording ("Night Drive", "1", "0:03:25", { bayside, otherRoom, maria, sam, pat, lee }) },
+             { "union/union-track2.rin", makeRecording ("Low Tide", "2", "0:04:10", { bayside, mariaAgain, otherSam }) } };
+}
+
+/** Whether a role of the participant was performed at the studio. */
+bool isConnectedTo (const zarn::Participant& participant, const juce::String& studio)
+{
+    for (const auto& role : participant.getRoles())
+        if (role.studioRef.name.get() == studio)
+            return true;
+
+    return false;
+}
 
 juce::Array<zarn::Rin> loadFixtures()
 {
@@ -49,6 +140,53 @@ juce::StringArray textsOf (const juce::var& array)
 }
 } // namespace
 
+TEST (UnionFormFill, TheFixturesAreFilesTheEditorWritesWithTheirStudiosConnected)
+{
+    zarn::test::TemporaryFolder folder;
+
+    for (const auto& [name, document] : unionRecordings())
+    {
+        SCOPED_TRACE (name);
+        const auto fixture = zarn::test::dataFile (name);
+
+        // ZARN_WRITE_UNION_FIXTURES=1 writes the fixtures again from these recordings.
+        if (std::getenv ("ZARN_WRITE_UNION_FIXTURES") != nullptr)
+            ASSERT_TRUE (zarn::saveRinFile (document, fixture).wasOk());
+
+        const auto written = folder.getChildFile ("written.rin");
+        ASSERT_TRUE (zarn::saveRinFile (document, written).wasOk());
+        const auto fromFixture = zarn::loadRinFile (fixture);
+        const auto fromWriter = zarn::loadRinFile (written);
+        ASSERT_TRUE (fromFixture.loaded);
+        EXPECT_EQ (fromFixture.warnings & zarn::RinLoadResult::contentNotKept, 0);
+
+        // The fixture reads back as what the writer makes of the recording now.
+        const auto participants = fromFixture.rin.getParticipants();
+        const auto expected = fromWriter.rin.getParticipants();
+        ASSERT_EQ (participants.size(), expected.size());
+
+        for (int i = 0; i < participants.size(); ++i)
+            EXPECT_TRUE (participants[i].tree.isEquivalentTo (expected[i].tree)) << participants[i].tree.toXmlString() << expected[i].tree.toXmlString();
+
+        // Every studio reference names a studio of the document, by its number and name.
+        for (const auto& participant : participants)
+        {
+            for (const auto& role : participant.getRoles())
+            {
+                const auto studio = role.studioRef.name.get();
+
+                if (participant.isStudio() || studio.isEmpty())
+                    continue;
+
+                const auto found = std::any_of (participants.begin(), participants.end(), [&] (const zarn::Participant& p) {
+                    return p.isStudio() && p.name.get() == studio && p.order_index.get() == role.studioRef.order_index.get();
+                });
+                EXPECT_TRUE (found) << participant.name.get() << " at " << studio;
+            }
+        }
+    }
+}
+
 TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
 {
     const auto rins = loadFixtures();
@@ -68,7 +206,8 @@ TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
 
         for (const auto& participant : rins[i].getParticipants())
         {
-            if (! participant.hasRoleWithCategory ("Voice"))
+            // The studio step: the vocalists who sang at the chosen studio.
+            if (! participant.hasRoleWithCategory ("Voice") || ! isConnectedTo (participant, studioName))
                 continue;
 
             zarn::SagProfessional singer (participant);
@@ -95,9 +234,7 @@ TEST (UnionFormFill, TheSagFormTakesEveryFieldFromTheLoadedFiles)
                oneLine (R"([{"name":"Maria L. Lopez","is_featured":true,"address":"5 Elm Street, Apt 2","city":"Berkeley",)"
                         R"("state":"CA","post_code":"94704","ssn":"XXX-XX-6789","recording_ids":[0,1]},)"
                         R"({"name":"Sam Reed","is_featured":false,"address":"77 Hill Avenue","city":"Oakland",)"
-                        R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]},)"
-                        R"({"name":"Lee Park","is_featured":false,"address":"","city":"",)"
-                        R"("state":"","post_code":"","ssn":"","recording_ids":[0]}])"));
+                        R"("state":"CA","post_code":"94610","ssn":"XXX-XX-4321","recording_ids":[0]}])"));
 
     EXPECT_EQ (form.getProfessionalsWithAddress().size(), 2);
     EXPECT_EQ (form.getProfessionalsWithSsn().size(), 2);
@@ -128,7 +265,8 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
                 continue;
             }
 
-            if (! (zarn::hasPerformerRole (participant) || zarn::hasProductionRole (participant)))
+            // The studio step: the musicians and producers of the chosen studio.
+            if (! (zarn::hasPerformerRole (participant) || zarn::hasProductionRole (participant)) || ! isConnectedTo (participant, studioName))
                 continue;
 
             if (participant.participation_date.get().isNotEmpty())
@@ -150,7 +288,7 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
     EXPECT_EQ (form.date.get(), "2024-03-02");
 
     const auto all = form.professionals.getAll();
-    ASSERT_EQ (all.size(), 5);
+    ASSERT_EQ (all.size(), 4);
 
     EXPECT_EQ (all[0].employees_name.get(), "Maria L. Lopez");
     EXPECT_EQ (all[0].home_address.get(), "5 Elm Street, Apt 2");
@@ -169,13 +307,12 @@ TEST (UnionFormFill, TheAfmFormTakesEveryFieldFromTheLoadedFiles)
     EXPECT_EQ (all[2].employees_name.get(), "Pat Kim");
     EXPECT_TRUE (all[2].is_producer.get());
     EXPECT_FALSE (all[2].is_performer.get());
+    EXPECT_EQ (all[2].home_address.get(), "");
 
-    EXPECT_EQ (all[3].employees_name.get(), "Lee Park");
-
-    // The second file's Sam has another SSN: another person.
-    EXPECT_EQ (all[4].employees_name.get(), "Sam Reed");
-    EXPECT_EQ (all[4].social_security_number.get(), "1111");
-    EXPECT_EQ (all[4].id_of_tunes.get(), "1");
+    // Lee sang at the other studio. The second file's Sam has another SSN: another person.
+    EXPECT_EQ (all[3].employees_name.get(), "Sam Reed");
+    EXPECT_EQ (all[3].social_security_number.get(), "1111");
+    EXPECT_EQ (all[3].id_of_tunes.get(), "1");
 
     const auto recordings = form.recordings.getAll();
     ASSERT_EQ (recordings.size(), 2);
@@ -198,7 +335,7 @@ TEST (UnionFormFill, BuildersFollowTheParticipantsData)
 
     const zarn::SagProfessional singer (participant);
     EXPECT_EQ (singer.name.get(), "Stage Name");
-    EXPECT_EQ (singer.address.get(), ", Unit 4");
+    EXPECT_EQ (singer.address.get(), "Unit 4");
     EXPECT_FALSE (singer.is_featured.get());
     EXPECT_EQ (singer.recording_ids.get(), "");
 

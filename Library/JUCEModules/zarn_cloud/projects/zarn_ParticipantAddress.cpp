@@ -11,9 +11,10 @@ juce::String formatParticipantAddress (const Participant& participant)
         { " ", participant.post_code.get() },
     };
 
+    // A separator only goes between two parts that are there.
     for (const auto& [separator, part] : parts)
         if (part.isNotEmpty())
-            address << separator << part;
+            address << (address.isEmpty() ? "" : separator) << part;
 
     return address;
 }

@@ -57,7 +57,7 @@ double EnterSessionInfoState::evaluate()
 {
     studio.done = state.recording_studio.get().isNotEmpty() && state.professionals.size() > 0;
 
-    // A range that ends before it starts is not done (its row is framed as missing).
+    // A range that starts and ends at the same time is not done (its row is framed as missing).
     sessionTimes.done = false;
 
     for (const auto& time : state.sessionTimes.getAll())

@@ -374,6 +374,12 @@ bool SagFormGenerator::isReady() const
 
 void SagFormGenerator::exportSessionReport()
 {
+    // What was just typed counts: it is committed and the form evaluated before it is checked.
+    TypedText::commitWithin (*this);
+
+    if (auto* manager = content.progress.getManager())
+        manager->update();
+
     if (isReady())
     {
         if (onExport != nullptr)

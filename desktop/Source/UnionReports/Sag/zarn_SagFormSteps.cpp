@@ -77,13 +77,13 @@ std::unique_ptr<SagFormStep> SagFormEditSessionInfoState::nextStep() const
 
 double SagFormEditSessionInfoState::evaluate()
 {
-    // The first session time must be complete; none may end before it starts.
+    // The first session time must be complete; none may start and end at the same time.
     const auto sessionTimes = form.sessionTimes.getAll();
     bool timesDone = ! sessionTimes.isEmpty() && sessionTimes.getReference (0).hasCompleteRange()
-                     && sessionTimes.getReference (0).recording_ids.get().isNotEmpty();
+        && sessionTimes.getReference (0).recording_ids.get().isNotEmpty();
 
     for (const auto& sessionTime : sessionTimes)
-        timesDone = timesDone && ! sessionTime.endsBeforeStart();
+        timesDone = timesDone && ! sessionTime.isEmptyRange();
 
     return setDone ({ form.recording_studio.get().isNotEmpty() && form.professionals.size() > 0,
                       form.producer.get().isNotEmpty(), timesDone, form.recording_type.get() != 0 });

@@ -7,7 +7,7 @@ juce::String joinStreetAddress (const Participant& participant)
     juce::String address = participant.address1.get();
 
     if (participant.address2.get().isNotEmpty())
-        address << ", " << participant.address2.get();
+        address << (address.isEmpty() ? "" : ", ") << participant.address2.get();
 
     return address;
 }

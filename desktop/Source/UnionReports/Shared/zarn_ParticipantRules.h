@@ -4,8 +4,7 @@
 
 namespace zarn
 {
-/** address1, then ", " and address2 when address2 is filled (so a lone address2 starts with
-    ", "). */
+/** address1 and address2, joined with ", " when both are filled. */
 juce::String joinStreetAddress (const Participant& participant);
 
 /** True when a role of the participant has the category "Production" (exact). */

@@ -10,6 +10,10 @@ constexpr int rangeHeight = 25;
 constexpr int customEditorExtra = 560; // the caption and the custom editor's boxes and gaps
 constexpr int selectorGap = 25;
 constexpr int minimumSelectorWidth = 450;
+constexpr int noteGap = 5;
+constexpr int noteHeight = 20;
+const juce::Colour nextDayColour (0xff333434);
+const juce::Colour emptyRangeColour (0xff8b0000);
 } // namespace
 
 SessionTimeEditor::SessionTimeEditor (const SessionTimeInfo& info, bool removable)
@@ -30,9 +34,33 @@ SessionTimeEditor::SessionTimeEditor (const SessionTimeInfo& info, bool removabl
     timeRange.onCustomEditorHidden = [this] { resized(); };
 
     trackSelector.value.referTo (juce::ValueTree (info.tree).getPropertyAsValue (UnionIds::recording_ids, info.undoManager));
+
+    rangeNote.setFont (Fonts::getMontserratRegular().withHeight (14.0f));
+    rangeNote.setJustificationType (juce::Justification::centredLeft);
+    rangeNote.setBorderSize ({});
+    rangeNote.setInterceptsMouseClicks (false, false);
+    addChildComponent (rangeNote);
+
+    watchedTime = info.tree;
+    watchedTime.addListener (this);
+    updateRangeNote();
 }
 
-SessionTimeEditor::~SessionTimeEditor() = default;
+SessionTimeEditor::~SessionTimeEditor()
+{
+    watchedTime.removeListener (this);
+}
+
+void SessionTimeEditor::updateRangeNote()
+{
+    const auto& time = getSessionTime();
+    const auto emptyRange = time.isEmptyRange();
+    const juce::String text = emptyRange ? emptyRangeNote : (time.endsNextDay() ? nextDayNote : "");
+
+    rangeNote.setText (text, juce::dontSendNotification);
+    rangeNote.setColour (juce::Label::textColourId, emptyRange ? emptyRangeColour : nextDayColour);
+    rangeNote.setVisible (text.isNotEmpty());
+}
 
 void SessionTimeEditor::resized()
 {
@@ -43,6 +71,7 @@ void SessionTimeEditor::resized()
     const auto c = juce::jmin (w, custom ? rangeH + customEditorExtra : (w - 50) / 2);
 
     timeRange.setBounds (0, 0, juce::jmax (0, c), rangeH);
+    rangeNote.setBounds (0, rangeH + noteGap, juce::jmax (0, c), juce::jmax (0, juce::jmin (noteHeight, h - rangeH - noteGap)));
 
     const auto r = w - juce::jmax (0, c);
 

@@ -5,9 +5,10 @@
 
 namespace zarn
 {
-/** One session time row: its time range on the left and, beside it, the recordings made in the
-    session (bound to the session time's recording_ids). */
-class SessionTimeEditor : public ViewportChild
+/** One session time row: its time range on the left, a note below it on a range that ends the
+    next day or takes no time, and beside it the recordings made in the session (bound to the
+    session time's recording_ids). */
+class SessionTimeEditor : public ViewportChild, private juce::ValueTree::Listener
 {
 public:
     SessionTimeEditor (const SessionTimeInfo& info, bool removable);
@@ -28,7 +29,19 @@ public:
     TimeRangeEditor timeRange;
     SessionTrackSelector trackSelector;
 
+    /** What the note below the range says: empty, or why the range is as it is. */
+    juce::String getRangeNote() const { return rangeNote.getText(); }
+
+    static constexpr const char* nextDayNote = "Ends the next day";
+    static constexpr const char* emptyRangeNote = "Start and end are the same time: choose another end";
+
 private:
+    void updateRangeNote();
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { updateRangeNote(); }
+
+    juce::ValueTree watchedTime;
+    Label rangeNote;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SessionTimeEditor)
 };
 } // namespace zarn

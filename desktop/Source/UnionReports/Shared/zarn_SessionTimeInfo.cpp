@@ -66,16 +66,22 @@ juce::String SessionTimeInfo::getHoursText() const
     return start_time.get() + "-" + end_time.get();
 }
 
-bool SessionTimeInfo::endsBeforeStart() const
+bool SessionTimeInfo::isEmptyRange() const
+{
+    const auto start = minutesOfDay (start_time.get());
+    return start >= 0 && start == minutesOfDay (end_time.get());
+}
+
+bool SessionTimeInfo::endsNextDay() const
 {
     const auto start = minutesOfDay (start_time.get());
     const auto end = minutesOfDay (end_time.get());
-    return start >= 0 && end >= 0 && end <= start;
+    return start >= 0 && end >= 0 && end < start;
 }
 
 bool SessionTimeInfo::hasCompleteRange() const
 {
-    return getHoursText().isNotEmpty() && ! endsBeforeStart();
+    return getHoursText().isNotEmpty() && ! isEmptyRange();
 }
 
 int SessionTimeInfo::minutesOfDay (const juce::String& time)

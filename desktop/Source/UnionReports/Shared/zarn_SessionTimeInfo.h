@@ -26,12 +26,16 @@ public:
     /** start_time + "-" + end_time when both are filled, else an empty text. */
     juce::String getHoursText() const;
 
-    /** True when both times are filled and the end is not after the start (10:00am-9:00am). The
-        times stay as chosen; the editors mark the row as missing information. */
-    bool endsBeforeStart() const;
+    /** True when both times are the same time of day (10:00am-10:00am): a session of no time.
+        The times stay as chosen; the editors mark the row as missing information. */
+    bool isEmptyRange() const;
 
-    /** Both times filled and the end after the start (times that are not read as times of day,
-        such as those of an older form, count as in order). */
+    /** True when the end is a time of day earlier than the start (10:00pm-2:00am): the session
+        ends the next day. */
+    bool endsNextDay() const;
+
+    /** Both times filled and not the same time (times that are not read as times of day, such
+        as those of an older form, count as a range). */
     bool hasCompleteRange() const;
 
     /** The minutes since midnight of a time such as 10:00am, 12:45pm or 9:15 pm; -1 when the

@@ -123,11 +123,11 @@ void TimeRangeEditor::showCustomEditor (bool show)
             auto& custom = *customEditor;
             custom.startBox.onChange = [this] {
                 sessionTime.start_time = customEditor->startBox.getText();
-                markIfEndsBeforeStart();
+                markIfEmptyRange();
             };
             custom.endBox.onChange = [this] {
                 sessionTime.end_time = customEditor->endBox.getText();
-                markIfEndsBeforeStart();
+                markIfEmptyRange();
             };
             custom.closeButton.onClick = [this] {
                 customEditor->startBox.setSelectedId (0, juce::sendNotificationAsync);
@@ -159,9 +159,9 @@ void TimeRangeEditor::setHighlighted (bool shouldBeHighlighted)
         customEditor->setHighlighted (shouldBeHighlighted);
 }
 
-void TimeRangeEditor::markIfEndsBeforeStart()
+void TimeRangeEditor::markIfEmptyRange()
 {
-    if (sessionTime.endsBeforeStart())
+    if (sessionTime.isEmptyRange())
         setHighlighted (true);
 }
 

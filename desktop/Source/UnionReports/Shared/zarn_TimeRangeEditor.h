@@ -10,7 +10,8 @@ namespace zarn
     The "Start/End Time" field of one session time: a preset range ("10:00am-1:00pm",
     "2:00pm-5:00pm") or "Other", which swaps in two quarter-hour boxes for a free start and end.
     Choices are written into the session time at once; a row always starts with nothing chosen.
-    An end that is not after its start is kept but framed in red at once.
+    An end earlier than the start ends the next day; an end equal to the start is kept but
+    framed in red at once.
 */
 class TimeRangeEditor : public DynamicField
 {
@@ -52,8 +53,8 @@ public:
     void setHighlighted (bool shouldBeHighlighted);
     bool isHighlighted() const noexcept { return highlighted; }
 
-    /** Frames the field when the chosen end is not after the start; never clears a frame. */
-    void markIfEndsBeforeStart();
+    /** Frames the field when the chosen end is the start; never clears a frame. */
+    void markIfEmptyRange();
 
     bool isCustomEditorShown() const { return customEditor != nullptr && customEditor->isVisible(); }
     Highlightable<CustomEditor>* getCustomEditor() const noexcept { return customEditor.get(); }
