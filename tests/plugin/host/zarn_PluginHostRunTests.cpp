@@ -493,7 +493,6 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
         { "ScreenOfALaterVersion", "CreditScreenComponent" },
     };
 
-    user.ask ({ "service", service.baseUrl() });
     service.reply ("POST", lookupPath, zarn::test::StandInReply::json (200, R"({"legal_name": "Ada Lovelace", "aliases": ["Ada"]})"));
 
     for (const bool signedIn : { true, false })
@@ -503,6 +502,7 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
             // Signed in once through the menu; the session stays for every reopen.
             service.reply ("POST", loginPath, zarn::test::StandInReply::json (200, R"({"email":"me@example.com","token":"tok-1"})"));
             openEditor();
+            user.ask ({ "service", service.baseUrl() });
             user.click (juce::String ("CreditScreenComponent > ") + menuButton);
             user.click ("MenuComponent > ImageButton@88,612,276,46");
             user.type ("LoginComponent > Enter Email", "me@example.com");

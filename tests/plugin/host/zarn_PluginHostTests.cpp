@@ -354,7 +354,9 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
 }
 
 // What a validator checks: every parameter set to random values, the state saved, the
-// parameters changed, the state restored; each comes back exactly as the host had set it.
+// parameters changed, the state restored; each comes back exactly as the host had set it. The
+// bypass that JUCE's VST3 wrapper adds is kept by the wrapper as on or off (validators leave it
+// out): it comes back on or off as set.
 TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenOrClosed)
 {
     juce::Random random (4620);
@@ -395,7 +397,14 @@ TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenO
             pumpMessages (50);
 
             for (int i = 0; i < parameters.size(); ++i)
-                EXPECT_EQ (parameters[i]->getValue(), set[(size_t) i]) << parameters[i]->getName (100) << ", round " << round;
+            {
+                SCOPED_TRACE (parameters[i]->getName (100) + ", round " + juce::String (round));
+
+                if (parameters[i] == plugin->getBypassParameter())
+                    EXPECT_EQ (parameters[i]->getValue() >= 0.5f, set[(size_t) i] >= 0.5f);
+                else
+                    EXPECT_EQ (parameters[i]->getValue(), set[(size_t) i]);
+            }
         }
 
         editor.reset();
