@@ -586,7 +586,7 @@ TEST_F (CreditScreensTest, SearchWithoutSignInOpensTheLogin)
     search().widget.startProfileLookup();
     EXPECT_TRUE (screenNamed ("LoginComponent").isVisible());
     EXPECT_TRUE (search().isVisible());
-    EXPECT_EQ (current(), "LoginComponent");
+    EXPECT_EQ (current(), "AddCreditScreenSearchComponent"); // the sign-in lies over the page
     EXPECT_EQ (service.requestCount(), 0u);
 }
 

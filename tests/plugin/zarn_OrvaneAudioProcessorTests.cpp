@@ -157,6 +157,46 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadSetsTheParameterBeforeItRetu
     }
 }
 
+TEST (OrvaneAudioProcessor, AnyParameterValueComesBackExactlyAndOlderBlocksStillLoad)
+{
+    OrvaneAudioProcessor processor;
+    auto* parameter = processor.getParameters()[0];
+    auto* onOff = dynamic_cast<juce::AudioParameterBool*> (parameter);
+    ASSERT_NE (onOff, nullptr);
+
+    for (const float value : { 0.0f, 1.0f, 0.46f, 0.5f, 0.49999997f, 1.0e-7f, 0.99999994f, 1.0f / 3.0f })
+    {
+        SCOPED_TRACE (value);
+        parameter->setValueNotifyingHost (value);
+        const auto block = save (processor);
+        parameter->setValueNotifyingHost (value < 0.5f ? 1.0f : 0.0f);
+
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+        EXPECT_EQ (parameter->getValue(), value);
+        EXPECT_EQ (onOff->get(), value >= 0.5f); // on or off for the plug-in, as before
+        EXPECT_TRUE (save (processor) == block);
+    }
+
+    // What older versions wrote, and texts no version writes.
+    struct Case
+    {
+        const char* text;
+        float value;
+    };
+
+    for (const auto& c : { Case { "0", 0.0f }, Case { "1", 1.0f }, Case { "true", 1.0f }, Case { "false", 0.0f }, Case { "", 0.0f },
+                           Case { "0.25", 0.25f }, Case { "2", 1.0f }, Case { "-1", 0.0f }, Case { "nan", 0.0f }, Case { "inf", 0.0f },
+                           Case { "0.5x", 0.0f } })
+    {
+        SCOPED_TRACE (c.text);
+        parameter->setValueNotifyingHost (0.75f);
+        const auto block = blockOfXml (juce::String ("<root currentComponent=\"LyricsComponent\" savePromptParameter=\"") + c.text + "\"/>");
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+        EXPECT_EQ (parameter->getValue(), c.value);
+        EXPECT_FALSE (processor.getState().hasProperty ("savePromptParameter"));
+    }
+}
+
 TEST (OrvaneAudioProcessor, SaveFromAnotherThreadHoldsEveryEditWhileTheMessageThreadIsBusy)
 {
     OrvaneAudioProcessor processor;

@@ -40,7 +40,14 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& pr
       deleteCreditScreen (state, creditUndo, pageUndo),
       notesComponent (state, creditUndo, pageUndo)
 {
-    const std::pair<juce::Component*, const char*> screens[] = {
+    struct Screen
+    {
+        juce::Component* component;
+        const char* id;
+        bool overlay = false;
+    };
+
+    const Screen screens[] = {
         { &unionComponent, "UnionComponent" },
         { &recordLabelComponent, "RecordLabelComponent" },
         { &sessionComponent, "SessionComponent" },
@@ -55,25 +62,29 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& pr
         { &recordingStudioComponent, "RecordingStudioComponent" },
         { &unionInfoComponent, "UnionInfoComponent" },
         { &songwriterComponent, "SongwriterComponent" },
-        { &exitCreditScreen, "ExitCreditScreen" },
+        { &exitCreditScreen, "ExitCreditScreen", true },
         { &recordingInfo3Component, "RecordingInfo3Component" },
         { &lyricsComponent, "LyricsComponent" },
-        { &menuComponent, "MenuComponent" },
+        { &menuComponent, "MenuComponent", true },
         { &exportSendComponent, "ExportSendComponent" },
-        { &loginComponent, "LoginComponent" },
-        { &deleteCreditScreen, "DeleteCreditScreen" },
-        { &genericMessageComponent, "" },
+        { &loginComponent, "LoginComponent", true },
+        { &deleteCreditScreen, "DeleteCreditScreen", true },
+        { &genericMessageComponent, "", true },
         { &notesComponent, "NotesComponent" },
     };
 
-    for (const auto& [screen, id] : screens)
+    for (const auto& [screen, id, overlay] : screens)
     {
         screen->setComponentID (id);
+
+        if (overlay)
+            ScreenNavigator::markAsOverlay (*screen);
+
         addChildComponent (screen);
     }
 
-    if (auto* first = ScreenNavigator::findStoredScreen (*this, state))
-        first->setVisible (true);
+    showStoredScreen();
+    processor.addRestoreListener (this);
 
     setResizable (false, false);
     setSize (editorWidth, editorHeight);
@@ -81,7 +92,13 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& pr
 
 OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
 {
+    audioProcessor->removeRestoreListener (this);
     pageUndoManager->beginNewTransaction();
+}
+
+void OrvaneAudioProcessorEditor::showStoredScreen()
+{
+    ScreenNavigator::showStoredScreen (*this, state);
 }
 
 void OrvaneAudioProcessorEditor::paint (juce::Graphics&) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Screens/zarn_AddCreditRolesComponent.h"
 #include "Screens/zarn_AddCreditScreenSearchComponent.h"
 #include "Screens/zarn_AddStudioRolesComponent.h"
@@ -26,13 +27,12 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class OrvaneAudioProcessor;
-
 /**
     The plug-in's window content, 451 by 700 pixels: every screen, built at once and hidden,
-    found by its component ID (its class name). It opens on the screen the state tree names.
+    found by its component ID (its class name). It opens on the screen the state tree names,
+    never on an overlay alone.
 */
-class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor
+class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor, private OrvaneAudioProcessor::RestoreListener
 {
 public:
     OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
@@ -43,6 +43,10 @@ public:
                                 juce::UndoManager* creditUndo, juce::UndoManager* pageUndo, zarn::Prompts& prompts);
     ~OrvaneAudioProcessorEditor() override;
 
+    /** Shows only the screen the state names (an overlay's name opens the credit screen), as
+        on opening. */
+    void showStoredScreen();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -50,6 +54,9 @@ public:
     static constexpr int editorHeight = 700;
 
 private:
+    /** A restore while the editor is open: its screens have reloaded; the restored one shows. */
+    void stateWasRestored() override { showStoredScreen(); }
+
     OrvaneAudioProcessor* audioProcessor;
     juce::ValueTree& state;
     juce::UndoManager* creditUndoManager;

@@ -4,6 +4,8 @@
 
 namespace
 {
+const juce::Identifier overlayKey ("zarnOverlay");
+
 juce::Component* findChild (juce::Component& editor, const juce::String& name)
 {
     for (auto* child : editor.getChildren())
@@ -33,8 +35,31 @@ juce::Component* ScreenNavigator::findStoredScreen (juce::Component& editor, con
 {
     const auto stored = root.getProperty (StateIds::currentComponent, StateIds::defaultScreen).toString();
 
-    if (auto* screen = findChild (editor, stored))
+    if (auto* screen = findChild (editor, stored); screen != nullptr && ! isOverlay (*screen))
         return screen;
 
     return findChild (editor, StateIds::defaultScreen);
+}
+
+void ScreenNavigator::showStoredScreen (juce::Component& editor, const juce::ValueTree& root)
+{
+    auto* screen = findStoredScreen (editor, root);
+
+    // The shown one too, so that what a screen shows with it (the credits beneath the notes)
+    // comes back.
+    for (auto* child : editor.getChildren())
+        child->setVisible (false);
+
+    if (screen != nullptr)
+        screen->setVisible (true);
+}
+
+void ScreenNavigator::markAsOverlay (juce::Component& screen)
+{
+    screen.getProperties().set (overlayKey, true);
+}
+
+bool ScreenNavigator::isOverlay (const juce::Component& screen)
+{
+    return (bool) screen.getProperties()[overlayKey];
 }

@@ -72,11 +72,15 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         buffer.clear (channel, 0, buffer.getNumSamples());
 }
 
-juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor()
+void OrvaneAudioProcessor::readSignIn()
 {
     const auto user = ApiClient::readSession (ApiClient::getSessionFile (sessionFolderName));
     state.setProperty (StateIds::isLoggedIn, user.email.isNotEmpty() && user.token.isNotEmpty(), nullptr);
+}
 
+juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor()
+{
+    readSignIn();
     return new OrvaneAudioProcessorEditor (*this, state, &creditUndoManager, &pageUndoManager);
 }
 
@@ -174,6 +178,28 @@ void OrvaneAudioProcessor::applyRestoredState (const juce::ValueTree& restored)
     const juce::ScopedValueSetter<bool> restoring (applyingRestore, true);
     state.copyPropertiesAndChildrenFrom (restored, nullptr);
     StateTree::addMissingDefaults (state);
+
+    // Edits recorded before belong to trees that are gone.
+    creditUndoManager.clearUndoHistory();
+    pageUndoManager.clearUndoHistory();
+
+    // An open editor goes on as if opened on the restored project: the sign-in of this
+    // machine, every screen reloaded, the stored screen shown.
+    if (! restoreListeners.isEmpty())
+        readSignIn();
+
+    StateTree::announceReplacedContent (state);
+    restoreListeners.call ([] (RestoreListener& listener) { listener.stateWasRestored(); });
+}
+
+void OrvaneAudioProcessor::addRestoreListener (RestoreListener* listener)
+{
+    restoreListeners.add (listener);
+}
+
+void OrvaneAudioProcessor::removeRestoreListener (RestoreListener* listener)
+{
+    restoreListeners.remove (listener);
 }
 
 void OrvaneAudioProcessor::markModified()

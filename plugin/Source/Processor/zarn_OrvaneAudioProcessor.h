@@ -21,7 +21,11 @@
     in step with every edit as it is made, so they never wait for the message thread.
 
     A restore gives back the tree and the parameter's value exactly as saved, by the time the
-    call returns, and marks nothing: loading a project is not an edit of it.
+    call returns, and marks nothing: loading a project is not an edit of it. It clears both undo
+    histories and announces the new content to the tree's listeners
+    (StateTree::announceReplacedContent), so open screens fetch their groups again and reload;
+    with a restore listener (an open editor) the sign-in is read again, and the listeners are
+    told (the editor shows the restored screen).
 */
 class OrvaneAudioProcessor : public juce::AudioProcessor,
 #if ZARN_EDITOR_PROBE
@@ -60,6 +64,17 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** Told on the message thread when a restore has replaced the tree's content, after the
+        tree's listeners heard of it; the open editor is one. */
+    struct RestoreListener
+    {
+        virtual ~RestoreListener() = default;
+        virtual void stateWasRestored() = 0;
+    };
+
+    void addRestoreListener (RestoreListener* listener);
+    void removeRestoreListener (RestoreListener* listener);
+
     /** Sets updatedSinceLastSend and moves "savePromptParameter" to 1 and back to 0, notifying
         the host both times. */
     void markModified();
@@ -96,6 +111,9 @@ private:
 
     float getParameterValue() const;
 
+    /** Sets the root's isLoggedIn from the session file of this machine. */
+    void readSignIn();
+
     juce::ValueTree state;
     zarn::ValueTreeDebugger debugger;
     juce::UndoManager creditUndoManager;
@@ -109,6 +127,7 @@ private:
     juce::CriticalSection pendingLock;
     juce::ValueTree pendingState;
     bool applyingRestore = false;
+    juce::ListenerList<RestoreListener> restoreListeners;
 
 #if ZARN_EDITOR_PROBE
     EditorProbeSteps editorProbe { *this };

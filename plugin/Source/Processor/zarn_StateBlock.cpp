@@ -2,13 +2,16 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
+#include <charconv>
+#include <cmath>
+
 juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float parameterValue)
 {
     juce::MemoryBlock block;
 
     if (auto xml = tree.createXml())
     {
-        xml->setAttribute (parameterAttribute, parameterValue >= 0.5f ? 1 : 0);
+        xml->setAttribute (parameterAttribute, parameterText (parameterValue));
 
         {
             juce::MemoryOutputStream out (block, false);
@@ -48,9 +51,27 @@ juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
     return {};
 }
 
+juce::String StateBlock::parameterText (float value)
+{
+    // The shortest text that reads back as the same float: "0", "1", "0.46".
+    const auto kept = std::isfinite (value) ? juce::jlimit (0.0f, 1.0f, value) : 0.0f;
+    char text[32];
+    const auto written = std::to_chars (std::begin (text), std::end (text), kept);
+    return juce::String (text, (size_t) (written.ptr - text));
+}
+
 float StateBlock::takeParameterValue (juce::ValueTree& tree)
 {
     const auto value = tree.getProperty (parameterAttribute, 0);
     tree.removeProperty (parameterAttribute, nullptr);
+
+    const auto text = value.toString().toStdString();
+    float number = 0.0f;
+    const auto read = std::from_chars (text.data(), text.data() + text.size(), number);
+
+    if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite (number))
+        return juce::jlimit (0.0f, 1.0f, number);
+
+    // Not a number: read as the on or off that older versions wrote ("true" among them).
     return static_cast<bool> (value) ? 1.0f : 0.0f;
 }

@@ -102,3 +102,8 @@ bool StateTree::addMissingDefaults (juce::ValueTree& root)
 {
     return addMissing (root, createDefault());
 }
+
+void StateTree::announceReplacedContent (juce::ValueTree& root)
+{
+    root.sendPropertyChangeMessage (StateIds::loadFromRINRefreshToggle);
+}

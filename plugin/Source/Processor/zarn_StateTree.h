@@ -14,4 +14,9 @@ struct StateTree
         restored tree lacks, without an undo manager; what the tree has stays as it is.
         Returns true when something was added. */
     static bool addMissingDefaults (juce::ValueTree& root);
+
+    /** Tells every listener of the tree that its content was replaced (a restore), as the flip
+        of loadFromRINRefreshToggle after a RIN import does, without changing the tree: the
+        screens fetch their groups again and reload. */
+    static void announceReplacedContent (juce::ValueTree& root);
 };

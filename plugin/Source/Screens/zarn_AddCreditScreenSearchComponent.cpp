@@ -49,6 +49,12 @@ void AddCreditScreenSearchComponent::resized()
         popup->setBounds (getLocalBounds());
 }
 
+void AddCreditScreenSearchComponent::refreshFromState()
+{
+    for (auto* popup : std::initializer_list<juce::Component*> { &aliasPopup, &studioPopup, &publishersPopup })
+        popup->setVisible (false);
+}
+
 void AddCreditScreenSearchComponent::actionListenerCallback (const juce::String& message)
 {
     nextButton.setEnabled (message == "enable next");

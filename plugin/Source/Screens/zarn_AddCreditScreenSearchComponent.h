@@ -115,7 +115,8 @@ public:
     void nextButtonClicked() override;
     void backButtonClicked() override;
     void skipButtonClicked() override;
-    void refreshFromState() override {}
+    /** The search reloads itself (CreditAddWidget); the popups of a profile found before go. */
+    void refreshFromState() override;
     void actionListenerCallback (const juce::String& message) override;
 
     CreditAddWidget widget;

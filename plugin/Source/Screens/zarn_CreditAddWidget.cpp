@@ -144,9 +144,9 @@ void CreditAddWidget::startProfileLookup()
     if (lookupThread.isThreadRunning())
         return;
 
-    const auto user = ApiClient::readSession (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName));
+    const auto user = signedInUser();
 
-    if (user.email.isNotEmpty() && user.token.isNotEmpty())
+    if (user.email.isNotEmpty())
     {
         lookupThread.lookup = text;
         lookupThread.user = user;
@@ -158,6 +158,8 @@ void CreditAddWidget::startProfileLookup()
         return;
     }
 
+    // The sign-in lies over this page, which stays the current screen: closing it comes back
+    // here.
     if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
         for (auto* child : editor->getChildren())
             if (child->getComponentID() == "LoginComponent")
@@ -166,8 +168,13 @@ void CreditAddWidget::startProfileLookup()
                 child->toFront (true);
             }
 
-    state.setProperty (StateIds::currentComponent, "LoginComponent", nullptr);
     profileToggle.setToggleState (false, juce::dontSendNotification);
+}
+
+ApiClient::User CreditAddWidget::signedInUser()
+{
+    auto user = ApiClient::readSession (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName));
+    return user.email.isNotEmpty() && user.token.isNotEmpty() ? user : ApiClient::User {};
 }
 
 void CreditAddWidget::profileLookupFinished()
@@ -240,7 +247,8 @@ void CreditAddWidget::refreshFromState()
     nameLabel.setText (part[CreditIds::name].toString(), juce::dontSendNotification);
     emailLabel.setText (email, juce::dontSendNotification);
 
-    if (state[StateIds::currentComponent].toString() == pageName)
+    // Only a search the user starts asks for a sign-in.
+    if (state[StateIds::currentComponent].toString() == pageName && signedInUser().email.isNotEmpty())
         startProfileLookup();
 
     profileToggle.setToggleState ((bool) part[CreditIds::isProfileClicked], juce::dontSendNotification);

@@ -21,7 +21,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Looks the typed address up, or asks for a sign-in when nobody is signed in. */
+    /** Looks the typed address up, or asks for a sign-in over the page when nobody is signed
+        in. */
     void startProfileLookup();
 
     /** The lookup's completion, on the message thread. */
@@ -31,7 +32,7 @@ public:
     void profileToggleClicked();
 
     /** Loads the current credit's address, name and tick; repeats the lookup while the page
-        is the current screen. */
+        is the current screen and someone is signed in. */
     void refreshFromState();
 
     /** Empties the search for a new credit. */
@@ -67,6 +68,9 @@ public:
 
 private:
     juce::ValueTree emailPart() const;
+
+    /** The session of this machine when it has an address and a token, otherwise none. */
+    static ApiClient::User signedInUser();
 
     ApiClient::CloudProfile foundProfile;
     juce::Image searchIcon, titleImage;

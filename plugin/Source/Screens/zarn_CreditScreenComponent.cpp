@@ -57,16 +57,6 @@ CreditScreenComponent::CreditScreenComponent (juce::ValueTree& stateRoot, juce::
 
     bindSongAndArtist();
 
-    for (auto pair : { FieldPair { songEditor, songField }, FieldPair { artistEditor, artistField } })
-    {
-        if (pair.editor.getText().isNotEmpty())
-        {
-            pair.editor.setVisible (false);
-            pair.field.setText (pair.editor.getText());
-            pair.field.setVisible (true);
-        }
-    }
-
     const auto songInfo = CreditArtwork::smallPill ("SONG INFO", 208, 56);
     ScreenParts::setPictures (songInfoButton, songInfo, songInfo, ScreenColours::hoverOverlay);
     ScreenParts::setPictures (addCreditButton, Artwork::pill ("ADD CREDIT", 306, 128, Artwork::Pill::purple, false),
@@ -118,6 +108,16 @@ void CreditScreenComponent::bindSongAndArtist()
 {
     songEditor.getTextValue().referTo (creditGroup.getPropertyAsValue (StateIds::song, nullptr));
     artistEditor.getTextValue().referTo (creditGroup.getPropertyAsValue (StateIds::artist, nullptr));
+
+    // A stored text shows as a field, an empty one as a box to type in.
+    for (auto pair : { FieldPair { songEditor, songField }, FieldPair { artistEditor, artistField } })
+    {
+        const auto text = pair.editor.getText();
+        pair.field.setText (text);
+        pair.field.setVisible (text.isNotEmpty());
+        pair.editor.setVisible (text.isEmpty());
+        pair.field.repaint();
+    }
 }
 
 void CreditScreenComponent::resized()
@@ -249,13 +249,7 @@ void CreditScreenComponent::valueTreePropertyChanged (juce::ValueTree& tree, con
     OVBaseComponent::valueTreePropertyChanged (tree, property);
 
     if (property == StateIds::loadFromRINRefreshToggle)
-    {
         bindSongAndArtist();
-        songField.setText (songEditor.getText());
-        artistField.setText (artistEditor.getText());
-        songField.repaint();
-        artistField.repaint();
-    }
 
     if (property == CreditIds::isReadyToLoad && (bool) tree[property] && tree == CreditTree::findCurrentCredit (state))
     {

@@ -124,7 +124,8 @@ void NotesComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce
         if ((bool) tree[property])
             openForCurrentCredit();
     }
-    else if (property == StateIds::currentCreditUUID && tree[property].toString().isNotEmpty())
+    else if ((property == StateIds::currentCreditUUID && tree[property].toString().isNotEmpty())
+             || property == StateIds::loadFromRINRefreshToggle)
     {
         openForCurrentCredit();
     }

@@ -59,7 +59,7 @@ RecordLabelComponent::RecordLabelComponent (juce::ValueTree& stateRoot, juce::Un
 RecordLabelComponent::~RecordLabelComponent()
 {
     labelSearch.removeActionListener (this);
-    writeToState (pageUndoManager);
+    writeOnClose();
 
     for (auto* tick : { &labelTick, &indieTick })
         tick->setLookAndFeel (nullptr);
@@ -117,6 +117,7 @@ void RecordLabelComponent::refreshFromState()
     }
 
     updateNextButton();
+    loaded();
 }
 
 void RecordLabelComponent::writeToState (juce::UndoManager* undoManager)

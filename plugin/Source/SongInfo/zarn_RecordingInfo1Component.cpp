@@ -29,7 +29,7 @@ RecordingInfo1Component::RecordingInfo1Component (juce::ValueTree& stateRoot, ju
 
 RecordingInfo1Component::~RecordingInfo1Component()
 {
-    writeToState (pageUndoManager);
+    writeOnClose();
     dateEditor.setLookAndFeel (nullptr);
 
     for (auto* box : { &genreBox, &versionBox })
@@ -53,6 +53,7 @@ void RecordingInfo1Component::refreshFromState()
     genreBox.setText (songInfoGroup.getProperty (recordingGenre, juce::String()).toString());
     dateEditor.getValueObject() = songInfoGroup.getProperty (dateOfRecording, juce::String());
     versionBox.setText (songInfoGroup.getProperty (recordingVersion, juce::String()).toString());
+    loaded();
 }
 
 void RecordingInfo1Component::writeToState (juce::UndoManager* undoManager)

@@ -34,7 +34,7 @@ RecordingInfo3Component::RecordingInfo3Component (juce::ValueTree& stateRoot, ju
 
 RecordingInfo3Component::~RecordingInfo3Component()
 {
-    writeToState (pageUndoManager);
+    writeOnClose();
     durationEditor.setLookAndFeel (nullptr);
 
     for (auto* box : { &keyBox, &timeBox, &tempoBox })
@@ -62,6 +62,7 @@ void RecordingInfo3Component::refreshFromState()
     timeBox.setText (songInfoGroup.getProperty (timeSignature, juce::String()).toString(), true);
     tempoBox.setText (songInfoGroup.getProperty (tempo, juce::String()).toString(), true);
     durationEditor.getValueObject() = songInfoGroup.getProperty (duration, juce::String());
+    loaded();
 }
 
 void RecordingInfo3Component::writeToState (juce::UndoManager* undoManager)

@@ -26,7 +26,7 @@ SamplesComponent::SamplesComponent (juce::ValueTree& stateRoot, juce::UndoManage
 
 SamplesComponent::~SamplesComponent()
 {
-    writeToState (pageUndoManager);
+    writeOnClose();
     answerBox.setLookAndFeel (nullptr);
 }
 
@@ -42,6 +42,7 @@ void SamplesComponent::refreshFromState()
 {
     const auto answer = songInfoGroup.getProperty (isUsingSamples, juce::String());
     answerBox.setSelectedId (answer.toString().isEmpty() ? 0 : ((bool) answer ? 1 : 2), juce::sendNotificationAsync);
+    loaded();
 }
 
 void SamplesComponent::writeToState (juce::UndoManager* undoManager)

@@ -54,12 +54,20 @@ UnionComponent::UnionComponent (juce::ValueTree& stateRoot, juce::UndoManager* c
     nextButton.setVisible (true);
     nextButton.setEnabled (false);
 
+    // The answer goes into the credit it was loaded from when the editor closes, if changed.
+    fieldsOnClose.addField (
+        CreditIds::isUnion, [this] { return answerValue(); },
+        [] (juce::ValueTree& credit, const juce::var& answer, juce::UndoManager* undo) {
+            if (! answer.isVoid())
+                credit.setProperty (CreditIds::isUnion, answer, undo);
+        });
+
     refreshFromState();
 }
 
 UnionComponent::~UnionComponent()
 {
-    writeAnswer (pageUndoManager);
+    fieldsOnClose.writeChangedFields();
     answerBox.setLookAndFeel (nullptr);
 }
 
@@ -83,6 +91,13 @@ void UnionComponent::refreshFromState()
         answerBox.setSelectedId (none, juce::sendNotificationAsync);
 
     nextScreenForCredit();
+    fieldsOnClose.loadedCurrentCredit();
+}
+
+juce::var UnionComponent::answerValue() const
+{
+    const auto answer = answerBox.getSelectedId();
+    return answer == none ? juce::var() : juce::var (answer == yes);
 }
 
 void UnionComponent::nextScreenForCredit()
@@ -101,20 +116,14 @@ void UnionComponent::nextScreenForCredit()
     doneButton.setEnabled (done);
 }
 
-void UnionComponent::writeAnswer (juce::UndoManager* undoManager)
-{
-    auto credit = CreditTree::findCurrentCredit (state);
-    const auto answer = answerBox.getSelectedId();
-
-    if (credit.isValid() && answer != none)
-        credit.setProperty (CreditIds::isUnion, answer == yes, undoManager);
-}
-
 void UnionComponent::nextButtonClicked()
 {
     pageUndoManager->clearUndoHistory();
-    const auto credit = CreditTree::findCurrentCredit (state);
-    writeAnswer ((bool) credit.getProperty (CreditIds::isBeingModified, false) ? creditUndoManager : nullptr);
+
+    if (auto credit = currentCredit(); credit.isValid() && answerBox.getSelectedId() != none)
+        credit.setProperty (CreditIds::isUnion, answerValue(), creditEditUndoManager());
+
+    fieldsOnClose.saved();
     showScreen (nextScreen);
 }
 
@@ -152,7 +161,10 @@ void UnionComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce
 void UnionComponent::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
     if (parent == creditGroup)
+    {
         answerBox.setSelectedId (none, juce::sendNotificationAsync);
+        fieldsOnClose.loadedCurrentCredit();
+    }
     else if (child.hasType (CreditIds::RolesList) && parent.getChildWithName (CreditIds::RolesList) == child)
         refreshFromState();
 }

@@ -16,7 +16,8 @@ private:
 /**
     "UNIONS": whether the current credit includes union sessions. Yes leads to the union
     information, No to the songwriter page for a songwriter, composer or lyricist, and
-    otherwise DONE ends the credit.
+    otherwise DONE ends the credit. The answer is written back on close by the rule of
+    CreditWriteBack.
 */
 class UnionComponent : public AddCreditBaseComponent
 {
@@ -46,7 +47,8 @@ public:
     juce::ImageButton doneButton;
 
 private:
-    void writeAnswer (juce::UndoManager* undoManager);
+    /** The answer shown: true for Yes, false for No, void while none is chosen. */
+    juce::var answerValue() const;
 
     juce::String nextScreen;
 };

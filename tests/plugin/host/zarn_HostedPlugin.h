@@ -31,4 +31,112 @@ inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String
 
     return instance;
 }
+// The plug-in's own blocks inside the host's state of the plug-in, as raw bytes.
+inline std::string hostedState (juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock block;
+    instance.getStateInformation (block);
+
+    std::string bytes;
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()))
+    {
+        for (auto* child : xml->getChildIterator())
+        {
+            juce::MemoryBlock decoded;
+            decoded.fromBase64Encoding (child->getAllSubText());
+            bytes.append (static_cast<const char*> (decoded.getData()), decoded.getSize());
+        }
+    }
+
+    return bytes;
+}
+
+// The tree in the plug-in's block of a host state.
+inline juce::ValueTree hostedTree (juce::AudioPluginInstance& instance)
+{
+    const auto bytes = hostedState (instance);
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size()))
+        return juce::ValueTree::fromXml (*xml);
+
+    return {};
+}
+
+inline bool hostedStateHas (juce::AudioPluginInstance& instance, const std::string& text)
+{
+    return hostedState (instance).find (text) != std::string::npos;
+}
+
+/** The plug-in's editor opened in a window of its own, as a host opens it. */
+inline std::unique_ptr<juce::AudioProcessorEditor> openEditor (juce::AudioPluginInstance& instance)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance.createEditorIfNeeded());
+
+    if (editor != nullptr)
+    {
+        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        editor->setVisible (true);
+    }
+
+    return editor;
+}
+
+/** A host state holding a plug-in block of the tree, as JUCE's VST3 host keeps a plug-in's
+    state: the component state in Base64. */
+inline juce::MemoryBlock hostStateOf (const juce::ValueTree& root)
+{
+    juce::MemoryBlock pluginBlock;
+    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), pluginBlock);
+
+    juce::XmlElement hostState ("VST3PluginState");
+    hostState.createNewChildElement ("IComponent")->addTextElement (pluginBlock.toBase64Encoding());
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (hostState, block);
+    return block;
+}
+
+/** A host state holding a plug-in block of a tree with the song and screen only. */
+inline juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::String& screen)
+{
+    juce::ValueTree root ("root");
+    root.setProperty ("currentComponent", screen, nullptr);
+    juce::ValueTree credits ("CreditGroup");
+    credits.setProperty ("song", song, nullptr);
+    root.appendChild (credits, nullptr);
+    return hostStateOf (root);
+}
+
+// Every parameter notification the host receives, with the thread it arrives on.
+struct HostNotifications : public juce::AudioProcessorListener
+{
+    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    ~HostNotifications() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        const juce::ScopedLock lock (mutex);
+        seen.add (juce::String (index) + "=" + juce::String (value));
+        offMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 0 : 1;
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::StringArray take (int& offThread)
+    {
+        const juce::ScopedLock lock (mutex);
+        offThread = offMessageThread;
+        offMessageThread = 0;
+        auto result = seen;
+        seen.clear();
+        return result;
+    }
+
+    juce::AudioProcessor& processor;
+    juce::CriticalSection mutex;
+    juce::StringArray seen;
+    int offMessageThread = 0;
+};
+
 } // namespace zarn::test::host

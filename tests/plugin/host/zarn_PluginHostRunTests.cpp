@@ -15,8 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
+using zarn::test::host::hostedStateHas;
+using zarn::test::host::HostNotifications;
+using zarn::test::host::hostStateOf;
 using zarn::test::host::loadPlugin;
 using zarn::test::host::pumpMessages;
 
@@ -348,4 +353,212 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     EXPECT_EQ (withoutHeader (again), withoutHeader (file));
 }
 
+/** A project as another instance saves it, on the given screen: a song, its artist, one
+    credit (current, its address typed on the search page), a tempo and lyrics. */
+juce::ValueTree projectTree (const juce::String& screen)
+{
+    juce::ValueTree root ("root");
+    root.setProperty ("currentComponent", screen, nullptr);
+    root.setProperty ("updatedSinceLastSend", false, nullptr);
+
+    juce::ValueTree credits ("CreditGroup");
+    credits.setProperty ("song", "Night Drive", nullptr);
+    credits.setProperty ("artist", "The Lanterns", nullptr);
+    credits.setProperty ("currentCreditUUID", "ada-1", nullptr);
+    juce::ValueTree credit ("Credit");
+    credit.setProperty ("creditUUID", "ada-1", nullptr);
+    juce::ValueTree roles ("RolesComponent");
+    roles.setProperty ("nameToAppear", "Ada", nullptr);
+    credit.appendChild (roles, nullptr);
+    juce::ValueTree address ("EmailComponent");
+    address.setProperty ("email", "ada@example.com", nullptr);
+    credit.appendChild (address, nullptr);
+    credits.appendChild (credit, nullptr);
+    root.appendChild (credits, nullptr);
+
+    juce::ValueTree songInfo ("EditSongInfoGroup");
+    songInfo.setProperty ("tempo", "120", nullptr);
+    root.appendChild (songInfo, nullptr);
+    juce::ValueTree lyrics ("LyricsGroup");
+    lyrics.setProperty ("lyrics", "Restored lyrics", nullptr);
+    root.appendChild (lyrics, nullptr);
+    return root;
+}
+
+const char* const tempoBox = "RecordingInfo3Component > TextEditor@68,417,313,58";
+
+TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClosesWithoutOldText)
+{
+    openEditor();
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+
+    // Lyrics typed before the restore and not saved.
+    const auto openLyrics = [this] {
+        user.click ("CreditScreenComponent > ImageButton@60,645,103,28"); // SONG INFO
+        user.click ("CreditScreenComponent > CreditScreenPopup#0 > ImageButton@25,230,326,55");
+        ASSERT_EQ (user.screens ("LyricsComponent"), "LyricsComponent");
+    };
+    openLyrics();
+    user.type ("LyricsComponent > Enter lyrics here", "Typed before");
+
+    // The host restores a project saved on the details page.
+    const auto project = hostStateOf (projectTree ("RecordingInfo3Component"));
+    plugin->setStateInformation (project.getData(), (int) project.getSize());
+    pumpMessages (100);
+    ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
+    EXPECT_EQ (user.text (tempoBox), "120");
+    user.shot ("restored-details");
+
+    // An edit there reaches the project and the host hears of it.
+    HostNotifications notifications (*plugin);
+    user.type (tempoBox, "128");
+    user.click (juce::String ("RecordingInfo3Component > ") + next);
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+    EXPECT_TRUE (hostedStateHas (*plugin, "tempo=\"128\""));
+    int offThread = 0;
+    EXPECT_FALSE (notifications.take (offThread).isEmpty());
+
+    // The credit list shows the restored song, artist and credit, and takes a new title.
+    EXPECT_TRUE (user.sees ("CreditScreenComponent > Night Drive"));
+    EXPECT_TRUE (user.sees ("CreditScreenComponent > The Lanterns"));
+    EXPECT_TRUE (user.tree ("CreditScreenComponent > CreditScreenWidget#0").contains ("text=\"Ada\""));
+    user.shot ("restored-list");
+    user.click ("CreditScreenComponent > ClickableFieldComponent@115,76,274,31");
+    user.type ("CreditScreenComponent > TextEditor@115,76,274,31", "Night Drive II");
+    user.key ("CreditScreenComponent > TextEditor@115,76,274,31", "return");
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Night Drive II\""));
+    EXPECT_FALSE (notifications.take (offThread).isEmpty());
+
+    // The lyrics page shows the restored lyrics; new text is typed and not saved.
+    openLyrics();
+    EXPECT_EQ (user.text ("LyricsComponent > Enter lyrics here"), "Restored lyrics");
+    user.type ("LyricsComponent > Enter lyrics here", "Typed after");
+
+    // Saved, restored again, the window closed: the project as it was restored.
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+    plugin->setStateInformation (project.getData(), (int) project.getSize());
+    pumpMessages (100);
+    ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
+    EXPECT_EQ (user.text (tempoBox), "120");
+    closeEditor();
+
+    EXPECT_TRUE (hostedStateHas (*plugin, "lyrics=\"Restored lyrics\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "tempo=\"120\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Night Drive\""));
+    EXPECT_FALSE (hostedStateHas (*plugin, "Typed"));
+
+    // The save made between holds the edits.
+    plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+    pumpMessages (100);
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Night Drive II\""));
+    EXPECT_TRUE (hostedStateHas (*plugin, "tempo=\"128\""));
+}
+
+// Each screen name a project can store, reopened signed in and signed out: the window opens on
+// a page with a way on (an overlay's name opens the credit list), and the sign-in, where it
+// shows, closes back onto a page.
+TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* opens; // the screens shown
+    };
+
+    const Case cases[] = {
+        { "CreditScreenComponent", "CreditScreenComponent" },
+        { "AddCreditScreenSearchComponent", "AddCreditScreenSearchComponent" },
+        { "AddCreditRolesComponent", "AddCreditRolesComponent" },
+        { "RoleStudioDisplayComponent", "RoleStudioDisplayComponent" },
+        { "AddStudioRolesComponent", "AddStudioRolesComponent" },
+        { "RecordingStudioComponent", "RecordingStudioComponent" },
+        { "UnionComponent", "UnionComponent" },
+        { "UnionInfoComponent", "UnionInfoComponent" },
+        { "CreditSessionComponent", "CreditSessionComponent" },
+        { "SongwriterComponent", "SongwriterComponent" },
+        { "RecordLabelComponent", "RecordLabelComponent" },
+        { "SessionComponent", "SessionComponent" },
+        { "SamplesComponent", "SamplesComponent" },
+        { "RecordingInfo1Component", "RecordingInfo1Component" },
+        { "RecordingInfo3Component", "RecordingInfo3Component" },
+        { "LyricsComponent", "LyricsComponent" },
+        { "NotesComponent", "CreditScreenComponent,NotesComponent" },
+        { "ExportSendComponent", "ExportSendComponent" },
+        { "LoginComponent", "CreditScreenComponent" },
+        { "MenuComponent", "CreditScreenComponent" },
+        { "ExitCreditScreen", "CreditScreenComponent" },
+        { "DeleteCreditScreen", "CreditScreenComponent" },
+        { "", "CreditScreenComponent" },
+        { "ScreenOfALaterVersion", "CreditScreenComponent" },
+    };
+
+    service.reply ("POST", lookupPath, zarn::test::StandInReply::json (200, R"({"legal_name": "Ada Lovelace", "aliases": ["Ada"]})"));
+
+    for (const bool signedIn : { true, false })
+    {
+        if (signedIn)
+        {
+            // Signed in once through the menu; the session stays for every reopen.
+            service.reply ("POST", loginPath, zarn::test::StandInReply::json (200, R"({"email":"me@example.com","token":"tok-1"})"));
+            openEditor();
+            user.ask ({ "service", service.baseUrl() });
+            user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+            user.click ("MenuComponent > ImageButton@88,612,276,46");
+            user.type ("LoginComponent > Enter Email", "me@example.com");
+            user.type ("LoginComponent > Enter Password", "secret-123");
+            user.click ("LoginComponent > ImageButton@126,490,200,60");
+            ASSERT_EQ (user.screens ("CreditScreenComponent,MenuComponent"), "CreditScreenComponent,MenuComponent");
+            closeEditor();
+        }
+        else
+        {
+            removeSessionFiles();
+        }
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (signedIn ? "signed in, " : "signed out, ") + "stored \"" + c.stored + "\"");
+            const auto project = hostStateOf (projectTree (c.stored));
+            plugin->setStateInformation (project.getData(), (int) project.getSize());
+            pumpMessages (50);
+            openEditor();
+
+            // A lookup the search page repeats, signed in, ends first.
+            const auto shown = user.screens (c.opens);
+            EXPECT_EQ (shown, c.opens);
+            const auto page = shown.upToFirstOccurrenceOf (",", false, false);
+            const auto controls = juce::StringArray::fromLines (user.tree (page + " > "));
+            EXPECT_TRUE (std::any_of (controls.begin(), controls.end(), [] (const juce::String& line) {
+                return line.trim().startsWith ("ImageButton") && ! line.endsWith (" disabled");
+            })) << controls.joinIntoString ("\n");
+
+            // The search page, signed out, asks for the sign-in over itself; CLOSE comes back.
+            if (juce::String (c.stored) == "AddCreditScreenSearchComponent")
+            {
+                EXPECT_EQ (user.text ("AddCreditScreenSearchComponent > Search"), "ada@example.com");
+
+                if (! signedIn)
+                {
+                    user.click ("AddCreditScreenSearchComponent > CreditAddWidget#0 > ImageButton@295,63,23,18");
+                    EXPECT_EQ (user.screens ("AddCreditScreenSearchComponent,LoginComponent"), "AddCreditScreenSearchComponent,LoginComponent");
+                    user.shot ("search-signed-out-login");
+                    user.click ("LoginComponent > ImageButton@58,645,48,28");
+                    EXPECT_EQ (user.screens ("AddCreditScreenSearchComponent"), "AddCreditScreenSearchComponent");
+
+                    // Saved now and reopened: the same page again.
+                    juce::MemoryBlock saved;
+                    plugin->getStateInformation (saved);
+                    closeEditor();
+                    plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+                    pumpMessages (50);
+                    openEditor();
+                    EXPECT_EQ (user.screens ("AddCreditScreenSearchComponent"), "AddCreditScreenSearchComponent");
+                }
+            }
+
+            closeEditor();
+        }
+    }
+}
 } // namespace

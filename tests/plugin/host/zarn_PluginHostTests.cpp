@@ -14,40 +14,14 @@
 
 namespace
 {
+using zarn::test::host::hostedState;
+using zarn::test::host::hostedStateHas;
+using zarn::test::host::hostedTree;
+using zarn::test::host::HostNotifications;
+using zarn::test::host::hostStateBlock;
 using zarn::test::host::loadPlugin;
+using zarn::test::host::openEditor;
 using zarn::test::host::pumpMessages;
-
-// The plug-in's own blocks inside the host's state of the plug-in, as raw bytes.
-std::string hostedState (juce::AudioPluginInstance& instance)
-{
-    juce::MemoryBlock block;
-    instance.getStateInformation (block);
-
-    std::string bytes;
-
-    if (auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()))
-    {
-        for (auto* child : xml->getChildIterator())
-        {
-            juce::MemoryBlock decoded;
-            decoded.fromBase64Encoding (child->getAllSubText());
-            bytes.append (static_cast<const char*> (decoded.getData()), decoded.getSize());
-        }
-    }
-
-    return bytes;
-}
-
-// The tree in the plug-in's block of a host state.
-juce::ValueTree hostedTree (juce::AudioPluginInstance& instance)
-{
-    const auto bytes = hostedState (instance);
-
-    if (auto xml = juce::AudioProcessor::getXmlFromBinary (bytes.data(), (int) bytes.size()))
-        return juce::ValueTree::fromXml (*xml);
-
-    return {};
-}
 
 // Same types, properties (in any order) and children (in order).
 bool sameTree (const juce::ValueTree& a, const juce::ValueTree& b)
@@ -64,11 +38,6 @@ bool sameTree (const juce::ValueTree& a, const juce::ValueTree& b)
             return false;
 
     return true;
-}
-
-bool hostedStateHas (juce::AudioPluginInstance& instance, const std::string& text)
-{
-    return hostedState (instance).find (text) != std::string::npos;
 }
 
 // The names in the program list the plug-in publishes to VST3 hosts. JUCE's host only reads
@@ -112,27 +81,6 @@ juce::StringArray publishedProgramNames (juce::AudioPluginInstance& instance)
     return visitor.names;
 }
 
-// A host state holding a plug-in block of a tree with the song and screen only.
-juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::String& screen)
-{
-    juce::ValueTree root ("root");
-    root.setProperty ("currentComponent", screen, nullptr);
-    juce::ValueTree credits ("CreditGroup");
-    credits.setProperty ("song", song, nullptr);
-    root.appendChild (credits, nullptr);
-
-    juce::MemoryBlock pluginBlock;
-    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), pluginBlock);
-
-    // Wrapped as JUCE's VST3 host keeps a plug-in's state: the component state in Base64.
-    juce::XmlElement hostState ("VST3PluginState");
-    hostState.createNewChildElement ("IComponent")->addTextElement (pluginBlock.toBase64Encoding());
-
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (hostState, block);
-    return block;
-}
-
 // The plug-in's own parameter on the host's side (the VST3 wrapper adds a bypass).
 juce::AudioProcessorParameter* savePromptParameter (juce::AudioPluginInstance& instance)
 {
@@ -142,37 +90,6 @@ juce::AudioProcessorParameter* savePromptParameter (juce::AudioPluginInstance& i
 
     return nullptr;
 }
-
-// Every parameter notification the host receives, with the thread it arrives on.
-struct HostNotifications : public juce::AudioProcessorListener
-{
-    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostNotifications() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-    {
-        const juce::ScopedLock lock (mutex);
-        seen.add (juce::String (index) + "=" + juce::String (value));
-        offMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 0 : 1;
-    }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    juce::StringArray take (int& offThread)
-    {
-        const juce::ScopedLock lock (mutex);
-        offThread = offMessageThread;
-        offMessageThread = 0;
-        auto result = seen;
-        seen.clear();
-        return result;
-    }
-
-    juce::AudioProcessor& processor;
-    juce::CriticalSection mutex;
-    juce::StringArray seen;
-    int offMessageThread = 0;
-};
 
 struct HostTest : public ::testing::Test
 {
@@ -402,10 +319,8 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
 
         if (editorOpen)
         {
-            editor.reset (plugin->createEditorIfNeeded());
+            editor = openEditor (*plugin);
             ASSERT_NE (editor, nullptr);
-            editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-            editor->setVisible (true);
         }
 
         pumpMessages (200);
@@ -432,6 +347,65 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
             firstRun = seen;
         else
             EXPECT_EQ (seen, firstRun);
+
+        editor.reset();
+        pumpMessages (100);
+    }
+}
+
+// What a validator checks: every parameter set to random values, the state saved, the
+// parameters changed, the state restored; each comes back exactly as the host had set it. The
+// bypass that JUCE's VST3 wrapper adds is kept by the wrapper as on or off (validators leave it
+// out): it comes back on or off as set.
+TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenOrClosed)
+{
+    juce::Random random (4620);
+    const auto& parameters = plugin->getParameters();
+    ASSERT_GE (parameters.size(), 2);
+
+    for (const bool editorOpen : { false, true })
+    {
+        SCOPED_TRACE (editorOpen ? "editor open" : "editor closed");
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+        if (editorOpen)
+        {
+            editor = openEditor (*plugin);
+            ASSERT_NE (editor, nullptr);
+            pumpMessages (200);
+        }
+
+        for (int round = 0; round < 10; ++round)
+        {
+            std::vector<float> set;
+
+            for (auto* parameter : parameters)
+            {
+                set.push_back (random.nextFloat());
+                parameter->setValue (set.back());
+            }
+
+            pumpMessages (20);
+            juce::MemoryBlock block;
+            plugin->getStateInformation (block);
+
+            for (auto* parameter : parameters)
+                parameter->setValue (random.nextFloat());
+
+            pumpMessages (20);
+            plugin->setStateInformation (block.getData(), (int) block.getSize());
+            pumpMessages (50);
+
+            for (int i = 0; i < parameters.size(); ++i)
+            {
+                SCOPED_TRACE (parameters[i]->getName (100) + ", round " + juce::String (round));
+
+                if (parameters[i] == plugin->getBypassParameter())
+                    EXPECT_EQ (parameters[i]->getValue() >= 0.5f, set[(size_t) i] >= 0.5f);
+                else
+                    EXPECT_EQ (parameters[i]->getValue(), set[(size_t) i]);
+            }
+        }
 
         editor.reset();
         pumpMessages (100);
