@@ -103,15 +103,16 @@ AddStudioRolesComponent::~AddStudioRolesComponent()
 void AddStudioRolesComponent::resized()
 {
     OVBaseComponent::resized();
+    // Each caption stands clear above its box; the roles box's frame fills its whole area.
     creditName.setBounds (58, 77, 335, 32);
-    rolesLabel.setBounds (68, 127, 220, 32);
-    rolesBox.setBounds (47, 142, 358, 188);
-    studioLabel.setBounds (68, 309, 220, 26);
-    studioNameEditor.setBounds (68, 341, 313, 58);
-    studioBox.setBounds (68, 341, 313, 58);
-    countryLabel.setBounds (68, 415, 220, 26);
-    countryBox.setBounds (68, 445, 313, 58);
-    sessionEditor.setBounds (68, 520, 313, 93);
+    rolesLabel.setBounds (68, 111, 313, 32);
+    rolesBox.setBounds (47, 145, RolesListBox::boxWidth, RolesListBox::boxHeight);
+    studioLabel.setBounds (68, 335, 313, 26);
+    studioNameEditor.setBounds (68, 363, 313, 58);
+    studioBox.setBounds (68, 363, 313, 58);
+    countryLabel.setBounds (68, 425, 313, 26);
+    countryBox.setBounds (68, 453, 313, 58);
+    sessionEditor.setBounds (68, 517, 313, 93);
 }
 
 void AddStudioRolesComponent::refreshFromState()

@@ -238,13 +238,10 @@ juce::Image chevron()
     });
 }
 
-juce::Image memberCardHint()
+juce::Image memberCard()
 {
-    return cached ("memberCardHint", 468, 288, [] (juce::Graphics& g) {
-        drawCentredText (g, "OR", { 0.0f, 0.0f, 468.0f, 50.0f }, juce::Colours::white);
-        drawCentredText (g, "SCAN YOUR MEMBER CARD NOW", { 0.0f, 56.0f, 468.0f, 50.0f }, juce::Colour (0xffa4a4a4));
-
-        const juce::Rectangle<float> card (164.0f, 124.0f, 140.0f, 150.0f);
+    return cached ("memberCard", 140, 150, [] (juce::Graphics& g) {
+        const juce::Rectangle<float> card (0.0f, 0.0f, 140.0f, 150.0f);
         g.setGradientFill ({ purple, card.getX(), card.getY(), blue, card.getRight(), card.getBottom(), false });
         g.fillRoundedRectangle (card, 14.0f);
         g.setColour (juce::Colours::white);

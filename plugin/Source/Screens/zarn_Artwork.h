@@ -51,8 +51,8 @@ juce::Image rowAction (const juce::String& text, int width, int height);
 /** A white chevron pointing down (46 x 26). */
 juce::Image chevron();
 
-/** OR, SCAN YOUR MEMBER CARD NOW and a member card (468 x 288). */
-juce::Image memberCardHint();
+/** A member card: a person and three lines on a purple-to-blue card (140 x 150). */
+juce::Image memberCard();
 
 /** The send form's panel with its heading and instruction line (786 x 674). */
 juce::Image sendPanel();

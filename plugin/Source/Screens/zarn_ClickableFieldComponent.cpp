@@ -17,10 +17,12 @@ void ClickableFieldComponent::setText (const juce::String& newText)
 
 void ClickableFieldComponent::paintButton (juce::Graphics& g, bool highlighted, bool)
 {
+    // The pen follows the text, or stands at the right edge after a text cut with an ellipsis.
+    const auto penX = juce::jmin (textWidth, getWidth() - penWidth);
     g.setFont (font);
     g.setColour (highlighted ? juce::Colours::white : ScreenColours::grey);
-    g.drawText (text, 0, 2, textWidth, 28, juce::Justification::left, true);
-    g.drawImage (icon, textWidth, 10, 10, 15, 0, 0, 21, 31, true);
+    g.drawText (text, 0, 2, juce::jmax (0, penX - penGap), 28, juce::Justification::left, true);
+    g.drawImage (icon, penX, 10, penWidth, 15, 0, 0, 21, 31, true);
 }
 
 FirstCreditImageComponent::FirstCreditImageComponent() : image (CreditArtwork::firstCreditHint()) {}

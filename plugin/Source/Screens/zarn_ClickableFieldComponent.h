@@ -19,6 +19,8 @@ private:
     juce::String text;
     juce::Font font;
     int textWidth = 0;
+
+    static constexpr int penWidth = 10, penGap = 8;
 };
 
 /** The picture shown instead of the credit list while there are no credits. */

@@ -96,7 +96,7 @@ void CreditAddWidget::resized()
     profileToggle.setBounds (10, 153, 30, 30);
     nameLabel.setBounds (59, 153, 250, 32);
     emailLabel.setBounds (59, 181, 250, 32);
-    swipeComponent.setBounds (51, 128, 233, 132);
+    swipeComponent.setBounds (0, 114, 340, SwipeComponent::contentHeight);
 }
 
 juce::ValueTree CreditAddWidget::emailPart() const

@@ -2,7 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The caption "CREDIT:  " and the credit's name after it, centred. */
+/** The caption "CREDIT:  " and the credit's name after it, centred on one line; a long name is
+    cut with an ellipsis. */
 class CreditName : public juce::Component
 {
 public:

@@ -44,9 +44,30 @@ void GenericMessageComponent::parentSizeChanged()
     ScreenParts::fillParent (*this);
 }
 
-SwipeComponent::SwipeComponent() : image (Artwork::memberCardHint()) {}
+SwipeComponent::SwipeComponent() : card (Artwork::memberCard())
+{
+    for (auto [label, font, colour] : { std::tuple { &orLabel, zarn::Fonts::sairaCondensedSemiBold(), juce::Colours::white },
+                                        std::tuple { &scanLabel, zarn::Fonts::sairaCondensedSemiBold(), ScreenColours::grey } })
+    {
+        label->setFont (font.withHeight (26.0f));
+        label->setColour (juce::Label::textColourId, colour);
+        label->setJustificationType (juce::Justification::centred);
+        label->setBorderSize ({});
+        label->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*label);
+    }
+
+    orLabel.setText ("OR", juce::dontSendNotification);
+    scanLabel.setText ("SCAN YOUR MEMBER CARD NOW", juce::dontSendNotification);
+}
 
 void SwipeComponent::paint (juce::Graphics& g)
 {
-    g.drawImage (image, 0, 0, 233, 132, 0, 0, 468, 288);
+    g.drawImage (card, juce::Rectangle<float> ((float) getWidth() / 2.0f - 35.0f, 60.0f, 70.0f, 75.0f));
+}
+
+void SwipeComponent::resized()
+{
+    orLabel.setBounds (0, 0, getWidth(), 28);
+    scanLabel.setBounds (0, 28, getWidth(), 28);
 }

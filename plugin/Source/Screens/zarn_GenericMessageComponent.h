@@ -19,13 +19,20 @@ public:
     juce::Label title, message;
 };
 
-/** The invitation to scan a member card instead of typing, drawn at 233 by 132. */
+/** The invitation to scan a member card instead of typing: OR, SCAN YOUR MEMBER CARD NOW and
+    a member card below them, centred. */
 class SwipeComponent : public juce::Component
 {
 public:
     SwipeComponent();
     void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    juce::Label orLabel, scanLabel;
+
+    /** The height that shows the two lines and the card. */
+    static constexpr int contentHeight = 136;
 
 private:
-    juce::Image image;
+    juce::Image card;
 };

@@ -180,7 +180,9 @@ void OVBaseComponent::resized()
     logoButton.setBounds (57, 23, 36, 35);
     nextButton.setBounds (285, 633, 119, 55);
     cancelButton.setBounds (65, 645, 48, 28);
-    skipButton.setBounds (166, 622, 135, 80);
+
+    // Between CANCEL and NEXT, whole above the window's bottom edge.
+    skipButton.setBounds (142, 616, 135, 80);
 }
 
 void OVBaseComponent::parentSizeChanged()

@@ -72,7 +72,8 @@ juce::Font ComboBoxLAF::getComboBoxFont (juce::ComboBox&)
 
 void ComboBoxLAF::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
-    label.setBounds (10, 1, box.getWidth() - 30, box.getHeight() - 2);
+    // The text ends before the arrow, so a long one is cut with an ellipsis clear of it.
+    label.setBounds (10, 1, juce::jmax (0, arrowBounds (box.getWidth(), box.getHeight()).getX() - 14), box.getHeight() - 2);
     label.setFont (getComboBoxFont (box));
 }
 

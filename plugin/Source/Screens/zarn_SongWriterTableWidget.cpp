@@ -8,7 +8,7 @@
 SongWriterTableWidget::SongWriterTableWidget()
 {
     SongInfoParts::addRowViewport (*this, viewport, rowContainer, scrollLook);
-    viewport.setBounds (0, 80, 349, 215);
+    viewport.setBounds (0, 80, 349, 210);
     headerPicture = Artwork::tableHeader ("PUBLISHER(S)", "PRO/SPLIT", 673, 124);
 }
 
@@ -95,7 +95,8 @@ void SongWriterTableWidget::SongWriterRow::removeButtonClicked()
 
 void SongWriterTableWidget::SongWriterRow::resized()
 {
-    nameLabel.setBounds (5, 5, 105, 28);
-    proSplitLabel.setBounds (203, 5, 85, 28);
-    removeButton.setBounds (275, -12, 68, 68);
+    // The name takes the room up to the PRO/split column; the button stays inside the row.
+    nameLabel.setBounds (5, 8, 188, 28);
+    proSplitLabel.setBounds (196, 8, 100, 28);
+    removeButton.setBounds (rowWidth - rowHeight - 5, 0, rowHeight, rowHeight);
 }

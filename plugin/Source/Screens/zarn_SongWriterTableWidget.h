@@ -43,7 +43,7 @@ public:
         const double split;
         int index;
 
-        static constexpr int rowWidth = 349, rowHeight = 40;
+        static constexpr int rowWidth = 349, rowHeight = 44;
 
     private:
         SongWriterTableWidget& owner;
