@@ -1,20 +1,20 @@
 #include "zarn_StateBlock.h"
 
+#include "zarn_StateXml.h"
+
 #include <zarn_data_structures/zarn_data_structures.h>
 
 juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float parameterValue)
 {
     juce::MemoryBlock block;
 
-    if (auto xml = tree.createXml())
+    if (tree.isValid())
     {
-        xml->setAttribute (parameterAttribute, parameterValue >= 0.5f ? 1 : 0);
-
         {
             juce::MemoryOutputStream out (block, false);
             out.writeInt ((int) magicNumber);
             out.writeInt (0);
-            xml->writeTo (out, juce::XmlElement::TextFormat().singleLine());
+            StateXml::write (tree, out, parameterAttribute, parameterValue >= 0.5f ? "1" : "0");
             out.writeByte (0);
         }
 
