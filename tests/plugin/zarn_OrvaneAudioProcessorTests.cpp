@@ -5,6 +5,7 @@
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateBlock.h"
 #include "Processor/zarn_StateTree.h"
+#include "Processor/zarn_StateXml.h"
 #include "Service/zarn_ApiClient.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,55 @@ TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
     juce::MemoryBlock juceBlock;
     juce::AudioProcessor::copyXmlToBinary (*xml, juceBlock);
     EXPECT_TRUE (block == juceBlock);
+}
+
+TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
+{
+    // Every kind of value and character a state may hold, a node of many properties, and a root
+    // that already holds the parameter's attribute.
+    juce::ValueTree root ("root");
+    root.setProperty ("savePromptParameter", "stale", nullptr);
+    root.setProperty ("text", juce::String::fromUTF8 ("A & B <c> \"d\" 'e' \xc3\xa9 \xf0\x9f\x98\x80 `^\nline\r\ttab"), nullptr);
+    root.setProperty ("flag", true, nullptr);
+    root.setProperty ("number", 33.3, nullptr);
+    root.setProperty ("whole", 7, nullptr);
+    root.setProperty ("empty", juce::var(), nullptr);
+    root.setProperty ("data", juce::var (juce::MemoryBlock ("\x01\x02\x03", 3)), nullptr);
+    juce::ValueTree many ("_Many-Roles");
+
+    for (int i = 0; i < 300; ++i)
+        many.setProperty ("role" + juce::String (i), "Role & " + juce::String (i), nullptr);
+
+    juce::ValueTree group ("Group");
+    group.appendChild (many, nullptr);
+    group.appendChild (juce::ValueTree ("Empty"), nullptr);
+    root.appendChild (group, nullptr);
+
+    for (const auto parameter : { 0.0f, 1.0f })
+    {
+        const auto block = StateBlock::write (root, parameter);
+        auto xml = root.createXml();
+        xml->setAttribute ("savePromptParameter", parameter >= 0.5f ? 1 : 0);
+        juce::MemoryBlock juceBlock;
+        juce::AudioProcessor::copyXmlToBinary (*xml, juceBlock);
+        EXPECT_EQ (block.toString(), juceBlock.toString());
+        EXPECT_TRUE (block == juceBlock);
+    }
+
+    std::vector<std::pair<juce::Identifier, juce::String>> properties;
+    juce::StringArray texts;
+
+    for (int i = 0; i < 1000; ++i)
+    {
+        texts.add (i % 2 == 0 ? "Role " + juce::String (i) : juce::String::fromUTF8 ("\xc3\xa9 & \"") + juce::String (i));
+        properties.emplace_back ("role" + juce::String (i), texts[i]);
+    }
+
+    const auto node = StateXml::makeNode ("_Session", properties);
+    ASSERT_EQ (node.getNumProperties(), 1000);
+    EXPECT_EQ (node.getType().toString(), "_Session");
+    EXPECT_EQ (node.getPropertyName (999).toString(), "role999");
+    EXPECT_EQ (StateXml::readValues (node), texts);
 }
 
 TEST (OrvaneAudioProcessor, RestoreGivesBackTreeAndParameterExactlyAndMarksNothing)

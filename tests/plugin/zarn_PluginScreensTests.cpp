@@ -480,6 +480,33 @@ TEST_F (ScreensTest, LoadWithoutExportShowsTheCreditsOfTheFile)
     EXPECT_EQ (exported (state()), exported (imported (expected.rin)));
 }
 
+TEST_F (ScreensTest, LoadTellsInOneNoticeWhatWasNotKept)
+{
+    // Another tool's file: what the reader could not take over and what the plug-in has no
+    // place for, in one notice after the import.
+    const auto fixture = zarn::test::dataFile ("rin/other-tool-details.rin");
+    openMenu();
+    prompts.queueFile (fixture);
+    click (menu().loadButton);
+    click (menu().loadPopup.noButton);
+
+    ASSERT_EQ (prompts.notices, juce::StringArray ("Warning: Some data was not kept"));
+    const auto message = prompts.messages[0];
+    EXPECT_TRUE (message.contains ("The element Gender in Party is not read")) << message;
+    EXPECT_TRUE (message.contains ("Session types of union sessions are not kept")) << message;
+    EXPECT_EQ (state()[StateIds::currentComponent].toString(), "CreditScreenComponent");
+    EXPECT_GT (credits().getNumChildren(), 0);
+
+    // A file of our own names nothing.
+    const auto ours = folder.getChildFile ("ours.rin");
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (state()), ours).wasOk());
+    openMenu();
+    prompts.queueFile (ours);
+    click (menu().loadButton);
+    click (menu().loadPopup.noButton);
+    EXPECT_EQ (prompts.notices.size(), 1);
+}
+
 TEST_F (ScreensTest, FailedExportFirstLoadsNothingAndFailedImportKeepsTheProject)
 {
     fillProject();

@@ -1,10 +1,13 @@
 #include "zarn_TestSupport.h"
 
+#include "../zarn_rin/zarn_RinSchemaCheck.h"
+
 #include "Bridge/zarn_ImportExportComponentBase.h"
 #include "Bridge/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Credits/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
 #include "Processor/zarn_ValueTreeDebugger.h"
@@ -300,6 +303,220 @@ TEST (StateRinBridge, RoundTripThroughAWrittenRinFileKeepsWhatTheFileCarries)
                                     "Ben Ortiz: Recording Engineer@Blackbird/Artist Vocals Mixing Engineer@Quiet Room/Mixing Assistant Engineer@Quiet Room/",
                                     "Cleo Ray:" })
                    .joinIntoString ("\n"));
+}
+
+// A credit at a studio that has no session type, union sessions on the sessions pages (one past
+// midnight), a publisher's rights organisation, an unregistered label and a partial mastered date.
+juce::ValueTree unionState()
+{
+    auto root = richState();
+    auto songInfo = root.getChildWithName (StateIds::EditSongInfoGroup);
+    songInfo.setProperty ("recordLabelName", "Nobody Has Heard Of This Label", nullptr);
+    songInfo.setProperty (StateIds::hasUnregisteredRecordLabel, true, nullptr);
+    songInfo.setProperty ("isUsingSamples", juce::String(), nullptr);
+    songInfo.setProperty ("date_mastered", "2021-03", nullptr);
+
+    auto side = addStudio (root, "Side Room", "France");
+    auto drummer = addPerson (root, "Dee Kim", "Dee Kim");
+    drummer.setProperty (isUnion, true, nullptr);
+    addRoles (drummer, side, "", { "Drums", "Percussion" });
+
+    auto sessions = songInfo.getChildWithName (StateIds::SessionComponent);
+    const std::pair<const char*, const char*> times[] = { { "10:00 AM", "1:00 PM" }, { "10:15 PM", "2:00 AM" } };
+    const char* studiosOfSessions[] = { "Blackbird", "Side Room" };
+
+    for (int i = 0; i < 2; ++i)
+    {
+        juce::ValueTree row ("Session" + juce::String (i));
+        row.setProperty ("sessionStudio", studiosOfSessions[i], nullptr);
+        row.setProperty ("sessionStartTime", times[i].first, nullptr);
+        row.setProperty ("sessionEndTime", times[i].second, nullptr);
+        sessions.appendChild (row, nullptr);
+    }
+
+    return root;
+}
+
+juce::ValueTree studioNamed (const juce::ValueTree& root, const juce::String& studio)
+{
+    return root.getChildWithName (StateIds::StudioGroup).getChildWithProperty (studioName, studio);
+}
+
+TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema)
+{
+    const auto state = unionState();
+    const auto document = StateRinBridge::exportStateToRin (state);
+
+    // The union sessions on the day of recording, the second one ending the next day.
+    const auto& sessions = document.recording.unionSessions;
+    ASSERT_EQ (sessions.size(), 2);
+    EXPECT_TRUE (document.recording.has_union_sessions.get());
+    EXPECT_EQ (sessions[0].startTime, juce::Time (2021, 4, 7, 10, 0, 0, 0, true));
+    EXPECT_EQ (sessions[0].endTime, juce::Time (2021, 4, 7, 13, 0, 0, 0, true));
+    EXPECT_EQ (sessions[1].startTime, juce::Time (2021, 4, 7, 22, 15, 0, 0, true));
+    EXPECT_EQ (sessions[1].endTime, juce::Time (2021, 4, 8, 2, 0, 0, 0, true));
+
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("union.rin");
+    ASSERT_TRUE (zarn::saveRinFile (document, file).wasOk());
+
+    if (const zarn::test::RinSchemaCheck schema; schema.whyUnavailable().isEmpty())
+        EXPECT_VALID_RIN11 (schema, file);
+
+    const auto loaded = zarn::loadRinFile (file);
+    ASSERT_TRUE (loaded.loaded) << loaded.error;
+    auto imported = StateTree::createDefault();
+    const auto result = StateRinBridge::importRinToState (loaded.rin, imported);
+    ASSERT_TRUE (result.imported);
+    EXPECT_EQ (loaded.notKept.joinIntoString ("\n") + result.notKept.joinIntoString ("\n"), juce::String());
+
+    // The studio without a session type, its country, and the roles' link to it.
+    const auto side = studioNamed (imported, "Side Room");
+    ASSERT_TRUE (side.isValid());
+    EXPECT_EQ (side[countryOfStudio].toString(), "France");
+    const auto dee = creditNamed (imported, "Dee Kim");
+    ASSERT_TRUE (dee.isValid());
+    const auto group = dee.getChildWithName (RolesComponent).getChild (0);
+    EXPECT_EQ (group[studioId].toString(), side[studioId].toString());
+    EXPECT_EQ (SessionTypeKey::decode (group.getChildWithName (RolesList).getChild (0).getType().toString()), "");
+    EXPECT_EQ (StudioRoleSave::readRoles (group.getChildWithName (RolesList).getChild (0)), juce::StringArray ({ "Drums", "Percussion" }));
+
+    // The rows of the sessions pages, as entered.
+    const auto rows = imported.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    const auto originalRows = state.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    EXPECT_TRUE (rows.isEquivalentTo (originalRows)) << rows.toXmlString() << originalRows.toXmlString();
+
+    // The song's answers: the rights organisation, the unanswered samples question, the
+    // unregistered label and the partial mastered date.
+    const auto ada = creditNamed (imported, "Ada Lane");
+    EXPECT_EQ (ada.getChildWithName (SongWriterComponent).getChildWithName ("Publisher0")[pro].toString(), "ASCAP");
+    EXPECT_EQ (ada.getChildWithName (SongWriterComponent).getChildWithName ("Publisher1")[pro].toString(), "BMI");
+    const auto songInfo = imported.getChildWithName (StateIds::EditSongInfoGroup);
+    EXPECT_EQ (songInfo["isUsingSamples"].toString(), "");
+    EXPECT_TRUE ((bool) songInfo[StateIds::hasUnregisteredRecordLabel]);
+    EXPECT_EQ (songInfo["date_mastered"].toString(), "2021-03");
+
+    // Exported and written again, the same file but for its header.
+    const auto again = folder.getChildFile ("again.rin");
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (imported), again).wasOk());
+    const auto content = [] (const juce::File& written) { return written.loadFileAsString().fromFirstOccurrenceOf ("</FileHeader>", false, false); };
+    EXPECT_EQ (content (again), content (file));
+}
+
+TEST (StateRinBridge, AnsweredSamplesAndRegisteredLabelsComeBackAsTheyWere)
+{
+    struct Case
+    {
+        juce::var samples;
+        const char* label;
+        bool unregistered;
+    };
+
+    const auto registered = zarn::RecordLabels::getAll()[0];
+    const Case cases[] = { { true, "Nobody Has Heard Of This Label", true }, { false, registered.toRawUTF8(), false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.label);
+        auto state = richState();
+        auto songInfo = state.getChildWithName (StateIds::EditSongInfoGroup);
+        songInfo.setProperty ("isUsingSamples", c.samples, nullptr);
+        songInfo.setProperty ("recordLabelName", c.label, nullptr);
+
+        const auto imported = importedState (StateRinBridge::exportStateToRin (state));
+        const auto back = imported.getChildWithName (StateIds::EditSongInfoGroup);
+        EXPECT_TRUE (back["isUsingSamples"].isBool());
+        EXPECT_EQ ((bool) back["isUsingSamples"], (bool) c.samples);
+        EXPECT_EQ ((bool) back[StateIds::hasUnregisteredRecordLabel], c.unregistered);
+    }
+}
+
+TEST (StateRinBridge, ImportNamesWhatTheStateHasNoPlaceFor)
+{
+    // Another tool's file: a union session of another day and type, Gender and the like.
+    const auto loaded = zarn::loadRinFile (zarn::test::dataFile ("rin/other-tool-details.rin"));
+    ASSERT_TRUE (loaded.loaded) << loaded.error;
+    auto root = StateTree::createDefault();
+    const auto fromFile = StateRinBridge::importRinToState (loaded.rin, root);
+    ASSERT_TRUE (fromFile.imported);
+    EXPECT_TRUE (fromFile.notKept.contains ("Session types of union sessions are not kept")) << fromFile.notKept.joinIntoString ("\n");
+    EXPECT_TRUE (fromFile.notKept.contains ("Dates of union sessions other than the recording's date are not kept"));
+    ASSERT_EQ (root.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent).getNumChildren(), 1);
+
+    // A document holding one of each kind the state has no place for.
+    zarn::Rin document;
+    zarn::Participant person;
+    person.name = "Eve Stone";
+    person.rights_organization = "SOCAN";
+    person.participation_date = "2020-01-01";
+    person.is_credited = "No";
+    zarn::Role role ("Engineer", "Mixing Engineer");
+    role.studioRef.name = "Nowhere Studio";
+    person.roleList.add (role);
+    document.addParticipant (person);
+
+    zarn::Participant studio;
+    studio.name = "Hall";
+    studio.order_index = "1";
+    studio.roleList.add (zarn::Role ("Studio", "Mixing"));
+    studio.roleList.add (zarn::Role ("Engineer", "Mastering Engineer"));
+    document.addParticipant (studio);
+
+    zarn::Participant publisher;
+    publisher.name = "Quiet Publishing";
+    publisher.rights_organization = "GEMA";
+    publisher.roleList.add (zarn::Role ("Organization", "Publishing Company"));
+    document.addParticipant (publisher);
+
+    zarn::Equipment equipment;
+    equipment.name = "Tape machine";
+    document.equipmentList.add (equipment);
+    document.recording.primary_image = "cover.png";
+
+    const auto result = StateRinBridge::importRinToState (document, root);
+    ASSERT_TRUE (result.imported);
+    EXPECT_EQ (result.notKept.joinIntoString ("\n"),
+               juce::StringArray ({ "The recording's image is not kept",
+                                    "Equipment is not kept",
+                                    "Roles of a studio besides its sessions are not kept",
+                                    "Rights societies of people are not kept",
+                                    "Dates and countries of performance are not kept",
+                                    "Whether a participant is credited is not kept",
+                                    "The studio of a role is not kept when the file describes no studio of its name",
+                                    "Rights societies of publishers that no songwriter names are not kept" })
+                   .joinIntoString ("\n"));
+
+    // Our own files name nothing.
+    EXPECT_TRUE (StateRinBridge::importRinToState (StateRinBridge::exportStateToRin (richState()), root).notKept.isEmpty());
+}
+
+TEST (StateRinBridge, ADocumentFarLargerThanAnyProjectIsRefusedWithoutAChange)
+{
+    auto root = richState();
+    const auto before = root.createCopy();
+
+    zarn::Rin crowd;
+
+    for (int i = 0; i < 50001; ++i)
+        crowd.participantList.tree.appendChild (juce::ValueTree (zarn::IDs::PARTICIPANT), nullptr);
+
+    zarn::Rin roles;
+    juce::ValueTree player (zarn::IDs::PARTICIPANT);
+    juce::ValueTree list (zarn::IDs::ROLE_LIST);
+
+    for (int i = 0; i < 200001; ++i)
+        list.appendChild (juce::ValueTree (zarn::IDs::ROLE), nullptr);
+
+    player.appendChild (list, nullptr);
+    roles.participantList.tree.appendChild (player, nullptr);
+
+    for (const auto* document : { &crowd, &roles })
+    {
+        const auto result = StateRinBridge::importRinToState (*document, root);
+        EXPECT_FALSE (result.imported);
+        EXPECT_TRUE (result.error.contains ("the plug-in holds at most")) << result.error;
+        EXPECT_TRUE (root.isEquivalentTo (before));
+    }
 }
 
 TEST (StateRinBridge, RichRinFilesKeepWhatTheBridgeCarries)

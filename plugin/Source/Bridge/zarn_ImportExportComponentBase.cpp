@@ -32,11 +32,15 @@ zarn::Rin ImportExportComponentBase::exportStateToRin() const
     return StateRinBridge::exportStateToRin (state);
 }
 
-void ImportExportComponentBase::importRinToState (const zarn::Rin& document)
+StateRinBridge::ImportResult ImportExportComponentBase::importRinToState (const zarn::Rin& document)
 {
-    StateRinBridge::importRinToState (document, state);
+    auto result = StateRinBridge::importRinToState (document, state);
+
     // Edits recorded before the import belong to credits that are gone.
-    CreditEditing::clearUndoHistories (creditUndoManager, pageUndoManager);
+    if (result.imported)
+        CreditEditing::clearUndoHistories (creditUndoManager, pageUndoManager);
+
+    return result;
 }
 
 void ImportExportComponentBase::showScreen (const juce::String& screenName)

@@ -20,8 +20,8 @@ public:
     zarn::Rin exportStateToRin() const;
 
     /** Replaces the state's content by the document's, makes every page reload and clears the
-        history of both undo managers. */
-    void importRinToState (const zarn::Rin& document);
+        history of both undo managers; a document too large for the state changes nothing. */
+    StateRinBridge::ImportResult importRinToState (const zarn::Rin& document);
 
     /** Hides every screen of the editor (this component's parent), shows the named one and
         stores its name in the root's currentComponent. An unknown name changes nothing. */

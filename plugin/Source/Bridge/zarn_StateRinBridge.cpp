@@ -3,8 +3,16 @@
 #include "zarn_SessionTypeKey.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Credits/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
+#include "Processor/zarn_StateXml.h"
+
+#include <zarn_cloud/zarn_cloud.h>
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -190,50 +198,147 @@ juce::String nextOrderIndex (const zarn::Rin& document)
     return juce::String (document.participantList.tree.getNumChildren());
 }
 
-const juce::Identifier roleListKey ("ROLE_LIST");
+const juce::Identifier orderIndexKey ("order_index");
+const juce::Identifier sessionStudio ("sessionStudio");
+const juce::Identifier sessionStartTime ("sessionStartTime");
+const juce::Identifier sessionEndTime ("sessionEndTime");
 
-// The first studio and the first publishing company of each name among the document's
-// participants, looked up once instead of on every role.
-struct Organizations
+struct TextHash
 {
-    explicit Organizations (const zarn::Rin& document)
-    {
-        for (const auto& participant : document.participantList.tree)
-            add (participant);
-    }
-
-    void add (const juce::ValueTree& participant)
-    {
-        bool studio = false, publisher = false;
-
-        for (const auto& role : participant.getChildWithName (roleListKey))
-        {
-            studio = studio || text (role, category) == studioCategory;
-            publisher = publisher || text (role, detail) == publishingCompany;
-        }
-
-        if (studio)
-            studios.emplace (text (participant, name), participant);
-
-        if (publisher)
-            publishers.emplace (text (participant, name), participant);
-    }
-
-    static juce::ValueTree find (const std::map<juce::String, juce::ValueTree>& map, const juce::String& key)
-    {
-        const auto found = map.find (key);
-        return found != map.end() ? found->second : juce::ValueTree();
-    }
-
-    std::map<juce::String, juce::ValueTree> studios, publishers;
+    size_t operator() (const juce::String& text) const noexcept { return (size_t) text.hash(); }
 };
 
-const juce::Identifier orderIndexKey ("order_index");
+template <typename Value>
+using TextMap = std::unordered_map<juce::String, Value, TextHash>;
+using TextSet = std::unordered_set<juce::String, TextHash>;
 
-void addPublisherParticipant (zarn::Rin& document, const juce::ValueTree& record)
+//==============================================================================
+// The times of the sessions pages ("10:00 AM") on the recording's day.
+
+struct Day
+{
+    int year, month, day;
+};
+
+std::optional<Day> dayOf (const juce::String& date)
+{
+    const auto parts = juce::StringArray::fromTokens (date.trim(), "-", "");
+
+    if (parts.size() != 3 || parts[0].length() != 4)
+        return std::nullopt;
+
+    for (const auto& part : parts)
+        if (part.isEmpty() || part.length() > 4 || ! part.containsOnly ("0123456789"))
+            return std::nullopt;
+
+    const Day day { parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue() };
+
+    if (day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31)
+        return std::nullopt;
+
+    return day;
+}
+
+Day dayOf (juce::Time time)
+{
+    return { time.getYear(), time.getMonth() + 1, time.getDayOfMonth() };
+}
+
+// Minutes after midnight of "h:mm AM" or "h:mm PM".
+std::optional<int> minutesOfDay (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    const auto half = trimmed.getLastCharacters (2).toUpperCase();
+
+    if (half != "AM" && half != "PM")
+        return std::nullopt;
+
+    const auto clock = trimmed.dropLastCharacters (2).trim();
+    const auto hours = clock.upToFirstOccurrenceOf (":", false, false);
+    const auto minutes = clock.fromFirstOccurrenceOf (":", false, false);
+
+    if (hours.isEmpty() || hours.length() > 2 || minutes.length() != 2 || ! hours.containsOnly ("0123456789")
+        || ! minutes.containsOnly ("0123456789"))
+        return std::nullopt;
+
+    const auto hour = hours.getIntValue();
+    const auto minute = minutes.getIntValue();
+
+    if (hour < 1 || hour > 12 || minute > 59)
+        return std::nullopt;
+
+    return ((hour % 12) + (half == "PM" ? 12 : 0)) * 60 + minute;
+}
+
+juce::String timeOfDayText (juce::Time time)
+{
+    if (time.toMilliseconds() == 0)
+        return {};
+
+    const auto hour = time.getHours();
+    return juce::String (hour % 12 == 0 ? 12 : hour % 12) + ":" + juce::String (time.getMinutes()).paddedLeft ('0', 2)
+        + (hour < 12 ? " AM" : " PM");
+}
+
+juce::Time timeOn (const Day& day, const juce::String& text)
+{
+    const auto minutes = minutesOfDay (text);
+    return minutes.has_value() ? juce::Time (day.year, day.month - 1, day.day, *minutes / 60, *minutes % 60, 0, 0, true) : juce::Time();
+}
+
+// The rows of the sessions pages as union sessions on the day of recording (today when the
+// recording has no date); an end before its start is on the next day.
+void exportUnionSessions (const juce::ValueTree& songInfo, const TextMap<juce::String>& studioOrderIndexByName, zarn::Recording& recording)
+{
+    const auto day = dayOf (text (songInfo, "dateOfRecording")).value_or (dayOf (juce::Time::getCurrentTime()));
+
+    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
+    {
+        zarn::UnionSession session;
+        const auto studio = studioOrderIndexByName.find (text (row, sessionStudio));
+
+        if (studio != studioOrderIndexByName.end())
+            session.studio = (int) juce::jlimit<juce::int64> (-1, std::numeric_limits<int>::max(), zarn::Participant::orderIndexValue (studio->second));
+
+        session.startTime = timeOn (day, text (row, sessionStartTime));
+        session.endTime = timeOn (day, text (row, sessionEndTime));
+
+        if (session.startTime.toMilliseconds() != 0 && session.endTime.toMilliseconds() != 0 && session.endTime <= session.startTime)
+            session.endTime += juce::RelativeTime::days (1);
+
+        recording.unionSessions.add (session);
+    }
+}
+
+//==============================================================================
+// The session types a studio is written with: those its roles name and those kept unused, in
+// order, and whether a role names none.
+struct SessionTypes
+{
+    void add (const juce::String& type)
+    {
+        if (type.isEmpty())
+            untyped = true;
+        else if (seen.insert (type).second)
+            types.add (type);
+    }
+
+    juce::StringArray types;
+    TextSet seen;
+    bool untyped = false;
+};
+
+// A studio record as written: its name and order index.
+struct WrittenStudio
+{
+    juce::String name, orderIndex;
+};
+
+void addPublisherParticipant (zarn::Rin& document, const juce::ValueTree& record, const juce::String& rightsOrganization)
 {
     zarn::Participant publisher;
     writeOrganization (record, name, country, publisher);
+    publisher.rights_organization = rightsOrganization;
     publisher.order_index = nextOrderIndex (document);
     zarn::Role role (organizationCategory, publishingCompany);
     publisher.roleList.add (role);
@@ -242,52 +347,66 @@ void addPublisherParticipant (zarn::Rin& document, const juce::ValueTree& record
         document.addParticipant (publisher);
 }
 
-void exportStudios (const juce::ValueTree& studios, const juce::ValueTree& credits, zarn::Rin& document)
+// Every studio that a role or a union session names, or that has session types, by studioId.
+// A studio that only roles without a session type name gets one session of no type, so that it
+// reads back as a studio; a studio of no session at all can't be told from a person and is left out.
+TextMap<WrittenStudio> exportStudios (const juce::ValueTree& studios, const juce::ValueTree& credits, const TextSet& unionStudioNames,
+                                      zarn::Rin& document)
 {
+    TextMap<SessionTypes> typesById;
+
+    for (const auto& credit : credits)
+        for (const auto& group : credit.getChildWithName (RolesComponent))
+        {
+            auto& types = typesById[text (group, studioId)];
+
+            for (const auto& session : group.getChildWithName (RolesList))
+                types.add (SessionTypeKey::decode (session.getType().toString()));
+        }
+
+    TextMap<WrittenStudio> written;
+
     for (const auto& studio : studios)
     {
-        if (text (studio, studioName).isEmpty())
+        const auto studioNameText = text (studio, studioName);
+
+        if (studioNameText.isEmpty())
             continue;
 
-        juce::StringArray sessionTypes;
         const auto identifier = text (studio, studioId);
-
-        for (const auto& credit : credits)
-            for (const auto& group : credit.getChildWithName (RolesComponent))
-                if (text (group, studioId) == identifier)
-                    for (const auto& session : group.getChildWithName (RolesList))
-                        if (const auto type = SessionTypeKey::decode (session.getType().toString()); type.isNotEmpty())
-                            sessionTypes.addIfNotAlreadyThere (type);
+        auto types = typesById[identifier];
 
         for (const auto& unused : studio.getChildWithName (RIN_Unused_Sessions))
-            if (const auto type = text (unused, detail); type.isNotEmpty())
-                sessionTypes.addIfNotAlreadyThere (type);
+            types.add (text (unused, detail));
 
-        // A studio of no session can't be told from a person in a RIN document.
-        if (sessionTypes.isEmpty())
+        if (unionStudioNames.count (studioNameText) > 0)
+            types.untyped = true;
+
+        if (types.types.isEmpty() && ! types.untyped)
             continue;
+
+        if (types.types.isEmpty())
+            types.types.add ({});
 
         zarn::Participant participant;
         writeOrganization (studio, studioName, countryOfStudio, participant);
         participant.order_index = nextOrderIndex (document);
 
-        for (const auto& type : sessionTypes)
+        for (const auto& type : types.types)
         {
             zarn::Role role (studioCategory, type);
             participant.roleList.add (role);
         }
 
+        written.emplace (identifier, WrittenStudio { studioNameText, participant.order_index.get() });
         document.addParticipant (participant);
     }
+
+    return written;
 }
 
-void exportPublishers (const juce::ValueTree& publishers, zarn::Rin& document)
-{
-    for (const auto& publisher : publishers)
-        addPublisherParticipant (document, publisher);
-}
-
-void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios, const Organizations& organizations, zarn::Rin& document)
+void exportCredit (const juce::ValueTree& credit, const TextMap<WrittenStudio>& studios, const TextMap<juce::String>& publisherOrderIndexes,
+                   zarn::Rin& document)
 {
     const auto roles = credit.getChildWithName (RolesComponent);
     const auto unionInfo = credit.getChildWithName (UnionInfo);
@@ -313,21 +432,22 @@ void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios
 
     for (const auto& group : roles)
     {
-        const auto studioNameText = text (studios.getChildWithProperty (studioId, text (group, studioId)), studioName);
-        const auto studio = studioNameText.isNotEmpty() ? Organizations::find (organizations.studios, studioNameText) : juce::ValueTree();
+        const auto studio = studios.find (text (group, studioId));
 
         for (const auto& session : group.getChildWithName (RolesList))
         {
-            for (int k = 0; k < session.getNumProperties(); ++k)
+            const auto sessionType = SessionTypeKey::decode (session.getType().toString());
+
+            for (const auto& roleName : StudioRoleSave::readRoles (session))
             {
                 zarn::Role role;
-                role.detail = text (session, roleKey (k));
+                role.detail = roleName;
 
-                if (studio.isValid())
+                if (studio != studios.end())
                 {
-                    role.studioRef.name = studioNameText;
-                    role.studioRef.order_index = juce::String (zarn::Participant::orderIndexValue (text (studio, orderIndexKey)));
-                    role.studioRef.role = SessionTypeKey::decode (session.getType().toString());
+                    role.studioRef.name = studio->second.name;
+                    role.studioRef.order_index = studio->second.orderIndex;
+                    role.studioRef.role = sessionType;
                 }
 
                 participant.roleList.add (role);
@@ -337,12 +457,13 @@ void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios
 
     for (const auto& reference : songwriter)
     {
-        const auto publisher = Organizations::find (organizations.publishers, text (reference, publisherName));
+        const auto publisherNameText = text (reference, publisherName);
+        const auto publisher = publisherOrderIndexes.find (publisherNameText);
 
-        if (! publisher.isValid())
+        if (publisher == publisherOrderIndexes.end())
             continue;
 
-        zarn::PublisherRef publisherRef (text (publisher, orderIndexKey), text (publisher, name), StateRinBridge::splitText (reference[split]));
+        zarn::PublisherRef publisherRef (publisher->second, publisherNameText, StateRinBridge::splitText (reference[split]));
         publisherRef.role = text (reference, pro);
         participant.publisherRefList.add (publisherRef);
     }
@@ -350,6 +471,57 @@ void exportCredit (const juce::ValueTree& credit, const juce::ValueTree& studios
     participant.order_index = nextOrderIndex (document);
     document.addParticipant (participant);
 }
+
+//==============================================================================
+// Kinds of what a document holds that the state has no place for, each named once.
+struct NotKept
+{
+    void note (bool condition, const char* line)
+    {
+        if (condition)
+            lines.addIfNotAlreadyThere (line);
+    }
+
+    juce::StringArray lines;
+};
+
+// The document's union sessions as rows of the sessions pages: the studio's name and the times
+// of day.
+void importUnionSessions (const zarn::Recording& recording, const juce::ValueTree& participants, juce::ValueTree list, NotKept& notKept)
+{
+    if (recording.unionSessions.isEmpty())
+        return;
+
+    TextMap<juce::String> studioNames;
+
+    for (const auto& participant : participants)
+        if (zarn::Participant::isStudioRoleList (participant.getChildWithName (zarn::IDs::ROLE_LIST)))
+            studioNames.emplace (juce::String (zarn::Participant::orderIndexValue (text (participant, zarn::IDs::order_index))),
+                                 text (participant, zarn::IDs::name));
+
+    const auto recordingDate = recording.created_at.get().isNotEmpty() ? recording.created_at.get() : recording.recording_date.get();
+    const auto day = dayOf (recordingDate);
+    int index = 0;
+
+    for (const auto& session : recording.unionSessions)
+    {
+        juce::ValueTree row ("Session" + juce::String (index++));
+        const auto studio = session.studio >= 0 ? studioNames.find (juce::String (session.studio)) : studioNames.end();
+        row.setProperty (sessionStudio, studio != studioNames.end() ? studio->second : juce::String(), nullptr);
+        row.setProperty (sessionStartTime, timeOfDayText (session.startTime), nullptr);
+        row.setProperty (sessionEndTime, timeOfDayText (session.endTime), nullptr);
+        list.appendChild (row, nullptr);
+
+        const auto start = dayOf (session.startTime);
+        const auto onTheDay = day.has_value() && start.year == day->year && start.month == day->month && start.day == day->day;
+        notKept.note (session.startTime.toMilliseconds() != 0 && ! onTheDay, "Dates of union sessions other than the recording's date are not kept");
+        notKept.note (session.sessionType.isNotEmpty(), "Session types of union sessions are not kept");
+    }
+}
+
+// Files this much larger than any project of a plug-in are refused before the state is built.
+constexpr int maxImportedParticipants = 50000;
+constexpr int maxImportedRoles = 200000;
 } // namespace
 
 juce::String StateRinBridge::splitText (const juce::var& value)
@@ -405,14 +577,50 @@ zarn::Rin StateRinBridge::exportStateToRin (const juce::ValueTree& root)
     for (const auto& pair : albumTexts)
         recording.albumRef.album.*pair.field = text (album, pair.stateKey);
 
-    exportStudios (studios, credits, document);
-    exportPublishers (publishers, document);
+    TextSet unionStudioNames;
 
-    const Organizations organizations (document);
+    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
+        unionStudioNames.insert (text (row, sessionStudio));
+
+    const auto writtenStudios = exportStudios (studios, credits, unionStudioNames, document);
+
+    // A publisher's rights organisation is the first one a songwriter gives it.
+    TextMap<juce::String> rightsOrganizations;
+    bool anyUnionMember = false;
 
     for (const auto& credit : credits)
-        exportCredit (credit, studios, organizations, document);
+    {
+        anyUnionMember = anyUnionMember || truth (credit, isUnion);
 
+        for (const auto& reference : credit.getChildWithName (SongWriterComponent))
+            if (const auto organization = text (reference, pro); organization.isNotEmpty())
+                rightsOrganizations.emplace (text (reference, publisherName), organization);
+    }
+
+    TextMap<juce::String> publisherOrderIndexes;
+
+    for (const auto& publisher : publishers)
+    {
+        const auto publisherNameText = text (publisher, name);
+        const auto organization = rightsOrganizations.find (publisherNameText);
+        const auto orderIndex = nextOrderIndex (document);
+        addPublisherParticipant (document, publisher, organization != rightsOrganizations.end() ? organization->second : juce::String());
+
+        if (publisherNameText.isNotEmpty())
+            publisherOrderIndexes.emplace (publisherNameText, orderIndex);
+    }
+
+    for (const auto& credit : credits)
+        exportCredit (credit, writtenStudios, publisherOrderIndexes, document);
+
+    TextMap<juce::String> studioOrderIndexByName;
+
+    for (const auto& studio : studios)
+        if (const auto found = writtenStudios.find (text (studio, studioId)); found != writtenStudios.end())
+            studioOrderIndexByName.emplace (found->second.name, found->second.orderIndex);
+
+    exportUnionSessions (songInfo, studioOrderIndexByName, recording);
+    recording.has_union_sessions = anyUnionMember || ! recording.unionSessions.isEmpty();
     return document;
 }
 
@@ -428,8 +636,35 @@ void StateRinBridge::importStudios (juce::ValueTree& target, const zarn::Partici
     group.appendChild (studio, nullptr);
 }
 
-void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTree& root)
+juce::String StateRinBridge::checkImportSize (const zarn::Rin& document)
 {
+    const auto participants = document.participantList.tree;
+
+    if (participants.getNumChildren() > maxImportedParticipants)
+        return "The file holds " + juce::String (participants.getNumChildren()) + " participants; the plug-in holds at most "
+            + juce::String (maxImportedParticipants) + ".";
+
+    int roles = 0;
+
+    for (const auto& participant : participants)
+        roles += participant.getChildWithName (zarn::IDs::ROLE_LIST).getNumChildren()
+            + participant.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST).getNumChildren();
+
+    if (roles > maxImportedRoles)
+        return "The file holds " + juce::String (roles) + " roles; the plug-in holds at most " + juce::String (maxImportedRoles) + ".";
+
+    return {};
+}
+
+StateRinBridge::ImportResult StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTree& root)
+{
+    ImportResult result;
+    result.error = checkImportSize (document);
+
+    if (result.error.isNotEmpty())
+        return result;
+
+    NotKept notKept;
     const auto& recording = document.recording;
     const auto& album = recording.albumRef.album;
 
@@ -447,12 +682,19 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
 
     auto songInfo = fresh.getChildWithName (StateIds::EditSongInfoGroup);
     songInfo.removeProperty ("primary_image", nullptr);
-    songInfo.setProperty ("isLabel", recording.is_indie.get() ? juce::var (false) : recording.record_label.get().isNotEmpty() ? juce::var (true)
-                                                                                                                              : juce::var(),
-                          nullptr);
+    notKept.note (recording.primary_image.get().isNotEmpty(), "The recording's image is not kept");
+
+    const auto isLabel = recording.is_indie.get() ? juce::var (false) : recording.record_label.get().isNotEmpty() ? juce::var (true)
+                                                                                                                  : juce::var();
+    songInfo.setProperty ("isLabel", isLabel, nullptr);
     songInfo.setProperty ("recordLabelName", recording.record_label.get(), nullptr);
-    songInfo.setProperty (StateIds::hasUnregisteredRecordLabel, false, nullptr);
-    songInfo.setProperty ("isUsingSamples", recording.contains_samples.get() == "Yes", nullptr);
+    songInfo.setProperty (StateIds::hasUnregisteredRecordLabel, (bool) isLabel && zarn::CloudJson::hasUnregisteredRecordLabel (recording), nullptr);
+
+    // "Yes" and "No" are the answers; anything else leaves the question unanswered.
+    const auto samples = recording.contains_samples.get();
+    songInfo.setProperty ("isUsingSamples", samples == "Yes" ? juce::var (true) : samples == "No" ? juce::var (false)
+                                                                                                  : juce::var (juce::String()),
+                          nullptr);
     songInfo.setProperty ("recordingGenre", recording.genre.get(), nullptr);
     songInfo.setProperty ("dateOfRecording", recording.created_at.get().isNotEmpty() ? recording.created_at.get() : recording.recording_date.get(), nullptr);
     songInfo.setProperty ("recordingVersion", recording.version.get(), nullptr);
@@ -472,7 +714,9 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
     lyrics.setProperty (StateIds::lyrics, recording.lyrics.get(), nullptr);
     lyrics.setProperty (StateIds::isExplicit, recording.is_explicit.get(), nullptr);
 
-    const auto participants = document.getParticipants();
+    notKept.note (document.equipmentList.tree.getNumChildren() > 0, "Equipment is not kept");
+
+    const auto participants = document.participantList.tree;
     auto studios = fresh.getChildWithName (StateIds::StudioGroup);
     auto publishers = fresh.getChildWithName (StateIds::PublisherGroup);
 
@@ -484,20 +728,24 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         publisher
     };
     std::vector<Kind> kinds;
+    kinds.reserve ((size_t) participants.getNumChildren());
+
+    // The session types that roles name, by the order index of the studio they name.
+    TextMap<TextSet> referredByOrderIndex;
 
     for (const auto& participant : participants)
     {
         auto kind = Kind::person;
 
-        for (const auto& role : participant.getRoles())
+        for (const auto& role : participant.getChildWithName (zarn::IDs::ROLE_LIST))
         {
-            if (role.category.get() == studioCategory)
+            if (text (role, zarn::IDs::category) == studioCategory)
             {
                 kind = Kind::studio;
                 break;
             }
 
-            if (role.detail.get() == publishingCompany)
+            if (text (role, zarn::IDs::detail) == publishingCompany)
             {
                 kind = Kind::publisher;
                 break;
@@ -505,34 +753,42 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         }
 
         kinds.push_back (kind);
-    }
 
-    // The session types that roles name, by the order index of the studio they name.
-    std::map<juce::String, juce::StringArray> referredByOrderIndex;
-
-    for (const auto& participant : document.participantList.tree)
-    {
-        for (const auto& role : participant.getChildWithName (roleListKey))
+        for (const auto& role : participant.getChildWithName (zarn::IDs::ROLE_LIST))
         {
-            const auto studioRef = role.getChildWithName ("STUDIO_REF");
-            referredByOrderIndex[text (studioRef, orderIndexKey)].add (text (studioRef, "role"));
+            const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
+            referredByOrderIndex[text (studioRef, zarn::IDs::order_index)].insert (text (studioRef, zarn::IDs::role));
         }
     }
 
-    for (int i = 0; i < participants.size(); ++i)
-    {
-        const auto& participant = participants.getReference (i);
+    // The studios made, by order index and (the first of each) by name; the publishers' rights
+    // organisations by name.
+    TextMap<juce::ValueTree> studioByOrderIndex, studioByName;
+    TextMap<juce::String> publisherOrganizations;
+    TextSet namedPublishers;
 
-        if (kinds[(size_t) i] == Kind::publisher)
+    for (int i = 0; i < participants.getNumChildren(); ++i)
+    {
+        const auto kind = kinds[(size_t) i];
+
+        if (kind == Kind::person)
+            continue;
+
+        const zarn::Participant participant (participants.getChild (i), nullptr);
+        const auto roleList = participant.tree.getChildWithName (zarn::IDs::ROLE_LIST);
+
+        if (kind == Kind::publisher)
         {
             auto publisher = CreditTree::createPublisher (participant.name.get());
             readOrganization (participant, country, publisher);
             publishers.appendChild (publisher, nullptr);
+            publisherOrganizations.emplace (participant.name.get(), participant.rights_organization.get());
+
+            for (const auto& role : roleList)
+                notKept.note (text (role, zarn::IDs::detail) != publishingCompany, "Roles of a publisher besides its own are not kept");
+
             continue;
         }
-
-        if (kinds[(size_t) i] != Kind::studio)
-            continue;
 
         // Session types of the studio that no role refers to stay with the studio, so that the
         // export writes them back: all of them for a studio nobody worked at.
@@ -540,28 +796,41 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         const auto* referred = found != referredByOrderIndex.end() ? &found->second : nullptr;
 
         importStudios (fresh, participant);
-        auto unused = studios.getChild (studios.getNumChildren() - 1).getChildWithName (RIN_Unused_Sessions);
+        auto studio = studios.getChild (studios.getNumChildren() - 1);
+        auto unused = studio.getChildWithName (RIN_Unused_Sessions);
+        studioByOrderIndex.emplace (participant.order_index.get(), studio);
+        studioByName.emplace (participant.name.get(), studio);
+        notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of studios are not kept");
 
-        for (const auto& role : participant.getRoles())
+        for (const auto& role : roleList)
         {
-            if (referred != nullptr && referred->contains (role.detail.get()))
+            const auto roleCategory = text (role, zarn::IDs::category);
+            const auto roleDetail = text (role, zarn::IDs::detail);
+
+            if (roleCategory != studioCategory)
+            {
+                notKept.note (true, "Roles of a studio besides its sessions are not kept");
+                continue;
+            }
+
+            if (referred != nullptr && referred->count (roleDetail) > 0)
                 continue;
 
             juce::ValueTree kept (Role);
-            kept.setProperty (category, role.category.get(), nullptr);
-            kept.setProperty (detail, role.detail.get(), nullptr);
+            kept.setProperty (category, roleCategory, nullptr);
+            kept.setProperty (detail, roleDetail, nullptr);
             unused.appendChild (kept, nullptr);
         }
     }
 
     importStudios (fresh, zarn::Participant());
 
-    for (int i = 0; i < participants.size(); ++i)
+    for (int i = 0; i < participants.getNumChildren(); ++i)
     {
         if (kinds[(size_t) i] != Kind::person)
             continue;
 
-        const auto& participant = participants.getReference (i);
+        const zarn::Participant participant (participants.getChild (i), nullptr);
         auto credit = CreditTree::createCredit();
         credit.setProperty (creditUUID, CreditTree::makeIdentifier(), nullptr);
         credit.setProperty (isUnion, participant.is_union_member.get(), nullptr);
@@ -569,6 +838,11 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         readFields (partyTexts, participant, credit);
 
         credit.setProperty (linked_to_cloud_profile, participant.linked_to_cloud_profile.get(), nullptr);
+
+        notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of people are not kept");
+        notKept.note (participant.participation_date.get().isNotEmpty() || participant.country_of_performance.get().isNotEmpty(),
+                      "Dates and countries of performance are not kept");
+        notKept.note (participant.is_credited.get() == "No", "Whether a participant is credited is not kept");
 
         auto emailTree = credit.getChildWithName (EmailComponent);
         emailTree.setProperty (name, participant.name.get(), nullptr);
@@ -588,52 +862,123 @@ void StateRinBridge::importRinToState (const zarn::Rin& document, juce::ValueTre
         unionInfo.setProperty (postal, participant.post_code.get(), nullptr);
         unionInfo.setProperty (country, participant.country.get(), nullptr);
 
-        for (const auto& role : participant.getRoles())
+        // The roles by studio and then by session type, each in the order they first come.
+        struct Session
         {
-            const auto studio = studios.getChildWithProperty (studioName, role.studioRef.name.get());
+            juce::String key;
+            juce::StringArray roles;
+        };
+
+        struct Group
+        {
+            juce::String identifier;
+            std::vector<Session> sessions;
+            TextMap<size_t> sessionIndexes;
+        };
+
+        std::vector<Group> groups;
+        TextMap<size_t> groupIndexes;
+
+        for (const auto& role : participant.tree.getChildWithName (zarn::IDs::ROLE_LIST))
+        {
+            const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
+            const auto refName = text (studioRef, zarn::IDs::name);
+            juce::ValueTree studio;
+
+            if (refName.isNotEmpty())
+            {
+                // The studio of the order index the role names, else the first of its name.
+                if (const auto byIndex = studioByOrderIndex.find (text (studioRef, zarn::IDs::order_index));
+                    byIndex != studioByOrderIndex.end() && text (byIndex->second, studioName) == refName)
+                    studio = byIndex->second;
+                else if (const auto byName = studioByName.find (refName); byName != studioByName.end())
+                    studio = byName->second;
+
+                notKept.note (! studio.isValid(), "The studio of a role is not kept when the file describes no studio of its name");
+            }
+
             const auto identifier = studio.isValid() ? text (studio, studioId) : juce::String();
-            const juce::Identifier sessionKey (SessionTypeKey::encode (role.studioRef.role.get()));
+            const auto [groupEntry, newGroup] = groupIndexes.try_emplace (identifier, groups.size());
 
-            auto group = roles.getChildWithProperty (studioId, identifier);
+            if (newGroup)
+                groups.push_back ({ identifier, {}, {} });
 
-            if (! group.isValid())
+            auto& group = groups[groupEntry->second];
+            const auto key = SessionTypeKey::encode (text (studioRef, zarn::IDs::role));
+            const auto [sessionEntry, newSession] = group.sessionIndexes.try_emplace (key, group.sessions.size());
+
+            if (newSession)
+                group.sessions.push_back ({ key, {} });
+
+            group.sessions[sessionEntry->second].roles.add (text (role, zarn::IDs::detail));
+        }
+
+        for (const auto& group : groups)
+        {
+            juce::ValueTree groupTree (StudioRolesComponent);
+            groupTree.setProperty (studioId, group.identifier, nullptr);
+            groupTree.setProperty (studioRolesIsReadyToLoad, false, nullptr);
+            groupTree.setProperty (studioRolesIsBeingModified, false, nullptr);
+            juce::ValueTree list (RolesList);
+
+            for (const auto& session : group.sessions)
             {
-                group = juce::ValueTree (StudioRolesComponent);
-                group.setProperty (studioId, identifier, nullptr);
-                group.setProperty (studioRolesIsReadyToLoad, false, nullptr);
-                group.setProperty (studioRolesIsBeingModified, false, nullptr);
-                group.appendChild (juce::ValueTree (RolesList), nullptr);
-                roles.appendChild (group, nullptr);
+                std::vector<std::pair<juce::Identifier, juce::String>> properties;
+                properties.reserve ((size_t) session.roles.size());
+
+                for (int k = 0; k < session.roles.size(); ++k)
+                    properties.emplace_back (roleKey (k), session.roles[k]);
+
+                list.appendChild (StateXml::makeNode (session.key, properties), nullptr);
             }
 
-            auto list = group.getChildWithName (RolesList);
-            auto session = list.getChildWithName (sessionKey);
-
-            if (! session.isValid())
-            {
-                session = juce::ValueTree (sessionKey);
-                list.appendChild (session, nullptr);
-            }
-
-            session.setProperty (roleKey (session.getNumProperties()), role.detail.get(), nullptr);
+            groupTree.appendChild (list, nullptr);
+            roles.appendChild (groupTree, nullptr);
         }
 
         auto songwriter = credit.getChildWithName (SongWriterComponent);
         songwriter.setProperty (dateOfBirth, participant.birth_date.get(), nullptr);
         int index = 0;
 
-        for (const auto& reference : participant.getPublisherRefs())
+        for (const auto& reference : participant.tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
         {
+            const auto publisherNameText = text (reference, zarn::IDs::name);
+            auto organization = text (reference, zarn::IDs::role);
+
+            if (const auto found = publisherOrganizations.find (publisherNameText); organization.isEmpty() && found != publisherOrganizations.end())
+                organization = found->second;
+
+            namedPublishers.insert (publisherNameText);
+
             juce::ValueTree publisher (publisherChild (index++));
-            publisher.setProperty (publisherName, reference.name.get(), nullptr);
-            publisher.setProperty (pro, reference.role.get(), nullptr);
-            publisher.setProperty (split, reference.split.get(), nullptr);
+            publisher.setProperty (publisherName, publisherNameText, nullptr);
+            publisher.setProperty (pro, organization, nullptr);
+            publisher.setProperty (split, reference[zarn::IDs::split].toString(), nullptr);
             songwriter.appendChild (publisher, nullptr);
         }
 
         credits.appendChild (credit, nullptr);
     }
 
-    root.copyPropertiesAndChildrenFrom (fresh, nullptr);
+    for (const auto& [publisherNameText, organization] : publisherOrganizations)
+        notKept.note (organization.isNotEmpty() && namedPublishers.count (publisherNameText) == 0,
+                      "Rights societies of publishers that no songwriter names are not kept");
+
+    importUnionSessions (recording, participants, songInfo.getChildWithName (StateIds::SessionComponent), notKept);
+
+    // The new groups move over whole: copying them would double what the import holds.
+    root.copyPropertiesFrom (fresh, nullptr);
+    root.removeAllChildren (nullptr);
+
+    while (fresh.getNumChildren() > 0)
+    {
+        auto child = fresh.getChild (0);
+        fresh.removeChild (0, nullptr);
+        root.appendChild (child, nullptr);
+    }
+
     root.setProperty (StateIds::loadFromRINRefreshToggle, ! static_cast<bool> (root[StateIds::loadFromRINRefreshToggle]), nullptr);
+    result.imported = true;
+    result.notKept = notKept.lines;
+    return result;
 }

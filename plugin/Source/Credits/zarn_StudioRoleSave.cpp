@@ -4,6 +4,7 @@
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
+#include "Processor/zarn_StateXml.h"
 
 namespace
 {
@@ -31,9 +32,19 @@ juce::ValueTree findOtherEntry (const juce::ValueTree& roles, const juce::ValueT
 
 juce::StringArray StudioRoleSave::readRoles (const juce::ValueTree& session)
 {
+    const auto count = session.getNumProperties();
+    bool inOrder = true;
+
+    for (int i = 0; i < count && inOrder; ++i)
+        inOrder = session.getPropertyName (i) == roleKey (i);
+
+    // The usual layout, role0 upwards, is read in one pass.
+    if (inOrder)
+        return StateXml::readValues (session);
+
     juce::StringArray roles;
 
-    for (int i = 0; i < session.getNumProperties(); ++i)
+    for (int i = 0; i < count; ++i)
         roles.add (session[roleKey (i)].toString());
 
     return roles;

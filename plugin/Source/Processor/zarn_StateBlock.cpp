@@ -1,5 +1,7 @@
 #include "zarn_StateBlock.h"
 
+#include "zarn_StateXml.h"
+
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <charconv>
@@ -9,15 +11,13 @@ juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float paramete
 {
     juce::MemoryBlock block;
 
-    if (auto xml = tree.createXml())
+    if (tree.isValid())
     {
-        xml->setAttribute (parameterAttribute, parameterText (parameterValue));
-
         {
             juce::MemoryOutputStream out (block, false);
             out.writeInt ((int) magicNumber);
             out.writeInt (0);
-            xml->writeTo (out, juce::XmlElement::TextFormat().singleLine());
+            StateXml::write (tree, out, parameterAttribute, parameterText (parameterValue));
             out.writeByte (0);
         }
 

@@ -102,15 +102,30 @@ void MenuComponent::LoadConfirmationPopup::loadRinFromFile (std::function<void()
         {
             const auto result = zarn::loadRinFile (file);
 
-            if (result.loaded)
-            {
-                safe->menu.importRinToState (result.rin);
-                safe->menu.showScreen (StateIds::defaultScreen);
-            }
-            else
+            if (! result.loaded)
             {
                 safe->menu.prompts.tell ({ "Failed to import .rin file", result.error });
+                return then();
             }
+
+            const auto imported = safe->menu.importRinToState (result.rin);
+
+            if (! imported.imported)
+            {
+                safe->menu.prompts.tell ({ "Failed to import .rin file", imported.error });
+                return then();
+            }
+
+            safe->menu.showScreen (StateIds::defaultScreen);
+
+            // What neither the document nor the plug-in could keep, in one notice.
+            auto notKept = result.notKept;
+            notKept.addArray (imported.notKept);
+
+            if (! notKept.isEmpty())
+                safe->menu.prompts.tell ({ "Warning: Some data was not kept",
+                                           "The plug-in has no place for some of what this RIN file holds:\n\n" + notKept.joinIntoString ("\n")
+                                               + "\n\nPlease verify that all of your data is present." });
         }
 
         then();

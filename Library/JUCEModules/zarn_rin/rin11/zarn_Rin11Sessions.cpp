@@ -94,6 +94,9 @@ namespace
 
             if (custom.isNotEmpty())
                 return { "Studio", custom };
+
+            // A session of no type of its own: a studio session without a type.
+            return { "Studio", {} };
         }
 
         const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");

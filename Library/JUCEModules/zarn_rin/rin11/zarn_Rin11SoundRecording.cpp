@@ -32,6 +32,21 @@ namespace
         return roles.getNumChildren();
     }
 
+// A mastered date of the schema's forms (YYYY, YYYY-MM or YYYY-MM-DD) as it is written; any
+// other text as normalised.
+juce::String masteredDateOf (const juce::String& date)
+{
+    const auto isDigits = [] (const juce::String& part, int length) { return part.length() == length && part.containsOnly ("0123456789"); };
+    juce::StringArray parts;
+    parts.addTokens (date, "-", {});
+
+    if (parts.size() >= 1 && parts.size() <= 3 && isDigits (parts[0], 4) && (parts.size() < 2 || isDigits (parts[1], 2))
+        && (parts.size() < 3 || isDigits (parts[2], 2)))
+        return date;
+
+    return RinText::normaliseDate (date);
+}
+
 // The Duration of hours:minutes:seconds of whole numbers (the seconds may have a fraction,
 // which is cut); empty for any other text, which the schema's duration can't hold.
 juce::String isoDurationOf (const juce::String& duration)
@@ -176,7 +191,7 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
     if (recording.contains_samples.get().isNotEmpty())
         xml.textElement ("ContainsSamples", recording.contains_samples.get() == "Yes" ? "true" : "false");
 
-    addIfSet ("MasteredDate", RinText::normaliseDate (recording.date_mastered.get()));
+    addIfSet ("MasteredDate", masteredDateOf (recording.date_mastered.get()));
     xml.closeElement();
     xml.closeElement();
 }
