@@ -38,6 +38,10 @@ public:
     void refreshSelection();
 
     int getContentHeight() override;
+
+    /** The width that shows the sections' texts whole. */
+    int getMinimumWidth();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
