@@ -9,6 +9,7 @@
   license:            Proprietary
   minimumCppStandard: 17
   dependencies:       zarn_cloud juce_gui_extra
+  linuxLibs:          fribidi
 
  END_JUCE_MODULE_DECLARATION
 *******************************************************************************/

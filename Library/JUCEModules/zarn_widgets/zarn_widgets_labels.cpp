@@ -1,3 +1,4 @@
 #include "zarn_widgets.h"
 
 #include "labels/zarn_Label.cpp"
+#include "labels/zarn_ReadingOrder.cpp"

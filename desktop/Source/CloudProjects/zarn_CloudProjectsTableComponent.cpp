@@ -63,8 +63,8 @@ void CloudProjectsTableComponent::RowComponent::paint (juce::Graphics& g)
 
     g.setColour (zarn::Palette::black);
     g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (16.0f));
-    g.drawText (project.artistName, artistColumn, juce::Justification::centredLeft, true);
-    g.drawText (project.title, band, juce::Justification::centredLeft, true);
+    zarn::ReadingOrder::drawText (g, project.artistName, artistColumn, juce::Justification::centredLeft, true);
+    zarn::ReadingOrder::drawText (g, project.title, band, juce::Justification::centredLeft, true);
     g.drawText (project.createdAt, dateColumn, juce::Justification::centred, true);
 }
 

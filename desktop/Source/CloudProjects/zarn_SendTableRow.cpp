@@ -22,6 +22,6 @@ void SendTableRow::paint (juce::Graphics& g)
 
     g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (16.0f));
-    g.drawText (text, juce::Rectangle<int> (side + 15, 5, juce::jmax (0, getWidth() - side - 20), juce::jmax (0, getHeight() - 10)),
-                juce::Justification::centredLeft, true);
+    zarn::ReadingOrder::drawText (g, text, juce::Rectangle<int> (side + 15, 5, juce::jmax (0, getWidth() - side - 20), juce::jmax (0, getHeight() - 10)),
+                                  juce::Justification::centredLeft, true);
 }

@@ -13,6 +13,6 @@ inline void drawCodeCellText (juce::Graphics& g, const zarn::TableComponent::Sty
         g.setFont (style->font);
 
     g.setColour (colour);
-    g.drawText (text, inset, inset, juce::jmax (0, width - 2 * inset), juce::jmax (0, height - 2 * inset),
-                juce::Justification::centredLeft, true);
+    zarn::ReadingOrder::drawText (g, text, { inset, inset, juce::jmax (0, width - 2 * inset), juce::jmax (0, height - 2 * inset) },
+                                  juce::Justification::centredLeft, true);
 }

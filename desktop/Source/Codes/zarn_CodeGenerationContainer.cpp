@@ -19,7 +19,7 @@ CodeGenerationContainer::CodeGenerationContainer (zarn::Prompts& prompts)
         addAndMakeVisible (*tab);
     }
 
-    viewport.setScrollBarsShown (true, false);
+    viewport.setScrollBarsShown (true, true);
     addAndMakeVisible (viewport);
 
     generateCodesTab.onClick = [this] {
@@ -79,11 +79,19 @@ void CodeGenerationContainer::resized()
 
     if (auto* page = dynamic_cast<zarn::ViewportChild*> (viewport.getViewedComponent()))
     {
-        auto width = viewport.getWidth();
-        const auto pageHeight = juce::jmax (page->getContentHeight(), height);
+        const auto minimum = page == &codeView ? codeView.getMinimumWidth() : generator.getMinimumWidth();
+        const auto bar = viewport.getScrollBarThickness();
+        auto width = juce::jmax (viewport.getWidth(), minimum);
+
+        // The content's height depends on its width (texts that wrap).
+        page->setSize (width, page->getHeight());
+        auto pageHeight = juce::jmax (page->getContentHeight(), height);
 
         if (pageHeight > viewport.getHeight())
-            width -= viewport.getScrollBarThickness();
+            width = juce::jmax (viewport.getWidth() - bar, minimum);
+
+        if (width > viewport.getWidth())
+            pageHeight = juce::jmax (page->getContentHeight(), height - bar);
 
         page->setSize (juce::jmax (0, width), pageHeight);
     }

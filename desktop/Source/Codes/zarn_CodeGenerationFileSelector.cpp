@@ -27,6 +27,18 @@ CodeGenerationFileSelector::CodeGenerationFileSelector (Listener& selectorListen
     clearButton.onClick = [this] { listener.clearFiles (true); };
 }
 
+juce::Font CodeGenerationFileSelector::getDescriptionFont()
+{
+    return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
+}
+
+int CodeGenerationFileSelector::getMinimumWidth()
+{
+    const auto line = (int) std::ceil (getDescriptionFont().getStringWidthFloat (description));
+    const auto tableWidth = CodeGeneratorTable::iconColumnWidth + table.getWidthToShowColumns (2);
+    return 2 * sideMargin + juce::jmax (line, tableWidth, 2 * buttonWidth + buttonGap);
+}
+
 int CodeGenerationFileSelector::getContentHeight()
 {
     return table.getData().getNumRows() * table.getTable().getRowHeight() + table.getTable().getHeaderHeight()
@@ -43,9 +55,8 @@ void CodeGenerationFileSelector::paint (juce::Graphics& g)
     g.setColour (textColour);
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (20.0f));
     g.drawText ("RINs", sideMargin, 15, width, 30, juce::Justification::centredLeft, true);
-    g.setFont (zarn::Fonts::getMontserratRegular().withHeight (16.0f));
-    g.drawText ("All RINs for an Album/EP/Single release must be selected and shown below to generate a GRid",
-                sideMargin, 45, width, 20, juce::Justification::centredLeft, true);
+    g.setFont (getDescriptionFont());
+    g.drawText (description, sideMargin, 45, width, 20, juce::Justification::centredLeft, true);
     g.fillRect (0, ruleTop, getWidth(), 2);
 }
 

@@ -27,10 +27,17 @@ public:
     /** Rows times row height plus the header and 160. */
     int getContentHeight() override;
 
+    /** The width that shows the description line and the table's texts whole. */
+    int getMinimumWidth();
+
+    static constexpr const char* description = "All RINs for an Album/EP/Single release must be selected and shown below to generate a GRid";
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
 private:
+    static juce::Font getDescriptionFont();
+
     Listener& listener;
     zarn::ColouredButton selectButton { "SELECT RINS", juce::Colour (0xff8500d1), juce::Colours::white };
     zarn::ColouredButton clearButton { "CLEAR RINS", juce::Colour (0xffa8a8a8), juce::Colours::white };

@@ -7,8 +7,6 @@ namespace
 {
 constexpr int sideMargin = 50;
 constexpr int sectionGap = 10;
-constexpr int agreementHeight = 170;
-constexpr int typeHeight = 140;
 constexpr int heightBesideSections = 220;
 constexpr int generateWidth = 120;
 constexpr int generateHeight = 40;
@@ -469,8 +467,14 @@ void CodeGenerator::showErrorAlert()
 //==============================================================================
 int CodeGenerator::getContentHeight()
 {
-    return fileSelector.getContentHeight() + status.getContentHeight() + agreementHeight + typeHeight
-        + heightBesideSections;
+    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
+    return fileSelector.getContentHeight() + status.getContentHeight() + agreement.getHeightForWidth (width)
+        + typeSelector.getHeightForWidth (width) + heightBesideSections;
+}
+
+int CodeGenerator::getMinimumWidth()
+{
+    return 2 * sideMargin + fileSelector.getMinimumWidth();
 }
 
 void CodeGenerator::paint (juce::Graphics& g)
@@ -501,9 +505,9 @@ void CodeGenerator::resized()
     gap();
     place (status, status.getContentHeight());
     gap();
-    place (agreement, agreementHeight);
+    place (agreement, agreement.getHeightForWidth (width));
     gap();
-    place (typeSelector, typeHeight);
+    place (typeSelector, typeSelector.getHeightForWidth (width));
 
     const auto buttonWidth = juce::jmin (generateWidth, getWidth());
     const auto buttonHeight = juce::jmin (generateHeight, getHeight());

@@ -42,6 +42,10 @@ public:
     bool selectionHasItsCodes() const;
 
     int getContentHeight() override;
+
+    /** The width that shows the sections' texts whole. */
+    int getMinimumWidth();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 

@@ -67,12 +67,6 @@ void CodeGeneratorTable::resized()
 {
     zarn::TableComponent::resized();
 
-    auto& header = getHeader();
-    const auto nameWidth = (getWidth() - iconColumnWidth) / 3;
-    const auto statusWidth = nameWidth * 2 / 3;
-    header.setColumnWidth (1, iconColumnWidth);
-    header.setColumnWidth (2, nameWidth);
-
-    for (int id = 3; id <= 5; ++id)
-        header.setColumnWidth (id, statusWidth);
+    getHeader().setColumnWidth (1, iconColumnWidth);
+    sizeColumnsToTheirTexts (getWidth() - iconColumnWidth, 2);
 }

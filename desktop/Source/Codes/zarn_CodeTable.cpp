@@ -50,13 +50,7 @@ void CodeTable::paintCell (juce::Graphics& g, int rowNumber, int columnId, int w
 void CodeTable::resized()
 {
     zarn::TableComponent::resized();
-
-    auto& header = getHeader();
-    const auto columns = header.getNumColumns (false);
-
-    if (columns > 0)
-        for (int i = 0; i < columns; ++i)
-            header.setColumnWidth (header.getColumnIdOfIndex (i, false), getWidth() / columns);
+    sizeColumnsToTheirTexts (getWidth());
 }
 
 //==============================================================================

@@ -4,8 +4,8 @@
 
 /**
     A table of generated codes whose right click offers one item, "Copy ... to Clipboard", for
-    the row clicked; its listener does the copying. "No Version" is painted light grey; every
-    column gets an equal share of the width.
+    the row clicked; its listener does the copying. "No Version" is painted light grey; each
+    column is as wide as its texts need, and shares what the width leaves over.
 */
 class CodeTable : public zarn::TableComponent
 {

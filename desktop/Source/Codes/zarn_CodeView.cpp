@@ -108,6 +108,11 @@ int CodeView::getContentHeight()
     return gridTable.getContentHeight() + isrcTable.getContentHeight() + heightBesideTables;
 }
 
+int CodeView::getMinimumWidth()
+{
+    return 3 * sideMargin + juce::jmax (gridTable.getWidthToShowColumns(), isrcTable.getWidthToShowColumns());
+}
+
 void CodeView::paint (juce::Graphics& g)
 {
     g.fillAll (background);

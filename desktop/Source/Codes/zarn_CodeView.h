@@ -29,6 +29,10 @@ public:
     void handleAsyncUpdate() override;
 
     int getContentHeight() override;
+
+    /** The width that shows every column of both tables whole. */
+    int getMinimumWidth();
+
     void parentHierarchyChanged() override;
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -8,22 +8,57 @@ using CodeSectionLook::sideMargin;
 using CodeSectionLook::titleHeight;
 constexpr int toggleHeight = 20;
 constexpr int toggleGap = 15;
+constexpr int bottomMargin = 20;
+constexpr float tickSize = 16.5f;
 } // namespace
+
+juce::Font ToggleSelectionComponent::getToggleFont()
+{
+    return zarn::Fonts::getMontserratRegular().withHeight (18.0f);
+}
+
+int ToggleSelectionComponent::getToggleHeightToShowText (const juce::String& text, int toggleWidth)
+{
+    const auto font = getToggleFont();
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (font, text, 0.0f, 0.0f, (float) juce::jmax (1, toggleWidth - textLeft - 2), juce::Justification::left);
+
+    juce::Array<float> baselines;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
+
+    return juce::jmax (toggleHeight, (int) std::ceil ((float) baselines.size() * font.getHeight()) + 2);
+}
+
+int ToggleSelectionComponent::getHeightForWidth (int width) const
+{
+    auto height = titleHeight + bottomMargin - toggleGap;
+
+    for (auto& toggle : toggles)
+        if (toggle->isVisible())
+            height += getToggleHeightToShowText (toggle->getButtonText(), width - 2 * sideMargin) + toggleGap;
+
+    return height;
+}
 
 void ToggleSelectionComponent::CustomLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button,
                                                                     bool highlighted, bool down)
 {
-    const auto tickSize = juce::jmin ((float) button.getHeight() * 0.75f, 15.0f) * 1.1f;
-    drawTickBox (g, button, 0.0f, ((float) button.getHeight() - tickSize) * 0.5f, tickSize, tickSize,
-                 button.getToggleState(), button.isEnabled(), highlighted, down);
+    // The tick box stays beside the first line of a text that wraps.
+    const auto tickTop = (juce::jmin ((float) button.getHeight(), (float) toggleHeight) - tickSize) * 0.5f;
+    drawTickBox (g, button, 0.0f, tickTop, tickSize, tickSize, button.getToggleState(), button.isEnabled(), highlighted, down);
 
     g.setColour (button.findColour (juce::ToggleButton::textColourId)
                      .withMultipliedAlpha (button.isEnabled() && button.isShowing() ? 1.0f : 0.5f));
-    g.setFont (zarn::Fonts::getMontserratRegular().withHeight (18.0f));
 
-    const auto textX = juce::roundToInt (tickSize) + 10;
-    g.drawFittedText (button.getButtonText(), textX, 0, juce::jmax (0, button.getWidth() - textX - 2), button.getHeight(),
-                      juce::Justification::centredLeft, 10);
+    // Wrapped by word over the lines the toggle's height was given for.
+    const auto font = getToggleFont();
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (font, button.getButtonText(), (float) textLeft, 1.0f + font.getAscent(),
+                             (float) juce::jmax (1, button.getWidth() - textLeft - 2), juce::Justification::left);
+    g.reduceClipRegion (button.getLocalBounds());
+    glyphs.draw (g);
 }
 
 ToggleSelectionComponent::ToggleSelectionComponent (const juce::String& sectionTitle, const juce::String& first,
@@ -93,8 +128,8 @@ void ToggleSelectionComponent::resized()
 
     for (auto& toggle : toggles)
     {
-        const auto height = juce::jlimit (0, toggleHeight, getHeight() - y);
-        toggle->setBounds (sideMargin, y, width, height);
-        y += toggleHeight + toggleGap;
+        const auto wanted = getToggleHeightToShowText (toggle->getButtonText(), width);
+        toggle->setBounds (sideMargin, y, width, juce::jlimit (0, wanted, getHeight() - y));
+        y += wanted + toggleGap;
     }
 }

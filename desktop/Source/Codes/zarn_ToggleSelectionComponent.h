@@ -29,6 +29,17 @@ public:
     juce::ToggleButton& getToggle (int index) noexcept { return *toggles[(size_t) index]; }
     const juce::String& getTitle() const noexcept { return title; }
 
+    /** The height that shows the title and every toggle's text whole at a width: each text
+        wraps over as many lines as it needs. */
+    int getHeightForWidth (int width) const;
+
+    /** The height a toggle needs to show its text whole at the toggle's width. */
+    static int getToggleHeightToShowText (const juce::String& text, int toggleWidth);
+
+    /** The toggles' text font and where the text starts, right of the tick box. */
+    static juce::Font getToggleFont();
+    static constexpr int textLeft = 27;
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 

@@ -19,9 +19,5 @@ void ReportFileSelectionTable::resized()
 {
     zarn::TableComponent::resized();
 
-    const auto width = getWidth();
-    auto& header = getHeader();
-
-    for (int column = 1; column <= header.getNumColumns (false); ++column)
-        header.setColumnWidth (column, column == 1 ? width / 3 : (width - width / 3) / 3);
+    sizeColumnsToTheirTexts (getWidth());
 }

@@ -145,7 +145,13 @@ void ReportFileSelector::updateIcon()
 int ReportFileSelector::getContentHeight()
 {
     auto& list = table.getTable();
-    return list.getHeaderHeight() + table.getData().getNumRows() * list.getRowHeight() + heightBesideRows;
+    auto height = list.getHeaderHeight() + table.getData().getNumRows() * list.getRowHeight() + heightBesideRows;
+
+    // Columns wider than the page together are scrolled sideways, under the last row.
+    if (table.getWidthToShowColumns() > getWidth() - 2 * sideMargin)
+        height += list.getViewport()->getScrollBarThickness();
+
+    return height;
 }
 
 void ReportFileSelector::paint (juce::Graphics& g)

@@ -364,7 +364,13 @@ void ReportGeneratorWizard::showReportResult (const ReportDownloadThread& thread
 int ReportGeneratorWizard::getContentHeight()
 {
     if (auto* page = dynamic_cast<zarn::ViewportChild*> (currentPage))
+    {
+        // A page's texts wrap: its height is asked at the width it will have.
+        if (page->getWidth() != getWidth())
+            page->setSize (getWidth(), page->getHeight());
+
         return page->getContentHeight();
+    }
 
     return 0;
 }

@@ -6,13 +6,13 @@ constexpr int sideMargin = 50;
 constexpr int columnGap = 50;
 constexpr int columnsTop = 85;
 constexpr int ruleY = 63;
-constexpr int toggleHeight = 80;
-constexpr int togglePitch = 90;
-constexpr int leftGapAfterLabels = 50;
-constexpr int rightGapAfterLabels = 140;
+constexpr int toggleGap = 10;
+constexpr int headingGap = 8;
+constexpr int gapAfterLabels = 50;
 constexpr int nextWidth = 110;
 constexpr int nextHeight = 40;
 constexpr int nextGap = 50;
+constexpr int bottomMargin = 50;
 const juce::Colour headingColour (0xff777777);
 
 const int labelKinds[] = { 8, 9, 1, 3, 2, 7, 22, 23, 18, 19, 21 };
@@ -87,10 +87,60 @@ void ReportTypeSelectionComponent::buttonClicked (juce::Button* button)
         request->reportType = getReportTypeById (toggle->getReportId());
 }
 
+int ReportTypeSelectionComponent::getNumColumnsForWidth (int width) const
+{
+    const auto columnWidth = (width - 3 * sideMargin) / 2;
+    int widest = 0;
+
+    for (auto* toggles : { &labelToggles, &allUsersToggles })
+        for (auto* toggle : *toggles)
+            widest = juce::jmax (widest, toggle->getWidestWord());
+
+    return ReportTypeToggleButton::textWidthFor (columnWidth) >= widest ? 2 : 1;
+}
+
+int ReportTypeSelectionComponent::layOut (int width, bool place)
+{
+    const auto columns = getNumColumnsForWidth (width);
+    const auto columnWidth = juce::jmax (0, columns == 2 ? (width - 3 * sideMargin) / 2 : width - 2 * sideMargin);
+    const int columnX[] = { sideMargin, width - sideMargin - columnWidth };
+    auto y = columnsTop;
+
+    const auto placeGroup = [&] (juce::OwnedArray<ReportTypeToggleButton>& toggles) {
+        for (int first = 0; first < toggles.size(); first += columns)
+        {
+            int rowHeight = 0;
+
+            for (int i = first; i < juce::jmin (first + columns, toggles.size()); ++i)
+                rowHeight = juce::jmax (rowHeight, toggles[i]->getHeightForWidth (columnWidth));
+
+            for (int i = first; i < juce::jmin (first + columns, toggles.size()) && place; ++i)
+                toggles[i]->setBounds (columnX[i - first], y, columnWidth, rowHeight);
+
+            y += rowHeight + toggleGap;
+        }
+    };
+
+    placeGroup (labelToggles);
+
+    if (place)
+        allUsersHeadingTop = y + headingGap;
+
+    y += gapAfterLabels;
+    placeGroup (allUsersToggles);
+
+    // Under the last card, flush with the right column's right edge.
+    const auto nextTop = y - toggleGap + nextGap;
+
+    if (place)
+        nextButton.setBounds (columnX[columns - 1] + columnWidth - nextWidth, nextTop, nextWidth, nextHeight);
+
+    return nextTop + nextHeight + bottomMargin;
+}
+
 int ReportTypeSelectionComponent::getContentHeight()
 {
-    const auto toggles = labelToggles.size() + allUsersToggles.size();
-    return (toggles + 1) / 2 * togglePitch + 275;
+    return layOut (getWidth(), false);
 }
 
 bool ReportTypeSelectionComponent::keyPressed (const juce::KeyPress& key)
@@ -111,7 +161,7 @@ void ReportTypeSelectionComponent::paint (juce::Graphics& g)
     if (hasRules)
         g.fillRect (sideMargin, ruleY, width - 2 * sideMargin, 1);
 
-    const auto headingTop = ruleY + (labelToggles.size() + 1) / 2 * togglePitch + 30;
+    const auto headingTop = allUsersHeadingTop;
     g.drawText ("Available for all users", sideMargin, headingTop, juce::jmax (0, width - 2 * sideMargin), 20,
                 juce::Justification::bottomLeft, false);
 
@@ -121,26 +171,6 @@ void ReportTypeSelectionComponent::paint (juce::Graphics& g)
 
 void ReportTypeSelectionComponent::resized()
 {
-    const auto width = getWidth();
-    const auto columnWidth = juce::jmax (0, (width - 3 * sideMargin) / 2);
-    const int columnX[] = { sideMargin, width - sideMargin - columnWidth };
-    int columnY[] = { columnsTop, columnsTop };
-
-    const auto place = [&] (juce::OwnedArray<ReportTypeToggleButton>& toggles) {
-        for (int i = 0; i < toggles.size(); ++i)
-        {
-            const auto column = i % 2;
-            toggles[i]->setBounds (columnX[column], columnY[column], columnWidth, toggleHeight);
-            columnY[column] += togglePitch;
-        }
-    };
-
-    place (labelToggles);
-    columnY[0] += leftGapAfterLabels;
-    columnY[1] += rightGapAfterLabels;
-    place (allUsersToggles);
-
-    // Under the right column's last toggle, flush with the column's right edge.
-    const auto lastRight = columnY[1] - togglePitch + toggleHeight;
-    nextButton.setBounds (columnX[1] + columnWidth - nextWidth, lastRight + nextGap, nextWidth, nextHeight);
+    layOut (getWidth(), true);
+    repaint();
 }

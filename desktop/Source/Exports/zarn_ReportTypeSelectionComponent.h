@@ -24,8 +24,11 @@ public:
     const juce::OwnedArray<ReportTypeToggleButton>& getAllUsersToggles() const noexcept { return allUsersToggles; }
     zarn::PrimaryActionButton& getNextButton() noexcept { return nextButton; }
 
-    /** ceil (toggles / 2) * 90 + 275. */
+    /** Below NEXT, as the cards' texts need at the width. */
     int getContentHeight() override;
+
+    /** Two columns of cards while every word of their texts fits a column, else one. */
+    int getNumColumnsForWidth (int width) const;
 
     bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics&) override;
@@ -34,9 +37,13 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
 
+    /** Places the cards and NEXT for the width (when place is set); the height they take. */
+    int layOut (int width, bool place);
+
     zarn::PrimaryActionButton nextButton { "NEXT" };
     ReportRequest* request;
     juce::OwnedArray<ReportTypeToggleButton> labelToggles, allUsersToggles;
+    int allUsersHeadingTop = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ReportTypeSelectionComponent)
 };

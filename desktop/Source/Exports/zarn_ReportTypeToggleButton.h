@@ -22,7 +22,22 @@ public:
 
     bool keyPressed (const juce::KeyPress& key) override;
 
+    /** The card's height that shows its title and description whole at a width, wrapped by
+        word (at least minimumHeight). */
+    int getHeightForWidth (int width) const;
+
+    /** The widest word of the title or the description: a narrower text area cuts it. */
+    int getWidestWord() const;
+
+    /** Where the texts start and how much of the card's width they leave. */
+    static int textLeftFor (int width);
+    static int textWidthFor (int width);
+
+    static juce::TextLayout layOutTitle (const juce::String& title, int width);
+    static juce::TextLayout layOutDescription (const juce::String& description, int width);
+
     static constexpr int radioGroup = 995090;
+    static constexpr int minimumHeight = 80;
 
     /** Draws the card. */
     class Theme final : public zarn::LightTheme

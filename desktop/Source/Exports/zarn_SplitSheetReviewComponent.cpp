@@ -57,10 +57,10 @@ void SplitSheetReviewComponent::SongwriterReviewComponent::paint (juce::Graphics
     const auto columnWidth = juce::jlimit (0, textColumnWidth, w - x);
     g.setColour (inkColour);
     g.setFont (zarn::Fonts::getRobotoBold().withHeight (16.0f));
-    g.drawText (shownName, x, 0, columnWidth, h / 2, juce::Justification::bottomLeft, true);
+    zarn::ReadingOrder::drawText (g, shownName, { x, 0, columnWidth, h / 2 }, juce::Justification::bottomLeft, true);
     g.setFont (zarn::Fonts::getRobotoRegular().withHeight (16.0f));
     g.drawText (email, x, h / 2, columnWidth, h - h / 2, juce::Justification::topLeft, true);
-    g.drawText (publisherText, x + columnWidth, 0, juce::jmax (0, w - x - columnWidth), h, juce::Justification::centredLeft, true);
+    zarn::ReadingOrder::drawText (g, publisherText, { x + columnWidth, 0, juce::jmax (0, w - x - columnWidth), h }, juce::Justification::centredLeft, true);
 }
 
 //==============================================================================

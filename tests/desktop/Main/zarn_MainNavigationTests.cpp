@@ -2,6 +2,7 @@
 // header's title follows and the button of the shown screen is the one marked.
 
 #include "Application/zarn_MainWindow.h"
+#include "Codes/zarn_CodeGenerationContainer.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
@@ -405,4 +406,181 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
 
     EXPECT_TRUE (problems.isEmpty()) << "smallest: " << width << "x" << height << "\n"
                                      << problems.joinIntoString ("\n");
+}
+
+namespace
+{
+// Texts the program draws itself that a person could not read whole: a table cell or column
+// name wider than its column, a code page's toggle text that wraps over more lines than its
+// height holds, an export card whose title and description need more height than it has.
+juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
+{
+    juce::StringArray found;
+
+    const auto linesAt = [] (const juce::Font& font, const juce::String& text, float width) {
+        juce::GlyphArrangement glyphs;
+        glyphs.addJustifiedText (font, text, 0.0f, 0.0f, juce::jmax (1.0f, width), juce::Justification::left);
+        juce::Array<float> baselines;
+
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
+
+        return baselines.size();
+    };
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
+        if (! c.isVisible())
+            return;
+
+        if (auto* table = dynamic_cast<zarn::TableComponent*> (&c))
+        {
+            auto& header = table->getHeader();
+
+            for (int i = 0; i < header.getNumColumns (false); ++i)
+            {
+                const auto id = header.getColumnIdOfIndex (i, false);
+                const auto name = header.getColumnName (id);
+                const auto width = header.getColumnWidth (id);
+
+                if (zarn::TableComponent::getHeaderFont().getStringWidthFloat (name) + 8.0f > (float) width)
+                    found.add ("column name \"" + name + "\" in " + juce::String (width));
+
+                for (int row = 0; row < table->getData().getNumRows(); ++row)
+                {
+                    const auto text = table->getCellText (name, row);
+                    const auto* style = table->getCellStyle (name, row);
+                    const auto font = style != nullptr ? style->font : juce::Font();
+
+                    if (text.isNotEmpty() && font.getStringWidthFloat (text) + 10.0f > (float) width)
+                        found.add ("cell \"" + text + "\" of \"" + name + "\" in " + juce::String (width));
+                }
+            }
+        }
+
+        if (auto* section = dynamic_cast<ToggleSelectionComponent*> (&c))
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                auto& toggle = section->getToggle (i);
+                const auto font = ToggleSelectionComponent::getToggleFont();
+                const auto width = (float) (toggle.getWidth() - ToggleSelectionComponent::textLeft - 2);
+                const auto lines = linesAt (font, toggle.getButtonText(), width);
+
+                if (toggle.isVisible() && ((float) lines * font.getHeight() > (float) toggle.getHeight() || width <= 0.0f))
+                    found.add ("toggle \"" + toggle.getButtonText() + "\" takes " + juce::String (lines) + " lines in "
+                               + toggle.getBounds().toString());
+            }
+        }
+
+        if (auto* card = dynamic_cast<ReportTypeToggleButton*> (&c))
+        {
+            const auto width = ReportTypeToggleButton::textWidthFor (card->getWidth());
+            const auto height = ReportTypeToggleButton::layOutTitle (card->getName(), width).getHeight()
+                + ReportTypeToggleButton::layOutDescription (card->getButtonText(), width).getHeight() + 15.0f;
+
+            if (height > (float) card->getHeight() || (float) card->getWidestWord() > (float) width)
+                found.add ("card \"" + card->getName() + "\" needs " + juce::String (height) + " in " + card->getBounds().toString());
+        }
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+    return found;
+}
+} // namespace
+
+// Generate Codes (its history with codes and both tabs), and every page of Exports but the
+// union forms, at the smallest size the window allows: every text reads whole, drawn texts
+// (table cells, certifications, export cards) too.
+TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
+{
+    main().getLoginContainer().setVisible (false);
+    main().setSize (juce::jmin (849, window->getConstrainer()->getMinimumWidth()),
+                    juce::jmin (539, window->getConstrainer()->getMinimumHeight()));
+
+    // Right-to-left names among the codes: drawn in reading order.
+    service.reply ("GET", "/api/codes/isrc/", zarn::test::StandInReply::json (200, R"({"codes": [
+        {"created_at": "2024-05-01 13:45:10", "main_artist": "The Longest Named Orchestra", "title": "A Song With A Long Title", "version": "Extended Club Remix", "identifier": "USAB12100001"},
+        {"created_at": "2024-05-02 09:01:59", "main_artist": "\u05e9\u05e8\u05d4 Levi", "title": "\u0633\u0644\u0627\u0645", "version": "", "identifier": "USAB12100002"}]})"));
+    service.reply ("GET", "/api/codes/grid/", zarn::test::StandInReply::json (200, R"({"codes": [
+        {"created_at": "2024-05-01 13:45:10", "main_artist": "The Longest Named Orchestra", "title": "Songs From The Second Floor", "identifier": "A1-2425G-ABC1234002-M"},
+        {"created_at": "2024-05-03 18:00:00", "main_artist": "\u0623\u062d\u0645\u062f", "title": "\u05e9\u05dc\u05d5\u05dd", "identifier": "A1-2425G-ABC1234003-K"}]})"));
+
+    zarn::test::TemporaryFolder folder;
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+
+    juce::Array<juce::File> files;
+
+    for (int i = 1; i <= 2; ++i)
+    {
+        zarn::Rin rin;
+        rin.recording.title = "A Song With A Long Title " + juce::String (i);
+        rin.recording.artist_name = "The Longest Named Orchestra";
+        rin.recording.albumRef.track_number = juce::String (i);
+        rin.recording.albumRef.album.album_title = "Songs From The Second Floor";
+        files.add (folder.getFolder().getChildFile ("recording-with-a-long-file-name-" + juce::String (i) + ".rin"));
+        ASSERT_TRUE (zarn::saveRinFile (rin, files.getLast()).wasOk());
+    }
+
+    juce::StringArray problems;
+    const auto check = [&] (const juce::String& where, juce::Component& screen) {
+        zarn::test::pumpMessages (150);
+
+        for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
+            problems.add (where + ": " + problem);
+
+        for (const auto& problem : findDrawnTextThatDoesNotFit (main()))
+            problems.add (where + ": " + problem);
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
+        EXPECT_TRUE (zarn::test::writeSnapshot (screen, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
+    };
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showGenerateCodes));
+    auto* codes = dynamic_cast<CodeGenerationContainer*> (main().getScreen (CommandIds::showGenerateCodes));
+    ASSERT_NE (codes, nullptr);
+    codes->getViewCodesTab().triggerClick();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return codes->getCodeView().getGridTable().getData().getNumRows() == 2; }));
+    check ("view codes", *codes);
+
+    codes->getGenerateCodesTab().triggerClick();
+    prompts.queueFiles (files);
+    codes->getGenerator().getFileSelector().getSelectButton().triggerClick();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return codes->getGenerator().getFileSelector().getTable().getData().getNumRows() == 2; }));
+    check ("generate codes", *codes);
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+    auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
+    ASSERT_NE (wizard, nullptr);
+    check ("exports types", *wizard);
+
+    wizard->getRequest().reportType = getReportTypeById (9);
+    wizard->getRequest().files = files;
+    wizard->showPage (wizard->getFilePage());
+    wizard->getFilePage().getFileSelector().refresh();
+    check ("exports files", *wizard);
+
+    const std::pair<const char*, juce::Component*> prompts_[] = {
+        { "exports administrator", &wizard->getAdminPrompt() },
+        { "exports administrator not found", &wizard->getAdminNotFoundPrompt() },
+        { "exports spreadsheet", &wizard->getAcknowledgementPrompt() },
+    };
+
+    for (const auto& [where, page] : prompts_)
+    {
+        wizard->showPage (*page);
+        check (where, *wizard);
+    }
+
+    for (const auto& [where, kind] : { std::pair<const char*, int> { "exports split sheet", 101 }, { "exports social image", 26 } })
+    {
+        wizard->getRequest().reportType = getReportTypeById (kind);
+        wizard->onTypeChosen();
+        check (where, *wizard);
+    }
+
+    EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }

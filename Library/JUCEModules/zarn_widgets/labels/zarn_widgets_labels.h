@@ -1,3 +1,4 @@
 #pragma once
 
 #include "zarn_Label.h"
+#include "zarn_ReadingOrder.h"

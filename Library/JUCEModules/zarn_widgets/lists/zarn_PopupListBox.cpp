@@ -88,7 +88,7 @@ void PopupListBox::paintListBoxItem (int rowNumber, juce::Graphics& g, int width
 
     g.setColour (listBox.findColour (juce::ListBox::textColourId));
     g.setFont (getLookAndFeel().getAlertWindowMessageFont());
-    g.drawText (rows[rowNumber], juce::Rectangle<int> (3, 3, width - 6, height - 6), juce::Justification::left, true);
+    ReadingOrder::drawText (g, rows[rowNumber], juce::Rectangle<int> (3, 3, width - 6, height - 6), juce::Justification::left, true);
 }
 
 void PopupListBox::rowChosen (int row)

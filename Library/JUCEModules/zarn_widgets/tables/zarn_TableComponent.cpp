@@ -143,7 +143,7 @@ void TableComponent::paintCell (juce::Graphics& g, int rowNumber, int columnId, 
 
     auto area = juce::Rectangle<int> (0, 0, width, height).reduced (textInset);
     area.setSize (juce::jmax (0, area.getWidth()), juce::jmax (0, area.getHeight()));
-    g.drawText (getCellText (columnName, rowNumber), area, justification, true);
+    ReadingOrder::drawText (g, getCellText (columnName, rowNumber), area, justification, true);
 }
 
 juce::Component* TableComponent::refreshComponentForCell (int rowNumber, int columnId, bool isRowSelected,
@@ -205,5 +205,72 @@ void TableComponent::selectedRowsChanged (int lastRowSelected)
 void TableComponent::resized()
 {
     table.setBounds (getLocalBounds());
+}
+
+juce::Font TableComponent::getHeaderFont()
+{
+    return Fonts::getMontserratBold().withHeight (18.0f);
+}
+
+int TableComponent::getWidthToShowColumn (int columnId)
+{
+    const auto widthOf = [] (const juce::Font& font, const juce::String& text) {
+        return (int) std::ceil (font.getStringWidthFloat (ReadingOrder::of (text)));
+    };
+
+    auto& header = table.getHeader();
+    const auto name = header.getColumnName (columnId);
+    auto need = name.isEmpty() ? 0 : widthOf (getHeaderFont(), name) + 2 * headerTextInset + table.getHeaderHeight() / 2;
+
+    for (int row = 0; row < data.getNumRows(); ++row)
+    {
+        const auto text = getCellText (name, row);
+
+        if (text.isNotEmpty())
+        {
+            const auto* style = getCellStyle (name, row);
+            need = juce::jmax (need, widthOf (style != nullptr ? style->font : juce::Font(), text) + 2 * textInset + 1);
+        }
+    }
+
+    return need;
+}
+
+int TableComponent::getWidthToShowColumns (int firstColumnId)
+{
+    auto& header = table.getHeader();
+    int total = 0;
+
+    for (int i = 0; i < header.getNumColumns (false); ++i)
+        if (const auto id = header.getColumnIdOfIndex (i, false); id >= firstColumnId)
+            total += getWidthToShowColumn (id);
+
+    return total;
+}
+
+void TableComponent::sizeColumnsToTheirTexts (int width, int firstColumnId)
+{
+    auto& header = table.getHeader();
+    juce::Array<std::pair<int, int>> needs;
+    int total = 0;
+
+    for (int i = 0; i < header.getNumColumns (false); ++i)
+        if (const auto id = header.getColumnIdOfIndex (i, false); id >= firstColumnId)
+        {
+            needs.add ({ id, getWidthToShowColumn (id) });
+            total += needs.getLast().second;
+        }
+
+    if (needs.isEmpty())
+        return;
+
+    auto spare = juce::jmax (0, width - total);
+
+    for (int i = 0; i < needs.size(); ++i)
+    {
+        const auto share = spare / (needs.size() - i);
+        header.setColumnWidth (needs[i].first, needs[i].second + share);
+        spare -= share;
+    }
 }
 } // namespace zarn

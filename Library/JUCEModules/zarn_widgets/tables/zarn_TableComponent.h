@@ -86,6 +86,21 @@ public:
 
     void setJustification (juce::Justification newJustification) { justification = newJustification; }
 
+    /** The width a column needs to show its name (in the header font, beside the sort arrow)
+        and every cell's text whole (in the cell's style). */
+    int getWidthToShowColumn (int columnId);
+
+    /** The widths the columns from firstColumnId on need, added up. */
+    int getWidthToShowColumns (int firstColumnId = 1);
+
+    /** Sizes the columns from firstColumnId on to what their texts need and shares out what
+        the width leaves over evenly; columns that need more than the width keep their needs. */
+    void sizeColumnsToTheirTexts (int width, int firstColumnId = 1);
+
+    /** The header's font, as the light theme draws the column names. */
+    static juce::Font getHeaderFont();
+    static constexpr int headerTextInset = 4;
+
     juce::TableListBox& getTable() noexcept { return table; }
     juce::TableHeaderComponent& getHeader() noexcept { return table.getHeader(); }
     TableData& getData() noexcept { return data; }

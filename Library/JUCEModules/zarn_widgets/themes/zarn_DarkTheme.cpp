@@ -67,4 +67,15 @@ juce::Font DarkTheme::getLabelFont (juce::Label&)
 {
     return Fonts::getMontserratSemiBold().withHeight (20.0f);
 }
+
+void DarkTheme::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    ReadingOrder::drawLabel (*this, g, label);
+}
+
+void DarkTheme::drawPopupMenuItemWithOptions (juce::Graphics& g, const juce::Rectangle<int>& area, bool isHighlighted,
+                                              const juce::PopupMenu::Item& item, const juce::PopupMenu::Options& options)
+{
+    juce::LookAndFeel_V4::drawPopupMenuItemWithOptions (g, area, isHighlighted, ReadingOrder::itemInReadingOrder (item), options);
+}
 } // namespace zarn

@@ -17,5 +17,10 @@ public:
     juce::Font getPopupMenuFont() override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     juce::Font getLabelFont (juce::Label&) override;
+
+    /** Labels and menu items draw their texts in reading order (right-to-left names). */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawPopupMenuItemWithOptions (juce::Graphics&, const juce::Rectangle<int>& area, bool isHighlighted,
+                                       const juce::PopupMenu::Item&, const juce::PopupMenu::Options&) override;
 };
 } // namespace zarn

@@ -88,8 +88,8 @@ void LightTheme::drawToggleWith (juce::Graphics& g, juce::ToggleButton& button, 
         g.setOpacity (0.5f);
 
     const auto textX = juce::roundToInt (tickSide) + 10;
-    g.drawFittedText (button.getButtonText(), textX, 0, juce::jmax (0, button.getWidth() - textX - 2),
-                      button.getHeight(), juce::Justification::centredLeft, 10);
+    ReadingOrder::drawFittedText (g, button.getButtonText(), { textX, 0, juce::jmax (0, button.getWidth() - textX - 2), button.getHeight() },
+                                  juce::Justification::centredLeft, 10);
 }
 
 void LightTheme::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool over, bool down)
@@ -187,7 +187,7 @@ void LightTheme::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderComp
     else if (isMouseOver)
         g.fillAll (highlight.withMultipliedAlpha (0.625f));
 
-    juce::Rectangle<int> area (4, 0, width - 8, height);
+    juce::Rectangle<int> area (TableComponent::headerTextInset, 0, width - 2 * TableComponent::headerTextInset, height);
 
     if ((columnFlags & (juce::TableHeaderComponent::sortedForwards | juce::TableHeaderComponent::sortedBackwards)) != 0)
     {
@@ -201,7 +201,18 @@ void LightTheme::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderComp
     }
 
     g.setColour (header.findColour (juce::TableHeaderComponent::textColourId));
-    g.setFont (Fonts::getMontserratBold().withHeight (18.0f));
-    g.drawFittedText (columnName, area, juce::Justification::centredLeft, 1);
+    g.setFont (TableComponent::getHeaderFont());
+    ReadingOrder::drawFittedText (g, columnName, area, juce::Justification::centredLeft, 1);
+}
+
+void LightTheme::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    ReadingOrder::drawLabel (*this, g, label);
+}
+
+void LightTheme::drawPopupMenuItemWithOptions (juce::Graphics& g, const juce::Rectangle<int>& area, bool isHighlighted,
+                                               const juce::PopupMenu::Item& item, const juce::PopupMenu::Options& options)
+{
+    AlertWindowLookAndFeel::drawPopupMenuItemWithOptions (g, area, isHighlighted, ReadingOrder::itemInReadingOrder (item), options);
 }
 } // namespace zarn

@@ -32,6 +32,11 @@ public:
         else Montserrat Regular 16. */
     juce::Font getLabelFont (juce::Label&) override;
 
+    /** Labels and menu items draw their texts in reading order (right-to-left names). */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawPopupMenuItemWithOptions (juce::Graphics&, const juce::Rectangle<int>& area, bool isHighlighted,
+                                       const juce::PopupMenu::Item&, const juce::PopupMenu::Options&) override;
+
     void fillResizableWindowBackground (juce::Graphics&, int w, int h, const juce::BorderSize<int>&, juce::ResizableWindow&) override;
     void drawResizableWindowBorder (juce::Graphics&, int w, int h, const juce::BorderSize<int>&, juce::ResizableWindow&) override;
 

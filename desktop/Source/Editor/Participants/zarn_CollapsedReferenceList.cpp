@@ -33,7 +33,7 @@ void CollapsedReferenceList::EmptyListAlertComponent::paint (juce::Graphics& g)
     const auto x = iconWidth + juce::jmin (5, w - iconWidth);
     g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getMontserratItalic().withHeight (14.0f));
-    g.drawFittedText (text, x, 0, juce::jmax (0, w - x), h, juce::Justification::centredLeft, 1);
+    zarn::ReadingOrder::drawFittedText (g, text, { x, 0, juce::jmax (0, w - x), h }, juce::Justification::centredLeft, 1);
 }
 
 CollapsedReferenceList::CollapsedReferenceList (const juce::String& titleText, const juce::ValueTree& treeToWatch)
@@ -79,7 +79,7 @@ void CollapsedReferenceList::paint (juce::Graphics& g)
     for (int i = 0; i < items.size() && remaining > 0; ++i)
     {
         const auto h = juce::jmin (remaining, lineHeight);
-        g.drawFittedText (items[i], 0, lineHeight * (i + 1), w, h, juce::Justification::centredLeft, 1);
+        zarn::ReadingOrder::drawFittedText (g, items[i], { 0, lineHeight * (i + 1), w, h }, juce::Justification::centredLeft, 1);
         remaining -= h;
     }
 }
