@@ -114,21 +114,23 @@ TEST (ReadingOrder, TheThemesDrawLabelsInReadingOrderAndTheTextStaysAsTyped)
         const auto drawn = drawLabel (label);
         EXPECT_EQ (label.getText(), typed);
 
-        // The same label showing the reading order itself looks the same; the typed order does not.
+        // As the framework draws a label holding the reading order itself; not as it draws the
+        // typed order.
+        const auto drawnByFramework = [&theme = *theme] (juce::Label& shown) {
+            juce::Image image (juce::Image::ARGB, 300, 30, true);
+            juce::Graphics g (image);
+            dynamic_cast<juce::LookAndFeel_V2&> (theme).LookAndFeel_V2::drawLabel (g, shown);
+            return image;
+        };
+
         juce::Label shown;
         shown.setLookAndFeel (theme.get());
         shown.setColour (juce::Label::textColourId, juce::Colours::black);
         shown.setSize (300, 30);
         shown.setText (zarn::ReadingOrder::of (typed), juce::dontSendNotification);
 
-        juce::Image typedOrder (juce::Image::ARGB, 300, 30, true);
-        {
-            juce::Graphics g (typedOrder);
-            dynamic_cast<juce::LookAndFeel_V2&> (*theme).LookAndFeel_V2::drawLabel (g, label);
-        }
-
-        EXPECT_TRUE (sameImages (drawn, drawLabel (shown)));
-        EXPECT_FALSE (sameImages (drawn, typedOrder));
+        EXPECT_TRUE (sameImages (drawn, drawnByFramework (shown)));
+        EXPECT_FALSE (sameImages (drawn, drawnByFramework (label)));
 
         label.setLookAndFeel (nullptr);
         shown.setLookAndFeel (nullptr);
@@ -156,9 +158,15 @@ TEST (ReadingOrder, TableCellsAndMenuItemsShowReadingOrderAndKeepTheirTexts)
     const auto drawn = paintCell();
     EXPECT_EQ (table.getCellText ("Artist Name", 0), typed);
 
-    table.clearRows();
-    table.addRow ("k", { { "Artist Name", zarn::ReadingOrder::of (typed) } });
-    EXPECT_TRUE (sameImages (drawn, paintCell()));
+    juce::Image expected (juce::Image::ARGB, 200, 40, true);
+    {
+        juce::Graphics g (expected);
+        g.setColour (juce::Colours::black);
+        g.setFont (zarn::Fonts::getMontserratRegular().withHeight (16.0f));
+        g.drawText (zarn::ReadingOrder::of (typed), juce::Rectangle<int> (0, 0, 200, 40).reduced (5), juce::Justification::centredLeft, true);
+    }
+
+    EXPECT_TRUE (sameImages (drawn, expected));
     table.setLookAndFeel (nullptr);
 
     juce::PopupMenu::Item item (typed);

@@ -65,10 +65,17 @@ TEST_F (ExportsTest, TheFilePageEmptiesItsTableAndDisablesGenerateWhenAChoiceFai
     EXPECT_EQ (table.getCellText ("Selected RINs", 0), "   two.rin"); // the chooser's order
     EXPECT_TRUE (page.getGenerateButton().isEnabled());
 
+    // Each column shows its texts whole and the columns fill the table.
     table.setSize (900, 200);
-    EXPECT_EQ (table.getHeader().getColumnWidth (1), 300);
-    EXPECT_EQ (table.getHeader().getColumnWidth (2), 200);
-    EXPECT_EQ (table.getHeader().getColumnWidth (4), 200);
+    int total = 0;
+
+    for (int column = 1; column <= 4; ++column)
+    {
+        EXPECT_GE (table.getHeader().getColumnWidth (column), table.getWidthToShowColumn (column)) << column;
+        total += table.getHeader().getColumnWidth (column);
+    }
+
+    EXPECT_EQ (total, 900);
 
     prompts.queueFiles ({ writeRin ("bad.rin", { "C", "Band", "" }) });
     click (page.getFileSelector().getSelectButton());

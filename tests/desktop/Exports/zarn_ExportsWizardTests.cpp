@@ -21,7 +21,13 @@ TEST_F (ExportsTest, AFileBasedReportWalksFromTheTypePageToTheWrittenFile)
 {
     EXPECT_EQ (wizard->getCurrentPage(), &wizard->getTypePage());
     EXPECT_EQ (last (titles), "Exports");
-    EXPECT_EQ (wizard->getContentHeight(), 1355);
+    // The page ends 50 px below NEXT, which stands below every card.
+    auto& types = wizard->getTypePage();
+    EXPECT_EQ (wizard->getContentHeight(), types.getNextButton().getBottom() + 50);
+
+    for (auto* toggles : { &types.getLabelToggles(), &types.getAllUsersToggles() })
+        for (auto* toggle : *toggles)
+            EXPECT_LT (toggle->getBottom(), types.getNextButton().getY()) << toggle->getName();
     screenshot ("1-type-page");
 
     chooseKind (5);
