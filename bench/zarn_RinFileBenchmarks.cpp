@@ -18,6 +18,11 @@
 
 namespace
 {
+// Large enough for the 100,000-participant document (over 200 MiB), which is over the reader's
+// and the writer's own bound (RinDocumentReader::maxFileSize): the program keeps that bound,
+// the loads and saves here pass this one.
+constexpr juce::int64 benchmarkSizeBound = 1024 * 1024 * 1024;
+
 const juce::File& documentFile (int participants)
 {
     static std::map<int, juce::File> files;
@@ -27,7 +32,7 @@ const juce::File& documentFile (int participants)
     {
         file = juce::File::getSpecialLocation (juce::File::tempDirectory)
                    .getChildFile ("zarn-bench-" + juce::String (participants) + ".rin");
-        zarn::saveRinFile (zarn::bench::makeRinDocument (participants), file);
+        zarn::saveRinFile (zarn::bench::makeRinDocument (participants), file, benchmarkSizeBound);
     }
 
     return file;
@@ -76,9 +81,6 @@ void compare (benchmark::State& state, const std::function<void()>& ours, const 
     state.counters["us_per_participant"] = oursMedian * 1e6 / participants;
 }
 
-// Large enough for the 100,000-participant document; the program keeps the reader's own bound.
-constexpr juce::int64 benchmarkSizeBound = 1024 * 1024 * 1024;
-
 void RinLoad (benchmark::State& state)
 {
     const auto& file = documentFile ((int) state.range (0));
@@ -108,7 +110,7 @@ void RinSave (benchmark::State& state)
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
     const auto target = folder.getChildFile ("zarn-bench-save.rin");
     const auto bareTarget = folder.getChildFile ("zarn-bench-write.rin");
-    zarn::saveRinFile (rin, bareTarget);
+    zarn::saveRinFile (rin, bareTarget, benchmarkSizeBound);
     const auto tree = juce::XmlDocument::parse (bareTarget);
 
     if (tree == nullptr)
@@ -118,7 +120,7 @@ void RinSave (benchmark::State& state)
     }
 
     compare (
-        state, [&] { benchmark::DoNotOptimize (zarn::saveRinFile (rin, target).wasOk()); },
+        state, [&] { benchmark::DoNotOptimize (zarn::saveRinFile (rin, target, benchmarkSizeBound).wasOk()); },
         [&] { benchmark::DoNotOptimize (tree->writeTo (bareTarget)); });
 
     state.counters["file_KiB"] = (double) target.getSize() / 1024.0;
@@ -198,6 +200,12 @@ void RinLoadMemory (benchmark::State& state)
         });
     }
 
+    if (figures[0] < 0 || bareFigures[0] < 0 || ! file.existsAsFile())
+    {
+        state.SkipWithError ("the document or its measure is missing");
+        return;
+    }
+
     const auto fileKiB = (double) file.getSize() / 1024.0;
     state.counters["file_KiB"] = fileKiB;
     state.counters["peak_KiB"] = (double) figures[0];
@@ -208,9 +216,7 @@ void RinLoadMemory (benchmark::State& state)
 }
 } // namespace
 
-// Fewer iterations for the larger documents. A document of 100,000 participants (over 200 MiB)
-// is over the reader's own size bound (RinDocumentReader::maxFileSize); the loads here pass a
-// larger one.
+// Fewer iterations for the larger documents.
 BENCHMARK (RinLoad)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
 BENCHMARK (RinLoad)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
 BENCHMARK (RinLoad)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);

@@ -1,7 +1,8 @@
-// Loading RIN 1.1 files of four shapes that once took time growing with the square of their
+// Loading RIN 1.1 files of five shapes that once took time growing with the square of their
 // size, each at two sizes (n and 4n): many distinct unknown top-level elements, one work
 // contributor with many roles, one player in many sessions, many studios sharing one name (the
-// last two also at n/4 and 16n). A step that is linear keeps "us_per_item" about the same at
+// last two also at n/4 and 16n), and many parties that each name a studio of a session type
+// that none of the many studios of that name has (also at n/4). A step that is linear keeps "us_per_item" about the same at
 // both sizes; a quadratic one makes it about four times larger at the larger size
 // ("ratio_to_small" on the larger row). The last two shapes run the same instructions an item
 // at every size, but their model takes about 3.5 KB an item: from some thousands of items on
@@ -41,7 +42,8 @@ enum Shape
     unknownElements,
     contributorRoles,
     playerSessions,
-    studiosOfOneName
+    studiosOfOneName,
+    studioReferencesByType
 };
 
 juce::String makeText (Shape shape, int n)
@@ -87,6 +89,25 @@ juce::String makeText (Shape shape, int n)
                      << "<SessionType>Tracking</SessionType><Venue><VenueName>Same Room</VenueName></Venue>"
                      << "<Contributor SequenceNumber=\"1\"><SessionContributorReference>P1</SessionContributorReference>"
                      << "</Contributor></Session>\n";
+
+            text << "</SessionList>\n";
+            break;
+
+        case studioReferencesByType:
+            text << "<PartyList>";
+
+            for (int i = 0; i < n; ++i)
+                text << "<Party><PartyId><ProprietaryId Namespace=\"" << zarn::ownDdexPartyId
+                     << "\">{\"studios\":[\"S (Mixing)\"]}</ProprietaryId></PartyId><PartyReference>P" << i
+                     << "</PartyReference><PartyName><FullName>Engineer " << i
+                     << "</FullName></PartyName><IsOrganization>false</IsOrganization></Party>\n";
+
+            text << "</PartyList>\n<SessionList>";
+
+            for (int i = 0; i < n; ++i)
+                text << "<Session><SessionId><ProprietaryId Namespace=\"" << zarn::ownDdexPartyId << "-OrderIndex\">"
+                     << (n + i + 1) << "</ProprietaryId></SessionId><SessionReference>O" << i << "</SessionReference>"
+                     << "<SessionType>Tracking</SessionType><Venue><VenueName>S</VenueName></Venue></Session>\n";
 
             text << "</SessionList>\n";
             break;
@@ -158,6 +179,9 @@ BENCHMARK (RinShapeLoad)
     ->Args ({ studiosOfOneName, 5000 })
     ->Args ({ studiosOfOneName, 20000 })
     ->Args ({ studiosOfOneName, 80000 })
+    ->Args ({ studioReferencesByType, 1250 })
+    ->Args ({ studioReferencesByType, 5000 })
+    ->Args ({ studioReferencesByType, 20000 })
     ->UseManualTime()
     ->Unit (benchmark::kMillisecond)
     ->Iterations (3);

@@ -104,6 +104,61 @@ TEST (Rin11Reader, StudiosEntriesOfTheExtras)
                "/ @Studio A(Mixing)#, / @X (East)(Mix)#, / @Studio A(Studio A)#, / @Open(End)#, /");
 }
 
+// Linking looks studios up by name and session type, and publishers by name and role, through
+// an index of the first participant of each: many of one name and a role added while linking
+// must give what a walk over the list in order gives.
+TEST (Rin11Reader, ReferencesLinkToTheFirstParticipantOfTheNameWithTheRole)
+{
+    using zarn::test::makeParticipant;
+    std::vector<zarn::Participant> list {
+        makeParticipant ("1", "S", { { { "Studio", "Tracking", "", "" } } }),
+        makeParticipant ("2", "S", { { { "Studio", "Tracking", "", "" } } }),
+        makeParticipant ("3", "S", { { { "Studio", "Tracking", "", "" } }, { { "Studio", "Mixing", "", "" } } }),
+        makeParticipant ("4", "S", { { { "Studio", "Mixing", "", "" } } }),
+        makeParticipant ("5", "Engineer", { { { "Engineer", "Mixing Engineer", "S", "Mixing" } }, { { "Engineer", "Mastering Engineer", "S", "Mastering" } }, { { "Engineer", "Recording Engineer", "S", "" } }, { { "Engineer", "Assistant", "T", "Mixing" } } }),
+        makeParticipant ("6", "Label", {}),
+        makeParticipant ("7", "Label", {}),
+        makeParticipant ("8", "Writer", {}),
+        makeParticipant ("9", "Writer", {}),
+    };
+
+    list[6].reference_id = "P-LABEL";
+
+    // The first writer's share names the second label by its party, which makes that label a
+    // publisher; the second writer's share then finds it by name and role.
+    const auto addShare = [] (zarn::Participant& participant, bool linked) {
+        zarn::PublisherRef reference ("", "Label", "50");
+        reference.role = "Publishing Company";
+
+        if (linked)
+            reference.tree.setProperty (zarn::rin1p1::linkedPartyReference(), "P-LABEL", nullptr);
+
+        participant.tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST).appendChild (reference.tree, nullptr);
+    };
+
+    addShare (list[7], true);
+    addShare (list[8], false);
+
+    std::vector<juce::ValueTree> trees;
+
+    for (auto& participant : list)
+        trees.push_back (participant.tree);
+
+    zarn::rin1p1::XmlDecoder::linkReferences (trees);
+
+    EXPECT_EQ (describeRoles (list[4]), "Engineer/Mixing Engineer @S(Mixing)#3, Engineer/Mastering Engineer, "
+                                        "Engineer/Recording Engineer @S()#1, Engineer/Assistant");
+    EXPECT_EQ (describeRoles (list[6]), "Organization/Publishing Company");
+    EXPECT_EQ (describeRoles (list[5]), "");
+
+    for (auto* writer : { &list[7], &list[8] })
+    {
+        const auto shares = writer->getPublisherRefs();
+        ASSERT_EQ (shares.size(), 1);
+        EXPECT_EQ (shares[0].order_index.get(), "7");
+    }
+}
+
 TEST (Rin11Reader, SoundRecordingAndMusicalWork)
 {
     auto result = loadFixture ("sound-recording.rin");

@@ -43,9 +43,19 @@ void XmlNode::appendDecoded (std::string& out, const char* data, size_t size, bo
 
     for (auto* p = data; p < end;)
     {
-        const auto c = *p;
+        // The plain run up to the next reference or carriage return goes in at once.
+        auto* run = p;
 
-        if (c == '&')
+        while (run < end && *run != '&' && ! (*run == '\r' && normaliseLineEnds))
+            ++run;
+
+        out.append (p, (size_t) (run - p));
+        p = run;
+
+        if (p == end)
+            break;
+
+        if (*p == '&')
         {
             const auto* semicolon = static_cast<const char*> (std::memchr (p, ';', (size_t) (end - p)));
             jassert (semicolon != nullptr);
@@ -66,15 +76,10 @@ void XmlNode::appendDecoded (std::string& out, const char* data, size_t size, bo
 
             p = semicolon + 1;
         }
-        else if (c == '\r' && normaliseLineEnds)
+        else
         {
             out += '\n';
             p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
-        }
-        else
-        {
-            out += c;
-            ++p;
         }
     }
 }

@@ -226,39 +226,37 @@ void setRoleAt (Participant& participant, const DdexValue& record, int index)
 
 void linkReferencesByName (juce::Array<Participant>& participants)
 {
-    juce::Array<Participant> studios, publishers;
+    // The last studio and the last publisher of each name, in list order.
+    std::unordered_map<juce::String, juce::String, rin1p1::TextHash> studios, publishers;
 
     for (auto& participant : participants)
     {
-        if (participant.name.get().isEmpty())
+        const auto name = participant.name.get();
+
+        if (name.isEmpty())
             continue;
 
         if (participant.hasRoleWithCategory ("Studio"))
-            studios.add (participant);
+            studios[name] = participant.order_index.get();
         else if (participant.hasRoleWithDetail ("Publisher"))
-            publishers.add (participant);
+            publishers[name] = participant.order_index.get();
     }
 
-    // Iterating backwards, the first match is the last one in list order.
-    auto findLast = [] (const juce::Array<Participant>& candidates, const juce::String& name) -> const Participant*
+    const auto orderIndexOf = [] (const auto& candidates, const juce::String& name) -> const juce::String*
     {
-        if (name.isNotEmpty())
-            for (int i = candidates.size(); --i >= 0;)
-                if (candidates.getReference (i).name.get() == name)
-                    return &candidates.getReference (i);
-
-        return nullptr;
+        const auto found = name.isNotEmpty() ? candidates.find (name) : candidates.end();
+        return found != candidates.end() ? &found->second : nullptr;
     };
 
     for (auto& participant : participants)
     {
         for (auto& role : participant.getRoles())
-            if (auto* studio = findLast (studios, role.studioRef.name.get()))
-                role.studioRef.order_index = studio->order_index.get();
+            if (auto* orderIndex = orderIndexOf (studios, role.studioRef.name.get()))
+                role.studioRef.order_index = *orderIndex;
 
         for (auto& reference : participant.getPublisherRefs())
-            if (auto* publisher = findLast (publishers, reference.name.get()))
-                reference.order_index = publisher->order_index.get();
+            if (auto* orderIndex = orderIndexOf (publishers, reference.name.get()))
+                reference.order_index = *orderIndex;
     }
 }
 

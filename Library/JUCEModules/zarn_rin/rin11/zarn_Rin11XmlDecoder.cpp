@@ -7,56 +7,97 @@ namespace
         return getChildByPath (&root, tag);
     }
 
-    // The participants' trees by name, each list in array order.
-    using ParticipantsByName = std::unordered_map<juce::String, std::vector<const juce::ValueTree*>, TextHash>;
-
-    bool hasRoleWithDetail (const juce::ValueTree& participant, const juce::String& detail)
-    {
-        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
-            if (role[IDs::detail].toString() == detail)
-                return true;
-
-        return false;
-    }
-
 bool isStudioParticipant (const juce::ValueTree& participant)
 {
     return Participant::isStudioRoleList (participant.getChildWithName (IDs::ROLE_LIST));
 }
 
 // The party a MusicPublisher affiliation names is a publisher, also when nothing else of
-// the file says so.
-void makePublisher (const juce::ValueTree& participant)
+// the file says so: the detail of the role it is given, or empty when it needs none.
+juce::String makePublisher (const juce::ValueTree& participant)
 {
     auto roles = participant.getChildWithName (IDs::ROLE_LIST);
 
     for (const auto& role : roles)
         if (getPublisherRoleNames().contains (role[IDs::detail].toString()))
-            return;
+            return {};
 
     if (! roles.isValid())
-        return;
+        return {};
 
+    static const juce::String detail ("Publishing Company");
     auto role = Role::createDefaultTree();
     role.setProperty (IDs::category, "Organization", nullptr);
-    role.setProperty (IDs::detail, "Publishing Company", nullptr);
+    role.setProperty (IDs::detail, detail, nullptr);
     roles.appendChild (role, nullptr);
+    return detail;
 }
 
-    // The order index of the first participant of the name that has the role (any role when
-    // none is given); empty when there is none.
-    juce::String findReferencedOrderIndex (const ParticipantsByName& byName, const juce::String& name,
-                                           const juce::String& role)
+    /* The participants by name, in array order; for a name looked up with a role, the first of
+       them with a role of each detail, made at the first such look-up. Each look-up then costs
+       the same however many participants share the name or roles a participant has. */
+    class ParticipantsByName
     {
-        auto found = byName.find (name);
+    public:
+        explicit ParticipantsByName (const std::vector<juce::ValueTree>& participantsToUse) : participants (participantsToUse)
+        {
+            for (size_t i = 0; i < participants.size(); ++i)
+                byName[participants[i][IDs::name].toString()].positions.push_back (i);
+        }
 
-        if (found != byName.end())
-            for (auto* participant : found->second)
-                if (role.isEmpty() || hasRoleWithDetail (*participant, role))
-                    return (*participant)[IDs::order_index].toString();
+        // The order index of the first participant of the name that has the role (any role when
+        // none is given); empty when there is none.
+        juce::String findOrderIndex (const juce::String& name, const juce::String& role)
+        {
+            const auto found = byName.find (name);
 
-        return {};
-    }
+            if (found == byName.end())
+                return {};
+
+            auto& entry = found->second;
+
+            if (role.isEmpty())
+                return orderIndexAt (entry.positions.front());
+
+            if (! entry.firstWithRole.has_value())
+            {
+                entry.firstWithRole.emplace();
+
+                for (auto position : entry.positions)
+                    for (const auto& each : participants[position].getChildWithName (IDs::ROLE_LIST))
+                        entry.firstWithRole->try_emplace (each[IDs::detail].toString(), position);
+            }
+
+            const auto match = entry.firstWithRole->find (role);
+            return match != entry.firstWithRole->end() ? orderIndexAt (match->second) : juce::String();
+        }
+
+        // Takes in a role the participant at the position was given after the start.
+        void addRole (size_t position, const juce::String& detail)
+        {
+            const auto found = byName.find (participants[position][IDs::name].toString());
+
+            if (found == byName.end() || ! found->second.firstWithRole.has_value())
+                return;
+
+            const auto [entry, added] = found->second.firstWithRole->try_emplace (detail, position);
+
+            if (! added)
+                entry->second = std::min (entry->second, position);
+        }
+
+    private:
+        juce::String orderIndexAt (size_t position) const { return participants[position][IDs::order_index].toString(); }
+
+        struct Entry
+        {
+            std::vector<size_t> positions;
+            std::optional<std::unordered_map<juce::String, size_t, TextHash>> firstWithRole;
+        };
+
+        const std::vector<juce::ValueTree>& participants;
+        std::unordered_map<juce::String, Entry, TextHash> byName;
+    };
 } // namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
@@ -92,7 +133,7 @@ Rin XmlDecoder::decode()
 
     if (auto* partyList = firstSection (*root, "PartyList"))
     {
-        const auto credited = collectCreditedReferences();
+        const auto credited = findCreditedAmong ({ labelReference, artistReference });
         participants = readParty (*partyList, recording, labelReference, artistReference, &credited);
     }
 
@@ -161,32 +202,49 @@ Rin XmlDecoder::decode()
     return rin;
 }
 
-std::set<juce::String> XmlDecoder::collectCreditedReferences() const
+std::set<juce::String> XmlDecoder::findCreditedAmong (std::initializer_list<juce::String> wanted) const
 {
-    std::set<juce::String> references;
+    std::set<juce::String> credited;
+    std::vector<std::string> wantedTexts;
+    std::string text;
 
-    const auto addAll = [&references] (const XmlNode* parent, const char* itemTag, const char* referenceTag) {
+    for (const auto& reference : wanted)
+        if (reference.isNotEmpty())
+            wantedTexts.push_back (reference.toStdString());
+
+    // The references are compared as the file's text, without making a string of each.
+    const auto check = [&] (const XmlNode* reference) {
+        if (reference == nullptr || wantedTexts.empty())
+            return;
+
+        text.clear();
+        reference->appendAllSubText (text);
+
+        for (const auto& candidate : wantedTexts)
+            if (text == candidate)
+                credited.insert (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    };
+
+    const auto checkAll = [&] (const XmlNode* parent, juce::StringRef itemTag, std::string_view referenceTag) {
         if (parent != nullptr)
             for (auto* item : parent->getChildIterator())
                 if (item->hasTagName (itemTag))
                     for (auto* contributor : item->getChildIterator())
                         if (contributor->hasTagName ("Contributor"))
-                            references.insert (getChildText (contributor, referenceTag));
+                            check (contributor->findChildElement (referenceTag));
     };
 
-    addAll (getChildByPath (root, "ResourceList"), "SoundRecording", "ContributorPartyReference");
-    addAll (getChildByPath (root, "MusicalWorkList"), "MusicalWork", "MusicalWorkContributorReference");
-    addAll (getChildByPath (root, "SessionList"), "Session", "SessionContributorReference");
+    checkAll (getChildByPath (root, "ResourceList"), "SoundRecording", "ContributorPartyReference");
+    checkAll (getChildByPath (root, "MusicalWorkList"), "MusicalWork", "MusicalWorkContributorReference");
+    checkAll (getChildByPath (root, "SessionList"), "Session", "SessionContributorReference");
 
     if (auto* partyList = getChildByPath (root, "PartyList"))
         for (auto* party : partyList->getChildIterator())
             for (auto* affiliation : party->getChildIterator())
                 if (affiliation->hasTagName ("Affiliation"))
-                    if (auto* affiliate = getChildByPath (affiliation, "PartyAffiliateReference"))
-                        references.insert (affiliate->getAllSubText());
+                    check (getChildByPath (affiliation, "PartyAffiliateReference"));
 
-    references.erase (juce::String());
-    return references;
+    return credited;
 }
 
 void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants, bool all)
@@ -219,7 +277,7 @@ namespace
 // whole; a single one is read only the first time it comes.
 struct ReadRule
 {
-    const char* tag;
+    std::string_view tag;
     std::vector<ReadRule> children = {};
     bool single = false;
 };
@@ -329,29 +387,58 @@ const ReadRule& documentRule()
 
 using NoteNotKept = std::function<void (const juce::String&)>;
 
+// True when the tag name is the rule's ignoring (ASCII) case; the lengths are compared first.
+bool isRuleTag (std::string_view tagName, std::string_view ruleTag) noexcept
+{
+    const auto lower = [] (char c) { return c >= 'A' && c <= 'Z' ? (char) (c + 32) : c; };
+    return tagName.size() == ruleTag.size()
+        && std::equal (tagName.begin(), tagName.end(), ruleTag.begin(), [&] (char a, char b) { return lower (a) == lower (b); });
+}
+
 // Notes the children of the element that its rule does not read, and so on below; the rules
 // nest a few levels deep, so the walk does too, whatever the document's depth.
 void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note)
 {
-    const auto parentName = element.getTagNameWithoutNamespace();
     std::vector<const ReadRule*> seen;
+
+    // The names are made only for the notes: most documents have none.
+    const auto where = [&] (const XmlNode& child) {
+        return child.getTagNameWithoutNamespace() + (isRoot ? juce::String() : " in " + element.getTagNameWithoutNamespace());
+    };
 
     for (auto* child : element.getChildIterator())
     {
         if (child->isTextElement())
             continue;
 
-        const auto name = child->getTagNameWithoutNamespace();
         const ReadRule* childRule = nullptr;
 
         // The document's sections are found ignoring their prefix and case, as the readers find them.
-        for (const auto& candidate : rule.children)
-            if (isRoot ? name.equalsIgnoreCase (candidate.tag) : child->hasTagName (candidate.tag))
-                childRule = &candidate;
+        if (isRoot)
+        {
+            const auto name = child->getTagNameWithoutNamespace();
+
+            for (const auto& candidate : rule.children)
+                if (name.equalsIgnoreCase (juce::String (candidate.tag.data(), candidate.tag.size())))
+                    childRule = &candidate;
+        }
+        else
+        {
+            const auto tagName = child->getRawTagName();
+
+            for (const auto& candidate : rule.children)
+            {
+                if (isRuleTag (tagName, candidate.tag))
+                {
+                    childRule = &candidate;
+                    break;
+                }
+            }
+        }
 
         if (childRule == nullptr)
         {
-            note ("The element " + name + (isRoot ? juce::String() : " in " + parentName) + " is not read");
+            note ("The element " + where (*child) + " is not read");
             continue;
         }
 
@@ -359,7 +446,7 @@ void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRo
         {
             if (std::find (seen.begin(), seen.end(), childRule) != seen.end())
             {
-                note ("Only the first " + name + (isRoot ? juce::String() : " in " + parentName) + " is read");
+                note ("Only the first " + where (*child) + " is read");
                 continue;
             }
 
@@ -412,18 +499,18 @@ void XmlDecoder::noteUnknownContent()
 
 void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
-    ParticipantsByName byName;
-    std::unordered_map<juce::String, const juce::ValueTree*, TextHash> byReference, byOrderIndex;
+    ParticipantsByName byName (participants);
+    std::unordered_map<juce::String, size_t, TextHash> byReference, byOrderIndex;
 
-    for (auto& participant : participants)
+    for (size_t i = 0; i < participants.size(); ++i)
     {
-        byName[participant[IDs::name].toString()].push_back (&participant);
+        const auto& participant = participants[i];
 
         if (const auto orderIndex = participant[IDs::order_index].toString(); orderIndex.isNotEmpty())
-            byOrderIndex.emplace (orderIndex, &participant);
+            byOrderIndex.emplace (orderIndex, i);
 
         if (const auto reference = participant[IDs::reference_id].toString(); reference.isNotEmpty())
-            byReference.emplace (reference, &participant);
+            byReference.emplace (reference, i);
     }
 
     for (auto& participant : participants)
@@ -438,10 +525,10 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 
             // A reference our files give by identity stays with that studio of the name.
             if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
-                && (*given->second)[IDs::name].toString() == studioName && isStudioParticipant (*given->second))
+                && participants[given->second][IDs::name].toString() == studioName && isStudioParticipant (participants[given->second]))
                 continue;
 
-            const auto orderIndex = findReferencedOrderIndex (byName, studioName, studioRef[IDs::role].toString());
+            const auto orderIndex = byName.findOrderIndex (studioName, studioRef[IDs::role].toString());
 
             if (orderIndex.isNotEmpty())
                 studioRef.setProperty (IDs::order_index, orderIndex, nullptr);
@@ -454,17 +541,18 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
         for (int i = references.getNumChildren(); --i >= 0;)
         {
             auto reference = references.getChild (i);
-            auto orderIndex = findReferencedOrderIndex (byName, reference[IDs::name].toString(), reference[IDs::role].toString());
+            auto orderIndex = byName.findOrderIndex (reference[IDs::name].toString(), reference[IDs::role].toString());
 
             // A reference to a party of the file is linked to that party.
             if (reference.hasProperty (linkedPartyReference()))
             {
                 const auto party = byReference.find (reference[linkedPartyReference()].toString());
-                orderIndex = party != byReference.end() ? (*party->second)[IDs::order_index].toString() : juce::String();
+                orderIndex = party != byReference.end() ? participants[party->second][IDs::order_index].toString() : juce::String();
                 reference.removeProperty (linkedPartyReference(), nullptr);
 
                 if (orderIndex.isNotEmpty())
-                    makePublisher (*party->second);
+                    if (const auto detail = makePublisher (participants[party->second]); detail.isNotEmpty())
+                        byName.addRole (party->second, detail);
             }
 
             if (orderIndex.isNotEmpty())

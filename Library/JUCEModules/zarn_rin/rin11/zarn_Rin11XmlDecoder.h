@@ -31,8 +31,8 @@ private:
     // Notes the elements and repeated records the document can't hold, element by element.
     void noteUnknownContent();
 
-    // The party references the file credits: contributors of the recording, the work and the
-    // sessions, and the affiliates of affiliations.
-    std::set<juce::String> collectCreditedReferences() const;
+    // Those of the party references the file credits: as contributors of the recording, the
+    // work and the sessions, or as the affiliates of affiliations.
+    std::set<juce::String> findCreditedAmong (std::initializer_list<juce::String> references) const;
 };
 } // namespace zarn::rin1p1
