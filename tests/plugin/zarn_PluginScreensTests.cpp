@@ -364,12 +364,19 @@ TEST_F (ScreensTest, FailedLoginClearsAnotherUsersSessionAndSaysWhy)
     struct Case
     {
         StandInReply reply;
-        const char* text;
+        juce::String text;
     };
+    // What later requests carry in their header lines must be a plain, short text.
+    const auto refused = zarn::SignInText::refusedText();
     const Case cases[] = {
         { StandInReply::json (401, R"({"error":"bad"})"), "No account found using that username and password." },
         { StandInReply::json (200, R"({"email":"a@b.c"})"), "No account found using that username and password." },
         { StandInReply::closeConnection(), "No internet connection detected.\nMake sure you have an active network connection, and try again." },
+        { StandInReply::json (200, R"({"email":"a@b.c","token":"tok\r\nX-Injected: 1"})"), refused },
+        { StandInReply::json (200, R"({"email":"a@b.c\n","token":"tok"})"), refused },
+        { StandInReply::json (200, R"({"email":{"a":1},"token":"tok"})"), refused },
+        { StandInReply::json (200, R"({"email":"a@b.c","token":["tok"]})"), refused },
+        { StandInReply::json (200, R"({"email":"a@b.c","token":")" + std::string (3 * 1024 * 1024, 't') + "\"}"), refused },
     };
 
     auto& screen = login();

@@ -139,3 +139,60 @@ TEST (XmlText, ParseDocumentGivesTheSameTreeWhateverTheDeclaration)
         EXPECT_TRUE (root->isEquivalentTo (expected.get(), false));
     }
 }
+
+TEST (XmlText, AttributeValuesReadAsJuceReadsThem)
+{
+    // Every value JUCE's writer makes, whatever its characters, comes back as it was.
+    juce::StringArray values { "", "plain", "a & b", "say \"hi\"", "it's", "both \" and ' and & and < >", "line\nend\r\nand\rcr\ttab",
+                               juce::String::fromUTF8 ("caf\xc3\xa9 \xf0\x9f\x98\x80 \xe4\xb8\xad"), juce::String::charToString (1) + "control" };
+
+    // Long values with a reference for every character: written with references, or put in
+    // after the parse when that would cost JUCE's parser too much; placed late in a long list.
+    values.add (juce::String::repeatedString (juce::String::fromUTF8 ("\xf0\x9f\x98\x80"), 20000));
+    values.add (juce::String::repeatedString ("&", 20000));
+    values.add (juce::String::repeatedString ("\"'&<", 5000));
+
+    juce::XmlElement written ("root");
+    juce::XmlElement* child = written.createNewChildElement ("child");
+    written.createNewChildElement ("other")->setAttribute ("x", "&");
+
+    for (int i = 0; i < 200; ++i)
+        child->setAttribute ("pad" + juce::String (i), i % 2 == 0 ? "x" : "x&y");
+
+    for (int i = 0; i < values.size(); ++i)
+        child->setAttribute ("v" + juce::String (i), values[i]);
+
+    child->createNewChildElement ("grandchild")->setAttribute ("y", values[values.size() - 2]);
+    const auto text = written.toString();
+
+    auto parsed = XmlText::parse (text);
+    ASSERT_NE (parsed, nullptr);
+    EXPECT_TRUE (parsed->isEquivalentTo (&written, false));
+
+    const auto* parsedChild = parsed->getChildByName ("child");
+    ASSERT_NE (parsedChild, nullptr);
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (parsedChild->getStringAttribute ("v" + juce::String (i)), values[i]);
+    }
+
+    // The same tree as JUCE's own parser makes of the text, single-quoted values and character
+    // references of every form included.
+    const juce::String handWritten ("<r a='x \"&amp;&#x26;&#38; &apos;' b=\"&#0;&#x1F600;&#65;&lt;&gt;\" c=\"&#13;&#10;\r\n\"><e f='&quot;'/>t&amp;t</r>");
+    auto expected = juce::XmlDocument (handWritten).getDocumentElement();
+    auto ours = XmlText::parse (handWritten);
+    ASSERT_NE (expected, nullptr);
+    ASSERT_NE (ours, nullptr);
+    EXPECT_TRUE (ours->isEquivalentTo (expected.get(), false)) << ours->toString() << "\n"
+                                                               << expected->toString();
+    EXPECT_EQ (ours->getStringAttribute ("c"), "\r\n\r\n");
+
+    // References to what is no character are refused.
+    for (const auto* bad : { "<r a=\"&#xD800;\"/>", "<r a=\"&#x110000;\"/>", "<r>&#55296;</r>" })
+    {
+        SCOPED_TRACE (bad);
+        EXPECT_EQ (XmlText::parse (bad), nullptr);
+    }
+}

@@ -6,7 +6,11 @@
 
 TEST (TextAndFileUtilities, ParseLeadingInteger)
 {
-    const struct { const char* text; int expected; } cases[] = {
+    const struct
+    {
+        const char* text;
+        int expected;
+    } cases[] = {
         { "  42abc", 42 },
         { "7", 7 },
         { "\t12 \n", 12 },
@@ -27,7 +31,12 @@ TEST (TextAndFileUtilities, ParseLeadingInteger)
 
 TEST (TextAndFileUtilities, ParseTrailingInteger)
 {
-    const struct { juce::String text; int expected; int digits; } cases[] = {
+    const struct
+    {
+        juce::String text;
+        int expected;
+        int digits;
+    } cases[] = {
         { "Job-12", -12, 2 },
         { "A12", 12, 2 },
         { "12", 12, 2 },
@@ -79,10 +88,14 @@ TEST (TextAndFileUtilities, MakeUniqueFileNameStaysInsideTheFolder)
 {
     zarn::test::TemporaryFolder folder;
 
-    for (const auto& name : juce::StringArray { "../escape.pdf", "a/b.pdf", "..", ".", "", "..\\x.pdf" })
+    // "~" and "~name" are home folders to JUCE: a cloud project's artist may start with one.
+    for (const auto& name : juce::StringArray { "../escape.pdf", "a/b.pdf", "..", ".", "", "..\\x.pdf", "~", "~/x.rin",
+                                                "~nosuchuser - Song.rin", "~root" })
     {
         SCOPED_TRACE (name);
         const auto result = zarn::makeUniqueFileName (folder.getFolder(), name);
         EXPECT_EQ (result.getParentDirectory(), folder.getFolder());
+        EXPECT_TRUE (result.replaceWithText ("saved"));
+        EXPECT_FALSE (result.getFileName().startsWithChar ('~'));
     }
 }

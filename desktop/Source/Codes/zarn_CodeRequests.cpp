@@ -294,22 +294,15 @@ CodesToWrite CodesToWrite::from (const GeneratedCode& code)
 
     if (code.isrc.isNotEmpty() && code.isrc != "confirmed")
     {
-        const auto isrc = codeFromReplyText (code.isrc);
-
-        if (zarn::IsrcValidator::isValid (isrc, false))
-            result.isrc = isrc;
-        else
-            result.malformed = true;
+        // The checked code itself is written, never the text it came in.
+        result.isrc = zarn::IsrcValidator::normalise (codeFromReplyText (code.isrc), false);
+        result.malformed = result.isrc.isEmpty();
     }
 
     if (code.grid.isNotEmpty() && code.grid != "confirmed")
     {
-        const auto grid = codeFromReplyText (code.grid);
-
-        if (zarn::GridValidator::isValid (grid))
-            result.grid = grid;
-        else
-            result.malformed = true;
+        result.grid = zarn::GridValidator::normalise (codeFromReplyText (code.grid));
+        result.malformed = result.malformed || result.grid.isEmpty();
     }
 
     return result;

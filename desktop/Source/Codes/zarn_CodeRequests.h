@@ -88,7 +88,8 @@ juce::String describeCodeResponseFlags (int flags);
 /** The code of a reply text: what follows its first "found:", else the text. */
 juce::String codeFromReplyText (const juce::String& text);
 
-/** What one reply code asks to be stored: "" when nothing, else a well-formed code. */
+/** What one reply code asks to be stored: "" when nothing, else the checked code in the form
+    it is stored in (no hyphens, capitals), never the text of the reply. */
 struct CodesToWrite
 {
     juce::String isrc, grid;

@@ -17,24 +17,29 @@ int makeFolder (const juce::File& folder)
     return ::mkdir (folder.getFullPathName().toRawUTF8(), 0777) == 0 ? 0 : errno;
 }
 
-/** Creates the folders of a relative path inside the root, refusing to pass through anything
-    that is not a plain folder made here. */
-bool makeFolders (const juce::File& root, const juce::StringArray& segments)
+/** Creates the folders of a relative path inside the root, each checked to be directly inside
+    the one before before it is made, refusing to pass through anything that is not a plain
+    folder. The last folder, or a null file. */
+juce::File makeFolders (const juce::File& root, const juce::StringArray& segments)
 {
     auto folder = root;
 
     for (const auto& segment : segments)
     {
-        folder = folder.getChildFile (segment);
+        folder = zarn::SafeFileName::childOf (folder, segment);
+
+        if (folder == juce::File())
+            return {};
+
         const auto result = makeFolder (folder);
 
         struct stat info;
 
         if (result != 0 && (result != EEXIST || ::lstat (folder.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISDIR (info.st_mode)))
-            return false;
+            return {};
     }
 
-    return true;
+    return folder;
 }
 
 /** Writes one entry's content to a new file; false when it can't, when the content is not as
@@ -87,15 +92,17 @@ bool extractEntries (juce::ZipFile& zip, const juce::File& folder, const Limits&
         if (! isFolder)
             segments.remove (segments.size() - 1);
 
-        if (! makeFolders (folder, segments))
+        const auto parent = makeFolders (folder, segments);
+
+        if (parent == juce::File())
             return false;
 
         if (isFolder)
             continue;
 
-        const auto target = folder.getChildFile (relative);
+        const auto target = zarn::SafeFileName::childOf (parent, name);
 
-        if (! target.isAChildOf (folder))
+        if (target == juce::File())
             return false;
 
         std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (i));
@@ -129,7 +136,13 @@ juce::String safeRelativePath (const juce::String& entryName)
             if (*p < 32 || *p == 127)
                 return {};
 
-        kept.add (segment);
+        // Named as every downloaded file is; a name of which nothing is left ("~") is refused.
+        const auto name = zarn::SafeFileName::make (segment);
+
+        if (name.isEmpty())
+            return {};
+
+        kept.add (name);
     }
 
     return kept.joinIntoString ("/");

@@ -108,6 +108,25 @@ juce::String ReportDownload::tooLargeText()
     return "The report could not be downloaded: it is larger than expected.";
 }
 
+juce::String ReportDownload::wrongKindText()
+{
+    return "The report could not be downloaded: the service sent something other than the report. Try again later.";
+}
+
+bool ReportDownload::contentTypeDisagrees (const juce::String& contentType, const juce::String& fileName)
+{
+    const auto type = contentType.upToFirstOccurrenceOf (";", false, false).trim().toLowerCase();
+    const auto extension = fileName.fromLastOccurrenceOf (".", true, false).toLowerCase();
+
+    if (type == "text/html" || type == "application/xhtml+xml")
+        return extension != ".html" && extension != ".htm" && extension != ".xhtml";
+
+    if (type == "application/json")
+        return extension != ".json";
+
+    return false;
+}
+
 void ReportDownload::run()
 {
     const auto outcome = download();
@@ -179,6 +198,14 @@ ReportDownload::Outcome ReportDownload::download()
 
     if (! reply.received || reply.status != 200 || outcome.failure.isNotEmpty())
         return outcome;
+
+    if (contentTypeDisagrees (reply.headers.getValue ("Content-Type", {}), fileName))
+    {
+        zarn::AppLogger::write (zarn::AppLogger::warn, "Download refused: its content type is not the report's",
+                                reply.headers.getValue ("Content-Type", {}));
+        outcome.failure = wrongKindText();
+        return outcome;
+    }
 
     if (! partial.close())
     {

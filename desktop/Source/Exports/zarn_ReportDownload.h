@@ -10,8 +10,8 @@
     Only https links are fetched (plain http only on loopback hosts while the test addresses
     allow it), with no headers of the user's identity. The file is written under a random
     hidden name in the folder and given its name only once the whole body has arrived; a body
-    that is cut off, too large, can't be written or answers another status than 200 leaves no
-    file behind. A name that is taken gets a numbered form; nothing is ever replaced.
+    that is cut off, too large, can't be written, answers another status than 200 or is of a
+    kind that plainly is not the report (contentTypeDisagrees) leaves no file behind. A name that is taken gets a numbered form; nothing is ever replaced.
 
     Deleting the object stops a download under way (waiting for it, never killing it) without
     calling the finish callback.
@@ -47,6 +47,12 @@ public:
     static juce::String cutOffText();
     static juce::String notSavedText();
     static juce::String tooLargeText();
+    static juce::String wrongKindText();
+
+    /** True when the content type a reply names plainly disagrees with the file it is saved as:
+        a web page or JSON for a file whose extension is not theirs (an error page in place of a
+        PDF or a spreadsheet). A reply that names no type agrees. */
+    static bool contentTypeDisagrees (const juce::String& contentType, const juce::String& fileName);
 
 private:
     void run() override;

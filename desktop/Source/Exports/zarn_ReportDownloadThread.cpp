@@ -111,7 +111,13 @@ void ReportDownloadThread::downloadFinished (const ReportDownload::Outcome& outc
     // A download that did not complete never reaches the completion as a success.
     status = saved || outcome.failure.isEmpty() || ! statusSaysSuccess ? outcome.status : downloadFailedStatus;
     errorText = saved ? juce::String() : outcome.failure;
-    targetFile = saved ? afterDownload (outcome.file) : juce::File();
+    targetFile = saved ? afterDownload (outcome.file, errorText) : juce::File();
+
+    if (errorText.isNotEmpty() && saved)
+    {
+        status = downloadFailedStatus;
+        targetFile = juce::File();
+    }
 
     postRequestCompletion (weakSelf);
 }

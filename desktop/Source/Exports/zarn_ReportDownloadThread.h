@@ -78,8 +78,13 @@ protected:
         of the announced length is in. */
     virtual void downloadProgressed (juce::int64 received, juce::int64 announced);
 
-    /** What the saved file becomes before the completion reads it (download thread). */
-    virtual juce::File afterDownload (const juce::File& saved) { return saved; }
+    /** What the saved file becomes before the completion reads it (download thread). Setting
+        failure ends the request as a failed download with that text. */
+    virtual juce::File afterDownload (const juce::File& saved, juce::String& failure)
+    {
+        juce::ignoreUnused (failure);
+        return saved;
+    }
 
 private:
     void downloadFinished (const ReportDownload::Outcome& outcome);

@@ -20,22 +20,6 @@ juce::String lastSegment (const juce::String& text)
     const auto from = juce::jmax (text.lastIndexOfChar ('/'), text.lastIndexOfChar ('\\'));
     return text.substring (from + 1);
 }
-
-juce::String withinBytes (const juce::String& text, int maxBytes)
-{
-    if ((int) text.getNumBytesAsUTF8() <= maxBytes)
-        return text;
-
-    // Keeps the extension when it is short, and never cuts a character in two.
-    const auto extension = text.fromLastOccurrenceOf (".", true, false);
-    const auto keep = extension.isNotEmpty() && (int) extension.getNumBytesAsUTF8() <= 16 ? extension : juce::String();
-    auto stem = text.dropLastCharacters (keep.length());
-
-    while (stem.isNotEmpty() && (int) (stem.getNumBytesAsUTF8() + keep.getNumBytesAsUTF8()) > maxBytes)
-        stem = stem.dropLastCharacters (1);
-
-    return stem + keep;
-}
 } // namespace
 
 juce::String unescape (const juce::String& text)
@@ -67,18 +51,7 @@ juce::String unescape (const juce::String& text)
 
 juce::String legalName (const juce::String& text)
 {
-    juce::String kept;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-
-        if (c >= 32 && c != 127 && ! juce::String ("\"#@,;:<>*^|?\\/").containsChar (c))
-            kept += c;
-    }
-
-    kept = kept.trimCharactersAtStart (" .").trimEnd();
-    return withinBytes (kept, maxNameBytes).trimEnd();
+    return zarn::SafeFileName::make (text);
 }
 
 juce::String nameFromLink (const juce::String& link, const juce::String& fallback)
@@ -114,10 +87,10 @@ juce::File makeUnderFreeName (const juce::File& folder, const juce::String& name
 {
     for (int n = 0; n < maxAttempts; ++n)
     {
-        const auto candidate = folder.getChildFile (numberedName (name, n));
-
         // Checked before anything is made: the name can't lead out of the folder.
-        if (! isDirectlyInside (candidate, folder))
+        const auto candidate = zarn::SafeFileName::childOf (folder, numberedName (name, n));
+
+        if (candidate == juce::File())
             return {};
 
         const auto result = make (candidate);

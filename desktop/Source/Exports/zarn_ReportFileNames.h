@@ -1,13 +1,14 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <zarn_cloud/zarn_cloud.h>
 
 #include <functional>
 
 /**
-    The names downloaded reports land under. A name taken from the service's link is reduced to
-    one legal file name directly inside the chosen folder, and a file is never put where another
-    already is: a name that is taken gets " (1)", " (2)", ... before its extension.
+    The names downloaded reports land under. A name taken from the service's link becomes one
+    file name through zarn::SafeFileName, and the file is made directly inside the chosen folder
+    through SafeFileName::childOf; a file is never put where another already is: a name that is
+    taken gets " (1)", " (2)", ... before its extension.
 */
 namespace ReportFileNames
 {
@@ -15,9 +16,7 @@ namespace ReportFileNames
     read as UTF-8. Any other "%" stays as it is. */
 juce::String unescape (const juce::String& text);
 
-/** The text as one file name: control characters and the characters file names can't hold
-    ("\"#@,;:<>*^|?\\/") removed, blanks and dots trimmed from the start and blanks from the
-    end, at most maxNameBytes of UTF-8. Empty when nothing is left. */
+/** The text as one file name: zarn::SafeFileName::make's. Empty when nothing is left. */
 juce::String legalName (const juce::String& text);
 
 /** The name a link's file is saved under: the last segment of its path (query and fragment
@@ -32,7 +31,8 @@ juce::String numberedName (const juce::String& name, int n);
 /** True when the file's parent is exactly the folder. */
 bool isDirectlyInside (const juce::File& file, const juce::File& folder);
 
-/** Makes something under the first free numbered form of the name in the folder: make is
+/** Makes something under the first free numbered form of the name in the folder (each one
+    made through SafeFileName::childOf, so a name it does not take makes nothing): make is
     called with each candidate in turn and returns 0 when it made the file, EEXIST when the name
     is taken (try the next), any other errno to give up. Returns the file made, or a null file
     when none could be made within maxAttempts. */
@@ -51,6 +51,6 @@ int createExclusively (const juce::File& file);
 /** Writes all the bytes to the descriptor, going on after interruptions; false on failure. */
 bool writeAll (int descriptor, const char* data, size_t numBytes);
 
-constexpr int maxNameBytes = 200;
+constexpr int maxNameBytes = zarn::SafeFileName::maxBytes;
 constexpr int maxAttempts = 10000;
 } // namespace ReportFileNames

@@ -141,7 +141,21 @@ juce::File SocialMediaImageGeneratorThread::extractArchive (const juce::File& ar
     return ArchiveExtractor::extract (archive);
 }
 
-juce::File SocialMediaImageGeneratorThread::afterDownload (const juce::File& saved)
+juce::String SocialMediaImageGeneratorThread::notUnpackedText (const juce::File& archive)
 {
-    return saved.getFileExtension() == ".zip" ? extractArchive (saved) : saved;
+    return "The images were downloaded, but their archive could not be unpacked safely. It was kept as \""
+        + archive.getFileName() + "\" in the chosen folder.";
+}
+
+juce::File SocialMediaImageGeneratorThread::afterDownload (const juce::File& saved, juce::String& failure)
+{
+    if (saved.getFileExtension() != ".zip")
+        return saved;
+
+    const auto unpacked = extractArchive (saved);
+
+    if (unpacked == saved)
+        failure = notUnpackedText (saved);
+
+    return unpacked;
 }

@@ -5,7 +5,8 @@
 
 /**
     Asks the report generator for a social-media image of one recording ("Generating image...")
-    and downloads it into the social page's folder; an archive (".zip") is unpacked there. The
+    and downloads it into the social page's folder; an archive (".zip") is unpacked there (one
+    that can't be unpacked whole is kept, and the request ends as a failure that says so). The
     body holds "report_requested", the cover image as Base64 with its MIME type, and "rins" (the
     recording's entry JSON, or null when its RIN file can't be read).
 */
@@ -29,9 +30,12 @@ public:
     /** The archive unpacked beside it (the new folder), or the archive when that failed. */
     static juce::File extractArchive (const juce::File& archive);
 
+    /** What the user is told when an archive could not be unpacked (it is kept as it is). */
+    static juce::String notUnpackedText (const juce::File& archive);
+
     SocialMediaImageItem item;
 
 protected:
     void downloadProgressed (juce::int64, juce::int64) override {}
-    juce::File afterDownload (const juce::File& saved) override;
+    juce::File afterDownload (const juce::File& saved, juce::String& failure) override;
 };

@@ -6,8 +6,7 @@ namespace
 {
 void invokeSetProfileImage (juce::WeakReference<juce::ApplicationCommandTarget> target)
 {
-    juce::MessageManager::callAsync ([target]
-    {
+    juce::MessageManager::callAsync ([target] {
         if (auto* t = target.get())
             t->invokeDirectly (CommandIds::setProfileImage, false);
     });
@@ -30,13 +29,7 @@ juce::File ProfileImageDownloadThread::getProfileFolder()
 juce::File ProfileImageDownloadThread::localFileFor (const juce::String& thumbnailPath, const juce::File& profileFolder)
 {
     const auto lastPart = thumbnailPath.fromLastOccurrenceOf ("/", false, false);
-    const auto name = zarn::SafeFileName::make (lastPart);
-
-    if (name.isEmpty() || name.containsOnly ("."))
-        return {};
-
-    const auto file = profileFolder.getChildFile (name);
-    return file.getParentDirectory() == profileFolder ? file : juce::File();
+    return zarn::SafeFileName::childOf (profileFolder, zarn::SafeFileName::make (lastPart));
 }
 
 void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::ApplicationCommandTarget* commandTarget)

@@ -105,10 +105,10 @@ void LoginComponent::attemptLogin()
 
 void LoginComponent::loginFinished()
 {
-    // The thread counts a reply without an e-mail or a token as a failure.
+    // The thread counts a reply without a usable e-mail or token as a failure.
     if (loginThread.isSuccess())
     {
-        ApiClient::saveSessionAsync (sessionFile, ApiClient::userFromVar (loginThread.response.json));
+        ApiClient::saveSessionAsync (sessionFile, loginThread.signedInUser());
         state.setProperty (StateIds::isLoggedIn, true, nullptr);
         setVisible (false);
         return;
@@ -116,12 +116,7 @@ void LoginComponent::loginFinished()
 
     ApiClient::clearSessionFile (sessionFile);
     state.setProperty (StateIds::isLoggedIn, false, nullptr);
-    auto text = ApiClient::connectionErrorText (loginThread.response.status);
-
-    if (text.isEmpty()) // a 2xx reply that signed nobody in
-        text = ApiClient::connectionErrorText (400);
-
-    showBubbleMessage (text, loginButton, 6000, juce::BubbleComponent::above);
+    showBubbleMessage (loginThread.failureText(), loginButton, 6000, juce::BubbleComponent::above);
 }
 
 void LoginComponent::openCreateAccountPage()

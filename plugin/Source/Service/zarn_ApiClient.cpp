@@ -36,8 +36,7 @@ juce::var maskSecrets (const juce::var& value)
         auto* copy = new juce::DynamicObject();
 
         for (const auto& property : object->getProperties())
-            copy->setProperty (property.name, isSecretKey (property.name.toString()) ? juce::var (ApiClient::mask)
-                                                                                      : maskSecrets (property.value));
+            copy->setProperty (property.name, isSecretKey (property.name.toString()) ? juce::var (ApiClient::mask) : maskSecrets (property.value));
         return juce::var (copy);
     }
 
@@ -227,6 +226,17 @@ ApiClient::User ApiClient::userFromVar (const juce::var& json)
         return {};
 
     return { json.getProperty ("email", {}).toString(), json.getProperty ("token", {}).toString() };
+}
+
+std::optional<ApiClient::User> ApiClient::userFromReply (const juce::var& json)
+{
+    const auto email = zarn::SignInText::read (json.getProperty ("email", {}), zarn::SignInText::maxEmailBytes);
+    const auto token = zarn::SignInText::read (json.getProperty ("token", {}), zarn::SignInText::maxTokenBytes);
+
+    if (! email || ! token)
+        return std::nullopt;
+
+    return User { *email, *token };
 }
 
 juce::String ApiClient::describeExchange (const juce::String& callName, const juce::String& url,

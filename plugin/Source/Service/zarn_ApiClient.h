@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 /**
@@ -78,6 +79,10 @@ struct ApiClient
 
     static juce::var userToVar (const User& user);
     static User userFromVar (const juce::var& json);
+
+    /** The user a sign-in reply names: its "email" and "token" when zarn::SignInText takes both
+        (an absent one gives an empty text); nothing when it refuses either. */
+    static std::optional<User> userFromReply (const juce::var& json);
 
     /** The developer's record of one exchange, with the password, every token header and every
         JSON member whose key names a token masked by key. */

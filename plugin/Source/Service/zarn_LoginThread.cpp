@@ -1,5 +1,7 @@
 #include "zarn_LoginThread.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 namespace zarn
 {
 LoginThread::~LoginThread()
@@ -14,7 +16,24 @@ ApiClient::Response LoginThread::makeRequest()
 
 bool LoginThread::isSuccess() const
 {
-    const auto user = ApiClient::userFromVar (response.json);
-    return response.isSuccess() && user.email.isNotEmpty() && user.token.isNotEmpty();
+    const auto user = ApiClient::userFromReply (response.json);
+    return response.isSuccess() && user && user->email.isNotEmpty() && user->token.isNotEmpty();
+}
+
+ApiClient::User LoginThread::signedInUser() const
+{
+    return isSuccess() ? *ApiClient::userFromReply (response.json) : ApiClient::User();
+}
+
+juce::String LoginThread::failureText() const
+{
+    if (isSuccess())
+        return {};
+
+    if (response.isSuccess() && ! ApiClient::userFromReply (response.json))
+        return zarn::SignInText::refusedText();
+
+    // A 2xx reply that signed nobody in reads as a refusal.
+    return ApiClient::connectionErrorText (response.isSuccess() ? 400 : response.status);
 }
 } // namespace zarn

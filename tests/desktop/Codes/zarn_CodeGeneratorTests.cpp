@@ -10,6 +10,7 @@ using zarn::test::StandInReply;
 constexpr const char* isrcPath = "/api/codes/isrc/batch";
 constexpr const char* gridPath = "/api/codes/grid";
 constexpr const char* grid = "A1-2425G-ABC1234002-M";
+constexpr const char* storedGrid = "A12425GABC1234002M"; // the checked code, as it is written
 
 std::string codesReply (int responseCode, const juce::StringArray& entries)
 {
@@ -123,8 +124,25 @@ TEST_F (CodeGeneratorTest, AGridRequestForASequencedReleaseStoresTheGridAndIsrcs
     {
         const auto rin = load (file);
         EXPECT_EQ (rin.recording.isrc.get(), isrc);
-        EXPECT_EQ (rin.recording.albumRef.album.grid.get(), grid);
+        EXPECT_EQ (rin.recording.albumRef.album.grid.get(), storedGrid);
     }
+}
+
+TEST_F (CodeGeneratorTest, TheCheckedCodeIsWrittenNeverTheReplyText)
+{
+    const auto one = writeRin ("one.rin", { "One", "Band", "Album", "Band", "1" });
+    choose ({ one });
+    certify();
+
+    // Valid once their hyphens are dropped, but a million of them long.
+    const auto hyphens = juce::String::repeatedString ("-", 1000000);
+    service.reply ("POST", gridPath, StandInReply::json (200, codesReply (200, { entry (one, "us" + hyphens + "ab12100001", "A1" + hyphens + "-2425g-ABC1234002-M") })));
+    generate ("Codes have been generated");
+
+    const auto rin = load (one);
+    EXPECT_EQ (rin.recording.isrc.get(), "USAB12100001");
+    EXPECT_EQ (rin.recording.albumRef.album.grid.get(), storedGrid);
+    EXPECT_LT (one.getSize(), 64 * 1024);
 }
 
 TEST_F (CodeGeneratorTest, AReleaseWithoutTrackNumbersCanGoOnUnsequenced)
@@ -398,7 +416,7 @@ TEST_F (CodeGeneratorTest, ARin10FileGetsItsCodeAndIsSavedAsRin11)
 
     const auto rin = load (file);
     EXPECT_EQ (rin.recording.isrc.get(), "USAB12100003");
-    EXPECT_EQ (rin.recording.albumRef.album.grid.get(), grid);
+    EXPECT_EQ (rin.recording.albumRef.album.grid.get(), storedGrid);
     EXPECT_TRUE (file.loadFileAsString().contains ("SchemaVersionId=\"rin/11\""));
 }
 

@@ -121,7 +121,8 @@ TEST (CodeRequests, OnlyWellFormedCodesAreWritten)
     const Case cases[] = {
         { "USAB12100001", "", "USAB12100001", "", false },
         { "ISRC found:USAB12100001", "confirmed", "USAB12100001", "", false },
-        { "confirmed", "GRid found:A1-2425G-ABC1234002-M", "", "A1-2425G-ABC1234002-M", false },
+        { "confirmed", "GRid found:A1-2425G-ABC1234002-M", "", "A12425GABC1234002M", false },
+        { "us-ab1-21-00001", "A1-2425g-abc1234002-m", "USAB12100001", "A12425GABC1234002M", false },
         { "", "", "", "", false },
         { "USAB1210000", "", "", "", true },
         { "<script>", "A1-2425G-ABC1234002-X", "", "", true },

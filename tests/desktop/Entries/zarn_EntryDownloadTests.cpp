@@ -169,6 +169,33 @@ TEST_F (EntryDownloadTest, UnusableIdsAreNotAskedFor)
     EXPECT_EQ (service.requestCount(), 0u);
 }
 
+TEST_F (EntryDownloadTest, NamesStartingWithATildeAreSavedInTheFolder)
+{
+    // JUCE reads "~name" as a path below the working folder and "~/" as the home folder.
+    struct WorkingFolder
+    {
+        ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
+        juce::File previous = juce::File::getCurrentWorkingDirectory();
+    } restore;
+    ASSERT_TRUE (folder.getFolder().setAsCurrentWorkingDirectory());
+    ASSERT_TRUE (target.createDirectory());
+
+    service.reply ("GET", "/api/rin/album/alb45", StandInReply::json (200, R"({"archive_link": ")" + link ("storage/alb45.zip") + R"("})"));
+    service.reply ("GET", "/storage/alb45.zip", StandInReply::text (200, "PK-archive"));
+    prompts.scripted.queueFile (target);
+    releases.downloadRelease ("alb45", "~evil");
+    ASSERT_TRUE (noticeShown (completed (target.getChildFile ("evil.zip"))));
+
+    service.reply ("GET", "/storage/b.rin", StandInReply::text (200, rinBytes ("~", "/Song")));
+    scriptRecordingLink ("6", link ("storage/b.rin"));
+    downloadRecording ("6");
+    ASSERT_TRUE (noticeShown (completed (target.getChildFile ("-Song.rin"))));
+
+    EXPECT_EQ (savedFiles().size(), 2);
+    EXPECT_FALSE (folder.getChildFile ("~evil.zip").exists());
+    EXPECT_EQ (folder.getFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2); // downloads, source
+}
+
 TEST_F (EntryDownloadTest, AReleaseArchiveIsSavedUnderItsTitle)
 {
     ASSERT_TRUE (target.createDirectory());

@@ -270,6 +270,12 @@ TEST_F (ReportThreadTest, HostileLinksAreRefusedOrGiveASafeNameInsideTheFolder)
         { address ("/files/"), "/files/", "Orvane (Single)", 200, "" },
         { address ("/files/%2E%2E"), "/files/%2E%2E", "Orvane (Single) (1)", 200, "" },
         { address ("/files/taken.pdf"), "/files/taken.pdf", "taken (1).pdf", 200, "" },
+        // JUCE reads "~" and "~user" as home folders; format characters hide what a name is.
+        { address ("/files/~"), "/files/~", "Orvane (Single) (2)", 200, "" },
+        { address ("/files/%7Eroot"), "/files/%7Eroot", "root", 200, "" },
+        { address ("/files/%7E%2Fhome.pdf"), "/files/%7E%2Fhome.pdf", "home.pdf", 200, "" },
+        { address ("/files/%E2%80%AEfdp.exe"), "/files/%E2%80%AEfdp.exe", "fdp.exe", 200, "" },
+        { address ("/files/zero%E2%80%8Bwidth%E2%80%A8line.pdf."), "/files/zero%E2%80%8Bwidth%E2%80%A8line.pdf.", "zerowidthline.pdf", 200, "" },
         { "file:///etc/passwd", "", "", 500, ReportDownload::linkRefusedText() },
         { "http://example.invalid/report.pdf", "", "", 500, ReportDownload::linkRefusedText() },
         { "ftp://127.0.0.1/report.pdf", "", "", 500, ReportDownload::linkRefusedText() },
@@ -314,6 +320,15 @@ TEST_F (ReportThreadTest, HostileLinksAreRefusedOrGiveASafeNameInsideTheFolder)
     EXPECT_FALSE (folder.getFolder().getParentDirectory().getParentDirectory().getChildFile ("escaped.pdf").exists());
 }
 
+namespace
+{
+zarn::test::StandInReply withContentType (zarn::test::StandInReply reply, const std::string& contentType)
+{
+    reply.contentType = contentType;
+    return reply;
+}
+} // namespace
+
 TEST_F (ReportThreadTest, DownloadsThatDoNotCompleteFailAndLeaveNoFile)
 {
     std::string big (100000, 'r');
@@ -333,6 +348,8 @@ TEST_F (ReportThreadTest, DownloadsThatDoNotCompleteFailAndLeaveNoFile)
         { "answered 404", zarn::test::StandInReply::text (404, "missing"), true, 404, "" },
         { "answered 206", zarn::test::StandInReply::text (206, "part"), true, 206, "" },
         { "folder gone", zarn::test::StandInReply::text (200, "content"), false, 500, ReportDownload::notSavedText() },
+        { "an error page in place of the report", withContentType (zarn::test::StandInReply::text (200, "<html>Error</html>"), "text/html; charset=utf-8"), true, 500, ReportDownload::wrongKindText() },
+        { "a JSON error in place of the report", zarn::test::StandInReply::json (200, R"({"error": "expired"})"), true, 500, ReportDownload::wrongKindText() },
     };
 
     for (const auto& c : cases)

@@ -189,6 +189,9 @@ TEST (ArchiveExtractor, HostileArchivesAreNotUnpackedAndLeaveNothingBehind)
         { "same name twice", { { "twice.txt", "a" }, { "twice.txt", "b" } }, {}, {} },
         { "too many entries", { { "1", "a" }, { "2", "b" }, { "3", "c" } }, {}, { 2, 1000 } },
         { "too large", { { "big.txt", std::string (5000, 'z') } }, {}, { 10, 4096 } },
+        { "home folder", { { "ok.txt", "a" }, { "~/", "" }, { "~/evil.txt", "x" } }, {}, {} },
+        { "home folder's child", { { "~/zarn-archive-test-evil/", "" } }, {}, {} },
+        { "nothing left of a name", { { juce::String::fromUTF8 ("\xe2\x80\xae/evil.txt"), "x" } }, {}, {} },
     };
 
     for (const auto& c : cases)
@@ -202,6 +205,8 @@ TEST (ArchiveExtractor, HostileArchivesAreNotUnpackedAndLeaveNothingBehind)
         EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
         EXPECT_FALSE (root.getChildFile ("evil.txt").exists());
         EXPECT_FALSE (juce::File ("/tmp/evil.txt").exists());
+        EXPECT_FALSE (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("zarn-archive-test-evil").exists());
+        EXPECT_FALSE (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("evil.txt").exists());
     }
 
     // A folder of the archive's name is never reused.
@@ -211,6 +216,50 @@ TEST (ArchiveExtractor, HostileArchivesAreNotUnpackedAndLeaveNothingBehind)
     EXPECT_EQ (ArchiveExtractor::extract (archive), folder.getChildFile ("pack (1)"));
     EXPECT_EQ (folder.getChildFile ("pack (1)/ok.txt").loadFileAsString(), "a");
     EXPECT_EQ (folder.getChildFile ("pack").loadFileAsString(), "a file of that name");
+}
+
+TEST (ArchiveExtractor, EntriesAreNamedAsDownloadsAreAndStayInsideTheNewFolder)
+{
+    zarn::test::TemporaryFolder root;
+    const auto folder = root.getChildFile ("downloads");
+    ASSERT_TRUE (folder.createDirectory());
+
+    // JUCE reads "~name" as a path below the working folder.
+    struct WorkingFolder
+    {
+        ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
+        juce::File previous = juce::File::getCurrentWorkingDirectory();
+    } restore;
+    ASSERT_TRUE (root.getFolder().setAsCurrentWorkingDirectory());
+
+    const auto archive = folder.getChildFile ("pack.zip");
+    writeZip (archive, { { "~nosuchuser/y/", "" }, { "~nosuchuser/y/a.png", "a" }, { juce::String::fromUTF8 ("\xe2\x80\xaegnp.exe"), "b" }, { "dot.png.", "c" } });
+
+    const auto unpacked = ArchiveExtractor::extract (archive);
+    ASSERT_EQ (unpacked, folder.getChildFile ("pack"));
+    EXPECT_EQ (unpacked.getChildFile ("nosuchuser/y/a.png").loadFileAsString(), "a");
+    EXPECT_EQ (unpacked.getChildFile ("gnp.exe").loadFileAsString(), "b");
+    EXPECT_EQ (unpacked.getChildFile ("dot.png").loadFileAsString(), "c");
+    EXPECT_FALSE (root.getChildFile ("~nosuchuser").exists());
+    EXPECT_EQ (root.getFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (ReportThreadTest, AnArchiveThatCanNotBeUnpackedIsKeptAndTheRequestSaysSo)
+{
+    const auto zip = folder.getChildFile ("source.zip");
+    writeZip (zip, { { "square.png", "one" }, { "~/", "" } });
+    serveReport ("/files/images.zip", bytesOf (zip), "application/zip");
+    zip.deleteFile();
+
+    SocialMediaImageGeneratorThread thread (nullptr);
+    thread.reportId = 24;
+    thread.reportFolder = folder.getFolder();
+    ASSERT_TRUE (runToCompletion (thread));
+    EXPECT_EQ (thread.status, ReportDownloadThread::downloadFailedStatus);
+    EXPECT_EQ (thread.errorText, SocialMediaImageGeneratorThread::notUnpackedText (folder.getChildFile ("images.zip")));
+    EXPECT_EQ (thread.targetFile, juce::File());
+    EXPECT_TRUE (folder.getChildFile ("images.zip").existsAsFile());
+    EXPECT_FALSE (folder.getChildFile ("images").exists());
 }
 
 TEST (ArchiveExtractor, EntryPathsAreKeptRelative)
@@ -230,11 +279,16 @@ TEST (ArchiveExtractor, EntryPathsAreKeptRelative)
         { "a/../b", "" },
         { "", "" },
         { "a/\x01", "" },
+        { "~/x/", "" },
+        { "~", "" },
+        { "~nosuchuser/y/", "nosuchuser/y" },
+        { "a/~b/.c", "a/b/c" },
+        { "\xe2\x80\xaegnp.exe", "gnp.exe" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.entry);
-        EXPECT_EQ (ArchiveExtractor::safeRelativePath (c.entry), c.relative);
+        EXPECT_EQ (ArchiveExtractor::safeRelativePath (juce::String::fromUTF8 (c.entry)), juce::String::fromUTF8 (c.relative));
     }
 }

@@ -2,59 +2,60 @@ namespace zarn
 {
 namespace
 {
-    bool isInvisibleOrControl (juce::juce_wchar c)
+bool isInvisibleOrControl (juce::juce_wchar c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) // control characters
+        || c == 0xad || c == 0x61c || c == 0x180e // soft hyphen, Arabic letter mark, Mongolian vowel separator
+        || (c >= 0x200b && c <= 0x200f) // zero-width characters, direction marks
+        || (c >= 0x2028 && c <= 0x202e) // line and paragraph separators, embeddings, overrides
+        || (c >= 0x2060 && c <= 0x206f) // word joiner, isolates, other format characters
+        || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb)
+        || (c >= 0xe000 && c <= 0xf8ff) || c >= 0xf0000 // private use
+        || (c >= 0xd800 && c <= 0xdfff);
+}
+
+bool isTrimmed (juce::juce_wchar c, bool leading)
+{
+    return c == '.' || (leading && c == '~') || juce::CharacterFunctions::isWhitespace (c);
+}
+
+// Everything make() does but shortening, in one pass.
+juce::String visibleLegalName (const juce::String& name)
+{
+    std::vector<juce::juce_wchar> kept;
+
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+        if (! isInvisibleOrControl (*p) && juce::CharPointer_ASCII ("\"#@,;:<>*^|?\\/").indexOf (*p) < 0
+            && ! (kept.empty() && isTrimmed (*p, true)))
+            kept.push_back (*p);
+
+    while (! kept.empty() && isTrimmed (kept.back(), false))
+        kept.pop_back();
+
+    kept.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (kept.data()));
+}
+
+// The longest start of the text that takes at most maxBytes in UTF-8.
+juce::String cutToBytes (const juce::String& text, int maxBytes)
+{
+    int bytes = 0, length = 0;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p, ++length)
     {
-        return c < 0x20 || (c >= 0x7f && c <= 0x9f)      // control characters
-            || c == 0xad || c == 0x61c || c == 0x180e     // soft hyphen, Arabic letter mark, Mongolian vowel separator
-            || (c >= 0x200b && c <= 0x200f)               // zero-width characters, direction marks
-            || (c >= 0x2028 && c <= 0x202e)               // line and paragraph separators, embeddings, overrides
-            || (c >= 0x2060 && c <= 0x206f)               // word joiner, isolates, other format characters
-            || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb)
-            || (c >= 0xe000 && c <= 0xf8ff) || c >= 0xf0000 // private use
-            || (c >= 0xd800 && c <= 0xdfff);
+        bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (*p);
+
+        if (bytes > maxBytes)
+            break;
     }
 
-    juce::String trimDotsAndSpaces (juce::String text, bool leading)
-    {
-        while (text.isNotEmpty())
-        {
-            const auto c = leading ? text[0] : text.getLastCharacter();
-
-            if (c != '.' && ! juce::CharacterFunctions::isWhitespace (c))
-                break;
-
-            text = leading ? text.substring (1) : text.dropLastCharacters (1);
-        }
-
-        return text;
-    }
-
-    // The longest start of the text that takes at most maxBytes in UTF-8.
-    juce::String cutToBytes (const juce::String& text, int maxBytes)
-    {
-        int bytes = 0, length = 0;
-
-        for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p, ++length)
-        {
-            bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (*p);
-
-            if (bytes > maxBytes)
-                break;
-        }
-
-        return text.substring (0, length);
-    }
+    return text.substring (0, length);
+}
 } // namespace
 
 juce::String SafeFileName::make (const juce::String& name)
 {
-    juce::String visible;
-
-    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
-        if (! isInvisibleOrControl (*p))
-            visible += *p;
-
-    auto text = trimDotsAndSpaces (trimDotsAndSpaces (juce::File::createLegalFileName (visible), true), false);
+    const auto text = visibleLegalName (name);
 
     if ((int) text.getNumBytesAsUTF8() <= maxBytes)
         return text;
@@ -63,6 +64,17 @@ juce::String SafeFileName::make (const juce::String& name)
     const auto dot = text.lastIndexOfChar ('.');
     const auto extension = dot > 0 && text.length() - dot <= 10 ? text.substring (dot) : juce::String();
     const auto stem = cutToBytes (text.dropLastCharacters (extension.length()), maxBytes - (int) extension.getNumBytesAsUTF8());
-    return trimDotsAndSpaces (stem, false) + extension;
+    return visibleLegalName (stem) + extension;
+}
+
+juce::File SafeFileName::childOf (const juce::File& folder, const juce::String& name)
+{
+    if (folder == juce::File() || name.isEmpty() || name.getNumBytesAsUTF8() > 255 || visibleLegalName (name) != name)
+        return {};
+
+    // Such a name holds no separator and starts with no dot or tilde, so getChildFile takes it
+    // as one name.
+    const auto file = folder.getChildFile (name);
+    return file.getParentDirectory() == folder && file.getFileName() == name ? file : juce::File();
 }
 } // namespace zarn

@@ -11,9 +11,16 @@ struct SafeFileName
 
     /** The name without control, format and direction characters (a right-to-left override
         would show "exe.txt" for "txt.exe"), path separators and characters other systems
-        refuse, leading dots and spaces (no hidden file), trailing dots and spaces; shortened
-        to maxBytes on a character boundary, keeping a short extension. Empty when nothing is
-        left, so the caller picks its own name. */
+        refuse, leading dots, spaces and tildes (no hidden file, no home folder: JUCE reads "~"
+        and "~user" as one), trailing dots and spaces; shortened to maxBytes on a character
+        boundary, keeping a short extension. Empty when nothing is left, so the caller picks
+        its own name. */
     static juce::String make (const juce::String& name);
+
+    /** The file of that name directly inside the folder: the one way a name from outside
+        becomes a file. Only a name that make() leaves as it is (apart from its length, at most
+        255 bytes; a numbered form of a made name is one) is taken; for any other name, or a
+        null folder, a null file. */
+    static juce::File childOf (const juce::File& folder, const juce::String& name);
 };
 } // namespace zarn

@@ -2,10 +2,10 @@ namespace zarn
 {
 namespace
 {
-    juce::String textOf (const juce::var& value)
-    {
-        return value.isVoid() || value.isUndefined() ? juce::String() : value.toString();
-    }
+juce::String textOf (const juce::var& value)
+{
+    return value.isVoid() || value.isUndefined() ? juce::String() : value.toString();
+}
 } // namespace
 
 AccountReply AccountReply::read (const juce::String& body)
@@ -21,9 +21,23 @@ AccountReply AccountReply::read (const juce::String& body)
         return result;
 
     const auto& account = reply["user"];
+    const auto& tokenValue = reply["token"];
+
+    // What later requests carry in their header lines must be plain texts.
+    const auto id = SignInText::read (account["id"], SignInText::maxIdBytes, true);
+    const auto email = SignInText::read (account["email"], SignInText::maxEmailBytes);
+    const auto token = SignInText::read (tokenValue.isObject() ? tokenValue["key"] : tokenValue, SignInText::maxTokenBytes);
+
+    if (! id || ! email || ! token)
+    {
+        result.code = 0;
+        result.message = SignInText::refusedText();
+        return result;
+    }
+
     auto& user = result.user;
-    user.id = textOf (account["id"]);
-    user.email = textOf (account["email"]);
+    user.id = *id;
+    user.email = *email;
     user.lastName = textOf (account["last_name"]);
     user.imagePath = textOf (account["image_path"]);
     user.thumbnailPath = textOf (account["thumbnail_path"]);
@@ -31,9 +45,7 @@ AccountReply AccountReply::read (const juce::String& body)
 
     if (user.name.isEmpty())
         user.name = textOf (account["first_name"]);
-
-    const auto& token = reply["token"];
-    user.token = token.isObject() ? textOf (token["key"]) : textOf (token);
+    user.token = *token;
     return result;
 }
 } // namespace zarn

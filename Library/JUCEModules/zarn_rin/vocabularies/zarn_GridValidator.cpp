@@ -12,10 +12,17 @@ bool GridValidator::isValid (const juce::String& grid)
     return hasValidCheckCharacter (juce::String (cleaned));
 }
 
+juce::String GridValidator::normalise (const juce::String& grid)
+{
+    if (! isValid (grid))
+        return {};
+
+    return juce::String (detail::withoutSeparators (grid, "-")).toUpperCase();
+}
+
 bool GridValidator::hasValidCheckCharacter (const juce::String& grid)
 {
-    static const juce::Array<juce::juce_wchar> alphabet = []
-    {
+    static const juce::Array<juce::juce_wchar> alphabet = [] {
         juce::Array<juce::juce_wchar> characters;
 
         for (juce::juce_wchar c = '0'; c <= '9'; ++c)

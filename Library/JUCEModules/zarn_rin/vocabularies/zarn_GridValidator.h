@@ -10,6 +10,10 @@ public:
         correct check character. Letters after "A1" may be of either case. */
     static bool isValid (const juce::String& grid);
 
+    /** The code as it is stored: its 18 characters without hyphens, letters in capitals; empty
+        when the text is no valid GRid. */
+    static juce::String normalise (const juce::String& grid);
+
     /** The ISO/IEC 7064 MOD 37,36 test over a whole cleaned GRid, check character included;
         letters count as their capitals. */
     static bool hasValidCheckCharacter (const juce::String& grid);

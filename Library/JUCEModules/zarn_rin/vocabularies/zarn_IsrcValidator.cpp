@@ -18,4 +18,12 @@ bool IsrcValidator::isValid (const juce::String& isrc, bool logMissingCountry)
 
     return Country::getCountryForCode (juce::String (country), logMissingCountry).isNotEmpty();
 }
+
+juce::String IsrcValidator::normalise (const juce::String& isrc, bool logMissingCountry)
+{
+    if (! isValid (isrc, logMissingCountry))
+        return {};
+
+    return juce::String (detail::withoutSeparators (isrc, "-")).toUpperCase();
+}
 } // namespace zarn

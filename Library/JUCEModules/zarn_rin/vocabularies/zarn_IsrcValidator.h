@@ -11,6 +11,10 @@ public:
         is unknown and logMissingCountry is true, the country lookup logs one line. */
     static bool isValid (const juce::String& isrc, bool logMissingCountry);
 
+    /** The code as it is stored: its 12 characters without hyphens, letters in capitals; empty
+        when the text is no valid ISRC. */
+    static juce::String normalise (const juce::String& isrc, bool logMissingCountry);
+
 private:
     IsrcValidator() = delete;
 };

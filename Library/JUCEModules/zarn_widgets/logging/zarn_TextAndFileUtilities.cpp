@@ -3,7 +3,7 @@ namespace zarn
 int parseLeadingInteger (const juce::String& text)
 {
     juce::int64 value = 0;
-    const auto trimmed = text.trim();   // kept alive while its characters are read
+    const auto trimmed = text.trim(); // kept alive while its characters are read
 
     for (auto p = trimmed.getCharPointer(); p.isDigit(); ++p)
     {
@@ -44,29 +44,21 @@ int parseTrailingInteger (const juce::String& text, int& digitCount)
 
 juce::File makeUniqueFileName (const juce::File& folder, const juce::String& fileName)
 {
-    auto name = fileName.replaceCharacters ("/\\", "__");
+    auto name = SafeFileName::make (fileName);
 
-    if (name.isEmpty() || name == "." || name == "..")
-        name = name.replaceCharacter ('.', '_') + "_";
+    if (name.isEmpty())
+        name = "_";
 
-    const auto candidate = folder.getChildFile (name);
+    const auto dot = name.lastIndexOfChar ('.');
+    const auto extension = dot > 0 ? name.substring (dot) : juce::String();
+    const auto base = name.dropLastCharacters (extension.length());
 
-    if (! candidate.exists())
-        return candidate;
-
-    const auto path = candidate.getFullPathName();
-    const auto lastDot = path.lastIndexOfChar ('.');
-    const auto lastSeparator = path.lastIndexOfChar (juce::File::getSeparatorChar());
-
-    const auto extension = lastDot > lastSeparator ? path.substring (lastDot) : juce::String();
-    const auto base = path.dropLastCharacters (extension.length());
-
-    for (int n = 1;; ++n)
+    for (int n = 0;; ++n)
     {
-        const juce::File next (base + " (" + juce::String (n) + ")" + extension);
+        const auto candidate = SafeFileName::childOf (folder, n == 0 ? name : base + " (" + juce::String (n) + ")" + extension);
 
-        if (! next.exists())
-            return next;
+        if (candidate == juce::File() || ! candidate.exists())
+            return candidate;
     }
 }
 } // namespace zarn

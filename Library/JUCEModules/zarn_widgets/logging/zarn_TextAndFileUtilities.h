@@ -13,9 +13,9 @@ int parseLeadingInteger (const juce::String& text);
     Values beyond the int range are clamped to it. */
 int parseTrailingInteger (const juce::String& text, int& digitCount);
 
-/** A path in the folder for the file name that does not exist yet: the name itself when it is
-    free, otherwise the name with " (1)", " (2)", ... inserted before its extension.
-    A name that would leave the folder (one holding a path separator, "." or "..") has those
-    characters replaced, so the result is always directly inside the folder. */
+/** A path in the folder for the file name that does not exist yet: the name as
+    zarn::SafeFileName makes it ("_" when nothing is left) when it is free, otherwise with
+    " (1)", " (2)", ... inserted before its extension. Made through SafeFileName::childOf, so the
+    result is always directly inside the folder (a null file for a null folder). */
 juce::File makeUniqueFileName (const juce::File& folder, const juce::String& fileName);
 } // namespace zarn
