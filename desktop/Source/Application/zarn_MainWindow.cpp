@@ -39,14 +39,6 @@ void MainWindow::deleteMainComponent()
     mainComponent.reset();
 }
 
-juce::ApplicationCommandTarget* MainWindow::getNextCommandTarget()
-{
-    if (mainComponent == nullptr)
-        return nullptr;
-
-    return &mainComponent->getShownScreenCommands();
-}
-
 void MainWindow::restoreWindowPosition()
 {
     LocalConfigStore config;

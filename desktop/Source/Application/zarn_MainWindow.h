@@ -6,10 +6,9 @@ class MainComponent;
 
 /**
     The program's one window. It owns the MainComponent, sized to the display by the component,
-    and asks the screens before the program is closed. As a command target it leads to the
-    shown screen's commands, so the application's keys work wherever the focus is.
+    and asks the screens before the program is closed.
 */
-class MainWindow final : public juce::DocumentWindow, public juce::ApplicationCommandTarget
+class MainWindow final : public juce::DocumentWindow
 {
 public:
     MainWindow (const juce::String& title, juce::ApplicationCommandManager& commandManager);
@@ -27,13 +26,6 @@ public:
 
     /** Deletes the main component ahead of the window (at shut-down). */
     void deleteMainComponent();
-
-    /** Keys pressed with the focus on the window or a child of its own (a drop-down list)
-        reach the shown screen's commands, then the application's. */
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands (juce::Array<juce::CommandID>&) override {}
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
-    bool perform (const InvocationInfo&) override { return false; }
 
     /** The embedded title-bar icon, 16 x 16 pixels. */
     static juce::Image createTitleBarIcon();

@@ -417,54 +417,6 @@ void MainComponent::hideOverlay()
 }
 
 //==============================================================================
-/** The shown screen's own commands, ending the chain: a key whose focus lies outside the screen
-    reaches them through the window, and nothing leads back into the screen's parents. */
-class MainComponent::ShownScreenCommands final : public juce::ApplicationCommandTarget
-{
-public:
-    explicit ShownScreenCommands (MainComponent& ownerToUse) : owner (ownerToUse) {}
-
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-
-    void getAllCommands (juce::Array<juce::CommandID>& commands) override
-    {
-        if (auto* screen = shown())
-            screen->getAllCommands (commands);
-    }
-
-    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override
-    {
-        if (auto* screen = shown())
-            screen->getCommandInfo (commandID, result);
-    }
-
-    bool perform (const InvocationInfo& info) override
-    {
-        auto* screen = shown();
-        return screen != nullptr && screen->perform (info);
-    }
-
-private:
-    juce::ApplicationCommandTarget* shown() const
-    {
-        // Under the sign-in screen no screen takes keys.
-        if (owner.loginContainer != nullptr && owner.loginContainer->isVisible())
-            return nullptr;
-
-        return dynamic_cast<juce::ApplicationCommandTarget*> (owner.currentScreen);
-    }
-
-    MainComponent& owner;
-};
-
-juce::ApplicationCommandTarget& MainComponent::getShownScreenCommands() noexcept
-{
-    if (shownScreenCommands == nullptr)
-        shownScreenCommands = std::make_unique<ShownScreenCommands> (*this);
-
-    return *shownScreenCommands;
-}
-
 juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
 {
     return dynamic_cast<juce::ApplicationCommandTarget*> (&mainWindow);

@@ -99,11 +99,6 @@ public:
     AccountActionThread& getSignOutThread() noexcept { return *signOutThread; }
     juce::TimeSliceThread& getPollingThread() noexcept { return pollingThread; }
 
-    /** The commands of the shown screen (its own, not those of its parents), for keys pressed
-        while the focus is outside it: on the window, or in a drop-down list the window holds.
-        The window passes its commands on to these. */
-    juce::ApplicationCommandTarget& getShownScreenCommands() noexcept;
-
     //==============================================================================
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands (juce::Array<juce::CommandID>& commands) override;
@@ -133,7 +128,6 @@ private:
 
     class FirstTimeRequestThread;
     class ForwardingPrompts;
-    class ShownScreenCommands;
 
     const ScreenEntry* findScreen (int showCommandId) const;
     void display (const ScreenEntry& entry);
@@ -153,7 +147,6 @@ private:
     zarn::NativePrompts nativePrompts { *this };
     zarn::Prompts* prompts = &nativePrompts;
     std::unique_ptr<ForwardingPrompts> promptsForScreens;
-    std::unique_ptr<ShownScreenCommands> shownScreenCommands;
 
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;

@@ -106,36 +106,4 @@ TEST_F (EditorInMainWindow, LeavingTheEditorAndQuittingAskAboutUnsavedChanges)
     EXPECT_FALSE (editor().hasOpenRinFiles());
     EXPECT_EQ (titleOnDisk (song), "Changed");
 }
-// The application's keys reach the shown screen's commands wherever the focus is: in a drop-down
-// list the window holds (as a role list's), or on the window itself.
-TEST_F (EditorInMainWindow, CtrlSSavesWhateverDropDownOrWindowHasTheFocus)
-{
-    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
-    main().openRinFile (song);
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return main().getCurrentScreen() == &editor(); }));
-
-    // As in the program: keys go where the focus is.
-    commandManager.setFirstCommandTarget (nullptr);
-
-    juce::ListBox dropDown;
-    dropDown.setWantsKeyboardFocus (true);
-    window->addAndMakeVisible (dropDown);
-    dropDown.setBounds (10, 10, 200, 100);
-
-    const std::pair<juce::Component*, const char*> cases[] = { { &dropDown, "Changed" }, { window.get(), "Again" } };
-
-    for (const auto& [focus, title] : cases)
-    {
-        SCOPED_TRACE (title);
-        editor().getState().editorRin.rin.recording.title = title;
-        focus->grabKeyboardFocus();
-        ASSERT_TRUE (focus->hasKeyboardFocus (false));
-
-        ASSERT_NE (window->getPeer(), nullptr);
-        window->getPeer()->handleKeyPress (juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0));
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return titleOnDisk (song) == title; }, 2000)) << "not saved";
-    }
-
-    window->removeChildComponent (&dropDown);
-}
 } // namespace zarn::test
