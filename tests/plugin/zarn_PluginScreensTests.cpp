@@ -498,7 +498,7 @@ TEST_F (ScreensTest, LoadTellsInOneNoticeWhatWasNotKept)
     click (menu().loadPopup.noButton);
 
     ASSERT_EQ (prompts.notices, juce::StringArray ("Warning: Some data was not kept"));
-    const auto message = prompts.messages[0];
+    const auto message = prompts.noticeMessages[0];
     EXPECT_TRUE (message.contains ("The element Gender in Party is not read")) << message;
     EXPECT_TRUE (message.contains ("Session types of union sessions are not kept")) << message;
     EXPECT_EQ (state()[StateIds::currentComponent].toString(), "CreditScreenComponent");

@@ -287,14 +287,14 @@ TEST_F (RestoreTest, TheUnionAnswerIsWrittenBackOnlyIntoItsCreditAndOnlyWhenChan
     openEditor();
     CreditEditing::beginModifying (state(), bea[creditUUID], processor.getCreditUndoManager(), &pageUndo());
     show<UnionComponent> ("UnionComponent");
-    EXPECT_EQ (question.answerBox.getSelectedId(), 2);
+    EXPECT_EQ (screen<UnionComponent> ("UnionComponent").answerBox.getSelectedId(), 2);
     bea.setProperty (isUnion, true, nullptr);
     closeEditor();
     EXPECT_TRUE ((bool) bea[isUnion]);
 
     openEditor();
     show<UnionComponent> ("UnionComponent");
-    choose (question.answerBox, 2);
+    choose (screen<UnionComponent> ("UnionComponent").answerBox, 2);
     credits().setProperty (StateIds::currentCreditUUID, ada[creditUUID], nullptr);
     closeEditor();
     EXPECT_FALSE ((bool) bea[isUnion]);

@@ -131,6 +131,7 @@ TEST_F (CodeGeneratorTest, AGridRequestForASequencedReleaseStoresTheGridAndIsrcs
 TEST_F (CodeGeneratorTest, TheCheckedCodeIsWrittenNeverTheReplyText)
 {
     const auto one = writeRin ("one.rin", { "One", "Band", "Album", "Band", "1" });
+    prompts.queueAnswer (1); // "Does this release only contain one track?": "Yes"
     choose ({ one });
     certify();
 

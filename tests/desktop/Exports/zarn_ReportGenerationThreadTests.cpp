@@ -399,7 +399,9 @@ TEST_F (ReportThreadTest, DeletingAThreadStopsItsDownloadWithoutACompletionOrAFi
 TEST_F (ReportThreadTest, TheProgressWindowShowsWhileTheRequestRunsAndClosesWhenItReturns)
 {
     replyWithLink (address ("/files/slow.pdf"));
-    service.reply ("GET", "/files/slow.pdf", zarn::test::StandInReply::drip ("abc", 300));
+    auto slowPdf = zarn::test::StandInReply::drip ("abc", 300);
+    slowPdf.contentType = "application/pdf";
+    service.reply ("GET", "/files/slow.pdf", slowPdf);
 
     juce::Component owner;
     owner.setBounds (0, 0, 400, 300);

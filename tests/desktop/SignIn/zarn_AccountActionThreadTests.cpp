@@ -28,13 +28,11 @@ TEST (AccountActionThread, ReadsTheAccountReply)
     const auto refused = zarn::SignInText::refusedText();
     const juce::String hugeToken (std::string (3 * 1024 * 1024, 't'));
     const Case refusals[] = {
-        { R"({"response_code": 200, "user": {"id": "5"}, "token": "tok
-X-Injected: 1"})",
+        { R"({"response_code": 200, "user": {"id": "5"}, "token": "tok\r\nX-Injected: 1"})",
           0, refused, "", "", "" },
         { R"({"response_code": 200, "user": {"id": "5"}, "token": {"key": {"a": 1}}})", 0, refused, "", "", "" },
         { R"({"response_code": 200, "user": {"id": "5"}, "token": ["k"]})", 0, refused, "", "", "" },
-        { R"({"response_code": 200, "user": {"id": "5
-6"}, "token": "k"})",
+        { R"({"response_code": 200, "user": {"id": "5\n6"}, "token": "k"})",
           0, refused, "", "", "" },
         { R"({"response_code": 200, "user": {"id": {"x": 5}}, "token": "k"})", 0, refused, "", "", "" },
         { R"({"response_code": 200, "user": {"id": "5", "email": ["a@b.c"]}, "token": "k"})", 0, refused, "", "", "" },
@@ -43,22 +41,20 @@ X-Injected: 1"})",
 
     std::vector<Case> all (std::begin (cases), std::end (cases));
     all.insert (all.end(), std::begin (refusals), std::end (refusals));
-    const auto hugeReply = R"({"response_code": 200, "user": {"id": "5"}, "token": ")" + hugeToken.toStdString() + ""
-}
-";
+    const auto hugeReply = R"({"response_code": 200, "user": {"id": "5"}, "token": ")" + hugeToken.toStdString() + "\"}";
     all.push_back ({ hugeReply.c_str(), 0, refused, "", "", "" });
 
-for (auto& c : all)
-{
-    SCOPED_TRACE (juce::String (c.reply).substring (0, 200));
-    AccountActionThread thread (nullptr, nullptr, AccountActionThread::none);
-    EXPECT_EQ (thread.status, 304);
+    for (auto& c : all)
+    {
+        SCOPED_TRACE (juce::String (c.reply).substring (0, 200));
+        AccountActionThread thread (nullptr, nullptr, AccountActionThread::none);
+        EXPECT_EQ (thread.status, 304);
 
-    thread.readReply (c.reply);
-    EXPECT_EQ (thread.responseCode, c.responseCode);
-    EXPECT_EQ (thread.responseMessage, c.message);
-    EXPECT_EQ (thread.user.id, c.id);
-    EXPECT_EQ (thread.user.name, c.name);
-    EXPECT_EQ (thread.user.token, c.token);
-}
+        thread.readReply (c.reply);
+        EXPECT_EQ (thread.responseCode, c.responseCode);
+        EXPECT_EQ (thread.responseMessage, c.message);
+        EXPECT_EQ (thread.user.id, c.id);
+        EXPECT_EQ (thread.user.name, c.name);
+        EXPECT_EQ (thread.user.token, c.token);
+    }
 }

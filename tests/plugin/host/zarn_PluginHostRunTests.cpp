@@ -254,7 +254,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
         user.type ("AddStudioRolesComponent > Enter Role", role);
         user.key ("AddStudioRolesComponent > Enter Role", "return");
         user.choose ("AddStudioRolesComponent > ComboBox#0", "Add new studio");
-        user.type ("AddStudioRolesComponent > TextEditor@68,341,313,58", studio);
+        user.type ("AddStudioRolesComponent > TextEditor@68,363,313,58", studio);
         user.choose ("AddStudioRolesComponent > CountryBox#0", "Canada");
         user.choose ("AddStudioRolesComponent > ComboBox@0,35,313,58", sessionType);
         user.shot ("studio-roles-" + shotName);

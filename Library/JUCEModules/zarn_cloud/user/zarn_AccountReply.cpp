@@ -26,7 +26,7 @@ AccountReply AccountReply::read (const juce::String& body)
     // What later requests carry in their header lines must be plain texts.
     const auto id = SignInText::read (account["id"], SignInText::maxIdBytes, true);
     const auto email = SignInText::read (account["email"], SignInText::maxEmailBytes);
-    const auto token = SignInText::read (tokenValue.isObject() ? tokenValue["key"] : tokenValue, SignInText::maxTokenBytes);
+    const auto token = SignInText::read (tokenValue.isObject() && ! tokenValue.isArray() ? tokenValue["key"] : tokenValue, SignInText::maxTokenBytes);
 
     if (! id || ! email || ! token)
     {

@@ -14,10 +14,12 @@ bool GridValidator::isValid (const juce::String& grid)
 
 juce::String GridValidator::normalise (const juce::String& grid)
 {
-    if (! isValid (grid))
+    const auto upper = grid.toUpperCase();
+
+    if (! isValid (upper))
         return {};
 
-    return juce::String (detail::withoutSeparators (grid, "-")).toUpperCase();
+    return juce::String (detail::withoutSeparators (upper, "-"));
 }
 
 bool GridValidator::hasValidCheckCharacter (const juce::String& grid)

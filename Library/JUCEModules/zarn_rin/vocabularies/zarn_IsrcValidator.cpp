@@ -21,9 +21,12 @@ bool IsrcValidator::isValid (const juce::String& isrc, bool logMissingCountry)
 
 juce::String IsrcValidator::normalise (const juce::String& isrc, bool logMissingCountry)
 {
-    if (! isValid (isrc, logMissingCountry))
+    // Codes are case-blind; the country table knows capitals only.
+    const auto upper = isrc.toUpperCase();
+
+    if (! isValid (upper, logMissingCountry))
         return {};
 
-    return juce::String (detail::withoutSeparators (isrc, "-")).toUpperCase();
+    return juce::String (detail::withoutSeparators (upper, "-"));
 }
 } // namespace zarn

@@ -173,10 +173,6 @@ void NativePrompts::launchDesktopDialog (const juce::File& program, const FileRe
     auto command = desktopDialogArguments (request, flags);
     command.insert (0, program.getFullPathName());
 
-    // The dialog stays over the window it was opened from.
-    if (auto* window = owner != nullptr ? owner->getTopLevelComponent() : nullptr; window != nullptr && window->getPeer() != nullptr)
-        ::setenv ("WINDOWID", juce::String ((juce::uint64) (juce::pointer_sized_uint) window->getWindowHandle()).toRawUTF8(), 1);
-
     // A new request replaces a dialog still open; its callback is then never called.
     desktopDialog.reset();
     desktopDialog = std::make_unique<DesktopDialog> (command, std::move (onClosed));
