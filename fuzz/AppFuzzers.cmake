@@ -22,12 +22,14 @@ target_link_libraries(zarn_fuzz_desktop PUBLIC zarn_fuzz_cloud)
 add_library(zarn_fuzz_plugin STATIC
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateBlock.cpp"
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateTree.cpp"
+    "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateXml.cpp"
     "${ZARN_PLUGIN_SOURCE}/Credits/zarn_CreditTree.cpp"
+    "${ZARN_PLUGIN_SOURCE}/Credits/zarn_StudioRoleSave.cpp"
     "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_SessionTypeKey.cpp"
     "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_StateRinBridge.cpp")
 target_include_directories(zarn_fuzz_plugin PUBLIC "${ZARN_PLUGIN_SOURCE}")
 target_compile_definitions(zarn_fuzz_plugin PUBLIC ZARN_PLUGIN=1)
-target_link_libraries(zarn_fuzz_plugin PUBLIC zarn_fuzz_core)
+target_link_libraries(zarn_fuzz_plugin PUBLIC zarn_fuzz_cloud)
 
 foreach(fuzzer archive_extract:ArchiveExtract:desktop report_name:ReportName:desktop code_reply:CodeReply:desktop
                state_block:StateBlock:plugin plugin_rin_import:PluginRinImport:plugin)
