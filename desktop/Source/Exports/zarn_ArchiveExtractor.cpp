@@ -5,6 +5,7 @@
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,12 @@ bool extractEntries (juce::ZipFile& zip, const juce::File& folder, const Limits&
 
 juce::String safeRelativePath (const juce::String& entryName)
 {
+    // JUCE's string functions misread text that is not UTF-8 (tokenising it can read outside it).
+    const auto* raw = entryName.toRawUTF8();
+
+    if (! juce::CharPointer_UTF8::isValidString (raw, (int) std::strlen (raw)))
+        return {};
+
     const auto path = entryName.replaceCharacter ('\\', '/');
 
     if (path.startsWithChar ('/'))
