@@ -7,6 +7,7 @@
 // once it is gone; beside it the peak of the bare parse of the same file, measured the same way.
 #include <benchmark/benchmark.h>
 
+#include "zarn_ChildMemory.h"
 #include "zarn_RinBenchDocuments.h"
 
 #include <array>
@@ -129,52 +130,8 @@ void RinSave (benchmark::State& state)
     bareTarget.deleteFile();
 }
 
-// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"), or -1.
-long statusKiB (const std::string& field)
-{
-    std::ifstream status ("/proc/self/status");
-    std::string line;
-
-    while (std::getline (status, line))
-        if (line.rfind (field + ":", 0) == 0)
-            return std::stol (line.substr (field.size() + 1));
-
-    return -1;
-}
-
-// Runs the work in a child process with the heap trimmed and the high-water mark reset; gives
-// the peak resident memory above the start, what is resident right after the work (which may
-// keep what it made) and once everything of it is gone, in KiB.
-std::array<long, 3> measureInChild (const std::function<long()>& work)
-{
-    std::array<long, 3> figures { -1, -1, -1 };
-    int fds[2];
-
-    if (pipe (fds) != 0)
-        return figures;
-
-    const auto child = fork();
-
-    if (child == 0)
-    {
-        // Free heap pages taken over from the parent would be reused without being counted.
-        malloc_trim (0);
-        long result[3] = { -1, -1, -1 };
-        std::ofstream ("/proc/self/clear_refs") << "5";
-        const auto before = statusKiB ("VmRSS");
-        result[1] = work() - before;
-        result[0] = statusKiB ("VmHWM") - before;
-        result[2] = statusKiB ("VmRSS") - before;
-        [[maybe_unused]] auto written = write (fds[1], result, sizeof (result));
-        _exit (0);
-    }
-
-    close (fds[1]);
-    [[maybe_unused]] auto got = read (fds[0], figures.data(), sizeof (long) * figures.size());
-    close (fds[0]);
-    waitpid (child, nullptr, 0);
-    return figures;
-}
+using zarn::bench::measureInChild;
+using zarn::bench::statusKiB;
 
 void RinLoadMemory (benchmark::State& state)
 {
