@@ -61,6 +61,7 @@ TEST (DurationEditor, FollowsItsValueAndTheUsersChoices)
         { "1:5", { "1 hrs", "5 min", "" }, "1:5:" },
         { "01:05:30", { "01 hrs", "05 min", "30 sec" }, "01:05:30" },
         { "1:2:3:4", { "1 hrs", "2 min", "3 sec" }, "1:2:3" },
+        { ":45:", { "", "45 min", "" }, "0:45:" }, // an empty hour box is 0 hours
         { "", { "", "", "" }, "" },
     };
 
@@ -78,8 +79,11 @@ TEST (DurationEditor, FollowsItsValueAndTheUsersChoices)
     EXPECT_EQ (editor.getValueObject().toString(), "12::");
     choose (h, "None");
     choose (m, "45 min");
-    EXPECT_EQ (editor.getValueObject().toString(), ":45:");
+    EXPECT_EQ (editor.getValueObject().toString(), "0:45:");
     choose (m, "None");
+    choose (s, "30 sec");
+    EXPECT_EQ (editor.getValueObject().toString(), "0::30");
+    choose (s, "None");
     EXPECT_EQ (editor.getValueObject().toString(), "");
     EXPECT_EQ (m.getSelectedId(), 0);
 

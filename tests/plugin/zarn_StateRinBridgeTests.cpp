@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace
 {
 using namespace CreditIds;
@@ -253,17 +251,10 @@ TEST (StateRinBridge, RoundTripThroughAWrittenRinFileKeepsWhatTheFileCarries)
     const auto document = StateRinBridge::exportStateToRin (richState());
     ASSERT_TRUE (zarn::saveRinFile (document, file).wasOk());
 
-    // Well-formed RIN 1.1, checked against the schema where it is at hand.
-    const juce::File projectRoot (juce::String (std::filesystem::weakly_canonical (ZARN_TEST_DATA_DIR).parent_path().parent_path().string()));
-    const auto schema = projectRoot.getSiblingFile ("shared").getChildFile ("ddex/rin11/rin11-local.xsd");
-
-    if (schema.existsAsFile() && juce::File ("/usr/bin/xmllint").existsAsFile())
+    // Valid RIN 1.1, checked against the schema where it is at hand.
+    if (const zarn::test::RinSchemaCheck schema; schema.whyUnavailable().isEmpty())
     {
-        juce::ChildProcess xmllint;
-        ASSERT_TRUE (xmllint.start (juce::StringArray { "/usr/bin/xmllint", "--noout", "--nonet", "--schema",
-                                                        schema.getFullPathName(), file.getFullPathName() }));
-        const auto output = xmllint.readAllProcessOutput();
-        EXPECT_EQ (xmllint.getExitCode(), 0u) << output;
+        EXPECT_VALID_RIN11 (schema, file);
     }
 
     const auto loaded = zarn::loadRinFile (file);
@@ -361,7 +352,9 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     ASSERT_TRUE (zarn::saveRinFile (document, file).wasOk());
 
     if (const zarn::test::RinSchemaCheck schema; schema.whyUnavailable().isEmpty())
+    {
         EXPECT_VALID_RIN11 (schema, file);
+    }
 
     const auto loaded = zarn::loadRinFile (file);
     ASSERT_TRUE (loaded.loaded) << loaded.error;
@@ -401,6 +394,35 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (imported), again).wasOk());
     const auto content = [] (const juce::File& written) { return written.loadFileAsString().fromFirstOccurrenceOf ("</FileHeader>", false, false); };
     EXPECT_EQ (content (again), content (file));
+}
+
+// A studio that only roles without a session type name, and no union session: written as a
+// studio, it comes back with its country and the roles' link.
+TEST (StateRinBridge, AStudioOnlyRolesWithoutASessionTypeNameComesBackWithItsCountryAndRoles)
+{
+    auto state = StateTree::createDefault();
+    const auto side = addStudio (state, "Side Room", "France");
+    auto drummer = addPerson (state, "Dee Kim", "Dee Kim");
+    addRoles (drummer, side, "", { "Drums" });
+
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("untyped.rin");
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (state), file).wasOk());
+
+    if (const zarn::test::RinSchemaCheck schema; schema.whyUnavailable().isEmpty())
+    {
+        EXPECT_VALID_RIN11 (schema, file);
+    }
+
+    const auto loaded = zarn::loadRinFile (file);
+    ASSERT_TRUE (loaded.loaded) << loaded.error;
+    const auto imported = importedState (loaded.rin);
+    const auto studio = studioNamed (imported, "Side Room");
+    ASSERT_TRUE (studio.isValid());
+    EXPECT_EQ (studio[countryOfStudio].toString(), "France");
+    const auto group = creditNamed (imported, "Dee Kim").getChildWithName (RolesComponent).getChild (0);
+    EXPECT_EQ (group[studioId].toString(), studio[studioId].toString());
+    EXPECT_EQ (StudioRoleSave::readRoles (group.getChildWithName (RolesList).getChild (0)), juce::StringArray ({ "Drums" }));
 }
 
 TEST (StateRinBridge, AnsweredSamplesAndRegisteredLabelsComeBackAsTheyWere)

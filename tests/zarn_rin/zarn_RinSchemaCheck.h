@@ -7,7 +7,8 @@
 namespace zarn::test
 {
 /** Checks RIN files against the DDEX RIN 1.1 schema with xmllint. The schema is not part of
-    the project: it is looked for beside the project's folder (../shared/ddex/rin11), and a test
+    the project: it is looked for beside the project's folder (../shared/ddex/rin11) or beside a
+    folder above it, and a test
     that needs it is skipped, saying why, where it or xmllint is absent. Where the environment
     sets ZARN_REQUIRE_RIN_SCHEMA (CI does), an absent schema or xmllint fails the test instead. */
 class RinSchemaCheck
@@ -16,7 +17,13 @@ public:
     RinSchemaCheck()
     {
         const auto projectFolder = dataFile ({}).getParentDirectory().getParentDirectory();
-        schema = projectFolder.getSiblingFile ("shared").getChildFile ("ddex/rin11/rin11-local.xsd");
+        schema = schemaBeside (projectFolder);
+
+        // A worktree kept in a folder of its own below the checkout's: beside a folder above.
+        for (auto folder = projectFolder.getParentDirectory(); ! schema.existsAsFile() && ! folder.isRoot();
+             folder = folder.getParentDirectory())
+            if (const auto candidate = schemaBeside (folder); candidate.existsAsFile())
+                schema = candidate;
 
         for (const auto* folder : { "/usr/bin", "/usr/local/bin", "/bin" })
             if (juce::File (folder).getChildFile ("xmllint").existsAsFile())
@@ -70,6 +77,11 @@ public:
     }
 
 private:
+    static juce::File schemaBeside (const juce::File& folder)
+    {
+        return folder.getSiblingFile ("shared").getChildFile ("ddex/rin11/rin11-local.xsd");
+    }
+
     juce::File schema, xmllint;
 };
 } // namespace zarn::test

@@ -1,5 +1,7 @@
 #include "zarn_DurationEditor.h"
 
+#include <zarn_widgets/zarn_widgets.h>
+
 namespace
 {
 // Lays three boxes out from the left, each a third of the width less the gaps.
@@ -42,14 +44,8 @@ void DurationEditor::resized()
 
 juce::String DurationEditor::getDurationText() const
 {
-    const auto h = hours->getText().removeCharacters (" hrs");
-    const auto m = minutes->getText().removeCharacters (" min");
-    const auto s = seconds->getText().removeCharacters (" sec");
-
-    if (h.isEmpty() && m.isEmpty() && s.isEmpty())
-        return {};
-
-    return h + ":" + m + ":" + s;
+    return zarn::DurationField::joinParts (hours->getText().removeCharacters (" hrs"), minutes->getText().removeCharacters (" min"),
+                                           seconds->getText().removeCharacters (" sec"));
 }
 
 void DurationEditor::setDurationText (const juce::String& text)

@@ -4,8 +4,9 @@
 
 /**
     Hours, minutes and seconds side by side, kept in step with a value holding the text
-    hours:minutes:seconds (a part may be empty; all empty is the empty text). Loading a value
-    sets the boxes without notification, so it is never written back.
+    hours:minutes:seconds (minutes or seconds may be empty, an empty hour box with either is 0
+    hours; all empty is the empty text). Loading a value sets the boxes without notification,
+    so it is never written back.
 */
 class DurationEditor : public juce::Component, private juce::ComboBox::Listener, private juce::Value::Listener
 {
@@ -17,7 +18,7 @@ public:
 
     juce::Value& getValueObject() noexcept { return value; }
 
-    /** The text of the three boxes, their unit characters removed. */
+    /** The text of the three boxes, their unit characters removed, as a duration text. */
     juce::String getDurationText() const;
 
     /** Shows a duration text in the boxes; the empty text clears them. */

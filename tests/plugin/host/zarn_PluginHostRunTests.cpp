@@ -20,6 +20,7 @@
 namespace
 {
 using zarn::test::host::hostedStateHas;
+using zarn::test::host::hostedTree;
 using zarn::test::host::HostNotifications;
 using zarn::test::host::hostStateOf;
 using zarn::test::host::loadPlugin;
@@ -162,6 +163,18 @@ struct HostedRun : public ::testing::Test
         pumpMessages (100);
     }
 
+    /** The window and the plug-in closed, and a new instance loaded, as a host reopens a project. */
+    void loadANewInstance()
+    {
+        closeEditor();
+        plugin->releaseResources();
+        plugin.reset();
+        plugin = loadPlugin();
+        ASSERT_NE (plugin, nullptr);
+        user.probe = probeOf (*plugin);
+        ASSERT_NE (user.probe, nullptr);
+    }
+
     /** The plug-in keeps its session in the user's data folder; tests leave none behind. */
     static void removeSessionFiles()
     {
@@ -201,6 +214,32 @@ struct ScopedFileDialogAnswer
     zarn::test::TemporaryFolder folder;
     juce::String oldPath;
 };
+
+/** The export screen opened from the credit list's menu, its file export answered with the
+    file; true once the screen says the export succeeded. */
+bool exportThroughTheMenu (User& user, const juce::File& file)
+{
+    ScopedFileDialogAnswer dialog (file);
+    user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+    user.click ("MenuComponent > ImageButton@58,130,99,28");
+
+    if (! user.waitFor ("ExportSendComponent > "))
+        return false;
+
+    user.click ("ExportSendComponent > ImageButton@48,234,366,56");
+    return user.waitFor ("ExportSendComponent > Export to .rin file successful!", 30000);
+}
+
+/** Expects the file to be valid RIN 1.1, or says why the check can't run here. */
+void expectValidRin11 (const juce::File& file)
+{
+    zarn::test::RinSchemaCheck schema;
+
+    if (const auto why = schema.whyUnavailable(); why.isNotEmpty())
+        std::cout << "RIN schema check skipped: " << why << std::endl;
+    else
+        EXPECT_VALID_RIN11 (schema, file);
+}
 
 TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackInANewInstance)
 {
@@ -288,16 +327,9 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     // Exported from the export screen into the file the desktop's dialog names.
     zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("night-drive.rin");
-    {
-        ScopedFileDialogAnswer dialog (file);
-        user.click (juce::String ("CreditScreenComponent > ") + menuButton);
-        user.click ("MenuComponent > ImageButton@58,130,99,28");
-        ASSERT_TRUE (user.waitFor ("ExportSendComponent > "));
-        EXPECT_TRUE (user.sees ("ExportSendComponent > \"Night Drive\" shared by The Lanterns"));
-        user.click ("ExportSendComponent > ImageButton@48,234,366,56");
-        ASSERT_TRUE (user.waitFor ("ExportSendComponent > Export to .rin file successful!", 30000));
-        user.shot ("exported");
-    }
+    ASSERT_TRUE (exportThroughTheMenu (user, file));
+    EXPECT_TRUE (user.sees ("ExportSendComponent > \"Night Drive\" shared by The Lanterns"));
+    user.shot ("exported");
 
     // The file loads back through the RIN loader with the song and both credits, and is valid.
     const auto loaded = zarn::loadRinFile (file);
@@ -307,24 +339,13 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     for (const auto* expected : { "Night Drive", "The Lanterns", "Ada Lovelace", "Ben Ortiz", "Echo Chamber", "North Room" })
         EXPECT_TRUE (text.contains (expected)) << expected;
 
-    zarn::test::RinSchemaCheck schema;
-
-    if (const auto why = schema.whyUnavailable(); why.isNotEmpty())
-        std::cout << "RIN schema check skipped: " << why << std::endl;
-    else
-        EXPECT_VALID_RIN11 (schema, file);
+    expectValidRin11 (file);
 
     // The host saves the project, closes the window and the plug-in, and opens both again.
     juce::MemoryBlock project;
     plugin->getStateInformation (project);
-    closeEditor();
-    plugin->releaseResources();
-    plugin.reset();
-
-    plugin = loadPlugin();
-    ASSERT_NE (plugin, nullptr);
-    user.probe = probeOf (*plugin);
-    ASSERT_NE (user.probe, nullptr);
+    loadANewInstance();
+    ASSERT_FALSE (HasFatalFailure());
     plugin->setStateInformation (project.getData(), (int) project.getSize());
     pumpMessages (100);
     openEditor();
@@ -338,19 +359,150 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
 
     // Exported again from the restored plug-in, the project comes out the same.
     const auto again = folder.getChildFile ("again.rin");
-    {
-        ScopedFileDialogAnswer dialog (again);
-        user.click (juce::String ("CreditScreenComponent > ") + menuButton);
-        user.click ("MenuComponent > ImageButton@58,130,99,28");
-        user.click ("ExportSendComponent > ImageButton@48,234,366,56");
-        ASSERT_TRUE (user.waitFor ("ExportSendComponent > Export to .rin file successful!", 30000));
-    }
+    ASSERT_TRUE (exportThroughTheMenu (user, again));
 
     const auto withoutHeader = [] (const juce::File& written) {
         const auto content = written.loadFileAsString();
         return content.upToFirstOccurrenceOf ("<FileHeader>", false, false) + content.fromFirstOccurrenceOf ("</FileHeader>", false, false);
     };
     EXPECT_EQ (withoutHeader (again), withoutHeader (file));
+}
+
+const char* const skipButton = "ImageButton@142,616,135,80";
+const char* const logoButton = "ImageButton@57,23,36,35";
+
+/** The rows of the project's union sessions in a host state's tree: studio, start and end. */
+juce::StringArray sessionRowsOf (const juce::ValueTree& root)
+{
+    juce::StringArray rows;
+
+    for (const auto& row : root.getChildWithName ("EditSongInfoGroup").getChildWithName ("SessionComponent"))
+        rows.add (row["sessionStudio"].toString() + " " + row["sessionStartTime"].toString() + " - " + row["sessionEndTime"].toString());
+
+    return rows;
+}
+
+// A union credit whose role is at a studio given no session type, with a union session entered
+// on the credit's sessions page and one on the song's: exported from the export screen, valid
+// RIN 1.1, and loaded from the menu into a new instance with the studio, its country, the role's
+// link to it and both sessions' times.
+TEST_F (HostedRun, AUnionCreditAtAStudioWithoutASessionTypeComesBackFromItsExportedFile)
+{
+    openEditor();
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+    user.type ("CreditScreenComponent > TextEditor@115,76,274,31", "Night Drive");
+    user.key ("CreditScreenComponent > TextEditor@115,76,274,31", "return");
+    user.type ("CreditScreenComponent > TextEditor@115,115,274,31", "The Lanterns");
+    user.key ("CreditScreenComponent > TextEditor@115,115,274,31", "return");
+
+    // The credit, typed in without a look-up; its role at a new studio, no session type chosen.
+    user.click ("CreditScreenComponent > ImageButton@266,633,134,55");
+    ASSERT_EQ (user.screens ("AddCreditScreenSearchComponent"), "AddCreditScreenSearchComponent");
+    user.click (juce::String ("AddCreditScreenSearchComponent > ") + skipButton);
+    ASSERT_EQ (user.screens ("AddCreditRolesComponent"), "AddCreditRolesComponent");
+    user.type ("AddCreditRolesComponent > TextEditor#0", "Dee");
+    user.type ("AddCreditRolesComponent > TextEditor#1", "Dee Kim");
+    user.click (juce::String ("AddCreditRolesComponent > ") + next);
+    ASSERT_EQ (user.screens ("RoleStudioDisplayComponent"), "RoleStudioDisplayComponent");
+    user.click ("RoleStudioDisplayComponent > ImageButton@342,550,44,45");
+    ASSERT_EQ (user.screens ("AddStudioRolesComponent"), "AddStudioRolesComponent");
+    user.type ("AddStudioRolesComponent > Enter Role", "Drums");
+    user.key ("AddStudioRolesComponent > Enter Role", "return");
+    user.choose ("AddStudioRolesComponent > ComboBox#0", "Add new studio");
+    user.type ("AddStudioRolesComponent > TextEditor@68,363,313,58", "Side Room");
+    user.choose ("AddStudioRolesComponent > CountryBox#0", "France");
+    user.shot ("untyped-studio-roles");
+    user.click (juce::String ("AddStudioRolesComponent > ") + next);
+    ASSERT_EQ (user.screens ("RoleStudioDisplayComponent"), "RoleStudioDisplayComponent");
+    EXPECT_TRUE (user.sees ("RoleStudioDisplayComponent > SIDE ROOM (NONE)")) << user.tree ("RoleStudioDisplayComponent > ");
+    user.click (juce::String ("RoleStudioDisplayComponent > ") + next);
+
+    // A union member; a session on the credit's sessions page, its end moved on the row.
+    ASSERT_EQ (user.screens ("UnionComponent"), "UnionComponent");
+    user.choose ("UnionComponent > ComboBox#0", "Yes");
+    user.click (juce::String ("UnionComponent > ") + next);
+    ASSERT_EQ (user.screens ("UnionInfoComponent"), "UnionInfoComponent");
+    user.click (juce::String ("UnionInfoComponent > ") + next);
+    ASSERT_EQ (user.screens ("CreditSessionComponent"), "CreditSessionComponent");
+
+    // A session at the studio added from a preset, then its times chosen on its row.
+    const auto addSession = [this] (const juce::String& page, const juce::String& preset, int row, const juce::String& start,
+                                    const juce::String& end) {
+        user.click (page + " > ImageButton@352,140,46,46");
+        user.choose (page + " > SessionPopupComponent#0 > ComboBox#0", "Side Room");
+        user.choose (page + " > SessionPopupComponent#0 > ComboBox#1", preset);
+        user.click (page + " > ImageButton@300,647,69,32"); // ADD TIME
+        const auto rowBoxes = page + " > SessionsRow#" + juce::String (row) + " > ComboBox#";
+        user.choose (rowBoxes + "0", start);
+        user.choose (rowBoxes + "1", end);
+    };
+
+    addSession ("CreditSessionComponent", "10:00 AM - 1:00 PM", 0, "10:00 AM", "1:30 PM");
+    user.shot ("credit-sessions");
+    user.click ("CreditSessionComponent > DONE");
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+
+    // A second session on the song's sessions page, past midnight.
+    user.click ("CreditScreenComponent > ImageButton@60,645,103,28"); // SONG INFO
+    user.click ("CreditScreenComponent > CreditScreenPopup#0 > ImageButton@25,170,326,55");
+    ASSERT_EQ (user.screens ("RecordLabelComponent"), "RecordLabelComponent");
+    user.click (juce::String ("RecordLabelComponent > ") + next);
+    ASSERT_EQ (user.screens ("SessionComponent"), "SessionComponent");
+    addSession ("SessionComponent", "2:00 PM - 5:00 PM", 1, "10:15 PM", "2:00 AM");
+    user.shot ("song-sessions");
+    user.click (juce::String ("SessionComponent > ") + logoButton);
+    ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+
+    const juce::StringArray entered { "Side Room 10:00 AM - 1:30 PM", "Side Room 10:15 PM - 2:00 AM" };
+    ASSERT_EQ (sessionRowsOf (hostedTree (*plugin)), entered);
+
+    // Exported from the export screen; the file is valid RIN 1.1.
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("union.rin");
+    ASSERT_TRUE (exportThroughTheMenu (user, file));
+    expectValidRin11 (file);
+
+    // A new instance loads the file from its menu, without exporting its empty project first.
+    loadANewInstance();
+    ASSERT_FALSE (HasFatalFailure());
+    openEditor();
+    {
+        ScopedFileDialogAnswer dialog (file);
+        user.click (juce::String ("CreditScreenComponent > ") + menuButton);
+        user.click ("MenuComponent > ImageButton@58,186,35,28"); // LOAD
+        user.click ("MenuComponent > ImageButton@103,647,21,32"); // no export first
+        ASSERT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
+        ASSERT_TRUE (user.waitFor ("CreditScreenComponent > Night Drive", 30000));
+    }
+
+    // The studio with its country, the role linked to it with no session type, the sessions.
+    const auto tree = hostedTree (*plugin);
+    const auto studio = tree.getChildWithName ("StudioGroup").getChildWithProperty ("studioName", "Side Room");
+    ASSERT_TRUE (studio.isValid()) << tree.toXmlString();
+    EXPECT_EQ (studio["countryOfStudio"].toString(), "France");
+
+    juce::ValueTree credit;
+
+    for (const auto& c : tree.getChildWithName ("CreditGroup"))
+        if (c.getChildWithName ("RolesComponent")["nameToAppear"].toString() == "Dee")
+            credit = c;
+
+    ASSERT_TRUE (credit.isValid()) << tree.toXmlString();
+    EXPECT_TRUE ((bool) credit["isUnion"]);
+    const auto roles = credit.getChildWithName ("RolesComponent").getChildWithName ("StudioRolesComponent");
+    EXPECT_EQ (roles["studioId"].toString(), studio["studioId"].toString());
+    EXPECT_EQ (roles.getChildWithName ("RolesList").getChild (0).getType().toString(), "NONE");
+    EXPECT_EQ (roles.getChildWithName ("RolesList").getChild (0)["role0"].toString(), "Drums");
+    EXPECT_EQ (sessionRowsOf (tree), entered);
+
+    // The song's sessions page shows the times.
+    user.click ("CreditScreenComponent > ImageButton@60,645,103,28"); // SONG INFO
+    user.click ("CreditScreenComponent > CreditScreenPopup#0 > ImageButton@25,170,326,55");
+    user.click (juce::String ("RecordLabelComponent > ") + next);
+    ASSERT_EQ (user.screens ("SessionComponent"), "SessionComponent");
+    user.shot ("song-sessions-loaded");
+    EXPECT_EQ (user.text ("SessionComponent > SessionsRow#0 > ComboBox#1"), "1:30 PM");
+    EXPECT_EQ (user.text ("SessionComponent > SessionsRow#1 > ComboBox#0"), "10:15 PM");
 }
 
 /** A project as another instance saves it, on the given screen: a song, its artist, one

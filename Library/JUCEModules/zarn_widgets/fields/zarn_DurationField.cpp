@@ -44,18 +44,16 @@ void DurationField::setDurationText (const juce::String& text)
 
 juce::String DurationField::getDurationText() const
 {
-    auto hours = hourBox.getNumberText();
-    auto minutes = minuteBox.getNumberText();
-    auto seconds = secondBox.getNumberText();
+    return joinParts (hourBox.getNumberText(), minuteBox.getNumberText(), secondBox.getNumberText());
+}
 
+juce::String DurationField::joinParts (const juce::String& hours, const juce::String& minutes, const juce::String& seconds)
+{
     if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
         return {};
 
     // Minutes and seconds without hours are a duration of less than an hour.
-    if (hours.isEmpty())
-        hours = "0";
-
-    return hours + ":" + minutes + ":" + seconds;
+    return (hours.isEmpty() ? juce::String ("0") : hours) + ":" + minutes + ":" + seconds;
 }
 
 void DurationField::updateValue()

@@ -19,6 +19,10 @@ public:
         hour box with minutes or seconds counts as 0 hours. */
     juce::String getDurationText() const;
 
+    /** The duration text of an hour, a minute and a second number, each possibly empty: the
+        empty text when all three are, an empty hour counting as 0 otherwise. */
+    static juce::String joinParts (const juce::String& hours, const juce::String& minutes, const juce::String& seconds);
+
     /** Writes getDurationText() into the duration value. */
     void updateValue();
 
