@@ -235,7 +235,7 @@ TEST_F (SongDetailScreensTest, SecondDetailsAreSavedByNextAndBackDropsTyping)
     EXPECT_EQ (songInfo()["keySignature"].toString(), "F# minor");
     EXPECT_EQ (songInfo()["timeSignature"].toString(), "6/8");
     EXPECT_EQ (songInfo()["tempo"].toString(), "92");
-    EXPECT_EQ (songInfo()["duration"].toString(), ":3:20");
+    EXPECT_EQ (songInfo()["duration"].toString(), "0:3:20"); // no hours chosen: 0 hours
 
     show<RecordingInfo3Component> ("RecordingInfo3Component");
     typeInto (info3().tempoBox, "140");
