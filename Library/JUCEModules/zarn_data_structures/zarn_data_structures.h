@@ -16,6 +16,15 @@
 #pragma once
 #define ZARN_DATA_STRUCTURES_H_INCLUDED
 
+//==============================================================================
+/** Config: ZARN_UNIT_TESTS
+    Compiles the modules' built-in self-tests in, so that they register with JUCE's list of
+    tests. Only a program that runs them turns this on; like JUCE_UNIT_TESTS it is off by default.
+*/
+#ifndef ZARN_UNIT_TESTS
+ #define ZARN_UNIT_TESTS 0
+#endif
+
 #include <juce_core/juce_core.h>
 #include <juce_data_structures/juce_data_structures.h>
 

@@ -12,4 +12,7 @@
 #include "structures/zarn_XmlStreamWriter.cpp"
 #include "structures/zarn_JsonLineWriter.cpp"
 #include "structures/zarn_JsonText.cpp"
-#include "structures/zarn_ValueTreeHelperTests.cpp"
+
+#if ZARN_UNIT_TESTS
+ #include "structures/zarn_ValueTreeHelperTests.cpp"
+#endif

@@ -22,6 +22,8 @@
 #include "vocabularies/zarn_GridValidator.cpp"
 
 // The built-in self-tests register themselves in this order.
-#include "vocabularies/zarn_GridValidatorTest.cpp"
-#include "vocabularies/zarn_IsrcValidatorTest.cpp"
-#include "vocabularies/zarn_IswcValidatorTest.cpp"
+#if ZARN_UNIT_TESTS
+ #include "vocabularies/zarn_GridValidatorTest.cpp"
+ #include "vocabularies/zarn_IsrcValidatorTest.cpp"
+ #include "vocabularies/zarn_IswcValidatorTest.cpp"
+#endif

@@ -12,4 +12,6 @@
 #include "zarn_XmlStreamWriter.h"
 #include "zarn_JsonLineWriter.h"
 #include "zarn_JsonText.h"
-#include "zarn_ValueTreeHelperTests.h"
+#if ZARN_UNIT_TESTS
+ #include "zarn_ValueTreeHelperTests.h"
+#endif
