@@ -222,10 +222,6 @@ TEST (ArchiveExtractor, HostileArchivesAreNotUnpackedAndLeaveNothingBehind)
 
 TEST (ArchiveExtractor, EntryNamesThatAreNotUtf8AreRefusedAndNothingIsMade)
 {
-    zarn::test::TemporaryFolder root;
-    const auto folder = root.getChildFile ("downloads");
-    ASSERT_TRUE (folder.createDirectory());
-
     const struct
     {
         const char* what;
@@ -240,6 +236,9 @@ TEST (ArchiveExtractor, EntryNamesThatAreNotUtf8AreRefusedAndNothingIsMade)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        zarn::test::TemporaryFolder root;
+        const auto folder = root.getChildFile ("downloads");
+        ASSERT_TRUE (folder.createDirectory());
 
         // The builder takes UTF-8 only: a stand-in name of the same length is replaced in both
         // of the archive's headers.
