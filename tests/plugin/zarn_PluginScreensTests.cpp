@@ -384,9 +384,10 @@ TEST_F (ScreensTest, FailedLoginClearsAnotherUsersSessionAndSaysWhy)
     type (screen.emailField, "me@example.com");
     type (screen.passwordField, "secret1");
 
-    for (const auto& c : cases)
+    for (size_t i = 0; i < std::size (cases); ++i)
     {
-        SCOPED_TRACE (c.text);
+        const auto& c = cases[i];
+        SCOPED_TRACE ("case " + std::to_string (i) + ": " + c.text.toStdString());
         service.reply ("POST", loginPath, c.reply);
         const auto before = service.requestCount();
         click (screen.loginButton);

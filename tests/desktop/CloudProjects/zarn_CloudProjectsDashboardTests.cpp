@@ -2,6 +2,7 @@
 #include "CloudProjects/zarn_SendCloudProjectsThread.h"
 
 #include "zarn_CloudProjectsTestSupport.h"
+#include "zarn_ScopedWorkingFolder.h"
 
 namespace
 {
@@ -186,6 +187,51 @@ TEST_F (DashboardTest, DownloadWritesANumberedFileAndOffersItsFolder)
     act ("Song", CloudProjectsTableComponent::download);
     ASSERT_TRUE (downloadDone());
     EXPECT_TRUE (folder.getChildFile ("Band - Song (3).rin").existsAsFile());
+}
+
+TEST_F (DashboardTest, AProjectWhoseArtistStartsWithATildeIsSavedInTheChosenFolder)
+{
+    // JUCE reads "~" and "~user" as home folders and "~name" as a path below the working folder.
+    const auto working = folder.getChildFile ("working");
+    const auto chosen = folder.getChildFile ("chosen");
+    ASSERT_TRUE (working.createDirectory() && chosen.createDirectory());
+    const zarn::test::ScopedWorkingFolder inWorking (working);
+    ASSERT_TRUE (inWorking.isInPlace());
+
+    const struct
+    {
+        const char* artist;
+        const char* title;
+        const char* savedAs;
+    } cases[] = {
+        { "~nosuchuser", "One", "nosuchuser - One.rin" },
+        { "~", "Two", "- Two.rin" },
+        { "~/Band", "Three", "Band - Three.rin" },
+    };
+
+    for (const auto& c : cases)
+        receiveDocument (c.title, c.artist, "projects/" + std::string (c.title) + ".json");
+
+    makeList (1);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.artist);
+        prompts.questions.clear();
+        prompts.notices.clear();
+        prompts.queueFile (chosen);
+        prompts.queueAnswer (2);
+        act (c.title, CloudProjectsTableComponent::download);
+        ASSERT_TRUE (downloadDone());
+        EXPECT_EQ (prompts.questions, juce::StringArray { "Project Downloaded" });
+
+        const auto loaded = zarn::loadRinFile (chosen.getChildFile (c.savedAs));
+        ASSERT_TRUE (loaded.loaded) << loaded.error;
+        EXPECT_EQ (loaded.rin.recording.artist_name.get(), c.artist);
+    }
+
+    EXPECT_EQ (chosen.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_EQ (working.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST_F (DashboardTest, OpeningSavesACopyAndOpensThatCopyWithoutAnAlert)

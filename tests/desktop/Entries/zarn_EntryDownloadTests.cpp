@@ -1,4 +1,5 @@
 #include "zarn_EntriesTestSupport.h"
+#include "zarn_ScopedWorkingFolder.h"
 
 namespace
 {
@@ -172,12 +173,8 @@ TEST_F (EntryDownloadTest, UnusableIdsAreNotAskedFor)
 TEST_F (EntryDownloadTest, NamesStartingWithATildeAreSavedInTheFolder)
 {
     // JUCE reads "~name" as a path below the working folder and "~/" as the home folder.
-    struct WorkingFolder
-    {
-        ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
-        juce::File previous = juce::File::getCurrentWorkingDirectory();
-    } restore;
-    ASSERT_TRUE (folder.getFolder().setAsCurrentWorkingDirectory());
+    const zarn::test::ScopedWorkingFolder working (folder.getFolder());
+    ASSERT_TRUE (working.isInPlace());
     ASSERT_TRUE (target.createDirectory());
 
     service.reply ("GET", "/api/rin/album/alb45", StandInReply::json (200, R"({"archive_link": ")" + link ("storage/alb45.zip") + R"("})"));

@@ -1,8 +1,10 @@
+#include "Exports/zarn_ArchiveExtractor.h"
 #include "Exports/zarn_ReportFileNames.h"
 
 #include "zarn_TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 #include <unistd.h>
 
@@ -42,6 +44,51 @@ TEST (ReportFileNames, HostileLinksGiveOneLegalNameOrTheFallback)
     }
 
     EXPECT_EQ (ReportFileNames::nameFromLink ("https://h/", "../../"), "Report");
+}
+
+TEST (ReportFileNames, ReportsArchiveEntriesAndOtherDownloadsAreNamedAlike)
+{
+    // Format characters would show another name than the file's ("\u202efdp.exe" shows as
+    // "exe.pdf"); a tilde would name a home folder.
+    const struct
+    {
+        const char* name;
+        const char* fileName;
+    } cases[] = {
+        { "\xe2\x80\xae"
+          "fdp.exe",
+          "fdp.exe" }, // right-to-left override
+        { "zero\xe2\x80\x8bwidth\xe2\x80\x8d.pdf", "zerowidth.pdf" }, // zero-width space and joiner
+        { "line\xe2\x80\xa8para\xe2\x80\xa9.pdf", "linepara.pdf" }, // line and paragraph separators
+        { "soft\xc2\xadhyphen\xef\xbb\xbf.pdf", "softhyphen.pdf" }, // soft hyphen, byte order mark
+        { "iso\xe2\x81\xa6late\xe2\x81\xa9.pdf", "isolate.pdf" }, // isolates
+        { "report.pdf.", "report.pdf" },
+        { "report.pdf. .", "report.pdf" },
+        { "~evil.zip", "evil.zip" },
+    };
+
+    const auto escaped = [] (const juce::String& name) {
+        juce::String link ("https://h/files/");
+
+        for (auto* p = name.toRawUTF8(); *p != 0; ++p)
+            link << "%" << juce::String::toHexString ((int) (unsigned char) *p).paddedLeft ('0', 2);
+
+        return link;
+    };
+
+    zarn::test::TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.fileName);
+        const auto name = juce::String::fromUTF8 (c.name);
+        const auto fileName = juce::String::fromUTF8 (c.fileName);
+
+        EXPECT_EQ (ReportFileNames::nameFromLink (escaped (name), "fallback"), fileName);
+        EXPECT_EQ (ArchiveExtractor::safeRelativePath (name), fileName);
+        EXPECT_EQ (ArchiveExtractor::safeRelativePath (name + "/" + name), fileName + "/" + fileName);
+        EXPECT_EQ (zarn::makeUniqueFileName (folder.getFolder(), name), folder.getChildFile (fileName));
+    }
 }
 
 TEST (ReportFileNames, LongNamesAreCutToWholeCharactersKeepingTheExtension)

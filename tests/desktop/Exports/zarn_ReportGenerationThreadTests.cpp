@@ -372,6 +372,32 @@ TEST_F (ReportThreadTest, DownloadsThatDoNotCompleteFailAndLeaveNoFile)
     }
 }
 
+TEST (ReportDownload, AContentTypeDisagreesOnlyWhereItIsPlainlyNotTheReport)
+{
+    const struct
+    {
+        const char* contentType;
+        const char* fileName;
+        bool disagrees;
+    } cases[] = {
+        { "text/html; charset=utf-8", "report.pdf", true },
+        { "Text/HTML", "sheet.xlsx", true },
+        { "application/xhtml+xml", "sheet.csv", true },
+        { "application/json", "report.pdf", true },
+        { "text/html", "page.html", false },
+        { "application/json", "data.json", false },
+        { "application/pdf", "report.pdf", false },
+        { "application/octet-stream", "sheet.xlsx", false },
+        { "", "report.pdf", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.contentType) + " for " + c.fileName);
+        EXPECT_EQ (ReportDownload::contentTypeDisagrees (c.contentType, c.fileName), c.disagrees);
+    }
+}
+
 TEST_F (ReportThreadTest, DeletingAThreadStopsItsDownloadWithoutACompletionOrAFile)
 {
     replyWithLink (address ("/files/slow.pdf"));

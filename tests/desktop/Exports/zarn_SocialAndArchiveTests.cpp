@@ -1,9 +1,11 @@
 #include "zarn_ReportThreadsTestSupport.h"
+#include "zarn_ScopedWorkingFolder.h"
 
 #include "Exports/zarn_ArchiveExtractor.h"
 #include "Exports/zarn_ReportBodies.h"
 #include "Exports/zarn_SocialMediaImageGeneratorThread.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace
@@ -218,6 +220,50 @@ TEST (ArchiveExtractor, HostileArchivesAreNotUnpackedAndLeaveNothingBehind)
     EXPECT_EQ (folder.getChildFile ("pack").loadFileAsString(), "a file of that name");
 }
 
+TEST (ArchiveExtractor, EntryNamesThatAreNotUtf8AreRefusedAndNothingIsMade)
+{
+    const struct
+    {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        { "a lone continuation byte", "a\xb1.png" }, // read by JUCE as "a1.png"
+        { "in a folder's name", "d\xb1/x.png" },
+        { "Latin-1", "caf\xe9.png" },
+        { "a sequence cut off at the end", "x.png\xe2" }, // stepping over it passes the end
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        zarn::test::TemporaryFolder root;
+        const auto folder = root.getChildFile ("downloads");
+        ASSERT_TRUE (folder.createDirectory());
+
+        // The builder takes UTF-8 only: a stand-in name of the same length is replaced in both
+        // of the archive's headers.
+        std::string standIn (c.name);
+        std::replace_if (
+            standIn.begin(), standIn.end(), [] (char b) { return (unsigned char) b >= 0x80; }, 'q');
+        const auto archive = folder.getChildFile ("pack.zip");
+        writeZip (archive, { { juce::String (standIn), "content" } });
+
+        auto bytes = bytesOf (archive);
+        int replaced = 0;
+
+        for (auto at = bytes.find (standIn); at != std::string::npos; at = bytes.find (standIn, at + 1), ++replaced)
+            bytes.replace (at, standIn.size(), c.name);
+
+        ASSERT_EQ (replaced, 2);
+        ASSERT_TRUE (archive.replaceWithData (bytes.data(), bytes.size()));
+
+        EXPECT_EQ (ArchiveExtractor::extract (archive), archive);
+        EXPECT_TRUE (archive.existsAsFile());
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+        EXPECT_EQ (root.getFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    }
+}
+
 TEST (ArchiveExtractor, EntriesAreNamedAsDownloadsAreAndStayInsideTheNewFolder)
 {
     zarn::test::TemporaryFolder root;
@@ -225,12 +271,8 @@ TEST (ArchiveExtractor, EntriesAreNamedAsDownloadsAreAndStayInsideTheNewFolder)
     ASSERT_TRUE (folder.createDirectory());
 
     // JUCE reads "~name" as a path below the working folder.
-    struct WorkingFolder
-    {
-        ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
-        juce::File previous = juce::File::getCurrentWorkingDirectory();
-    } restore;
-    ASSERT_TRUE (root.getFolder().setAsCurrentWorkingDirectory());
+    const zarn::test::ScopedWorkingFolder working (root.getFolder());
+    ASSERT_TRUE (working.isInPlace());
 
     const auto archive = folder.getChildFile ("pack.zip");
     writeZip (archive, { { "~nosuchuser/y/", "" }, { "~nosuchuser/y/a.png", "a" }, { juce::String::fromUTF8 ("\xe2\x80\xaegnp.exe"), "b" }, { "dot.png.", "c" } });
