@@ -91,6 +91,89 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
 }
 
 /**
+    The controls below the component (labels, buttons, combo boxes, text boxes) that a person sees
+    cut or covered: one that reaches out of its parent, one with no room at all, two sibling
+    controls that overlap, and a control that a sibling drawn over it covers. Each entry names the control's class, its text and its bounds.
+    A one-line text box whose text needs more than its width is cut too. A control's own parts
+    are not looked into; a viewport's content counts whole.
+*/
+inline juce::StringArray findControlsCutOrOverlapping (juce::Component& root)
+{
+    juce::StringArray found;
+
+    const auto isControl = [] (juce::Component& c) {
+        return dynamic_cast<juce::Label*> (&c) != nullptr || dynamic_cast<juce::Button*> (&c) != nullptr
+            || dynamic_cast<juce::ComboBox*> (&c) != nullptr || dynamic_cast<juce::TextEditor*> (&c) != nullptr;
+    };
+
+    const auto describe = [] (juce::Component& c) {
+        juce::String text;
+
+        if (auto* label = dynamic_cast<juce::Label*> (&c))
+            text = label->getText();
+        else if (auto* button = dynamic_cast<juce::Button*> (&c))
+            text = button->getButtonText();
+        else if (auto* box = dynamic_cast<juce::ComboBox*> (&c))
+            text = box->getText().isNotEmpty() ? box->getText() : box->getTextWhenNothingSelected();
+        else if (auto* editor = dynamic_cast<juce::TextEditor*> (&c))
+            text = editor->getText();
+
+        return juce::String (typeid (c).name()) + " \"" + text + "\" at " + c.getBounds().toString();
+    };
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
+        if (! c.isVisible())
+            return;
+
+        juce::Array<juce::Component*> controls;
+
+        for (auto* child : c.getChildren())
+            if (child->isVisible() && isControl (*child))
+                controls.add (child);
+
+        // Siblings later in the list are drawn over those before them.
+        for (auto* control : controls)
+            for (int j = c.getIndexOfChildComponent (control) + 1; j < c.getNumChildComponents(); ++j)
+                if (auto* above = c.getChildComponent (j); above->isVisible() && ! isControl (*above)
+                    && above->getBounds().intersects (control->getBounds()))
+                    found.add (describe (*control) + " is covered by " + juce::String (typeid (*above).name()) + " at "
+                               + above->getBounds().toString());
+
+        for (int i = 0; i < controls.size(); ++i)
+        {
+            auto& control = *controls[i];
+
+            if (control.getBounds().isEmpty())
+                found.add (describe (control) + " has no room in " + describe (c));
+            else if (! c.getLocalBounds().contains (control.getBounds()))
+                found.add (describe (control) + " is cut by its parent " + juce::String (typeid (c).name()) + " of "
+                           + c.getLocalBounds().toString());
+
+            if (auto* editor = dynamic_cast<juce::TextEditor*> (&control); editor != nullptr && ! editor->isMultiLine())
+            {
+                const auto room = editor->getWidth() - editor->getLeftIndent() - editor->getBorder().getLeftAndRight() - 4;
+
+                if (editor->getFont().getStringWidthFloat (editor->getText()) > (float) room)
+                    found.add (describe (control) + " shows its text cut in " + juce::String (room));
+            }
+
+            for (int j = i + 1; j < controls.size(); ++j)
+                if (control.getBounds().intersects (controls[j]->getBounds()))
+                    found.add (describe (control) + " overlaps " + describe (*controls[j]));
+        }
+
+        if (isControl (c) && &c != &root)
+            return;
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+    return found;
+}
+
+/**
     The children of a component sized by its content height that reach below that height (its
     layout cuts them, or the page's next row covers them): each named with its bounds when the
     component is laid out at a height that cuts nothing. The component gets its bounds back.

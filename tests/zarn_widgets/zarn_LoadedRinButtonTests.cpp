@@ -160,7 +160,8 @@ TEST_F (LoadedRinButtonTest, DynamicFieldLayoutAndButtons)
 
     Field field ("Publisher", false, 150);
     field.setSize (100, 30);
-    EXPECT_EQ (field.getCaption().getBounds(), juce::Rectangle<int> (0, 0, 100, 30));
+    // The caption stops short of the button at its column's end.
+    EXPECT_EQ (field.getCaption().getBounds(), juce::Rectangle<int> (0, 0, 60, 30));
     EXPECT_EQ (field.getCurrentButton().getBounds(), juce::Rectangle<int> (65, 0, 30, 30));
     EXPECT_EQ (field.body, juce::Rectangle<int> (100, 0, 0, 30));
     EXPECT_FALSE (field.isRemovable());

@@ -7,6 +7,8 @@
 #include "Exports/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
 
+#include "../UnionReports/zarn_SagFormTestSupport.h"
+#include "zarn_AfmPageFixture.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_StandInService.h"
@@ -412,7 +414,8 @@ namespace
 {
 // Texts the program draws itself that a person could not read whole: a table cell or column
 // name wider than its column, a code page's toggle text that wraps over more lines than its
-// height holds, an export card whose title and description need more height than it has.
+// height holds, an export card whose title and description need more height than it has, a
+// step name of a progress bar that leaves the bar or runs into the next one.
 juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
 {
     juce::StringArray found;
@@ -469,6 +472,26 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
                 if (toggle.isVisible() && ((float) lines * font.getHeight() > (float) toggle.getHeight() || width <= 0.0f))
                     found.add ("toggle \"" + toggle.getButtonText() + "\" takes " + juce::String (lines) + " lines in "
                                + toggle.getBounds().toString());
+            }
+        }
+
+        if (auto* bar = dynamic_cast<zarn::MultiStepProgressBar*> (&c))
+        {
+            // Each name is centred under its circle, one line of Roboto Bold 18.
+            const auto font = zarn::Fonts::getRobotoBold().withHeight (18.0f);
+            const juce::StringArray names { "Load Recordings", "Enter Session Info", "Enter Participant Info", "Finalize & Export" };
+            float lastRight = 0.0f;
+
+            for (int i = 0; i < bar->getNumSteps() && i < names.size(); ++i)
+            {
+                const auto width = font.getStringWidthFloat (names[i]);
+                const auto left = (float) bar->getStepNumber (i)->getBounds().getCentreX() - width / 2.0f;
+
+                if (left < lastRight || left < 0.0f || left + width > (float) bar->getWidth())
+                    found.add ("step \"" + names[i] + "\" at " + juce::String (left) + " to " + juce::String (left + width)
+                               + " in a bar of " + juce::String (bar->getWidth()));
+
+                lastRight = left + width;
             }
         }
 
@@ -581,6 +604,173 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
         wizard->onTypeChosen();
         check (where, *wizard);
     }
+
+    EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
+}
+
+namespace
+{
+// The first component of the kind below the root (the union pages sit inside the wizard's hosts).
+template <typename Kind>
+Kind* findBelow (juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* found = dynamic_cast<Kind*> (child))
+            return found;
+
+        if (auto* found = findBelow<Kind> (*child))
+            return found;
+    }
+
+    return nullptr;
+}
+} // namespace
+
+// Both union pages at the smallest size the window allows, each section at every step the
+// SAG-AFTRA page leads over and the AFM page with a musician's card holding a full address:
+// every text reads whole (the progress steps and their lines, the column names, the help),
+// every control is whole and none covers another.
+TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
+{
+    main().getLoginContainer().setVisible (false);
+    main().setSize (juce::jmin (849, window->getConstrainer()->getMinimumWidth()),
+                    juce::jmin (539, window->getConstrainer()->getMinimumHeight()));
+
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+    ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+    auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
+    ASSERT_NE (wizard, nullptr);
+
+    juce::StringArray problems;
+    const auto check = [&] (const juce::String& where) {
+        zarn::test::pumpMessages (150);
+
+        for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
+            problems.add (where + ": " + problem);
+
+        for (const auto& problem : zarn::test::findControlsCutOrOverlapping (*wizard))
+            problems.add (where + ": " + problem);
+
+        for (const auto& problem : findDrawnTextThatDoesNotFit (*wizard))
+            problems.add (where + ": " + problem);
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
+        EXPECT_TRUE (zarn::test::writeSnapshot (*wizard, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
+    };
+
+    // Each section of the page the menu shows, in turn.
+    const auto walk = [&] (const juce::String& step, juce::Button& sessionButton, juce::Button& participantsButton,
+                           juce::Component& content) {
+        for (auto* button : { &sessionButton, &participantsButton })
+        {
+            button->triggerClick();
+            EXPECT_TRUE (zarn::test::pumpMessagesUntil ([button] { return button->getToggleState(); }));
+            const auto where = step + (button == &sessionButton ? " session" : " participants");
+            check (where);
+            EXPECT_TRUE (zarn::test::writeSnapshot (content, "smallest-" + where.replaceCharacter (' ', '-') + "-content.png"));
+        }
+    };
+
+    // SAG-AFTRA: no files, files loaded, the studio chosen, the session complete, all complete.
+    zarn::test::SagFixtureFiles sagFiles;
+    wizard->getRequest().reportType = ReportTypes::sagSessionReport();
+    wizard->getRequest().files = {};
+    wizard->onTypeChosen();
+    auto* sag = findBelow<zarn::SagFormGenerator> (*wizard);
+    ASSERT_NE (sag, nullptr);
+
+    const auto sagReaches = [sag] (auto* kind) {
+        using Step = std::remove_pointer_t<decltype (kind)>;
+        return zarn::test::pumpMessagesUntil ([sag] {
+            auto* manager = sag->getContent().progress.getManager();
+            return manager != nullptr && dynamic_cast<Step*> (&manager->getCurrentStep()) != nullptr;
+        });
+    };
+    const auto walkSag = [&] (const juce::String& step) {
+        walk ("sag " + step, sag->getNavigationMenu().sessionDetailsButton, sag->getNavigationMenu().participantsButton, sag->getContent());
+    };
+
+    // Maria's address is long enough to need more than a line.
+    using Files = zarn::test::SagFixtureFiles;
+    auto maria = Files::maria();
+    maria.address1 = "Flat 4, 27 Wellington Road";
+    maria.address2 = "Second Floor";
+    maria.city = "San Francisco";
+    maria.post_code = "94107";
+    const auto bayside = Files::studio (Files::bayside, "12 Pier Road", "Oakland", "2024-03-02");
+    const juce::Array<juce::File> sagFileList { sagFiles.write ("low-tide.rin", "Low Tide", "3", { bayside, maria, Files::pat() }),
+                                                sagFiles.write ("night-drive.rin", "Night Drive", "1", { bayside, Files::sam(), Files::pat() }),
+                                                sagFiles.write ("harbor-lights.rin", "Harbor Lights", "2", { bayside, maria, Files::jo(), Files::pat() }) };
+
+    walkSag ("load");
+    sag->loadRinFiles (sagFileList);
+    ASSERT_TRUE (sagReaches ((zarn::SagFormEditSessionInfoState*) nullptr));
+    walkSag ("files");
+
+    auto& session = sag->getSessionEditorContainer();
+    session.studioEditor.studio.control.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_EQ (sag->getState().professionals.size(), 3);
+    walkSag ("studio");
+
+    session.producerEditor.producer.control.setSelectedId (1, juce::sendNotificationSync);
+    session.sessionTimes.getRow (0)->timeRange.presetBox.setSelectedId (1, juce::sendNotificationSync);
+    session.typeEditor.type.control.setSelectedId (2, juce::sendNotificationSync);
+    session.sessionTimes.getRow (0)->timeRange.onAdd();
+    ASSERT_TRUE (sagReaches ((zarn::SagFormEditParticipantInfoState*) nullptr));
+    walkSag ("participant step");
+
+    zarn::SagProfessional jo;
+
+    for (const auto& professional : sag->getState().professionals.getAll())
+        if (professional.name.get() == "Jo Park")
+            jo = professional;
+
+    ASSERT_EQ (jo.name.get(), "Jo Park");
+    jo.address = "3 Dock Lane";
+    jo.city = "Oakland";
+    jo.state = "CA";
+    jo.ssn = "5555";
+    session.sessionTimes.getRow (1)->timeRange.presetBox.setSelectedId (2, juce::sendNotificationSync);
+    session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
+    ASSERT_TRUE (sagReaches ((zarn::SagFormReadyState*) nullptr));
+    walkSag ("ready");
+
+    // AFM (B4): no files, the album loaded, the studio chosen with a full address on a card.
+    zarn::test::TemporaryFolder afmFolder;
+    auto tracks = zarn::test::afm::album();
+
+    for (auto& track : tracks)
+    {
+        for (auto& person : track.people)
+        {
+            if (person.name == zarn::test::afm::maria.name)
+            {
+                person.address = "Flat 4, 27 Wellington Road, Second Floor";
+                person.city = "San Francisco";
+            }
+        }
+    }
+
+    const auto afmFiles = zarn::test::afm::writeFiles (afmFolder, tracks);
+    wizard->getRequest().reportType = ReportTypes::afmB4Form();
+    wizard->getRequest().files = {};
+    wizard->onTypeChosen();
+    auto* afm = findBelow<zarn::UnionFormGenerator> (*wizard);
+    ASSERT_NE (afm, nullptr);
+
+    const auto walkAfm = [&] (const juce::String& step) {
+        walk ("afm " + step, afm->getNavigationMenu().sessionDetails, afm->getNavigationMenu().participants, afm->getContent());
+    };
+
+    walkAfm ("load");
+    ASSERT_EQ (afm->loadFiles (afmFiles).size(), afmFiles.size());
+    walkAfm ("files");
+
+    afm->getSessionDetails().studio.studio.control.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_GT (afm->state.professionals.size(), 0);
+    walkAfm ("studio");
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }

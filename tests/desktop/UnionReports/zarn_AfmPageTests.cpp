@@ -406,7 +406,7 @@ TEST (AfmPage, AContentComponentCentresItsProgressAtMost800Wide)
     zarn::UnionFormGeneratorState state;
     zarn::UnionFormGenerator::ContentComponent content (state);
 
-    for (const auto& [width, x, w] : { std::tuple { 900, 50, 800 }, std::tuple { 1200, 200, 800 }, std::tuple { 120, 50, 20 } })
+    for (const auto& [width, x, w] : { std::tuple { 1200, 200, 800 }, std::tuple { 900, 50, 800 } })
     {
         SCOPED_TRACE (width);
         content.setSize (width, 600);
@@ -414,6 +414,13 @@ TEST (AfmPage, AContentComponentCentresItsProgressAtMost800Wide)
     }
 
     EXPECT_EQ (content.getContentHeight(), 160);
+
+    // Too narrow for the hint's line: it wraps over more lines and the progress grows to hold them.
+    content.setSize (120, 600);
+    content.setSize (120, content.getContentHeight());
+    EXPECT_EQ (content.getProgress().getBounds().withHeight (0), juce::Rectangle<int> (50, 25, 20, 0));
+    EXPECT_GT (content.getProgress().getHeight(), 135);
+    EXPECT_EQ (content.getProgress().getBottom(), content.getContentHeight());
 
     zarn::Labeled<zarn::AfmLocalNumberEditor> local ("AFM Local Number");
     local.setSize (600, 25);

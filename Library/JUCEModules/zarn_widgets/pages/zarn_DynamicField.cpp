@@ -11,14 +11,12 @@ DynamicField::DynamicField (const juce::String& captionText, bool removable, int
                                                 getEmbeddedSvgText ("TrashIconDarkOver.svg"),
                                                 getEmbeddedSvgText ("TrashIconDarkDown.svg"));
 
-    addButton->onClick = [this]
-    {
+    addButton->onClick = [this] {
         if (onAdd != nullptr)
             onAdd();
     };
 
-    removeButton->onClick = [this]
-    {
+    removeButton->onClick = [this] {
         if (onRemove != nullptr)
             onRemove();
     };
@@ -33,9 +31,11 @@ DynamicField::~DynamicField() = default;
 
 void DynamicField::resized()
 {
+    // The button sits at the caption column's end; the caption keeps clear of it.
     auto c = juce::jmin (getWidth(), captionWidth);
-    caption.setBounds (0, 0, c, getHeight());
-    currentButton->setBounds (c - 35, 0, getHeight(), getHeight());
+    const auto buttonX = juce::jmax (0, c - 35);
+    caption.setBounds (0, 0, juce::jmax (0, buttonX - 5), getHeight());
+    currentButton->setBounds (buttonX, 0, getHeight(), getHeight());
     layoutBody ({ c, 0, getWidth() - c, getHeight() });
 }
 

@@ -1,5 +1,6 @@
 #include "zarn_SessionStudioEditor.h"
 
+#include "UnionReports/Shared/zarn_StudioPanelParts.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
 #include "zarn_SessionPanelLayout.h"
 
@@ -23,6 +24,8 @@ SessionStudioEditor::SessionStudioEditor (UnionFormGeneratorState& state)
 
     for (auto* child : std::initializer_list<juce::Component*> { &localNumber, &studio, &city, &stateField, &date })
         addAndMakeVisible (child);
+
+    texts.addTo (*this);
 }
 
 SessionStudioEditor::~SessionStudioEditor() = default;
@@ -53,24 +56,9 @@ bool SessionStudioEditor::highlightMissingFields (bool onlyClear)
     return SessionPanelLayout::checkRequired (studio.control, onlyClear);
 }
 
-void SessionStudioEditor::paint (juce::Graphics& g)
-{
-    SessionEditorComponentBase::paint (g);
-
-    const auto w = juce::jmax (0, getWidth() - 50);
-    const auto band = [this] (int y) { return juce::jmax (0, juce::jmin (30, getHeight() - y)); };
-
-    g.setColour (Palette::darkText);
-    g.setFont (Fonts::getMontserratBold().withHeight (18.0f));
-    g.drawText ("Select Studio", 25, 25, w, band (25), juce::Justification::topLeft, true);
-    g.setFont (Fonts::getMontserratRegular().withHeight (14.0f));
-    g.drawText ("Connect performers to studios in the Zedaruv Edivuro tab. Then, select the studio here to have the "
-                "performers for a session automatically populate.",
-                25, 55, w, band (55), juce::Justification::topLeft, true);
-}
-
 void SessionStudioEditor::resized()
 {
+    texts.layOut (getWidth(), getHeight());
     const auto w = juce::jmax (0, getWidth() - 50);
     const auto h = getHeight();
     using SessionPanelLayout::row;
@@ -78,9 +66,7 @@ void SessionStudioEditor::resized()
     localNumber.setBounds (25, 100, w, row (h, 100));
     studio.setBounds (25, 140, w, row (h, 140));
 
-    const auto cityWidth = juce::jmax (0, w / 2 - 35);
-    city.setBounds (25, 180, cityWidth, row (h, 180));
-    stateField.setBounds (25 + cityWidth + 35, 180, juce::jmax (0, w - cityWidth - 35), row (h, 180));
+    layOutCityAndState (city, stateField, { 25, 180, w, row (h, 180) });
     date.setBounds (25, 220, juce::jmin (w, 475), row (h, 220));
 }
 } // namespace zarn

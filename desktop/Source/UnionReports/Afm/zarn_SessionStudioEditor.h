@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnionReports/Shared/zarn_StudioPanelParts.h"
 #include "zarn_AfmLocalNumberEditor.h"
 #include "zarn_SessionEditorComponentBase.h"
 #include "zarn_UnionFormGeneratorState.h"
@@ -24,7 +25,6 @@ public:
     bool highlightMissingFields (bool onlyClear) override;
     int getContentHeight() override { return contentHeight; }
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
 
     static constexpr int contentHeight = 270;
@@ -36,6 +36,7 @@ public:
     DateField date { "Date of Recording:", 225, false };
 
 private:
+    StudioPanelTexts texts;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SessionStudioEditor)
 };
 } // namespace zarn

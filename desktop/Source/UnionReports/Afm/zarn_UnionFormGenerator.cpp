@@ -80,6 +80,9 @@ void UnionFormGenerator::ContentComponent::contentChanged()
 
 int UnionFormGenerator::ContentComponent::getContentHeight()
 {
+    // The hints wrap: their height is asked at the width they will have.
+    const auto margin = (getWidth() - juce::jmin (getWidth() - 100, 800)) / 2;
+    progress->setSize (juce::jmax (0, getWidth() - 2 * margin), progress->getHeight());
     auto height = progress->getContentHeight();
 
     if (auto* child = dynamic_cast<ViewportChild*> (section.getComponent()))
@@ -98,6 +101,7 @@ void UnionFormGenerator::ContentComponent::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     const auto margin = (w - juce::jmin (w - 100, 800)) / 2;
+    progress->setSize (juce::jmax (0, w - 2 * margin), progress->getHeight());
     const auto top = juce::jmin (progress->getContentHeight(), h);
 
     progress->setBounds (margin, 25, juce::jmax (0, w - 2 * margin), top < 26 ? 0 : top - 25);

@@ -11,7 +11,9 @@ UnionFormParticipantEditor::SessionLeaderToggleButton::SessionLeaderToggleButton
 
 void UnionFormParticipantEditor::SessionLeaderToggleButton::resized()
 {
-    toggle.setBounds (juce::jmin (getWidth(), 150) / 2 - 37, getHeight() / 2 - 37, 75, 75);
+    // The tick is as high as the cell, centred in its first 150 pixels.
+    const auto side = juce::jmin (getHeight(), 75);
+    toggle.setBounds (juce::jmax (0, juce::jmin (getWidth(), 150) / 2 - side / 2), 0, side, side);
 }
 
 void UnionFormParticipantEditor::Theme::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y,
@@ -97,9 +99,22 @@ void UnionFormParticipantEditor::setLeaderHighlighted (bool shouldBeHighlighted)
     leaderCell.toggle.repaint();
 }
 
+int UnionFormParticipantEditor::getAddressWidth (int width)
+{
+    const auto d = juce::jmax (0, width - 70 - juce::jmin (juce::jmax (0, width - 70), 150));
+    const auto cells = d - juce::jmin (d, 10);
+    const auto name = cells / 2;
+    return cells - name - juce::jmin (cells - name, 10);
+}
+
+int UnionFormParticipantEditor::getAddressHeight()
+{
+    return getAddressHeightFor (getAddressWidth (getWidth()), isAddressEditorOpen() ? 50 : 25);
+}
+
 int UnionFormParticipantEditor::getContentHeight()
 {
-    return isAddressEditorOpen() ? 150 : 125;
+    return 100 + getAddressHeight();
 }
 
 void UnionFormParticipantEditor::paint (juce::Graphics& g)
@@ -124,7 +139,7 @@ void UnionFormParticipantEditor::resized()
     const auto e = juce::jmin (d, d / 2);
     nameLabel.setBounds (20, 30, e, l1);
     const auto g = juce::jmin (d - e, 10);
-    addressLabel.setBounds (20 + e + g, 30, d - e - g, isAddressEditorOpen() ? 50 : 25);
+    addressLabel.setBounds (20 + e + g, 30, d - e - g, getAddressHeight());
 
     const auto l2 = juce::jmin (b0 - l1, 25);
     const auto y2 = b0 + 30 - l2;

@@ -53,11 +53,15 @@ public:
 
     const juce::Colour background;
 
+    /** 125, and more when the address needs more lines at the width. */
     int getContentHeight() override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 
 private:
+    static int getAddressWidth (int width);
+    int getAddressHeight();
+
     Theme theme { *this };
     bool leaderHighlighted = false;
 

@@ -76,6 +76,7 @@ void UnionFormParticipantTable::resized()
 
     for (auto* row : rows)
     {
+        row->setSize (getWidth(), row->getHeight());
         const auto h = juce::jmin (left, row->getContentHeight());
         row->setBounds (0, y, getWidth(), h);
         left -= h;
@@ -90,7 +91,11 @@ int UnionFormParticipantTable::getContentHeight()
     auto height = helpRow.isVisible() ? helpHeight : 0;
 
     for (auto* row : rows)
+    {
+        // A card's address may wrap: its height is asked at the width it will have.
+        row->setSize (getWidth(), row->getHeight());
         height += row->getContentHeight();
+    }
 
     return height + rowGap * juce::jmax (0, rows.size() - 1);
 }

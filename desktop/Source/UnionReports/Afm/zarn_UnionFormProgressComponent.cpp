@@ -3,27 +3,8 @@
 namespace zarn
 {
 UnionFormProgressComponent::SubStepComponent::SubStepComponent (const SubStep& s)
-    : subStep (s)
+    : SubStepLine (s.text, s.done), subStep (s)
 {
-}
-
-juce::Font UnionFormProgressComponent::SubStepComponent::getFont()
-{
-    return Fonts::getMontserratRegular().withHeight (16.0f);
-}
-
-void UnionFormProgressComponent::SubStepComponent::paint (juce::Graphics& g)
-{
-    const auto w = getWidth();
-    const auto h = getHeight();
-    const auto side = juce::jmin (w, h);
-
-    g.setColour (juce::Colour (subStep.done ? 0xff8500d1 : 0xff3a3a3a));
-    g.fillEllipse (5.0f, 5.0f, (float) juce::jmax (0, side - 10), (float) juce::jmax (0, h - 10));
-
-    g.setColour (juce::Colour (0xff333434).withAlpha ((juce::uint8) (subStep.done ? 0x80 : 0xff)));
-    g.setFont (getFont());
-    g.drawText (subStep.text, side, 0, w - side, h, juce::Justification::centredLeft, true);
 }
 
 UnionFormProgressComponent::UnionFormProgressComponent (UnionFormGeneratorState& state)
@@ -80,7 +61,7 @@ void UnionFormProgressComponent::rebuildRows (bool measure)
         widestText = 0;
 
         for (auto* row : rows)
-            widestText = juce::jmax (widestText, (int) std::ceil (SubStepComponent::getFont().getStringWidthFloat (row->subStep.text)));
+            widestText = juce::jmax (widestText, SubStepLine::getTextWidth (row->subStep.text) + SubStepLine::lineHeight);
     }
 
     resized();
@@ -88,7 +69,13 @@ void UnionFormProgressComponent::rebuildRows (bool measure)
 
 int UnionFormProgressComponent::getContentHeight()
 {
-    return rowHeight * rows.size() + 140;
+    const auto indent = juce::jlimit (0, getWidth(), (getWidth() - widestText) / 2);
+    auto height = 140;
+
+    for (auto* row : rows)
+        height += row->getHeightFor (getWidth() - indent);
+
+    return height;
 }
 
 void UnionFormProgressComponent::resized()
@@ -99,12 +86,13 @@ void UnionFormProgressComponent::resized()
     if (bar != nullptr)
         bar->setBounds (0, 0, w, juce::jmax (0, juce::jmin (h, barAreaHeight) - 15));
 
-    const auto indent = juce::jmin (w, (w - widestText) / 2);
+    // The hints start together, centred as a block; one too wide for the width wraps.
+    const auto indent = juce::jlimit (0, w, (w - widestText) / 2);
     auto y = juce::jmin (h, barAreaHeight);
 
     for (auto* row : rows)
     {
-        const auto rowH = juce::jmin (h - y, rowHeight);
+        const auto rowH = juce::jmax (0, juce::jmin (h - y, row->getHeightFor (w - indent)));
         row->setBounds (indent, y, w - indent, rowH);
         y += rowH;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnionReports/Shared/zarn_SubStepLine.h"
 #include "zarn_UnionFormProgressManager.h"
 
 namespace zarn
@@ -9,16 +10,12 @@ class UnionFormProgressComponent : public ViewportChild
 {
 public:
     /** One hint: a dot, purple when done, and the text, dimmed when done. */
-    class SubStepComponent : public juce::Component
+    class SubStepComponent : public SubStepLine
     {
     public:
         explicit SubStepComponent (const SubStep& subStep);
 
-        static juce::Font getFont();
-
         const SubStep subStep;
-
-        void paint (juce::Graphics& g) override;
     };
 
     explicit UnionFormProgressComponent (UnionFormGeneratorState& state);
@@ -35,7 +32,7 @@ public:
     int getNumRows() const noexcept { return rows.size(); }
     SubStepComponent* getRow (int index) const noexcept { return rows[index]; }
 
-    /** 20 per hint + 140. */
+    /** 140 and the hints' lines at the width the component has. */
     int getContentHeight() override;
     void resized() override;
 

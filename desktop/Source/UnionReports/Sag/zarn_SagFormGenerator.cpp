@@ -10,8 +10,6 @@ namespace zarn
 namespace
 {
 const juce::Colour dotColour { 0xffff0000 };
-constexpr int progressRowHeight = 20;
-constexpr int progressBaseHeight = 140;
 
 bool hasVoiceRole (const Participant& participant)
 {
@@ -92,7 +90,8 @@ void SagFormGenerator::ContentComponent::resized()
 {
     const auto w = getWidth();
     const auto m = (w - juce::jmin (w - 100, 800)) / 2;
-    const auto top = juce::jmin (getHeight(), progress.getNumRows() * progressRowHeight + progressBaseHeight);
+    progress.setSize (juce::jmax (0, w - 2 * m), progress.getHeight());
+    const auto top = juce::jmin (getHeight(), progress.getContentHeight());
 
     progress.setBounds (m, 25, juce::jmax (0, w - 2 * m), juce::jmax (0, top - 25));
 
@@ -102,7 +101,9 @@ void SagFormGenerator::ContentComponent::resized()
 
 int SagFormGenerator::ContentComponent::getContentHeight()
 {
-    int height = progress.getNumRows() * progressRowHeight + progressBaseHeight;
+    const auto m = (getWidth() - juce::jmin (getWidth() - 100, 800)) / 2;
+    progress.setSize (juce::jmax (0, getWidth() - 2 * m), progress.getHeight());
+    int height = progress.getContentHeight();
 
     if (auto* section = dynamic_cast<ViewportChild*> (shownSection.get()))
         height += section->getContentHeight();

@@ -9,22 +9,8 @@ constexpr int rowHeight = 20;
 } // namespace
 
 SagFormProgressComponent::SubStepComponent::SubStepComponent (const juce::String& textToShow, bool isDone)
-    : text (textToShow), done (isDone), font (Fonts::getMontserratRegular().withHeight (16.0f))
+    : SubStepLine (textToShow, isDone), text (textToShow), done (isDone)
 {
-}
-
-void SagFormProgressComponent::SubStepComponent::paint (juce::Graphics& g)
-{
-    const auto w = getWidth();
-    const auto h = getHeight();
-    const auto side = juce::jmin (w, h);
-
-    g.setColour (juce::Colour (done ? 0xff8500d1 : 0xff3a3a3a));
-    g.fillEllipse (5.0f, 5.0f, (float) (side - 10), (float) (h - 10));
-
-    g.setColour (juce::Colour (0xff333434).withAlpha ((juce::uint8) (done ? 128 : 255)));
-    g.setFont (font);
-    g.drawText (text, side, 0, juce::jmax (0, w - side), h, juce::Justification::centredLeft, true);
 }
 
 SagFormProgressComponent::SagFormProgressComponent (SagFormGeneratorState& form)
@@ -80,10 +66,21 @@ void SagFormProgressComponent::refreshSubSteps (bool measure)
         widestTextWidth = 0;
 
         for (auto* row : rows)
-            widestTextWidth = juce::jmax (widestTextWidth, (int) std::ceil (row->font.getStringWidthFloat (row->text)));
+            widestTextWidth = juce::jmax (widestTextWidth, SubStepLine::getTextWidth (row->text) + rowHeight);
 
         resized();
     }
+}
+
+int SagFormProgressComponent::getContentHeight()
+{
+    const auto x = juce::jlimit (0, getWidth(), (getWidth() - widestTextWidth) / 2);
+    auto height = barAreaHeight + 30;
+
+    for (auto* row : rows)
+        height += row->getHeightFor (getWidth() - x);
+
+    return height;
 }
 
 void SagFormProgressComponent::resized()
@@ -94,13 +91,14 @@ void SagFormProgressComponent::resized()
     if (progressBar != nullptr)
         progressBar->setBounds (0, 0, w, juce::jmax (0, top - 15));
 
-    const auto x = juce::jmin (w, (w - widestTextWidth) / 2);
+    // The lines start together, centred as a block; one too wide for the width wraps.
+    const auto x = juce::jlimit (0, w, (w - widestTextWidth) / 2);
     int y = top;
     int left = getHeight() - top;
 
     for (auto* row : rows)
     {
-        const auto h = juce::jmax (0, juce::jmin (rowHeight, left));
+        const auto h = juce::jmax (0, juce::jmin (row->getHeightFor (w - x), left));
         row->setBounds (x, y, juce::jmax (0, w - x), h);
         y += h;
         left -= h;

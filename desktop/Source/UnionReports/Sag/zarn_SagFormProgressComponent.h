@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnionReports/Shared/zarn_SubStepLine.h"
 #include "zarn_SagFormProgressManager.h"
 
 namespace zarn
@@ -10,16 +11,13 @@ class SagFormProgressComponent : public ViewportChild
 {
 public:
     /** One sub-step line. */
-    class SubStepComponent : public juce::Component
+    class SubStepComponent : public SubStepLine
     {
     public:
         SubStepComponent (const juce::String& text, bool done);
 
-        void paint (juce::Graphics& g) override;
-
         const juce::String text;
         const bool done;
-        const juce::Font font;
     };
 
     explicit SagFormProgressComponent (SagFormGeneratorState& form);
@@ -39,7 +37,8 @@ public:
     int getNumRows() const noexcept { return rows.size(); }
     SubStepComponent* getRow (int index) const noexcept { return rows[index]; }
 
-    int getContentHeight() override { return 140 + 20 * rows.size(); }
+    /** The bar's area and the lines at the width the component has. */
+    int getContentHeight() override;
     void resized() override;
 
 private:

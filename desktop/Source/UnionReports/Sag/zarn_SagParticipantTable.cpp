@@ -9,6 +9,12 @@ constexpr int helpHeight = 30;
 constexpr int rowGap = 10;
 } // namespace
 
+SagParticipantTable::SagParticipantTable()
+{
+    for (auto* header : { &nameHeader, &addressHeader, &ssnHeader })
+        addAndMakeVisible (header);
+}
+
 SagParticipantTableRow* SagParticipantTable::addRow (const SagProfessional& professional)
 {
     return appendRow (std::make_unique<SagParticipantTableRow> (professional));
@@ -17,25 +23,16 @@ SagParticipantTableRow* SagParticipantTable::addRow (const SagProfessional& prof
 void SagParticipantTable::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xff333434));
-    g.setFont (Fonts::getMontserratBold().withHeight (16.0f));
-
-    const auto hh = juce::jmin (getHeight(), headerHeight);
-    const auto x0 = juce::jmax (0, getWidth() - 50);
-    const auto s = juce::jmin (x0, 80);
-    g.drawText ("SSN Last 4", x0 - s, 0, s, hh, juce::Justification::centred, false);
-
-    auto a = x0 - s;
-    a -= juce::jmin (a, 50);
-    const auto c = juce::jmax (0, juce::jmin (a, ((a - 50) / 5) * 3));
-    g.drawText ("Home Address", a - c, 0, c, hh, juce::Justification::centred, false);
-
-    const auto n = (a - c) - juce::jmin (a - c, 50);
-    g.drawText ("Employee Name", 0, 0, n, hh, juce::Justification::centredLeft, false);
 }
 
 void SagParticipantTable::resized()
 {
+    const auto columns = SagParticipantTableRow::columnsFor (getWidth());
+    const auto hh = juce::jmin (getHeight(), headerHeight);
+    nameHeader.setBounds (columns.name.getStart(), 0, columns.name.getLength(), hh);
+    addressHeader.setBounds (columns.address.getStart(), 0, columns.address.getLength(), hh);
+    ssnHeader.setBounds (columns.ssn.getStart(), 0, columns.ssn.getLength(), hh);
+
     int y = headerHeight;
     int left = juce::jmax (0, getHeight() - headerHeight);
 
@@ -52,7 +49,10 @@ void SagParticipantTable::resized()
         take (helpRow, helpHeight);
 
     for (auto* row : rows)
+    {
+        row->setSize (getWidth(), row->getHeight());
         take (*row, row->getContentHeight());
+    }
 }
 
 int SagParticipantTable::getContentHeight()
@@ -60,7 +60,11 @@ int SagParticipantTable::getContentHeight()
     int height = headerHeight + (helpRow.isVisible() ? helpHeight : 0);
 
     for (int i = 0; i < rows.size(); ++i)
+    {
+        // A row's address may wrap: its height is asked at the width it will have.
+        rows[i]->setSize (getWidth(), rows[i]->getHeight());
         height += rows[i]->getContentHeight() + (i > 0 ? rowGap : 0);
+    }
 
     return height;
 }

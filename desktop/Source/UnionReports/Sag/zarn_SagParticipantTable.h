@@ -14,9 +14,19 @@ public:
     SagParticipantTableRow* addRow (const SagProfessional& professional);
     SagParticipantTableRow* addRowForTree (const juce::ValueTree& tree) { return addRow (SagProfessional (tree, nullptr)); }
 
+    SagParticipantTable();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     int getContentHeight() override;
+
+    OwnFontLabel nameHeader { "Employee Name", headerFont(), juce::Colour (headerColour) };
+    OwnFontLabel addressHeader { "Home Address", headerFont(), juce::Colour (headerColour), juce::Justification::centred };
+    OwnFontLabel ssnHeader { "SSN Last 4", headerFont(), juce::Colour (headerColour), juce::Justification::centred };
+
+private:
+    static juce::Font headerFont() { return Fonts::getMontserratBold().withHeight (16.0f); }
+    static constexpr juce::uint32 headerColour = 0xff333434;
 };
 
 using SagParticipantHelpRow = ParticipantHelpRow;

@@ -15,21 +15,39 @@ void SagParticipantTableRow::paint (juce::Graphics& g)
     g.fillAll (juce::Colours::white);
 }
 
+SagParticipantTableRow::Columns SagParticipantTableRow::columnsFor (int width)
+{
+    // The SSN column holds its name; name and address share the rest, the address the larger part.
+    const auto ssnWidth = juce::jmax (90, (int) std::ceil (Fonts::getMontserratBold().withHeight (16.0f).getStringWidthFloat ("SSN Last 4")) + 10);
+    const auto ssnEnd = juce::jmax (0, width - 50);
+    const auto ssnStart = juce::jmax (0, ssnEnd - ssnWidth);
+    const auto gap = juce::jlimit (10, 50, ssnStart / 10);
+    const auto shared = juce::jmax (0, ssnStart - 2 * gap);
+    const auto addressWidth = shared * 3 / 5;
+    const auto nameWidth = shared - addressWidth;
+
+    return { { 0, nameWidth },
+             { nameWidth + gap, nameWidth + gap + addressWidth },
+             { ssnStart, ssnEnd },
+             { juce::jmax (0, width - 30), width } };
+}
+
+int SagParticipantTableRow::getContentHeight()
+{
+    if (isAddressEditorOpen())
+        return 60;
+
+    return getAddressHeightFor (columnsFor (getWidth()).address.getLength(), 30);
+}
+
 void SagParticipantTableRow::resized()
 {
-    const auto w = getWidth();
     const auto h = getHeight();
+    const auto columns = columnsFor (getWidth());
 
-    removeButton.setBounds (w - 30, h / 2 - 15, 30, 30);
-
-    const auto x0 = juce::jmax (0, w - 50);
-    const auto s = juce::jmin (x0, 90);
-    ssnLabel.setBounds (x0 - s, 0, s, h);
-
-    auto a = x0 - s;
-    a -= juce::jmin (a, 50);
-    const auto c = juce::jmin (a, ((a - 50) / 5) * 3);
-    addressLabel.setBounds (a - c, 0, juce::jmax (0, c), h);
-    nameLabel.setBounds (0, 0, (a - c) - juce::jmin (a - c, 50), h);
+    removeButton.setBounds (columns.remove.getStart(), h / 2 - 15, columns.remove.getLength(), 30);
+    ssnLabel.setBounds (columns.ssn.getStart(), 0, columns.ssn.getLength(), h);
+    addressLabel.setBounds (columns.address.getStart(), 0, columns.address.getLength(), h);
+    nameLabel.setBounds (columns.name.getStart(), 0, columns.name.getLength(), h);
 }
 } // namespace zarn

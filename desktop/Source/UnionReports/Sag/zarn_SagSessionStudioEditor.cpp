@@ -1,5 +1,6 @@
 #include "zarn_SagSessionStudioEditor.h"
 
+#include "UnionReports/Shared/zarn_StudioPanelParts.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
 
 namespace zarn
@@ -25,6 +26,7 @@ SagSessionStudioEditor::SagSessionStudioEditor (SagFormGeneratorState& form)
     addAndMakeVisible (city);
     addAndMakeVisible (state);
     addAndMakeVisible (date);
+    texts.addTo (*this);
 }
 
 SagSessionStudioEditor::~SagSessionStudioEditor() = default;
@@ -58,26 +60,9 @@ void SagSessionStudioEditor::reset()
     setHint (noFilesHint);
 }
 
-void SagSessionStudioEditor::paint (juce::Graphics& g)
-{
-    SagSessionEditorComponentBase::paint (g);
-
-    const auto w = juce::jmax (0, getWidth() - 2 * margin);
-    const auto titleHeight = juce::jmin (30, juce::jmax (0, getHeight() - margin));
-
-    g.setColour (juce::Colour (0xff333434));
-    g.setFont (Fonts::getMontserratBold().withHeight (18.0f));
-    g.drawText ("Select Studio", margin, margin, w, titleHeight, juce::Justification::topLeft, true);
-
-    g.setFont (Fonts::getMontserratRegular().withHeight (14.0f));
-    g.drawText ("Connect performers to studios in the Zedaruv Edivuro tab. Then, select the studio here to have the "
-                "performers for a session automatically populate.",
-                margin, margin + titleHeight, w, juce::jmin (30, juce::jmax (0, getHeight() - margin - titleHeight)),
-                juce::Justification::topLeft, true);
-}
-
 void SagSessionStudioEditor::resized()
 {
+    texts.layOut (getWidth(), getHeight());
     const auto w = juce::jmax (0, getWidth() - 2 * margin);
     int left = juce::jmax (0, getHeight() - 125);
 
@@ -90,10 +75,8 @@ void SagSessionStudioEditor::resized()
     const auto studioHeight = take (fieldHeight);
     studio.setBounds (margin, 100, w, studioHeight);
     const auto secondY = 100 + studioHeight + take (gap);
-    const auto cityWidth = juce::jmin (w, juce::jmax (0, w / 2 - 35));
     const auto lineHeight = take (fieldHeight);
-    city.setBounds (margin, secondY, cityWidth, lineHeight);
-    state.setBounds (margin + cityWidth + 35, secondY, juce::jmax (0, w - cityWidth - 35), lineHeight);
+    layOutCityAndState (city, state, { margin, secondY, w, lineHeight });
     const auto thirdY = secondY + lineHeight + take (gap);
     date.setBounds (margin, thirdY, juce::jmin (w, 475), take (fieldHeight));
 }

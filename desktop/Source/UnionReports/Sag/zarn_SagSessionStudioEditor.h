@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnionReports/Shared/zarn_StudioPanelParts.h"
 #include "zarn_SagFormGeneratorState.h"
 #include "zarn_SagSessionEditorComponentBase.h"
 
@@ -22,7 +23,6 @@ public:
     bool highlightIfMissing (bool checkOnly) override { return markChoiceIfMissing (studio.control, checkOnly); }
     int getContentHeight() override { return 230; }
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
 
     ChoiceField studio { "Studio" };
@@ -31,6 +31,7 @@ public:
     DateField date { "Date of Recording:", 225, false };
 
 private:
+    StudioPanelTexts texts;
     void setHint (const juce::String& hint);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SagSessionStudioEditor)

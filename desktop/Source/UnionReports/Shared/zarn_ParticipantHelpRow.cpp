@@ -2,15 +2,19 @@
 
 namespace zarn
 {
-void ParticipantHelpRow::setText (const juce::String& newText)
+ParticipantHelpRow::ParticipantHelpRow()
+    : label ({}, Fonts::getMontserratItalic().withHeight (16.0f), juce::Colours::black, juce::Justification::centred)
 {
-    text = newText;
-    repaint();
+    addAndMakeVisible (label);
 }
 
-void ParticipantHelpRow::paint (juce::Graphics& g)
+void ParticipantHelpRow::setText (const juce::String& newText)
 {
-    g.setFont (Fonts::getMontserratItalic().withHeight (16.0f));
-    g.drawText (text, getLocalBounds(), juce::Justification::centred, false);
+    label.setText (newText, juce::dontSendNotification);
+}
+
+void ParticipantHelpRow::resized()
+{
+    label.setBounds (getLocalBounds());
 }
 } // namespace zarn

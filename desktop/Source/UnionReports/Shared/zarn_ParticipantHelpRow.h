@@ -1,6 +1,6 @@
 #pragma once
 
-#include <zarn_widgets/zarn_widgets.h>
+#include "zarn_OwnFontLabel.h"
 
 namespace zarn
 {
@@ -8,12 +8,14 @@ namespace zarn
 class ParticipantHelpRow : public juce::Component
 {
 public:
-    void setText (const juce::String& newText);
-    const juce::String& getText() const noexcept { return text; }
+    ParticipantHelpRow();
 
-    void paint (juce::Graphics& g) override;
+    void setText (const juce::String& newText);
+    juce::String getText() const { return label.getText(); }
+
+    void resized() override;
 
 private:
-    juce::String text;
+    OwnFontLabel label;
 };
 } // namespace zarn

@@ -1,5 +1,7 @@
 #include "zarn_ParticipantRowBase.h"
 
+#include "zarn_OwnFontLabel.h"
+
 namespace zarn
 {
 namespace
@@ -39,6 +41,9 @@ ParticipantRowBase::ParticipantRowBase (juce::ValueTree tree, const Keys& keys)
     addressLabel.postCode.referTo (professionalTree.getPropertyAsValue (keys.postCode, nullptr));
     ssnLabel.value.referTo (professionalTree.getPropertyAsValue (keys.ssn, nullptr));
 
+    // A long address wraps (the row grows) rather than being squashed.
+    addressLabel.setMinimumHorizontalScale (1.0f);
+
     addressLabel.onEditorShow = [this] {
         if (onHeightChanged != nullptr)
             onHeightChanged();
@@ -57,6 +62,14 @@ ParticipantRowBase::ParticipantRowBase (juce::ValueTree tree, const Keys& keys)
 }
 
 ParticipantRowBase::~ParticipantRowBase() = default;
+
+int ParticipantRowBase::getAddressHeightFor (int width, int minimum)
+{
+    const auto font = addressLabel.getLookAndFeel().getLabelFont (addressLabel);
+    const auto border = addressLabel.getBorderSize();
+    const auto lines = countWrappedLines (font, addressLabel.getText(), width - border.getLeftAndRight());
+    return juce::jmax (minimum, (int) std::ceil (font.getHeight() * (float) lines) + border.getTopAndBottom() + 4);
+}
 
 bool ParticipantRowBase::highlightMissing (bool checkOnly)
 {

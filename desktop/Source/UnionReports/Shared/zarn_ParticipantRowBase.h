@@ -31,6 +31,10 @@ public:
 
     bool isAddressEditorOpen() const { return addressLabel.isBeingEdited(); }
 
+    /** The height the address cell needs to show its text whole at the width, in lines of its
+        font; never less than the minimum. */
+    int getAddressHeightFor (int width, int minimum);
+
     std::function<void()> onHeightChanged;
     std::function<void()> onRemove;
 

@@ -2,6 +2,10 @@
 
 namespace zarn
 {
+const juce::String ParticipantSectionLook::intro {
+    "Participants are listed below that were connected to the selected studio. If a participant is missing, return to "
+    "the RIN and connect them to the studio. All fields below are mandatory."
+};
 const juce::String ParticipantSectionLook::filesLoadedHelp { "Select studio for professionals to appear" };
 const juce::String ParticipantSectionLook::noFilesHelp { "Select files and studio for professionals to appear" };
 const juce::String ParticipantSectionLook::cannotDeleteTitle { "Cannot delete participant" };
@@ -21,11 +25,10 @@ void ParticipantSectionLook::paint (juce::Graphics& g, juce::Rectangle<int> boun
     g.fillRect (box);
     g.setColour (juce::Colour (0xffc2c2c2));
     g.drawRect (box, 1);
+}
 
-    g.setColour (juce::Colour (0xff616161));
-    g.setFont (Fonts::getMontserratBold().withHeight (16.0f));
-    g.drawMultiLineText ("Participants are listed below that were connected to the selected studio. If a participant "
-                         "is missing, return to the RIN and connect them to the studio. All fields below are mandatory.",
-                         75, juce::jmin (h - 50, 50) + 25, juce::jmax (0, w - 150), juce::Justification::left, 0.0f);
+juce::Font ParticipantSectionLook::getIntroFont()
+{
+    return Fonts::getMontserratBold().withHeight (16.0f);
 }
 } // namespace zarn

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <zarn_widgets/zarn_widgets.h>
+#include "zarn_OwnFontLabel.h"
 
 namespace zarn
 {
@@ -8,6 +8,11 @@ namespace zarn
 struct ParticipantSectionLook
 {
     static void paint (juce::Graphics& g, juce::Rectangle<int> bounds);
+
+    /** The text above the table, which wraps over as many lines as the width needs. */
+    static juce::Font getIntroFont();
+    static const juce::String intro;
+    static constexpr int introTop = 60;
 
     static const juce::String filesLoadedHelp, noFilesHelp;
     static const juce::String cannotDeleteTitle, cannotDeleteMessage;
@@ -24,13 +29,15 @@ template <typename Table>
 class ParticipantSection : public ViewportChild, private juce::ValueTree::Listener
 {
 public:
-    /** tableTop: where the table starts below the section's text (100 or 125 pixels). */
+    /** tableTop: where the table starts below the section's text (100 or 125 pixels) when the
+        text's lines leave room for it. */
     ParticipantSection (Prompts& promptsToUse, juce::ValueTree professionalListTree, juce::ValueTree rinFileListTree,
                         int tableTopToUse)
         : prompts (promptsToUse),
           professionalList (std::move (professionalListTree)),
           tableTop (tableTopToUse)
     {
+        addAndMakeVisible (intro);
         addAndMakeVisible (table);
         table.onRemoveRequested = [this] (auto* row) { requestRemoval (row->getProfessionalTree()); };
         updateHelpText (rinFileListTree.getNumChildren() > 0);
@@ -51,18 +58,27 @@ public:
 
     bool highlightMissing (bool checkOnly) { return table.highlightMissing (checkOnly); }
 
-    int getContentHeight() override { return table.getContentHeight() + tableTop + 50; }
+    int getContentHeight() override { return table.getContentHeight() + getTableTop() + 50; }
 
     void paint (juce::Graphics& g) override { ParticipantSectionLook::paint (g, getLocalBounds()); }
 
     void resized() override
     {
-        table.setBounds (75, tableTop, juce::jmax (0, getWidth() - 150), juce::jmax (0, getHeight() - tableTop - 50));
+        const auto width = juce::jmax (0, getWidth() - 150);
+        intro.setBounds (75, ParticipantSectionLook::introTop, width, intro.getHeightFor (width));
+        const auto top = getTableTop();
+        table.setBounds (75, top, width, juce::jmax (0, getHeight() - top - 50));
     }
 
     Table& getTable() noexcept { return table; }
 
 private:
+    /** Below the text's last line, never above the designed top. */
+    int getTableTop() const
+    {
+        return juce::jmax (tableTop, ParticipantSectionLook::introTop + intro.getHeightFor (juce::jmax (0, getWidth() - 150)) + 10);
+    }
+
     void requestRemoval (const juce::ValueTree& professional)
     {
         if (! mayRemoveOne())
@@ -99,6 +115,8 @@ private:
     Prompts& prompts;
     juce::ValueTree professionalList;
     const int tableTop;
+    OwnFontLabel intro { ParticipantSectionLook::intro, ParticipantSectionLook::getIntroFont(), juce::Colour (0xff616161),
+                         juce::Justification::topLeft };
     Table table;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantSection)

@@ -62,16 +62,40 @@ void SessionTimeEditor::updateRangeNote()
     rangeNote.setVisible (text.isNotEmpty());
 }
 
+int SessionTimeEditor::getRangeWidth (int width)
+{
+    return juce::jmin (width, timeRange.isCustomEditorShown() ? rangeHeight + customEditorExtra : juce::jmax ((width - 50) / 2, timeRange.getWidthToShowPresets()));
+}
+
+bool SessionTimeEditor::stacksTracks (int width)
+{
+    return ! timeRange.isCustomEditorShown() && trackSelector.getNumToggles() > 0
+        && width - getRangeWidth (width) - selectorGap < trackSelector.getWidthToShowTracks();
+}
+
+int SessionTimeEditor::getContentHeight()
+{
+    return (stacksTracks (getWidth()) ? rangeHeight + noteGap + noteHeight : 0) + trackSelector.getContentHeight();
+}
+
 void SessionTimeEditor::resized()
 {
     const auto w = getWidth();
     const auto h = getHeight();
     const auto rangeH = juce::jmin (h, rangeHeight);
     const bool custom = timeRange.isCustomEditorShown();
-    const auto c = juce::jmin (w, custom ? rangeH + customEditorExtra : (w - 50) / 2);
+    const auto c = getRangeWidth (w);
 
     timeRange.setBounds (0, 0, juce::jmax (0, c), rangeH);
     rangeNote.setBounds (0, rangeH + noteGap, juce::jmax (0, c), juce::jmax (0, juce::jmin (noteHeight, h - rangeH - noteGap)));
+
+    if (stacksTracks (w))
+    {
+        const auto top = juce::jmin (h, rangeHeight + noteGap + noteHeight);
+        trackSelector.setVisible (true);
+        trackSelector.setBounds (0, top, w, h - top);
+        return;
+    }
 
     const auto r = w - juce::jmax (0, c);
 

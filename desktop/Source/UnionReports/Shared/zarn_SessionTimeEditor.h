@@ -24,7 +24,8 @@ public:
     std::function<void (const SessionTimeInfo&)> onRemoveSessionTime;
 
     void resized() override;
-    int getContentHeight() override { return trackSelector.getContentHeight(); }
+    /** The recordings beside the range, or below it and its note where the width is too small. */
+    int getContentHeight() override;
 
     TimeRangeEditor timeRange;
     SessionTrackSelector trackSelector;
@@ -36,6 +37,8 @@ public:
     static constexpr const char* emptyRangeNote = "Start and end are the same time: choose another end";
 
 private:
+    int getRangeWidth (int width);
+    bool stacksTracks (int width);
     void updateRangeNote();
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { updateRangeNote(); }
 

@@ -101,6 +101,19 @@ void SessionTrackSelector::resized()
     }
 }
 
+int SessionTrackSelector::getWidthToShowTracks()
+{
+    int widest = 0;
+
+    for (auto* toggle : toggles)
+    {
+        const auto font = juce::Font (juce::jmin (15.0f, (float) toggleHeight * 0.75f));
+        widest = juce::jmax (widest, (int) std::ceil (font.getStringWidthFloat (toggle->getButtonText())) + toggleHeight + 10);
+    }
+
+    return captionWidth + 2 + widest;
+}
+
 int SessionTrackSelector::getContentHeight()
 {
     return toggleHeight * toggles.size() + 2;

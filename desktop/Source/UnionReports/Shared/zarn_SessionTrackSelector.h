@@ -56,6 +56,9 @@ public:
     void resized() override;
     int getContentHeight() override;
 
+    /** The width that shows the caption and every recording's tick and name. */
+    int getWidthToShowTracks();
+
     Label caption { "Session Tracks:", false };
     juce::Value value;
 

@@ -85,6 +85,11 @@ TimeRangeEditor::TimeRangeEditor (const SessionTimeInfo& info, bool removable)
 
 TimeRangeEditor::~TimeRangeEditor() = default;
 
+int TimeRangeEditor::getWidthToShowPresets()
+{
+    return rangeCaptionWidth + comboBoxWidthToShowItsTexts (presetBox);
+}
+
 void TimeRangeEditor::applyPreset()
 {
     const auto id = presetBox.getSelectedId();

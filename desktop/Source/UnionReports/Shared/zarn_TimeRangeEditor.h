@@ -42,6 +42,9 @@ public:
     TimeRangeEditor (const SessionTimeInfo& info, bool removable);
     ~TimeRangeEditor() override;
 
+    /** The width that shows the caption and the preset box with its longest text. */
+    int getWidthToShowPresets();
+
     /** Writes the chosen preset's times (empty for "Other"), then shows the free boxes exactly
         for "Other". Nothing selected leaves the times as they are. */
     void applyPreset();
