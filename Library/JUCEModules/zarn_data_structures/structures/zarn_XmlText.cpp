@@ -307,9 +307,15 @@ bool applyFixups (juce::XmlElement& root, const std::vector<AttributeFixup>& fix
     return true;
 }
 
-// The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd).
-bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
+// The names of a document's tags and attributes, each once.
+using NameSet = std::unordered_set<std::string_view>;
+
+// The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd); a name
+// given twice makes the tag malformed. Their names go into documentNames when one is given.
+bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd, NameSet* documentNames)
 {
+    XmlAttributeNames names;
+
     for (;;)
     {
         const auto afterSpace = skipSpace (text, position);
@@ -319,8 +325,11 @@ bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
 
         const auto name = nameAt (text, afterSpace);
 
-        if (afterSpace == position || name.empty())
+        if (afterSpace == position || name.empty() || ! names.add (name))
             return false;
+
+        if (documentNames != nullptr)
+            documentNames->insert (name);
 
         auto p = skipSpace (text, afterSpace + name.size());
 
@@ -386,6 +395,7 @@ struct MarkupFindings
         // declaration that JUCE's parser skips by itself
     bool attributeReferences = false; // an attribute value holds a reference
     std::vector<AttributeFixup> fixups; // filled when the output is written
+    NameSet names; // filled when no output is written
 };
 
 // Walks the markup of a whole document, copying all but the processing instructions into
@@ -485,11 +495,15 @@ juce::Result checkAndStrip (std::string_view text, std::string* output, MarkupFi
                 return juce::Result::fail ("A tag has no name");
 
             const auto afterName = nameStart + name.size();
+            auto* names = output == nullptr ? &findings.names : nullptr;
             const auto wellFormed = isEndTag ? skipSpace (text, afterName) == end
-                                             : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end);
+                                             : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end, names);
 
             if (! wellFormed)
                 return juce::Result::fail ("The tag " + quoted (name) + " is malformed");
+
+            if (names != nullptr && ! isEndTag)
+                names->insert (name);
 
             if (isEndTag)
             {
@@ -609,6 +623,22 @@ juce::Result XmlText::parseDocument (const juce::String& text, std::unique_ptr<j
 
     if (checked.failed())
         return checked;
+
+    // JUCE keeps tag and attribute names in one sorted pool, where a new name moves every name
+    // after it: a document of many names would take time quadratic in their number. Put in
+    // first in sorted order, into a pool rid of the names nothing uses any more, each goes in
+    // after the names of the document before it, and the parser then finds it.
+    std::vector<std::string_view> sortedNames (findings.names.begin(), findings.names.end());
+    NameSet().swap (findings.names);
+    std::sort (sortedNames.begin(), sortedNames.end());
+
+    if (sortedNames.size() > 256)
+        juce::StringPool::getGlobalPool().garbageCollect();
+    std::vector<juce::Identifier> pooledNames;
+    pooledNames.reserve (sortedNames.size());
+
+    for (auto name : sortedNames)
+        pooledNames.emplace_back (juce::String::fromUTF8 (name.data(), (int) name.size()));
 
     // The text is parsed as it is unless processing instructions must come out or attribute
     // values hold references; then only the rewritten copy stays alive while parsing.
