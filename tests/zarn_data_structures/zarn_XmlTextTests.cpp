@@ -111,6 +111,64 @@ TEST (XmlText, ParseDocumentRefusesWhatIsNotOneClosedElementTree)
     }
 }
 
+TEST (XmlText, RefusesAnAttributeNameGivenTwiceOnOneElement)
+{
+    // Attributes a0 .. a(count - 1), then the extra text: past the first few, names are checked
+    // through a hash set, so repeats far into a long list are cases of their own.
+    const auto attributes = [] (int count, const juce::String& extra) {
+        juce::String list;
+
+        for (int i = 0; i < count; ++i)
+            list << " a" << i << "=\"" << i << "\"";
+
+        return list + extra;
+    };
+
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        bool parsed;
+    };
+
+    const Case cases[] = {
+        { "root, same value", "<S a=\"1\" a=\"1\"/>", false },
+        { "root, other value", "<S a=\"1\" a=\"2\"/>", false },
+        { "other quotes", "<S a='1' b=\"2\" a='3'></S>", false },
+        { "with references", "<S a=\"&amp;\" a=\"&#x1F600;\"/>", false },
+        { "child element", "<S><T x=\"1\"/><T x=\"1\" y=\"2\" x=\"3\">t</T></S>", false },
+        { "last of the few", "<S" + attributes (8, " a7=\"x\"") + "/>", false },
+        { "first, after many", "<S" + attributes (20, " a0=\"x\"") + "/>", false },
+        { "late, after many", "<S" + attributes (5000, " a4321=\"x\"") + "/>", false },
+        { "names differing in case", "<S a=\"1\" A=\"2\"/>", true },
+        { "names differing in prefix", "<S a=\"1\" x:a=\"2\" xmlns:x=\"u\"/>", true },
+        { "same name on other elements", "<S a=\"1\"><T a=\"2\"/><T a=\"3\"/></S>", true },
+        { "many names, each once", "<S" + attributes (5000, {}) + "/>", true },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        std::unique_ptr<juce::XmlElement> root;
+        const auto result = XmlText::parseDocument (c.text, root);
+        EXPECT_EQ (result.wasOk(), c.parsed) << result.getErrorMessage();
+        EXPECT_EQ (root != nullptr, c.parsed);
+
+        if (! c.parsed)
+        {
+            EXPECT_TRUE (result.getErrorMessage().contains ("malformed")) << result.getErrorMessage();
+        }
+    }
+
+    // What is accepted keeps every value: a state tree made of it saves and restores as it was.
+    auto parsed = XmlText::parse ("<S" + attributes (5000, {}) + "/>");
+    ASSERT_NE (parsed, nullptr);
+    const auto tree = juce::ValueTree::fromXml (*parsed);
+    EXPECT_EQ (tree.getNumProperties(), 5000);
+    EXPECT_EQ (tree["a4321"].toString(), "4321");
+    EXPECT_TRUE (juce::ValueTree::fromXml (*XmlText::parse (tree.toXmlString())).isEquivalentTo (tree));
+}
+
 TEST (XmlText, ParseDocumentDropsProcessingInstructionsButNotCdataOrComments)
 {
     std::unique_ptr<juce::XmlElement> root;

@@ -307,9 +307,31 @@ bool applyFixups (juce::XmlElement& root, const std::vector<AttributeFixup>& fix
     return true;
 }
 
-// The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd).
-bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
+// The names of a document's tags and attributes, each once, with the start tag (by its place
+// in document order) that last gave it as an attribute name, or -1.
+using NameSet = std::unordered_map<std::string_view, int>;
+
+// The attributes of a start tag from position up to its end ('>' or "/>" at tagEnd); a name
+// given twice makes the tag malformed. Without a set of the document's names to check them in
+// (and add them to), the names are checked with a set of the tag's own.
+bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd, NameSet* documentNames, int elementIndex)
 {
+    XmlAttributeNames names;
+
+    // One look-up a name checks it and notes it for the document.
+    const auto isNew = [&] (std::string_view name) {
+        if (documentNames == nullptr)
+            return names.add (name);
+
+        const auto [entry, added] = documentNames->try_emplace (name, elementIndex);
+
+        if (! added && entry->second == elementIndex)
+            return false;
+
+        entry->second = elementIndex;
+        return true;
+    };
+
     for (;;)
     {
         const auto afterSpace = skipSpace (text, position);
@@ -319,7 +341,7 @@ bool attributesAreValid (std::string_view text, size_t position, size_t tagEnd)
 
         const auto name = nameAt (text, afterSpace);
 
-        if (afterSpace == position || name.empty())
+        if (afterSpace == position || name.empty() || ! isNew (name))
             return false;
 
         auto p = skipSpace (text, afterSpace + name.size());
@@ -386,6 +408,7 @@ struct MarkupFindings
         // declaration that JUCE's parser skips by itself
     bool attributeReferences = false; // an attribute value holds a reference
     std::vector<AttributeFixup> fixups; // filled when the output is written
+    NameSet names; // filled when no output is written
 };
 
 // Walks the markup of a whole document, copying all but the processing instructions into
@@ -485,11 +508,15 @@ juce::Result checkAndStrip (std::string_view text, std::string* output, MarkupFi
                 return juce::Result::fail ("A tag has no name");
 
             const auto afterName = nameStart + name.size();
+            auto* names = output == nullptr ? &findings.names : nullptr;
             const auto wellFormed = isEndTag ? skipSpace (text, afterName) == end
-                                             : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end);
+                                             : attributesAreValid (text, afterName, text[end - 1] == '/' ? end - 1 : end, names, elementIndex);
 
             if (! wellFormed)
                 return juce::Result::fail ("The tag " + quoted (name) + " is malformed");
+
+            if (names != nullptr && ! isEndTag)
+                names->try_emplace (name, -1);
 
             if (isEndTag)
             {
@@ -609,6 +636,28 @@ juce::Result XmlText::parseDocument (const juce::String& text, std::unique_ptr<j
 
     if (checked.failed())
         return checked;
+
+    // JUCE keeps tag and attribute names in one sorted pool, where a new name moves every name
+    // after it: a document of many names would take time quadratic in their number. Put in
+    // first in sorted order, into a pool rid of the names nothing uses any more, each goes in
+    // after the names of the document before it, and the parser then finds it.
+    std::vector<std::string_view> sortedNames;
+    sortedNames.reserve (findings.names.size());
+
+    for (const auto& entry : findings.names)
+        sortedNames.push_back (entry.first);
+
+    NameSet().swap (findings.names);
+    std::sort (sortedNames.begin(), sortedNames.end());
+
+    if (sortedNames.size() > 256)
+        juce::StringPool::getGlobalPool().garbageCollect();
+
+    std::vector<juce::Identifier> pooledNames;
+    pooledNames.reserve (sortedNames.size());
+
+    for (auto name : sortedNames)
+        pooledNames.emplace_back (juce::String::fromUTF8 (name.data(), (int) name.size()));
 
     // The text is parsed as it is unless processing instructions must come out or attribute
     // values hold references; then only the rewritten copy stays alive while parsing.

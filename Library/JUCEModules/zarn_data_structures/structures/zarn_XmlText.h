@@ -27,7 +27,8 @@ struct XmlText
 
     /** Parses a document from outside more strictly than parse: refuses a document type
         declaration (no document of ours has one, and its entities can blow up to any size), a
-        text cut short or not closed, end tags that do not match, more than one root element and
+        text cut short or not closed, end tags that do not match, an attribute name given twice
+        in one tag, more than one root element and
         nesting deeper than maxNestingDepth, a reference to a surrogate or beyond U+10FFFF.
         Processing instructions are dropped before parsing
         (JUCE's parser can loop on them); comments and CDATA sections are kept as they are.

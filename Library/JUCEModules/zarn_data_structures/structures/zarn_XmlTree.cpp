@@ -104,6 +104,7 @@ private:
     XmlNode* rootNode = nullptr;
     std::vector<OpenElement> open;
     std::vector<XmlNode::Attribute> attributes;
+    XmlAttributeNames attributeNames;
     std::vector<Segment> textRun;
     bool runHasContent = false;
 
@@ -441,6 +442,7 @@ private:
         const auto cutShort = [] { return juce::Result::fail ("The document is cut short inside a tag"); };
         const auto malformed = [&name] { return juce::Result::fail ("The tag " + quoted (name) + " is malformed"); };
         attributes.clear();
+        attributeNames.clear();
         auto* p = afterName;
         bool selfClosing = false;
 
@@ -472,7 +474,8 @@ private:
 
             const auto* attributeEnd = nameEnd (afterSpace);
 
-            if (afterSpace == p || attributeEnd == afterSpace)
+            if (afterSpace == p || attributeEnd == afterSpace
+                || ! attributeNames.add ({ afterSpace, (size_t) (attributeEnd - afterSpace) }))
                 return malformed();
 
             auto* q = skipSpace (attributeEnd);

@@ -9,8 +9,9 @@ namespace zarn
     kept in a few large blocks. The parse refuses, with the reason, what XmlText::parseDocument
     refuses: a document type declaration or any other declaration, a reference other than the
     five predefined entities and character references (which must name a character XML allows),
-    malformed tags, end tags that do not match, text or CDATA outside the root, more than one
-    root or none, a text cut short, and nesting deeper than XmlText::maxNestingDepth.
+    malformed tags (an attribute name given twice among them), end tags that do not match, text
+    or CDATA outside the root, more than one root or none, a text cut short, and nesting deeper
+    than XmlText::maxNestingDepth.
     Comments and processing instructions are dropped; text that is only white space between
     elements is dropped, as juce::XmlDocument does.
 */

@@ -6,6 +6,7 @@
 #include "zarn_JsonHelpers.h"
 #include "zarn_JsonObject.h"
 #include "zarn_ValueTreeBackedObject.h"
+#include "zarn_XmlAttributeNames.h"
 #include "zarn_XmlText.h"
 #include "zarn_XmlNode.h"
 #include "zarn_XmlTree.h"

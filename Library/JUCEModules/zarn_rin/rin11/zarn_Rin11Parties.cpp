@@ -2,122 +2,116 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::String mainArtistReference = "P-00001";
-    const juce::String recordLabelReference = "P-00002";
-    const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
+const juce::String mainArtistReference = "P-00001";
+const juce::String recordLabelReference = "P-00002";
+const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
 
-    void writeProprietaryId (XmlStreamWriter& xml, const juce::String& idNamespace, const char* text)
+void writeProprietaryId (XmlStreamWriter& xml, const juce::String& idNamespace, const char* text)
+{
+    xml.openElement ("ProprietaryId");
+    xml.attribute ("Namespace", idNamespace);
+    xml.text (text);
+    xml.closeElement();
+}
+
+juce::StringArray splitList (const juce::String& text, const char* quoteCharacters)
+{
+    juce::StringArray tokens;
+    tokens.addTokens (text, ",", quoteCharacters);
+    tokens.trim();
+    return tokens;
+}
+
+juce::String lastFour (const juce::String& ssn)
+{
+    return ssn.trim().getLastCharacters (4);
+}
+
+void appendToList (juce::ValueTree& participant, const juce::Identifier& list, const juce::String& item)
+{
+    const auto current = participant[list].toString();
+    participant.setProperty (list, current.isEmpty() ? item : current + ", " + item, nullptr);
+}
+
+// New trees are copies of one default tree each: copying the properties at once costs far
+// less than setting them one by one.
+juce::ValueTree copyOfDefault (const juce::ValueTree& (*defaultTree)())
+{
+    return defaultTree().createCopy();
+}
+
+const juce::ValueTree& defaultPublisherRefTree()
+{
+    static const auto tree = PublisherRef::createDefaultTree();
+    return tree;
+}
+
+// The readers fill the participant's tree before any view of it exists, so that no cached
+// value hears each property being set.
+void readPostalAddressInto (const XmlNode& address, juce::ValueTree& participant)
+{
+    int line = 0;
+
+    for (auto* child : address.getChildIterator())
     {
-        xml.openElement ("ProprietaryId");
-        xml.attribute ("Namespace", idNamespace);
-        xml.text (text);
-        xml.closeElement();
+        if (! child->hasTagName ("PostalAddressLine"))
+            continue;
+
+        if (line == 0)
+            participant.setProperty (IDs::address1, child->getAllSubText(), nullptr);
+        else if (line == 1)
+            participant.setProperty (IDs::address2, child->getAllSubText(), nullptr);
+
+        ++line;
     }
 
-    juce::StringArray splitList (const juce::String& text, const char* quoteCharacters)
-    {
-        juce::StringArray tokens;
-        tokens.addTokens (text, ",", quoteCharacters);
-        tokens.trim();
-        return tokens;
-    }
+    participant.setProperty (IDs::city, getChildText (&address, "CityName"), nullptr);
+    participant.setProperty (IDs::state, getChildText (&address, "DistrictName"), nullptr);
+    participant.setProperty (IDs::post_code, getChildText (&address, "PostCode"), nullptr);
 
-    juce::String lastFour (const juce::String& ssn)
-    {
-        return ssn.trim().getLastCharacters (4);
-    }
+    const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
 
-    void appendToList (juce::ValueTree& participant, const juce::Identifier& list, const juce::String& item)
-    {
-        const auto current = participant[list].toString();
-        participant.setProperty (list, current.isEmpty() ? item : current + ", " + item, nullptr);
-    }
+    if (country.isNotEmpty())
+        participant.setProperty (IDs::country, country, nullptr);
+}
 
-    // New trees are copies of one default tree each: copying the properties at once costs far
-    // less than setting them one by one.
-    juce::ValueTree copyOfDefault (const juce::ValueTree& (*defaultTree)())
-    {
-        return defaultTree().createCopy();
-    }
+void readPublisherAffiliationInto (const XmlNode& affiliation, juce::ValueTree& participant)
+{
+    auto reference = copyOfDefault (defaultPublisherRefTree);
+    reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
+    reference.setProperty (IDs::split, getChildText (&affiliation, "PercentageOfRightsAssignment"), nullptr);
+    participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
+}
 
-    const juce::ValueTree& defaultParticipantTree()
-    {
-        static const auto tree = Participant::createDefaultTree (false);
-        return tree;
-    }
-
-    const juce::ValueTree& defaultPublisherRefTree()
-    {
-        static const auto tree = PublisherRef::createDefaultTree();
-        return tree;
-    }
-
-    // The readers fill the participant's tree before any view of it exists, so that no cached
-    // value hears each property being set.
-    void readPostalAddressInto (const XmlNode& address, juce::ValueTree& participant)
-    {
-        int line = 0;
-
-        for (auto* child : address.getChildIterator())
-        {
-            if (! child->hasTagName ("PostalAddressLine"))
-                continue;
-
-            if (line == 0)
-                participant.setProperty (IDs::address1, child->getAllSubText(), nullptr);
-            else if (line == 1)
-                participant.setProperty (IDs::address2, child->getAllSubText(), nullptr);
-
-            ++line;
-        }
-
-        participant.setProperty (IDs::city, getChildText (&address, "CityName"), nullptr);
-        participant.setProperty (IDs::state, getChildText (&address, "DistrictName"), nullptr);
-        participant.setProperty (IDs::post_code, getChildText (&address, "PostCode"), nullptr);
-
-        const auto country = readTerritoryCode (getChildByPath (&address, "TerritoryCode"));
-
-        if (country.isNotEmpty())
-            participant.setProperty (IDs::country, country, nullptr);
-    }
-
-    void readPublisherAffiliationInto (const XmlNode& affiliation, juce::ValueTree& participant)
-    {
-        auto reference = copyOfDefault (defaultPublisherRefTree);
-        reference.setProperty (IDs::name, getChildText (&affiliation, "PartyAffiliateReference"), nullptr);
-        reference.setProperty (IDs::split, getChildText (&affiliation, "PercentageOfRightsAssignment"), nullptr);
-        participant.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (reference, nullptr);
-    }
-
-    // An affiliation needs a territory: "Worldwide" for a participant without a country or
-    // with one that has no code (its name is kept in the party's extras).
-    void writeAffiliationTerritory (XmlStreamWriter& xml, const juce::String& country)
-    {
-        const auto code = territoryCodeOf (country);
-        xml.textElement ("TerritoryCode", code.isNotEmpty() ? code : juce::String ("Worldwide"));
-    }
+// An affiliation needs a territory: "Worldwide" for a participant without a country or
+// with one that has no code (its name is kept in the party's extras).
+void writeAffiliationTerritory (XmlStreamWriter& xml, const juce::String& country)
+{
+    const auto code = territoryCodeOf (country);
+    xml.textElement ("TerritoryCode", code.isNotEmpty() ? code : juce::String ("Worldwide"));
+}
 } // namespace
 
 namespace
 {
-    // The positions in order of the keys (order-index values by position), equal ones in position order.
-    std::vector<int> orderByKeys (std::vector<std::pair<juce::int64, int>> keys)
-    {
-        const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
+// The positions in order of the keys (order-index values by position), equal ones in position order.
+std::vector<int> orderByKeys (std::vector<std::pair<juce::int64, int>> keys)
+{
+    const auto byKey = [] (const auto& a, const auto& b) { return a.first < b.first; };
 
-        if (! std::is_sorted (keys.begin(), keys.end(), byKey))
-            std::stable_sort (keys.begin(), keys.end(), byKey);
+    if (! std::is_sorted (keys.begin(), keys.end(), byKey))
+        std::stable_sort (keys.begin(), keys.end(), byKey);
 
-        std::vector<int> order;
-        order.reserve (keys.size());
+    std::vector<int> order;
+    order.reserve (keys.size());
 
-        for (auto& key : keys)
-            order.push_back (key.second);
+    for (auto& key : keys)
+        order.push_back (key.second);
 
-        return order;
-    }
+    return order;
+}
 } // namespace
 
 std::vector<int> orderByOrderIndex (const std::vector<juce::ValueTree>& participants)
@@ -144,217 +138,217 @@ std::vector<int> orderByOrderIndex (const std::vector<juce::String>& orderIndexe
 
 namespace
 {
-    // Writes the parties of the participants, reusing its buffers from one party to the next.
-    class PartyWriter
+// Writes the parties of the participants, reusing its buffers from one party to the next.
+class PartyWriter
+{
+public:
+    PartyWriter (XmlStreamWriter& xmlToUse, const WrittenParticipants& participantsToUse)
+        : xml (xmlToUse), participants (participantsToUse)
     {
-    public:
-        PartyWriter (XmlStreamWriter& xmlToUse, const WrittenParticipants& participantsToUse)
-            : xml (xmlToUse), participants (participantsToUse)
+    }
+
+    void write (const WrittenParticipants::Entry& participant)
+    {
+        const auto references = participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST);
+        collectTextSplits (references);
+
+        xml.openElement ("Party");
+        writePartyId (participant);
+        xml.textElement ("PartyReference", participant.reference);
+        writePartyName (participant.text (IDs::name), nullptr);
+
+        const auto legalName = participant.text (IDs::legal_name);
+
+        if (legalName.isNotEmpty())
+            writePartyName (legalName, "IsLegalName");
+
+        const auto aliases = participant.text (IDs::other_aliases);
+
+        if (aliases.isNotEmpty())
+            for (auto& alias : splitList (aliases, "\"'"))
+                writePartyName (alias, "IsStageName");
+
+        for (const auto& reference : references)
+            if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
+                writePublisherAffiliation (*publisher, reference[IDs::split].toString());
+
+        const auto societies = participant.text (IDs::rights_organization);
+
+        if (societies.isNotEmpty())
+            for (auto& society : splitList (societies, "\""))
+                writeRightsSocietyAffiliation (society, participant.text (IDs::country));
+
+        xml.textElement ("IsOrganization", isOrganization (participant) ? "true" : "false");
+        writePostalAddress (participant);
+
+        for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "PhoneNumber", &IDs::phone },
+                                      { "EmailAddress", &IDs::email } })
         {
-        }
+            const auto value = participant.text (*property);
 
-        void write (const WrittenParticipants::Entry& participant)
-        {
-            const auto references = participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST);
-            collectTextSplits (references);
-
-            xml.openElement ("Party");
-            writePartyId (participant);
-            xml.textElement ("PartyReference", participant.reference);
-            writePartyName (participant.text (IDs::name), nullptr);
-
-            const auto legalName = participant.text (IDs::legal_name);
-
-            if (legalName.isNotEmpty())
-                writePartyName (legalName, "IsLegalName");
-
-            const auto aliases = participant.text (IDs::other_aliases);
-
-            if (aliases.isNotEmpty())
-                for (auto& alias : splitList (aliases, "\"'"))
-                    writePartyName (alias, "IsStageName");
-
-            for (const auto& reference : references)
-                if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
-                    writePublisherAffiliation (*publisher, reference[IDs::split].toString());
-
-            const auto societies = participant.text (IDs::rights_organization);
-
-            if (societies.isNotEmpty())
-                for (auto& society : splitList (societies, "\""))
-                    writeRightsSocietyAffiliation (society, participant.text (IDs::country));
-
-            xml.textElement ("IsOrganization", isOrganization (participant) ? "true" : "false");
-            writePostalAddress (participant);
-
-            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "PhoneNumber", &IDs::phone },
-                                          { "EmailAddress", &IDs::email } })
+            if (value.isNotEmpty())
             {
-                const auto value = participant.text (*property);
-
-                if (value.isNotEmpty())
-                {
-                    xml.openElement (tag);
-                    xml.attribute ("SequenceNumber", 1);
-                    xml.text (value);
-                    xml.closeElement();
-                }
-            }
-
-            const auto birthDate = RinText::normaliseDate (participant.text (IDs::birth_date));
-
-            if (birthDate.isNotEmpty())
-                xml.textElement ("DateAndPlaceOfBirth", birthDate);
-
-            xml.closeElement();
-        }
-
-    private:
-        // Splits that aren't numbers can't be written as a percentage; they go into the extras,
-        // by the publisher's party reference (a later split for the same publisher replaces it).
-        void collectTextSplits (const juce::ValueTree& references)
-        {
-            textSplits.clear();
-
-            for (const auto& reference : references)
-            {
-                const auto split = reference[IDs::split].toString();
-
-                if (split.isEmpty() || isSchemaDecimal (split))
-                    continue;
-
-                if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
-                {
-                    const auto same = std::find_if (textSplits.begin(), textSplits.end(),
-                                                    [publisher] (const auto& entry) { return entry.first == publisher->reference; });
-
-                    if (same != textSplits.end())
-                        same->second = split;
-                    else
-                        textSplits.emplace_back (publisher->reference, split);
-                }
+                xml.openElement (tag);
+                xml.attribute ("SequenceNumber", 1);
+                xml.text (value);
+                xml.closeElement();
             }
         }
 
-        void writePartyId (const WrittenParticipants::Entry& participant)
+        const auto birthDate = RinText::normaliseDate (participant.text (IDs::birth_date));
+
+        if (birthDate.isNotEmpty())
+            xml.textElement ("DateAndPlaceOfBirth", birthDate);
+
+        xml.closeElement();
+    }
+
+private:
+    // Splits that aren't numbers can't be written as a percentage; they go into the extras,
+    // by the publisher's party reference (a later split for the same publisher replaces it).
+    void collectTextSplits (const juce::ValueTree& references)
+    {
+        textSplits.clear();
+
+        for (const auto& reference : references)
         {
-            static const auto orderIndexIdNamespace = orderIndexNamespace();
+            const auto split = reference[IDs::split].toString();
 
-            xml.openElement ("PartyId");
+            if (split.isEmpty() || isSchemaDecimal (split))
+                continue;
 
-            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "ISNI", &IDs::isni },
-                                          { "IpiNameNumber", &IDs::ipi_cae },
-                                          { "IPN", &IDs::ipn } })
+            if (auto* publisher = participants.findPublisher (reference[IDs::order_index].toString()))
             {
-                const auto value = participant.text (*property);
+                const auto same = std::find_if (textSplits.begin(), textSplits.end(),
+                                                [publisher] (const auto& entry) { return entry.first == publisher->reference; });
 
-                if (value.isNotEmpty())
-                    xml.textElement (tag, value);
+                if (same != textSplits.end())
+                    same->second = split;
+                else
+                    textSplits.emplace_back (publisher->reference, split);
             }
+        }
+    }
 
-            writeExtrasJson (participant);
-            writeProprietaryId (xml, ownDdexPartyId, json.c_str());
-            writeProprietaryId (xml, orderIndexIdNamespace, participant.orderIndex.toRawUTF8());
+    void writePartyId (const WrittenParticipants::Entry& participant)
+    {
+        static const auto orderIndexIdNamespace = orderIndexNamespace();
 
-            if (static_cast<bool> (participant.tree[IDs::linked_to_cloud_profile]))
-                writeProprietaryId (xml, cloudProfileNamespace, participant.text (IDs::email).toRawUTF8());
+        xml.openElement ("PartyId");
 
-            xml.closeElement();
+        for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "ISNI", &IDs::isni },
+                                      { "IpiNameNumber", &IDs::ipi_cae },
+                                      { "IPN", &IDs::ipn } })
+        {
+            const auto value = participant.text (*property);
+
+            if (value.isNotEmpty())
+                xml.textElement (tag, value);
         }
 
-        // The extras as one line of JSON; the SSN as its last four characters.
-        void writeExtrasJson (const WrittenParticipants::Entry& participant)
+        writeExtrasJson (participant);
+        writeProprietaryId (xml, ownDdexPartyId, json.c_str());
+        writeProprietaryId (xml, orderIndexIdNamespace, participant.orderIndex.toRawUTF8());
+
+        if (static_cast<bool> (participant.tree[IDs::linked_to_cloud_profile]))
+            writeProprietaryId (xml, cloudProfileNamespace, participant.text (IDs::email).toRawUTF8());
+
+        xml.closeElement();
+    }
+
+    // The extras as one line of JSON; the SSN as its last four characters.
+    void writeExtrasJson (const WrittenParticipants::Entry& participant)
+    {
+        json.clear();
+        JsonLineWriter extras (json);
+        extras.beginObject();
+
+        for (auto [name, property] : { std::pair<const char*, const juce::Identifier*> { "date", &IDs::participation_date },
+                                       { "manager", &IDs::manager },
+                                       { "attorney", &IDs::attorney },
+                                       { "notes", &IDs::notes },
+                                       { "participation_country", &IDs::country_of_performance } })
         {
-            json.clear();
-            JsonLineWriter extras (json);
+            extras.member (name);
+            extras.string (participant.text (*property));
+        }
+
+        extras.member ("last4");
+        extras.string (lastFour (participant.text (IDs::ssn)));
+
+        const auto country = participant.text (IDs::country);
+
+        if (isCountryWithoutCode (country))
+        {
+            extras.member ("country");
+            extras.string (country);
+        }
+
+        extras.member ("is_union_member");
+        extras.flag (static_cast<bool> (participant.tree[IDs::is_union_member]));
+
+        const auto roles = participants.getRoles (participant);
+        extras.member ("studios");
+
+        if (roles.size() == 0)
+        {
+            extras.null();
+        }
+        else
+        {
+            extras.beginArray();
+
+            for (const auto& role : roles)
+            {
+                const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
+                const auto studioName = studioRef[IDs::name].toString();
+
+                if (studioName.isEmpty())
+                    extras.null();
+                else
+                    extras.string (studioName + " (" + studioRef[IDs::role].toString() + ")");
+            }
+
+            extras.endArray();
+            writeStudioOrderIndexes (extras, roles);
+        }
+
+        if (! textSplits.empty())
+        {
+            extras.member ("publisher_splits");
             extras.beginObject();
 
-            for (auto [name, property] : { std::pair<const char*, const juce::Identifier*> { "date", &IDs::participation_date },
-                                           { "manager", &IDs::manager },
-                                           { "attorney", &IDs::attorney },
-                                           { "notes", &IDs::notes },
-                                           { "participation_country", &IDs::country_of_performance } })
+            for (const auto& [reference, split] : textSplits)
             {
-                extras.member (name);
-                extras.string (participant.text (*property));
-            }
-
-            extras.member ("last4");
-            extras.string (lastFour (participant.text (IDs::ssn)));
-
-            const auto country = participant.text (IDs::country);
-
-            if (isCountryWithoutCode (country))
-            {
-                extras.member ("country");
-                extras.string (country);
-            }
-
-            extras.member ("is_union_member");
-            extras.flag (static_cast<bool> (participant.tree[IDs::is_union_member]));
-
-            const auto roles = participants.getRoles (participant);
-            extras.member ("studios");
-
-            if (roles.size() == 0)
-            {
-                extras.null();
-            }
-            else
-            {
-                extras.beginArray();
-
-                for (const auto& role : roles)
-                {
-                    const auto studioRef = role.tree.getChildWithName (IDs::STUDIO_REF);
-                    const auto studioName = studioRef[IDs::name].toString();
-
-                    if (studioName.isEmpty())
-                        extras.null();
-                    else
-                        extras.string (studioName + " (" + studioRef[IDs::role].toString() + ")");
-                }
-
-                extras.endArray();
-            writeStudioOrderIndexes (extras, roles);
-            }
-
-            if (! textSplits.empty())
-            {
-                extras.member ("publisher_splits");
-                extras.beginObject();
-
-                for (const auto& [reference, split] : textSplits)
-                {
-                    extras.member (reference);
-                    extras.string (split);
-                }
-
-                extras.endObject();
-            }
-
-            // The roles when the contributors alone would not give them back (a studio's
-            // sessions are no contributors).
-            if (participant.isStudio || needsRoleListInExtras (roles))
-            {
-                extras.member ("roles");
-                extras.beginArray();
-
-                for (const auto& role : roles)
-                {
-                    extras.beginObject();
-                    extras.member ("category");
-                    extras.string (role.category);
-                    extras.member ("detail");
-                    extras.string (role.detail);
-                    extras.endObject();
-                }
-
-                extras.endArray();
+                extras.member (reference);
+                extras.string (split);
             }
 
             extras.endObject();
         }
+
+        // The roles when the contributors alone would not give them back (a studio's
+        // sessions are no contributors).
+        if (participant.isStudio || needsRoleListInExtras (roles))
+        {
+            extras.member ("roles");
+            extras.beginArray();
+
+            for (const auto& role : roles)
+            {
+                extras.beginObject();
+                extras.member ("category");
+                extras.string (role.category);
+                extras.member ("detail");
+                extras.string (role.detail);
+                extras.endObject();
+            }
+
+            extras.endArray();
+        }
+
+        extras.endObject();
+    }
 
     // Each role's studio by its order index, so that a reference to one of two studios of
     // one name comes back to that studio; nothing when no studio reference has one.
@@ -387,100 +381,100 @@ namespace
         extras.endArray();
     }
 
-        void writePartyName (const juce::String& name, const char* flag)
-        {
-            xml.openElement ("PartyName");
+    void writePartyName (const juce::String& name, const char* flag)
+    {
+        xml.openElement ("PartyName");
 
-            if (flag != nullptr)
-                xml.attribute (flag, "1");
+        if (flag != nullptr)
+            xml.attribute (flag, "1");
 
-            xml.textElement ("FullName", name);
-            xml.closeElement();
-        }
+        xml.textElement ("FullName", name);
+        xml.closeElement();
+    }
 
-        bool isOrganization (const WrittenParticipants::Entry& participant) const
-        {
-            static const juce::String organization ("Organization");
+    bool isOrganization (const WrittenParticipants::Entry& participant) const
+    {
+        static const juce::String organization ("Organization");
 
-            if (participant.isStudio)
+        if (participant.isStudio)
+            return true;
+
+        for (const auto& role : participants.getRoles (participant))
+            if (role.category == organization)
                 return true;
 
-            for (const auto& role : participants.getRoles (participant))
-                if (role.category == organization)
-                    return true;
+        return false;
+    }
 
-            return false;
-        }
+    // Written when any part of the address is set: CityName, which the schema asks for, then
+    // stays empty rather than the address being lost.
+    void writePostalAddress (const WrittenParticipants::Entry& participant)
+    {
+        const auto city = participant.text (IDs::city);
+        bool anyPart = territoryCodeOf (participant.text (IDs::country)).isNotEmpty();
 
-        // Written when any part of the address is set: CityName, which the schema asks for, then
-        // stays empty rather than the address being lost.
-        void writePostalAddress (const WrittenParticipants::Entry& participant)
+        for (auto* part : { &IDs::address1, &IDs::address2, &IDs::city, &IDs::state, &IDs::post_code })
+            anyPart = anyPart || participant.text (*part).isNotEmpty();
+
+        if (! anyPart)
+            return;
+
+        xml.openElement ("PostalAddress");
+        xml.attribute ("SequenceNumber", 1);
+        xml.textElement ("PostalAddressLine", participant.text (IDs::address1));
+
+        const auto address2 = participant.text (IDs::address2);
+
+        if (address2.isNotEmpty())
+            xml.textElement ("PostalAddressLine", address2);
+
+        xml.textElement ("CityName", city);
+
+        for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "DistrictName", &IDs::state },
+                                      { "PostCode", &IDs::post_code } })
         {
-            const auto city = participant.text (IDs::city);
-            bool anyPart = territoryCodeOf (participant.text (IDs::country)).isNotEmpty();
+            const auto value = participant.text (*property);
 
-            for (auto* part : { &IDs::address1, &IDs::address2, &IDs::city, &IDs::state, &IDs::post_code })
-                anyPart = anyPart || participant.text (*part).isNotEmpty();
-
-            if (! anyPart)
-                return;
-
-            xml.openElement ("PostalAddress");
-            xml.attribute ("SequenceNumber", 1);
-            xml.textElement ("PostalAddressLine", participant.text (IDs::address1));
-
-            const auto address2 = participant.text (IDs::address2);
-
-            if (address2.isNotEmpty())
-                xml.textElement ("PostalAddressLine", address2);
-
-            xml.textElement ("CityName", city);
-
-            for (auto [tag, property] : { std::pair<const char*, const juce::Identifier*> { "DistrictName", &IDs::state },
-                                          { "PostCode", &IDs::post_code } })
-            {
-                const auto value = participant.text (*property);
-
-                if (value.isNotEmpty())
-                    xml.textElement (tag, value);
-            }
-
-            const auto country = participant.text (IDs::country);
-
-            if (country.isNotEmpty())
-                writeTerritoryCode (xml, country);
-
-            xml.closeElement();
+            if (value.isNotEmpty())
+                xml.textElement (tag, value);
         }
 
-        // A MusicPublisher Affiliation naming the publisher, with the split when it is a number.
-        void writePublisherAffiliation (const WrittenParticipants::Entry& publisher, const juce::String& split)
-        {
-            xml.openElement ("Affiliation");
-            xml.textElement ("PartyAffiliateReference", publisher.reference);
-            xml.textElement ("Type", "MusicPublisher");
-            writeAffiliationTerritory (xml, publisher.text (IDs::country));
+        const auto country = participant.text (IDs::country);
 
-            if (isSchemaDecimal (split))
-                xml.textElement ("PercentageOfRightsAssignment", split);
+        if (country.isNotEmpty())
+            writeTerritoryCode (xml, country);
 
-            xml.closeElement();
-        }
+        xml.closeElement();
+    }
 
-        void writeRightsSocietyAffiliation (const juce::String& societyName, const juce::String& country)
-        {
-            xml.openElement ("Affiliation");
-            xml.textElement ("CompanyName", societyName);
-            xml.textElement ("Type", "MusicRightsSociety");
-            writeAffiliationTerritory (xml, country);
-            xml.closeElement();
-        }
+    // A MusicPublisher Affiliation naming the publisher, with the split when it is a number.
+    void writePublisherAffiliation (const WrittenParticipants::Entry& publisher, const juce::String& split)
+    {
+        xml.openElement ("Affiliation");
+        xml.textElement ("PartyAffiliateReference", publisher.reference);
+        xml.textElement ("Type", "MusicPublisher");
+        writeAffiliationTerritory (xml, publisher.text (IDs::country));
 
-        XmlStreamWriter& xml;
-        const WrittenParticipants& participants;
-        std::string json;
-        std::vector<std::pair<juce::String, juce::String>> textSplits;
-    };
+        if (isSchemaDecimal (split))
+            xml.textElement ("PercentageOfRightsAssignment", split);
+
+        xml.closeElement();
+    }
+
+    void writeRightsSocietyAffiliation (const juce::String& societyName, const juce::String& country)
+    {
+        xml.openElement ("Affiliation");
+        xml.textElement ("CompanyName", societyName);
+        xml.textElement ("Type", "MusicRightsSociety");
+        writeAffiliationTerritory (xml, country);
+        xml.closeElement();
+    }
+
+    XmlStreamWriter& xml;
+    const WrittenParticipants& participants;
+    std::string json;
+    std::vector<std::pair<juce::String, juce::String>> textSplits;
+};
 } // namespace
 
 void writePartyList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
@@ -531,8 +525,14 @@ bool holdsDetails (const juce::ValueTree& participant)
 }
 } // namespace
 
+juce::ValueTree newParticipantTree()
+{
+    static const auto tree = Participant::createDefaultTree (false);
+    return tree.createCopy();
+}
+
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
-                                       const juce::String& artistReference, const std::set<juce::String>* creditedReferences)
+                                        const juce::String& artistReference, const std::set<juce::String>* creditedReferences)
 {
     std::vector<juce::ValueTree> trees;
     std::unordered_map<juce::String, size_t, TextHash> partyByReference;
@@ -559,9 +559,8 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
         // credit, a role, a share or details of its own is a participant as well.
         const bool isNamedOnly = (isArtist || isLabel) && (creditedReferences == nullptr || creditedReferences->count (reference) == 0);
 
-        auto participant = copyOfDefault (defaultParticipantTree);
-        auto set = [&participant] (const juce::Identifier& name, const juce::String& value)
-        { participant.setProperty (name, value, nullptr); };
+        auto participant = newParticipantTree();
+        auto set = [&participant] (const juce::Identifier& name, const juce::String& value) { participant.setProperty (name, value, nullptr); };
 
         set (IDs::reference_id, reference);
         set (IDs::isni, getTextByPath (party, "PartyId/ISNI"));

@@ -15,6 +15,10 @@ std::vector<int> orderByOrderIndex (const std::vector<juce::String>& orderIndexe
 /** Writes the Party of the main artist ("MainArtist") or the record label ("RecordLabel"). */
 void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const juce::String& name, const juce::String& partyType);
 
+/** A new participant tree as Participant::createDefaultTree (false) makes it, copied from one
+    made once. */
+juce::ValueTree newParticipantTree();
+
 /** The trees of the participants of the PartyList in document order; sets the recording's
     artist_name and record_label from the parties of the artist and label references (the sound
     recording's DisplayArtist and the project's ProjectLabelReference, or the fixed references
@@ -22,7 +26,7 @@ void writeFixedParty (XmlStreamWriter& xml, const juce::String& reference, const
     reference is among creditedReferences) or it holds details of its own; the fixed parties
     of our files, which hold nothing else, are not. */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
-                                       const juce::String& labelReference = "P-00002",
+                                        const juce::String& labelReference = "P-00002",
                                         const juce::String& artistReference = "P-00001",
                                         const std::set<juce::String>* creditedReferences = nullptr);
 

@@ -21,12 +21,6 @@ const juce::var& extrasMemberOf (const juce::var& object, const juce::Identifier
     return none;
 }
 
-const juce::ValueTree& defaultExtrasRoleTree()
-{
-    static const auto tree = Role::createDefaultTree();
-    return tree;
-}
-
 // The text of a member's value; JUCE gives an object's address, which is no text of the file.
 juce::String extrasTextOf (const juce::var& value)
 {
@@ -516,7 +510,7 @@ void PartyExtras::applyTo (juce::ValueTree& participant) const
 
     for (size_t index = 0; index < studios->size(); ++index)
     {
-        auto role = defaultExtrasRoleTree().createCopy();
+        auto role = newRoleTree();
 
         if (rolesKnown)
         {

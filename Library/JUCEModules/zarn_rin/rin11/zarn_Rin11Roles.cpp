@@ -2,75 +2,75 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using TextPair = std::pair<juce::String, juce::String>;
+using TextPair = std::pair<juce::String, juce::String>;
 
-    struct TextPairHash
+struct TextPairHash
+{
+    size_t operator() (const TextPair& pair) const noexcept
     {
-        size_t operator() (const TextPair& pair) const noexcept
+        const std::hash<juce::String> hash;
+        return hash (pair.first) * 31 + hash (pair.second);
+    }
+};
+
+// The first record of each display name (by category and in the whole table) and of each
+// value (in the whole table and by allowed-value set), and the role the reader makes of each
+// record's written value (see roleForValue).
+struct RecordIndex
+{
+    RecordIndex()
+    {
+        for (const auto& category : DdexValues::getCategories())
+            for (const auto& record : DdexValues::getValuesForCategory (category))
+                byCategoryAndName.emplace (TextPair (category, record.displayName), &record);
+
+        for (const auto& record : DdexValues::getAll())
         {
-            const std::hash<juce::String> hash;
-            return hash (pair.first) * 31 + hash (pair.second);
+            byName.emplace (record.displayName, &record);
+            byValue.emplace (record.value, &record);
+            byValueAndSet.emplace (TextPair (record.value, record.allowedValueSet), &record);
         }
-    };
 
-    // The first record of each display name (by category and in the whole table) and of each
-    // value (in the whole table and by allowed-value set), and the role the reader makes of each
-    // record's written value (see roleForValue).
-    struct RecordIndex
-    {
-        RecordIndex()
-        {
-            for (const auto& category : DdexValues::getCategories())
-                for (const auto& record : DdexValues::getValuesForCategory (category))
-                    byCategoryAndName.emplace (TextPair (category, record.displayName), &record);
+        // The category lists hold records of their own.
+        for (const auto& record : DdexValues::getAll())
+            readBack.emplace (&record, readBackOf (record));
 
-            for (const auto& record : DdexValues::getAll())
-            {
-                byName.emplace (record.displayName, &record);
-                byValue.emplace (record.value, &record);
-                byValueAndSet.emplace (TextPair (record.value, record.allowedValueSet), &record);
-            }
-
-            // The category lists hold records of their own.
-            for (const auto& record : DdexValues::getAll())
+        for (const auto& category : DdexValues::getCategories())
+            for (const auto& record : DdexValues::getValuesForCategory (category))
                 readBack.emplace (&record, readBackOf (record));
-
-            for (const auto& category : DdexValues::getCategories())
-                for (const auto& record : DdexValues::getValuesForCategory (category))
-                    readBack.emplace (&record, readBackOf (record));
-        }
-
-        TextPair readBackOf (const DdexValue& record) const
-        {
-            static const juce::String instruments ("InstrumentType"), performers ("ResourceContributorRole");
-            const auto preferredSet = isMusicalWorkRole (record) ? juce::String()
-                                                                 : (record.allowedValueSet == instruments ? instruments : performers);
-
-            if (record.value.isEmpty())
-                return {};
-
-            const auto found = preferredSet.isNotEmpty() ? byValueAndSet.find (TextPair (record.value, preferredSet)) : byValueAndSet.end();
-            const auto* first = found != byValueAndSet.end() ? found->second : byValue.at (record.value);
-            return { first->category, first->displayName };
-        }
-
-        std::unordered_map<TextPair, const DdexValue*, TextPairHash> byCategoryAndName, byValueAndSet;
-        std::unordered_map<juce::String, const DdexValue*> byName, byValue;
-        std::unordered_map<const DdexValue*, TextPair> readBack;
-    };
-
-    const RecordIndex& getRecordIndex()
-    {
-        static const RecordIndex index;
-        return index;
     }
 
-    template <typename Map, typename Key>
-    const DdexValue* findIn (const Map& map, const Key& key)
+    TextPair readBackOf (const DdexValue& record) const
     {
-        const auto found = map.find (key);
-        return found != map.end() ? found->second : nullptr;
+        static const juce::String instruments ("InstrumentType"), performers ("ResourceContributorRole");
+        const auto preferredSet = isMusicalWorkRole (record) ? juce::String()
+                                                             : (record.allowedValueSet == instruments ? instruments : performers);
+
+        if (record.value.isEmpty())
+            return {};
+
+        const auto found = preferredSet.isNotEmpty() ? byValueAndSet.find (TextPair (record.value, preferredSet)) : byValueAndSet.end();
+        const auto* first = found != byValueAndSet.end() ? found->second : byValue.at (record.value);
+        return { first->category, first->displayName };
     }
+
+    std::unordered_map<TextPair, const DdexValue*, TextPairHash> byCategoryAndName, byValueAndSet;
+    std::unordered_map<juce::String, const DdexValue*> byName, byValue;
+    std::unordered_map<const DdexValue*, TextPair> readBack;
+};
+
+const RecordIndex& getRecordIndex()
+{
+    static const RecordIndex index;
+    return index;
+}
+
+template <typename Map, typename Key>
+const DdexValue* findIn (const Map& map, const Key& key)
+{
+    const auto found = map.find (key);
+    return found != map.end() ? found->second : nullptr;
+}
 } // namespace
 
 const DdexValue& recordForRole (const juce::String& category, const juce::String& detail)
@@ -105,8 +105,7 @@ std::pair<juce::String, juce::String> roleForValue (const juce::String& value, c
     if (preferredSet.isNotEmpty())
     {
         // The first record of the table for each value and allowed-value set.
-        static const auto firstByValueAndSet = []
-        {
+        static const auto firstByValueAndSet = [] {
             std::map<std::pair<juce::String, juce::String>, const DdexValue*> map;
 
             for (auto& record : DdexValues::getAll())
@@ -144,7 +143,7 @@ void placeRole (juce::ValueTree& participant, int index, const std::pair<juce::S
     if (! roleList.isValid())
         return;
 
-    auto role = Role::createDefaultTree();
+    auto role = newRoleTree();
     role.setProperty (IDs::category, categoryAndDetail.first, nullptr);
     role.setProperty (IDs::detail, categoryAndDetail.second, nullptr);
     roleList.appendChild (role, nullptr);
@@ -181,49 +180,49 @@ juce::String readRoleText (const XmlNode& element)
 
 namespace
 {
-    const juce::String instrumentSet = "InstrumentType";
+const juce::String instrumentSet = "InstrumentType";
 
-    // The slot the musical-work reader gives a writer role (see readMusicalWorkContributors).
-    int simulatedWriterSlot (const std::vector<int>& slots, const std::vector<bool>& hasStudio)
+// The slot the musical-work reader gives a writer role (see readMusicalWorkContributors).
+int simulatedWriterSlot (const std::vector<int>& slots, const std::vector<bool>& hasStudio)
+{
+    int firstFree = -1;
+
+    for (size_t i = 0; i < slots.size(); ++i)
     {
-        int firstFree = -1;
+        if (slots[i] >= 0)
+            continue;
 
-        for (size_t i = 0; i < slots.size(); ++i)
-        {
-            if (slots[i] >= 0)
-                continue;
+        if (! hasStudio[i])
+            return (int) i;
 
-            if (! hasStudio[i])
-                return (int) i;
-
-            if (firstFree < 0)
-                firstFree = (int) i;
-        }
-
-        return firstFree >= 0 ? firstFree : (int) slots.size();
+        if (firstFree < 0)
+            firstFree = (int) i;
     }
 
-    int simulatedNextEmpty (const std::vector<int>& slots, int from)
-    {
-        for (int i = juce::jmax (0, from); i < (int) slots.size(); ++i)
-            if (slots[(size_t) i] < 0)
-                return i;
+    return firstFree >= 0 ? firstFree : (int) slots.size();
+}
 
-        return (int) slots.size();
-    }
+int simulatedNextEmpty (const std::vector<int>& slots, int from)
+{
+    for (int i = juce::jmax (0, from); i < (int) slots.size(); ++i)
+        if (slots[(size_t) i] < 0)
+            return i;
 
-    void placeAt (std::vector<int>& slots, std::vector<bool>& hasStudio, int slot, int roleIndex)
+    return (int) slots.size();
+}
+
+void placeAt (std::vector<int>& slots, std::vector<bool>& hasStudio, int slot, int roleIndex)
+{
+    if (slot >= (int) slots.size())
     {
-        if (slot >= (int) slots.size())
-        {
-            slots.push_back (roleIndex);
-            hasStudio.push_back (false);
-        }
-        else
-        {
-            slots[(size_t) slot] = roleIndex;
-        }
+        slots.push_back (roleIndex);
+        hasStudio.push_back (false);
     }
+    else
+    {
+        slots[(size_t) slot] = roleIndex;
+    }
+}
 } // namespace
 
 bool needsRoleListInExtras (WrittenParticipants::Roles roles)
@@ -286,8 +285,7 @@ bool needsRoleListInExtras (WrittenParticipants::Roles roles)
 juce::String territoryCodeOf (const juce::String& country)
 {
     // The code of the first country of each name (see Country::getCodeForCountry).
-    static const auto codes = []
-    {
+    static const auto codes = [] {
         std::map<juce::String, juce::String> map;
 
         for (const auto& entry : Country::getCountries())
@@ -366,5 +364,11 @@ juce::ValueTree* ParticipantsByReference::find (const juce::String& reference) c
 {
     auto found = byReference.find (reference);
     return found != byReference.end() ? found->second : nullptr;
+}
+
+juce::ValueTree newRoleTree()
+{
+    static const auto tree = Role::createDefaultTree();
+    return tree.createCopy();
 }
 } // namespace zarn::rin1p1

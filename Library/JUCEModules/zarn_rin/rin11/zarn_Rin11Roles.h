@@ -34,6 +34,10 @@ juce::String writtenValueOf (const DdexValue& record, const juce::String& detail
     value is written the standard's way for user-defined values. */
 void writeRoleElement (XmlStreamWriter& xml, const char* tag, const DdexValue& record, const juce::String& detail);
 
+/** A new role tree as Role::createDefaultTree makes it, copied from one made once: copying its
+    properties at once costs far less than setting them one by one. */
+juce::ValueTree newRoleTree();
+
 /** The text of a Role, InstrumentType or type element: its UserDefinedValue for "UserDefined",
     otherwise its content. */
 juce::String readRoleText (const XmlNode& element);

@@ -2,117 +2,116 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
-                                                      &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
+const juce::Identifier* const commentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney, &IDs::address2,
+                                                  &IDs::city, &IDs::state, &IDs::post_code, &IDs::email, &IDs::notes };
 
-    // One role of a participant worked at a studio: the session type and the party reference.
-    struct StudioWork
-    {
-        juce::String sessionType;
-        const juce::String* reference;
+// One role of a participant worked at a studio: the session type and the party reference.
+struct StudioWork
+{
+    juce::String sessionType;
+    const juce::String* reference;
 
     // The studio the reference names by identity; null for any studio of its name.
     const WrittenParticipants::Entry* studio;
+};
+
+// The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
+// done at a studio of its name.
+void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
+                   int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
+{
+    static const auto orderIndexIdNamespace = orderIndexNamespace();
+
+    xml.openElement ("Session");
+    xml.openElement ("SessionId");
+    xml.openElement ("ProprietaryId");
+    xml.attribute ("Namespace", orderIndexIdNamespace);
+    xml.text (studio.orderIndex);
+    xml.closeElement();
+    xml.closeElement();
+
+    xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
+    const auto type = DdexValues::findByDisplayName (role.detail, role.category);
+
+    // A type of the user's own is "UserDefined" here; its text goes into the Comment.
+    const auto customType = type.isEmpty() ? role.detail : juce::String();
+    xml.textElement ("SessionType", type.isEmpty() ? juce::String ("UserDefined") : type.value);
+
+    xml.openElement ("Venue");
+    xml.textElement ("VenueName", studio.text (IDs::name));
+    const auto address = studio.text (IDs::address1);
+
+    if (address.isNotEmpty())
+        xml.textElement ("VenueAddress", address);
+
+    const auto country = studio.text (IDs::country);
+
+    if (country.isNotEmpty())
+        writeTerritoryCode (xml, country);
+
+    xml.closeElement();
+    xml.textElement ("Comment", writeSessionComment (studio.tree, customType));
+
+    const auto studioHasType = [studioRoles] (const juce::String& detail) {
+        for (const auto& studioRole : studioRoles)
+            if (studioRole.detail == detail)
+                return true;
+
+        return false;
     };
 
-    // The Session of one Studio role of a studio; sessionIndex counts from 0. The work is that
-    // done at a studio of its name.
-    void writeSession (XmlStreamWriter& xml, const WrittenParticipants::Entry& studio, const WrittenParticipants::Role& role,
-                       int sessionIndex, WrittenParticipants::Roles studioRoles, const std::vector<StudioWork>& work)
+    int contributors = 0;
+
+    for (const auto& item : work)
     {
-        static const auto orderIndexIdNamespace = orderIndexNamespace();
+        if (! studioHasType (item.sessionType) || (item.studio != nullptr && item.studio->tree != studio.tree))
+            continue;
 
-        xml.openElement ("Session");
-        xml.openElement ("SessionId");
-        xml.openElement ("ProprietaryId");
-        xml.attribute ("Namespace", orderIndexIdNamespace);
-        xml.text (studio.orderIndex);
-        xml.closeElement();
-        xml.closeElement();
-
-        xml.textElement ("SessionReference", "O" + juce::String (sessionIndex + 1));
-        const auto type = DdexValues::findByDisplayName (role.detail, role.category);
-
-        // A type of the user's own is "UserDefined" here; its text goes into the Comment.
-        const auto customType = type.isEmpty() ? role.detail : juce::String();
-        xml.textElement ("SessionType", type.isEmpty() ? juce::String ("UserDefined") : type.value);
-
-        xml.openElement ("Venue");
-        xml.textElement ("VenueName", studio.text (IDs::name));
-        const auto address = studio.text (IDs::address1);
-
-        if (address.isNotEmpty())
-            xml.textElement ("VenueAddress", address);
-
-        const auto country = studio.text (IDs::country);
-
-        if (country.isNotEmpty())
-            writeTerritoryCode (xml, country);
-
-        xml.closeElement();
-        xml.textElement ("Comment", writeSessionComment (studio.tree, customType));
-
-        const auto studioHasType = [studioRoles] (const juce::String& detail)
-        {
-            for (const auto& studioRole : studioRoles)
-                if (studioRole.detail == detail)
-                    return true;
-
-            return false;
-        };
-
-        int contributors = 0;
-
-        for (const auto& item : work)
-        {
-            if (! studioHasType (item.sessionType) || (item.studio != nullptr && item.studio->tree != studio.tree))
-                continue;
-
-            xml.openElement ("Contributor");
-            xml.attribute ("SequenceNumber", ++contributors);
-            xml.textElement ("SessionContributorReference", *item.reference);
-            xml.closeElement();
-        }
-
+        xml.openElement ("Contributor");
+        xml.attribute ("SequenceNumber", ++contributors);
+        xml.textElement ("SessionContributorReference", *item.reference);
         xml.closeElement();
     }
 
-    // The category and detail of a Session's type; a user-defined type keeps its text, from the
-    // Comment (or the attribute older files carry).
-    std::pair<juce::String, juce::String> readSessionType (const XmlNode& session)
+    xml.closeElement();
+}
+
+// The category and detail of a Session's type; a user-defined type keeps its text, from the
+// Comment (or the attribute older files carry).
+std::pair<juce::String, juce::String> readSessionType (const XmlNode& session)
+{
+    auto* type = getChildByPath (&session, "SessionType");
+
+    if (type != nullptr && type->getAllSubText().trim() == "UserDefined")
     {
-        auto* type = getChildByPath (&session, "SessionType");
+        if (type->hasAttribute ("UserDefinedValue"))
+            return { "Studio", type->getStringAttribute ("UserDefinedValue") };
 
-        if (type != nullptr && type->getAllSubText().trim() == "UserDefined")
-        {
-            if (type->hasAttribute ("UserDefinedValue"))
-                return { "Studio", type->getStringAttribute ("UserDefinedValue") };
+        const auto custom = EmbeddedJson::getText (EmbeddedJson::parseObject (getChildText (&session, "Comment")), "session_type");
 
-            const auto custom = EmbeddedJson::getText (EmbeddedJson::parseObject (getChildText (&session, "Comment")), "session_type");
+        if (custom.isNotEmpty())
+            return { "Studio", custom };
 
-            if (custom.isNotEmpty())
-                return { "Studio", custom };
-
-            // A session of no type of its own: a studio session without a type.
-            return { "Studio", {} };
-        }
-
-        const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
-        return { record.category, record.displayName };
+        // A session of no type of its own: a studio session without a type.
+        return { "Studio", {} };
     }
 
-    // The studio's order index from the first SessionId; null when there is none.
-    std::optional<juce::String> readSessionOrderIndex (const XmlNode& session)
-    {
-        if (auto* sessionId = getChildByPath (&session, "SessionId"))
-            for (auto* id : sessionId->getChildIterator())
-                if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
-                    return id->getAllSubText();
+    const auto record = DdexValues::findByValue (getChildText (&session, "SessionType"), "Studio");
+    return { record.category, record.displayName };
+}
 
-        return std::nullopt;
-    }
+// The studio's order index from the first SessionId; null when there is none.
+std::optional<juce::String> readSessionOrderIndex (const XmlNode& session)
+{
+    if (auto* sessionId = getChildByPath (&session, "SessionId"))
+        for (auto* id : sessionId->getChildIterator())
+            if (id->getStringAttribute ("Namespace") == orderIndexNamespace() && id->hasAttribute ("Namespace"))
+                return id->getAllSubText();
+
+    return std::nullopt;
+}
 } // namespace
 
 void writeSessionList (XmlStreamWriter& xml, const WrittenParticipants& participants)
@@ -216,7 +215,7 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList, std::vecto
         const auto orderIndex = readSessionOrderIndex (*session);
         const auto key = venueName + juce::String::charToString (1) + orderIndex.value_or (juce::String());
 
-        auto role = Role::createDefaultTree();
+        auto role = newRoleTree();
         role.setProperty (IDs::category, record.first, nullptr);
         role.setProperty (IDs::detail, record.second, nullptr);
 
@@ -235,7 +234,7 @@ std::vector<juce::ValueTree> readSession (const XmlNode& sessionList, std::vecto
 
         studioByNameAndOrderIndex.emplace (key, studios.size());
 
-        auto studio = Participant::createDefaultTree (false);
+        auto studio = newParticipantTree();
         studio.setProperty (IDs::name, venueName, nullptr);
         studio.getChildWithName (IDs::ROLE_LIST).appendChild (role, nullptr);
 
@@ -452,7 +451,7 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
                     continue;
                 }
 
-                auto role = Role::createDefaultTree();
+                auto role = newRoleTree();
                 role.setProperty (IDs::category, category, nullptr);
                 role.setProperty (IDs::detail, detail, nullptr);
                 placeAtStudio (role);
@@ -469,7 +468,7 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
             }
             else
             {
-                auto role = Role::createDefaultTree();
+                auto role = newRoleTree();
                 placeAtStudio (role);
                 roles.appendChild (role, nullptr);
             }

@@ -2,10 +2,10 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    const XmlNode* firstSection (const XmlNode& root, const char* tag)
-    {
-        return getChildByPath (&root, tag);
-    }
+const XmlNode* firstSection (const XmlNode& root, const char* tag)
+{
+    return getChildByPath (&root, tag);
+}
 
 bool isStudioParticipant (const juce::ValueTree& participant)
 {
@@ -26,78 +26,78 @@ juce::String makePublisher (const juce::ValueTree& participant)
         return {};
 
     static const juce::String detail ("Publishing Company");
-    auto role = Role::createDefaultTree();
+    auto role = newRoleTree();
     role.setProperty (IDs::category, "Organization", nullptr);
     role.setProperty (IDs::detail, detail, nullptr);
     roles.appendChild (role, nullptr);
     return detail;
 }
 
-    /* The participants by name, in array order; for a name looked up with a role, the first of
+/* The participants by name, in array order; for a name looked up with a role, the first of
        them with a role of each detail, made at the first such look-up. Each look-up then costs
        the same however many participants share the name or roles a participant has. */
-    class ParticipantsByName
+class ParticipantsByName
+{
+public:
+    explicit ParticipantsByName (const std::vector<juce::ValueTree>& participantsToUse) : participants (participantsToUse)
     {
-    public:
-        explicit ParticipantsByName (const std::vector<juce::ValueTree>& participantsToUse) : participants (participantsToUse)
+        for (size_t i = 0; i < participants.size(); ++i)
+            byName[participants[i][IDs::name].toString()].positions.push_back (i);
+    }
+
+    // The order index of the first participant of the name that has the role (any role when
+    // none is given); empty when there is none.
+    juce::String findOrderIndex (const juce::String& name, const juce::String& role)
+    {
+        const auto found = byName.find (name);
+
+        if (found == byName.end())
+            return {};
+
+        auto& entry = found->second;
+
+        if (role.isEmpty())
+            return orderIndexAt (entry.positions.front());
+
+        if (! entry.firstWithRole.has_value())
         {
-            for (size_t i = 0; i < participants.size(); ++i)
-                byName[participants[i][IDs::name].toString()].positions.push_back (i);
+            entry.firstWithRole.emplace();
+
+            for (auto position : entry.positions)
+                for (const auto& each : participants[position].getChildWithName (IDs::ROLE_LIST))
+                    entry.firstWithRole->try_emplace (each[IDs::detail].toString(), position);
         }
 
-        // The order index of the first participant of the name that has the role (any role when
-        // none is given); empty when there is none.
-        juce::String findOrderIndex (const juce::String& name, const juce::String& role)
-        {
-            const auto found = byName.find (name);
+        const auto match = entry.firstWithRole->find (role);
+        return match != entry.firstWithRole->end() ? orderIndexAt (match->second) : juce::String();
+    }
 
-            if (found == byName.end())
-                return {};
+    // Takes in a role the participant at the position was given after the start.
+    void addRole (size_t position, const juce::String& detail)
+    {
+        const auto found = byName.find (participants[position][IDs::name].toString());
 
-            auto& entry = found->second;
+        if (found == byName.end() || ! found->second.firstWithRole.has_value())
+            return;
 
-            if (role.isEmpty())
-                return orderIndexAt (entry.positions.front());
+        const auto [entry, added] = found->second.firstWithRole->try_emplace (detail, position);
 
-            if (! entry.firstWithRole.has_value())
-            {
-                entry.firstWithRole.emplace();
+        if (! added)
+            entry->second = std::min (entry->second, position);
+    }
 
-                for (auto position : entry.positions)
-                    for (const auto& each : participants[position].getChildWithName (IDs::ROLE_LIST))
-                        entry.firstWithRole->try_emplace (each[IDs::detail].toString(), position);
-            }
+private:
+    juce::String orderIndexAt (size_t position) const { return participants[position][IDs::order_index].toString(); }
 
-            const auto match = entry.firstWithRole->find (role);
-            return match != entry.firstWithRole->end() ? orderIndexAt (match->second) : juce::String();
-        }
-
-        // Takes in a role the participant at the position was given after the start.
-        void addRole (size_t position, const juce::String& detail)
-        {
-            const auto found = byName.find (participants[position][IDs::name].toString());
-
-            if (found == byName.end() || ! found->second.firstWithRole.has_value())
-                return;
-
-            const auto [entry, added] = found->second.firstWithRole->try_emplace (detail, position);
-
-            if (! added)
-                entry->second = std::min (entry->second, position);
-        }
-
-    private:
-        juce::String orderIndexAt (size_t position) const { return participants[position][IDs::order_index].toString(); }
-
-        struct Entry
-        {
-            std::vector<size_t> positions;
-            std::optional<std::unordered_map<juce::String, size_t, TextHash>> firstWithRole;
-        };
-
-        const std::vector<juce::ValueTree>& participants;
-        std::unordered_map<juce::String, Entry, TextHash> byName;
+    struct Entry
+    {
+        std::vector<size_t> positions;
+        std::optional<std::unordered_map<juce::String, size_t, TextHash>> firstWithRole;
     };
+
+    const std::vector<juce::ValueTree>& participants;
+    std::unordered_map<juce::String, Entry, TextHash> byName;
+};
 } // namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
@@ -476,8 +476,7 @@ void XmlDecoder::noteUnknownContent()
         }
     }
 
-    const auto countOf = [this] (const char* path, const char* tag)
-    {
+    const auto countOf = [this] (const char* path, const char* tag) {
         int count = 0;
 
         if (auto* parent = getChildByPath (root, path))

@@ -1,0 +1,81 @@
+// How often a parse allocates, counted by the global allocation functions this test program
+// defines (on the C library's malloc and free). JUCE's parser builds an attribute value one
+// reference at a time into a string that grows by exactly what is added: each reference then
+// costs an allocation and a copy of the value so far. A value the parser is handed with its
+// characters written out costs a few allocations, whatever its length.
+#include <gtest/gtest.h>
+
+#include <zarn_data_structures/zarn_data_structures.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+thread_local bool counting = false;
+thread_local long allocations = 0;
+
+void* allocate (std::size_t size)
+{
+    if (counting)
+        ++allocations;
+
+    if (auto* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+
+    throw std::bad_alloc();
+}
+
+// The allocations on this thread while the work runs.
+template <typename Work>
+long allocationsOf (Work&& work)
+{
+    allocations = 0;
+    counting = true;
+    work();
+    counting = false;
+    return allocations;
+}
+} // namespace
+
+void* operator new (std::size_t size) { return allocate (size); }
+void* operator new[] (std::size_t size) { return allocate (size); }
+void operator delete (void* p) noexcept { std::free (p); }
+void operator delete[] (void* p) noexcept { std::free (p); }
+void operator delete (void* p, std::size_t) noexcept { std::free (p); }
+void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
+
+TEST (XmlTextAllocations, AValueOfManyReferencesCostsAFewAllocations)
+{
+    constexpr int references = 20000;
+
+    struct Case
+    {
+        const char* name;
+        juce::String value;
+    };
+
+    // Values as JUCE's writer writes them: every character below a reference.
+    const Case cases[] = {
+        { "emoji", juce::String::repeatedString (juce::String::fromUTF8 ("\xf0\x9f\x98\x80"), references) },
+        { "ampersands", juce::String::repeatedString ("&", references) },
+        { "quotes and ampersands", juce::String::repeatedString ("\"'&<", references / 4) },
+        { "accented text", juce::String::repeatedString (juce::String::fromUTF8 ("caf\xc3\xa9 "), references) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        juce::XmlElement written ("STATE");
+        written.setAttribute ("plain", "x");
+        written.setAttribute ("value", c.value);
+        const auto text = written.toString();
+
+        std::unique_ptr<juce::XmlElement> parsed;
+        const auto count = allocationsOf ([&] { parsed = zarn::XmlText::parse (text); });
+
+        ASSERT_NE (parsed, nullptr);
+        EXPECT_EQ (parsed->getStringAttribute ("value"), c.value);
+        EXPECT_LT (count, references / 20);
+    }
+}
