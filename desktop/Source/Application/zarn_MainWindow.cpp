@@ -39,6 +39,11 @@ void MainWindow::deleteMainComponent()
     mainComponent.reset();
 }
 
+juce::ApplicationCommandTarget* MainWindow::getNextCommandTarget()
+{
+    return mainComponent.get();
+}
+
 void MainWindow::restoreWindowPosition()
 {
     LocalConfigStore config;
