@@ -38,6 +38,8 @@ public:
     static juce::Image createTitleBarIcon();
 
 private:
+    void placeBeforeRestoring (const juce::String& state);
+
     std::unique_ptr<MainComponent> mainComponent;
     juce::ApplicationCommandManager& commandManager;
 
