@@ -39,6 +39,11 @@ void MainWindow::deleteMainComponent()
     mainComponent.reset();
 }
 
+juce::ApplicationCommandTarget* MainWindow::getNextCommandTarget()
+{
+    return mainComponent.get();
+}
+
 void MainWindow::restoreWindowPosition()
 {
     LocalConfigStore config;
@@ -47,8 +52,13 @@ void MainWindow::restoreWindowPosition()
     {
         const auto state = session->getStringAttribute (LocalConfigStore::lastWindowPositionAttribute);
 
-        if (state.isNotEmpty() && restoreWindowStateFromString (state))
-            return;
+        if (state.isNotEmpty())
+        {
+            placeBeforeRestoring (state);
+
+            if (restoreWindowStateFromString (state))
+                return;
+        }
     }
 
     if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
@@ -57,6 +67,33 @@ void MainWindow::restoreWindowPosition()
         setTopLeftPosition (area.getX() + (area.getWidth() - getWidth()) / 2,
                             area.getY() + (area.getHeight() - getHeight()) / 2);
     }
+}
+
+void MainWindow::placeBeforeRestoring (const juce::String& state)
+{
+    // The framework's restore reads the frame's size before and after it first places the
+    // window at the stored place less the stored frame; placing the window is when the peer
+    // may learn its frame, and the window then lost the frame from its size. Placed here first,
+    // both reads agree.
+    auto* peer = getPeer();
+
+    if (peer == nullptr || peer->getFrameSizeIfPresent())
+        return;
+
+    auto tokens = juce::StringArray::fromTokens (state, false);
+    tokens.removeEmptyStrings();
+
+    if (tokens[0].startsWithIgnoreCase ("fs"))
+        tokens.remove (0);
+
+    if (tokens.size() != 9 || tokens[4] != "frame")
+        return;
+
+    const juce::Rectangle<int> stored (tokens[0].getIntValue(), tokens[1].getIntValue(), tokens[2].getIntValue(),
+                                       tokens[3].getIntValue());
+
+    if (! stored.isEmpty())
+        setBounds (stored.translated (-tokens[6].getIntValue(), -tokens[5].getIntValue()));
 }
 
 void MainWindow::closeButtonPressed()

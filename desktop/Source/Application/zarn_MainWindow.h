@@ -6,9 +6,11 @@ class MainComponent;
 
 /**
     The program's one window. It owns the MainComponent, sized to the display by the component,
-    and asks the screens before the program is closed.
+    and asks the screens before the program is closed. As a command target it leads to the
+    main component, so keys pressed with the focus on a child of the window's own (a drop-down
+    list) reach the shown screen's commands.
 */
-class MainWindow final : public juce::DocumentWindow
+class MainWindow final : public juce::DocumentWindow, public juce::ApplicationCommandTarget
 {
 public:
     MainWindow (const juce::String& title, juce::ApplicationCommandManager& commandManager);
@@ -27,10 +29,17 @@ public:
     /** Deletes the main component ahead of the window (at shut-down). */
     void deleteMainComponent();
 
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>&) override {}
+    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
+    bool perform (const InvocationInfo&) override { return false; }
+
     /** The embedded title-bar icon, 16 x 16 pixels. */
     static juce::Image createTitleBarIcon();
 
 private:
+    void placeBeforeRestoring (const juce::String& state);
+
     std::unique_ptr<MainComponent> mainComponent;
     juce::ApplicationCommandManager& commandManager;
 

@@ -417,9 +417,52 @@ void MainComponent::hideOverlay()
 }
 
 //==============================================================================
+/** The shown screen's own commands, ending the chain: the screen leads back to this component,
+    so nothing here leads anywhere but to the application. */
+class MainComponent::ShownScreenCommands final : public juce::ApplicationCommandTarget
+{
+public:
+    explicit ShownScreenCommands (MainComponent& ownerToUse) : owner (ownerToUse) {}
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override
+    {
+        if (auto* screen = shown())
+            screen->getAllCommands (commands);
+    }
+
+    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override
+    {
+        if (auto* screen = shown())
+            screen->getCommandInfo (commandID, result);
+    }
+
+    bool perform (const InvocationInfo& info) override
+    {
+        auto* screen = shown();
+        return screen != nullptr && screen->perform (info);
+    }
+
+private:
+    juce::ApplicationCommandTarget* shown() const
+    {
+        // Under the sign-in screen no screen takes keys.
+        if (owner.loginContainer != nullptr && owner.loginContainer->isVisible())
+            return nullptr;
+
+        return dynamic_cast<juce::ApplicationCommandTarget*> (owner.currentScreen);
+    }
+
+    MainComponent& owner;
+};
+
 juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
 {
-    return dynamic_cast<juce::ApplicationCommandTarget*> (&mainWindow);
+    if (shownScreenCommands == nullptr)
+        shownScreenCommands = std::make_unique<ShownScreenCommands> (*this);
+
+    return shownScreenCommands.get();
 }
 
 void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)

@@ -100,6 +100,8 @@ public:
     juce::TimeSliceThread& getPollingThread() noexcept { return pollingThread; }
 
     //==============================================================================
+    /** Leads to the shown screen's own commands: keys pressed with the focus outside the
+        screen (on the window, or in a drop-down list the window holds) reach them too. */
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands (juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
@@ -128,6 +130,7 @@ private:
 
     class FirstTimeRequestThread;
     class ForwardingPrompts;
+    class ShownScreenCommands;
 
     const ScreenEntry* findScreen (int showCommandId) const;
     void display (const ScreenEntry& entry);
@@ -147,6 +150,7 @@ private:
     zarn::NativePrompts nativePrompts { *this };
     zarn::Prompts* prompts = &nativePrompts;
     std::unique_ptr<ForwardingPrompts> promptsForScreens;
+    std::unique_ptr<ShownScreenCommands> shownScreenCommands;
 
     std::unique_ptr<LoginContainer> loginContainer;
     std::unique_ptr<HeaderComponent> header;

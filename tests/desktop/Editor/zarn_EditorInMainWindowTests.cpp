@@ -7,6 +7,7 @@
 
 #include "zarn_ShellTestHelpers.h"
 #include "zarn_EditorTestSupport.h"
+#include "zarn_ParticipantTestSupport.h"
 #include "zarn_StandInService.h"
 
 namespace zarn::test
@@ -105,5 +106,68 @@ TEST_F (EditorInMainWindow, LeavingTheEditorAndQuittingAskAboutUnsavedChanges)
     main().logoutComplete();
     EXPECT_FALSE (editor().hasOpenRinFiles());
     EXPECT_EQ (titleOnDisk (song), "Changed");
+}
+
+// The application's keys reach the shown screen's commands whatever holds the focus: after a
+// role chosen with a click in the role list's drop-down (a child of the window, outside the
+// screens, hidden once the choice is made), and with the focus on the window itself. Clicks
+// and keys reach the window's peer as the display delivers them.
+TEST_F (EditorInMainWindow, CtrlSSavesAfterAChoiceInTheRoleListAndWithTheFocusOnTheWindow)
+{
+    zarn::Rin document;
+    document.recording.artist_name = "Artist";
+    document.recording.title = "Song";
+    addParticipant (document, "1", "Ann Lindqvist", { { "Voice", "Lead Vocals" } });
+    const auto song = folder.getChildFile ("song.rin");
+    ASSERT_TRUE (zarn::saveRinFile (document, song));
+
+    // Signed in, and keys go where the focus is, as in the program.
+    main().getLoginContainer().setVisible (false);
+    commandManager.setFirstCommandTarget (nullptr);
+    main().openRinFile (song);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return main().getCurrentScreen() == &editor(); }));
+    editor().getState().selectedTab = EditorCommandTarget::participantsPage;
+    auto& participant = editor().getContent().getParticipantEditor().getEditor (0);
+    participant.setCollapsed (false);
+    pumpMessages (50);
+    ASSERT_NE (participant.getExpandedEditor(), nullptr);
+    auto& roleBox = participant.getExpandedEditor()->getFields().getRoleList().getRow (0)->getRoleBox();
+
+    auto* peer = window->getPeer();
+    ASSERT_NE (peer, nullptr);
+    window->toFront (true);
+    const auto pressCtrlS = [peer] { peer->handleKeyPress (juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0)); };
+    const auto roleOnDisk = [&] {
+        const auto participants = zarn::loadRinFile (song).rin.getParticipants();
+        return participants.isEmpty() ? juce::String() : participants.getFirst().getRoles()[0].detail.get();
+    };
+
+    // Typed into the role box, chosen with a click on the list's first row.
+    roleBox.getEditor().grabKeyboardFocus();
+    type (roleBox.getEditor(), "Background Vocals");
+    auto& list = roleBox.getPopup().getListBox();
+    ASSERT_TRUE (list.isShowing());
+    const auto row = list.getRowPosition (0, true).getCentre();
+    const auto at = peer->getComponent().getLocalPoint (&list, row).toFloat();
+    const auto click = [&] (juce::ModifierKeys buttons) {
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    };
+    click (juce::ModifierKeys::leftButtonModifier);
+    click ({});
+    pumpMessages (50);
+    ASSERT_FALSE (roleBox.isPopupVisible());
+    ASSERT_EQ (roleBox.getRole().detail.get(), "Background Vocals");
+    EXPECT_FALSE (editor().isParentOf (juce::Component::getCurrentlyFocusedComponent())) << "the focus stayed in the screen";
+
+    pressCtrlS();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return roleOnDisk() == "Background Vocals"; }, 2000)) << "not saved after the choice";
+
+    // The focus on the window itself.
+    editor().getState().editorRin.rin.recording.title = "Changed";
+    window->grabKeyboardFocus();
+    ASSERT_TRUE (window->hasKeyboardFocus (false));
+    pressCtrlS();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return titleOnDisk (song) == "Changed"; }, 2000)) << "not saved from the window";
 }
 } // namespace zarn::test

@@ -130,6 +130,28 @@ struct UnionFromEditor : public EditorFixture
         EXPECT_FALSE (modified());
         return file;
     }
+
+    /** The studios the SAG-AFTRA page offers for a recording file. */
+    static juce::StringArray studiosOnTheSagPage (const juce::File& file)
+    {
+        ScriptedPrompts sagPrompts;
+        TemporaryFolder sagFolder;
+        SagFormGenerator sag (sagPrompts, {}, sagFolder.getChildFile ("jobno.ovd"));
+        sagPrompts.queueFiles ({ file });
+        sag.getOperationsMenu().loadButton.triggerClick();
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return sag.getState().rinFiles.size() == 1; })) << sagPrompts.notices.joinIntoString (", ");
+        return itemTextsOf (sag.getSessionEditorContainer().studioEditor.studio.control);
+    }
+
+    /** The studios the AFM page offers for a recording file. */
+    static juce::StringArray studiosOnTheAfmPage (const juce::File& file)
+    {
+        afm::Page afmPage (afmB4ReportTypeId);
+        afmPage.prompts.queueFiles ({ file });
+        afmPage->getOperationsMenu().loadRins.triggerClick();
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return afmPage->state.rinFiles.size() == 1; })) << afmPage.prompts.notices.joinIntoString (", ");
+        return itemTextsOf (afmPage->getSessionDetails().studio.studio.control);
+    }
 };
 } // namespace
 
@@ -216,6 +238,74 @@ TEST_F (UnionFromEditor, TheSagAndAfmPagesFillFromARecordingMadeInTheEditor)
         ScreenshotWindow afmWindow (*afmPage);
         pumpMessages (50);
         ScreenshotWindow::write (*afmPage, "union-road-afm.png");
+    }
+}
+
+// Studios that came in through a profile file imported in the settings: one added as a new
+// participant from the wizard's profile list, one loaded into a participant typed by hand.
+// Both are studios of the document, offered by every role's studio list and on both pages.
+TEST_F (UnionFromEditor, StudiosFromAnImportedProfileFileAreOfferedInTheEditorAndOnBothUnionPages)
+{
+    Participant harbor (false);
+    harbor.name = "Harbor Hall";
+    harbor.roleList.tree.appendChild (Role ("Studio", "Tracking").tree, nullptr);
+    bool added = false;
+    profiles.addProfile (LocalProfile::createFromParticipant ("Harbor Hall", harbor), [&added] (bool ok) { added = ok; });
+    ASSERT_TRUE (pumpMessagesUntil ([&added] { return added; }));
+
+    // Exported, every profile removed, then the file imported as the settings screen does.
+    const auto exported = folder.getChildFile ("exported.ovd");
+    const auto step = [&] (auto&& action) {
+        bool finished = false, ok = false;
+        action ([&] (bool result) { finished = true; ok = result; });
+        EXPECT_TRUE (pumpMessagesUntil ([&finished] { return finished; }));
+        return ok;
+    };
+    ASSERT_TRUE (step ([&] (auto completion) { profiles.exportProfilesToFile (exported, completion); }));
+    step ([&] (auto completion) { profiles.removeAllProfiles (completion); });
+    ASSERT_EQ (profiles.getProfileNames().size(), 0);
+    ASSERT_TRUE (step ([&] (auto completion) { profiles.importProfilesFromFile (exported, completion); }));
+    ASSERT_EQ (profiles.getProfileNames(), juce::StringArray ("Other Room", "Harbor Hall"));
+
+    const auto file = writeSong (folder.getChildFile ("harbor.rin"), "The Lanterns", "Harbor Song", "Harbor Lights", "2");
+    open (file);
+    state().editorRin.rin.recording.duration = "0:03:25";
+    state().selectedTab = 2;
+    pumpMessages (50);
+
+    choose (openWizard().getProfileBox(), "Other Room");
+    pumpMessages (50);
+
+    auto& filled = addByHand ("To Be Filled", "Voice", "Lead Vocals");
+    choose (filled.getExpandedEditor()->getProfileHeader().getProfileBox(), "Harbor Hall");
+    pumpMessages (50);
+    EXPECT_EQ (filled.getParticipant().name.get(), "Harbor Hall");
+    EXPECT_TRUE (filled.getParticipant().isStudio());
+
+    const juce::StringArray studioChoices { "Create New Studio", otherRoomChoice, "Harbor Hall (Tracking)" };
+    auto& singer = addByHand ("Sam Reed", "Voice", "Background Vocals");
+    auto offered = itemTextsOf (firstRoleRow (singer).getStudioBox());
+    offered.sort (true);
+    auto expected = studioChoices;
+    expected.sort (true);
+    EXPECT_EQ (offered, expected);
+    choose (firstRoleRow (singer).getStudioBox(), "Harbor Hall (Tracking)");
+    done (singer);
+
+    // The SAG-AFTRA page takes a recording with a producer.
+    auto& producer = addByHand ("Pat Kim", "Production", "Producer");
+    choose (firstRoleRow (producer).getStudioBox(), "Harbor Hall (Tracking)");
+    done (producer);
+
+    prompts.answers.push_back (answerSave);
+    editor->saveRin (false);
+    pumpMessages (50);
+    ASSERT_FALSE (modified());
+
+    for (auto studios : { studiosOnTheSagPage (file), studiosOnTheAfmPage (file) })
+    {
+        studios.sort (true);
+        EXPECT_EQ (studios, juce::StringArray ("Harbor Hall", "Other Room"));
     }
 }
 } // namespace zarn::test
