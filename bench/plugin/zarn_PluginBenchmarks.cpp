@@ -1,15 +1,34 @@
-// processBlock against an empty pass-through processor, the state save and restore of a
-// project with 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary, and, for a
-// size n, the export, import and host save of three shapes: a project of n credits (a studio
-// for every ten), one player in n sessions at n studios, and one session of n roles. Each of
-// those rows reports its cost per credit (per role for the one-player shapes), beside saving and
-// loading the same RIN document directly, and the peak memory of an import per KiB of its file.
+// The plug-in's benchmarks. Build and run (the RIN import's rows write files to the temporary
+// folder; keep to two cores so others can build):
+//
+//   ZARN_BUILD_DIR=build-bench ZARN_CMAKE_ARGS="-DZARN_BUILD_BENCHMARKS=ON -DZARN_BUILD_TESTS=OFF"
+//       scripts/build --target plugin_benchmarks   (one command)
+//   taskset -c 4,5 build-bench/bench/plugin/plugin_benchmarks [--benchmark_filter=REGEX]
+//   taskset -c 4,5 build-bench/bench/plugin/plugin_benchmarks --size=N   (one size: N, 4N, 16N)
+//
+// Rows: processBlock against an empty pass-through processor; the state save and restore of a
+// project of 200 credits against JUCE's bare copyXmlToBinary / getXmlFromBinary; and, for sizes
+// n, 4n and 16n (1,000 / 4,000 / 16,000 unless --size is given), the export, import, host save
+// (getStateInformation) and host restore (setStateInformation) of four shapes:
+//   shape 0  a project of n credits, a studio for every ten credits and a publisher for every fifty;
+//   shape 1  one player in n sessions, each at a studio of its own;
+//   shape 2  one player in n session types of one studio (not run: the RIN writer lists every
+//            contributor of a studio in each of its sessions, n * n of them);
+//   shape 3  one player with n roles in one session node.
+// Each of those rows reports per_item, its cost per credit (per role for the one-player shapes):
+// linear means per_item at 4n within 1.5x of n. rinSave and rinLoad save and load the same RIN
+// document directly, for comparison. importMemory gives the peak resident memory of loading and
+// importing the shape's file in a child process, per KiB of the file; importLimit does the same
+// for files of plain participants around the import's limits, beside the peak of the reader's
+// parse alone, and says whether the import took place (imported 1) or was refused (0, with the
+// message as the row's label).
 
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateTree.h"
+#include "Processor/zarn_StateXml.h"
 #include "../zarn_ChildMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -238,8 +257,17 @@ void addCreditProject (juce::ValueTree& root, int size)
     }
 }
 
-// One credit with n roles: each at a studio and session type of its own, or all in one session.
-void addOnePlayer (juce::ValueTree& root, int size, bool ownSessions)
+enum Shape
+{
+    project,
+    onePlayerAtManyStudios,
+    onePlayerInManySessionTypes,
+    manyRolesInOneSession
+};
+
+// One credit with n roles: each in a session at a studio of its own, each in a session type of
+// its own at one studio, or all in one session.
+void addOnePlayer (juce::ValueTree& root, int size, int shape)
 {
     using namespace CreditIds;
     auto studios = root.getChildWithName (StateIds::StudioGroup);
@@ -247,45 +275,53 @@ void addOnePlayer (juce::ValueTree& root, int size, bool ownSessions)
     auto roles = credit.getChildWithName (RolesComponent);
     roles.setProperty (nameToAppear, "Session Player", nullptr);
 
-    if (! ownSessions)
+    if (shape == onePlayerAtManyStudios)
     {
-        auto studio = CreditTree::createStudio ("Big Room", "Canada");
-        studios.appendChild (studio, nullptr);
-        juce::ValueTree group (StudioRolesComponent);
-        group.setProperty (studioId, studio[studioId], nullptr);
-        juce::ValueTree list (RolesList);
-        juce::ValueTree session ("Mixing");
-
         for (int i = 0; i < size; ++i)
-            session.setProperty (roleKey (i), "Role " + juce::String (i), nullptr);
+        {
+            auto studio = CreditTree::createStudio ("Room " + juce::String (i), "Canada");
+            studios.appendChild (studio, nullptr);
+            juce::ValueTree group (StudioRolesComponent);
+            group.setProperty (studioId, studio[studioId], nullptr);
+            juce::ValueTree list (RolesList);
+            juce::ValueTree session ("_Take-" + juce::String (i));
+            session.setProperty (roleKey (0), "Guitar", nullptr);
+            list.appendChild (session, nullptr);
+            group.appendChild (list, nullptr);
+            roles.appendChild (group, nullptr);
+        }
 
-        list.appendChild (session, nullptr);
-        group.appendChild (list, nullptr);
-        roles.appendChild (group, nullptr);
         return;
     }
 
-    for (int i = 0; i < size; ++i)
-    {
-        auto studio = CreditTree::createStudio ("Room " + juce::String (i), "Canada");
-        studios.appendChild (studio, nullptr);
-        juce::ValueTree group (StudioRolesComponent);
-        group.setProperty (studioId, studio[studioId], nullptr);
-        juce::ValueTree list (RolesList);
-        juce::ValueTree session ("_Take-" + juce::String (i));
-        session.setProperty (roleKey (0), "Guitar", nullptr);
-        list.appendChild (session, nullptr);
-        group.appendChild (list, nullptr);
-        roles.appendChild (group, nullptr);
-    }
-}
+    auto studio = CreditTree::createStudio ("Big Room", "Canada");
+    studios.appendChild (studio, nullptr);
+    juce::ValueTree group (StudioRolesComponent);
+    group.setProperty (studioId, studio[studioId], nullptr);
+    juce::ValueTree list (RolesList);
 
-enum Shape
-{
-    project,
-    onePlayerInManySessions,
-    manyRolesInOneSession
-};
+    if (shape == onePlayerInManySessionTypes)
+    {
+        for (int i = 0; i < size; ++i)
+        {
+            juce::ValueTree session ("_Take-" + juce::String (i));
+            session.setProperty (roleKey (0), "Guitar", nullptr);
+            list.appendChild (session, nullptr);
+        }
+    }
+    else
+    {
+        std::vector<std::pair<juce::Identifier, juce::String>> properties;
+
+        for (int i = 0; i < size; ++i)
+            properties.emplace_back (roleKey (i), "Role " + juce::String (i));
+
+        list.appendChild (StateXml::makeNode ("Mixing", properties), nullptr);
+    }
+
+    group.appendChild (list, nullptr);
+    roles.appendChild (group, nullptr);
+}
 
 juce::ValueTree stateOfShape (int shape, int size)
 {
@@ -294,7 +330,7 @@ juce::ValueTree stateOfShape (int shape, int size)
     if (shape == project)
         addCreditProject (root, size);
     else
-        addOnePlayer (root, size, shape == onePlayerInManySessions);
+        addOnePlayer (root, size, shape);
 
     return root;
 }
@@ -379,6 +415,44 @@ void projectStateSave (benchmark::State& state)
     perItem (state);
 }
 
+// The host's restore of the block saved from a processor holding the shape.
+void projectStateRestore (benchmark::State& state)
+{
+    juce::MemoryBlock block;
+
+    {
+        OrvaneAudioProcessor source;
+        source.getState().copyPropertiesAndChildrenFrom (stateOfShape ((int) state.range (0), (int) state.range (1)), nullptr);
+        source.getStateInformation (block);
+    }
+
+    OrvaneAudioProcessor processor;
+
+    for (auto _ : state)
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+
+    perItem (state);
+}
+
+// Loading and importing the file in a child process: its memory figures (measureInChild).
+std::array<long, 3> importPeak (const juce::File& file)
+{
+    return zarn::bench::measureInChild ([&] {
+        OrvaneAudioProcessor processor;
+        auto loaded = StateRinBridge::loadForImport (file);
+        benchmark::DoNotOptimize (StateRinBridge::importRinToState (loaded.rin, processor.getState()).imported);
+        return zarn::bench::statusKiB ("VmRSS");
+    });
+}
+
+void memoryCounters (benchmark::State& state, const juce::File& file, const std::array<long, 3>& figures)
+{
+    const auto fileKiB = (double) file.getSize() / 1024.0;
+    state.counters["file_KiB"] = fileKiB;
+    state.counters["peak_KiB"] = (double) figures[0];
+    state.counters["peak_per_file"] = (double) figures[0] / fileKiB;
+}
+
 // The peak resident memory of loading and importing the shape's file, in a child process, per
 // KiB of the file.
 void importMemory (benchmark::State& state)
@@ -388,51 +462,163 @@ void importMemory (benchmark::State& state)
     std::array<long, 3> figures {};
 
     for (auto _ : state)
+        figures = importPeak (file);
+
+    memoryCounters (state, file, figures);
+    file.deleteFile();
+}
+
+// A file of n participants: written by the writer (a name and one role each) up to 50,000,
+// which is near the reader's size bound; beyond, as small a party as a file can hold, repeated in
+// a file the writer made.
+juce::File plainParticipantsFile (int size)
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("zarn_bridge_bench_plain_" + juce::String (size) + ".rin");
+
+    if (file.existsAsFile())
+        return file;
+
+    if (size <= 50000)
     {
-        figures = zarn::bench::measureInChild ([&] {
-            OrvaneAudioProcessor processor;
-            auto loaded = zarn::loadRinFile (file);
-            benchmark::DoNotOptimize (StateRinBridge::importRinToState (loaded.rin, processor.getState()).imported);
+        zarn::Rin document;
+        juce::Array<zarn::Participant> participants;
+        participants.ensureStorageAllocated (size);
+
+        for (int i = 0; i < size; ++i)
+        {
+            zarn::Participant participant (false);
+            participant.order_index = juce::String (i + 1);
+            participant.name = "P" + juce::String (i);
+            participant.setRoles ({ zarn::Role ("Performer", "Guitar") });
+            participants.add (participant);
+        }
+
+        document.setParticipants (participants);
+        zarn::saveRinFile (document, file);
+        return file;
+    }
+
+    const auto small = file.getSiblingFile ("zarn_bridge_bench_plain_small.rin");
+    zarn::Rin one;
+    zarn::saveRinFile (one, small);
+    const auto text = small.loadFileAsString();
+    small.deleteFile();
+    const auto split = text.indexOf ("<PartyList>") + 11;
+    juce::FileOutputStream out (file);
+    out << text.substring (0, split);
+
+    for (int i = 0; i < size; ++i)
+        out << "<Party><PartyReference>Q" << i << "</PartyReference><PartyName><FullName>Q" << i << "</FullName></PartyName></Party>\n";
+
+    out << text.substring (split);
+    return file;
+}
+
+// Loading and importing files of plain participants near and beyond the import's limits: the
+// peak resident memory per KiB of the file, and whether the import took place.
+void importLimit (benchmark::State& state)
+{
+    const auto file = plainParticipantsFile ((int) state.range (0));
+
+    if (! file.existsAsFile())
+    {
+        state.SkipWithError ("the file was not written");
+        return;
+    }
+
+    std::array<long, 3> figures {};
+    StateRinBridge::ImportResult result;
+
+    std::array<long, 3> parseFigures {};
+
+    for (auto _ : state)
+    {
+        figures = importPeak (file);
+
+        // The reader's parse alone: the tree of the file's elements, before any participant.
+        parseFigures = zarn::bench::measureInChild ([&] {
+            zarn::LargeBuffer text;
+            zarn::XmlTree document;
+            juce::String version;
+
+            if (zarn::RinDocumentReader::readDocument (file, text).wasOk())
+                benchmark::DoNotOptimize (zarn::RinDocumentReader::parseRoot (std::move (text), document, version).wasOk());
+
             return zarn::bench::statusKiB ("VmRSS");
         });
     }
 
-    const auto fileKiB = (double) file.getSize() / 1024.0;
-    state.counters["file_KiB"] = fileKiB;
-    state.counters["peak_KiB"] = (double) figures[0];
-    state.counters["peak_per_file"] = (double) figures[0] / fileKiB;
-    file.deleteFile();
+    {
+        OrvaneAudioProcessor processor;
+        const auto loaded = StateRinBridge::loadForImport (file);
+        result = loaded.loaded ? StateRinBridge::importRinToState (loaded.rin, processor.getState()) : StateRinBridge::ImportResult { false, loaded.error, {} };
+    }
+
+    memoryCounters (state, file, figures);
+    state.counters["imported"] = result.imported ? 1.0 : 0.0;
+    state.counters["parse_peak_per_file"] = (double) parseFigures[0] / ((double) file.getSize() / 1024.0);
+    state.SetLabel (result.error.toStdString());
 }
+
+int baseSize = 1000;
 
 void shapes (benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames ({ "shape", "n" });
 
-    for (const auto size : { 1000, 4000, 16000 })
-        benchmark->Args ({ project, size });
-
-    for (const auto size : { 2500, 10000, 40000 })
-        benchmark->Args ({ onePlayerInManySessions, size });
-
-    for (const auto size : { 2500, 10000, 40000 })
-        benchmark->Args ({ manyRolesInOneSession, size });
+    for (const auto shape : { project, onePlayerAtManyStudios, manyRolesInOneSession })
+        for (const auto factor : { 1, 4, 16 })
+            benchmark->Args ({ shape, (shape == project ? baseSize : baseSize * 5 / 2) * factor });
 
     benchmark->Unit (benchmark::kMillisecond);
 }
 
-BENCHMARK (bridgeExport)->Apply (shapes);
-BENCHMARK (rinSave)->Apply (shapes);
-BENCHMARK (bridgeImport)->Apply (shapes);
-BENCHMARK (rinLoad)->Apply (shapes);
-BENCHMARK (projectStateSave)->Apply (shapes);
-BENCHMARK (importMemory)->Apply (shapes)->Iterations (1);
+// Enough time for several runs of the large ones: a first run also pays for new pages.
+void timedShapes (benchmark::internal::Benchmark* benchmark)
+{
+    shapes (benchmark);
+    benchmark->MinWarmUpTime (0.5)->MinTime (1.0);
+}
+
+void registerShapeRows()
+{
+    benchmark::RegisterBenchmark ("bridgeExport", bridgeExport)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("rinSave", rinSave)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("bridgeImport", bridgeImport)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("rinLoad", rinLoad)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("projectStateSave", projectStateSave)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("projectStateRestore", projectStateRestore)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("importMemory", importMemory)->Apply (shapes)->Iterations (1);
+    benchmark::RegisterBenchmark ("importLimit", importLimit)->ArgName ("participants")->Arg (12500)->Arg (50000)->Arg (200000)->Arg (500000)->Unit (benchmark::kMillisecond)->Iterations (1);
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
+    // --size=N sets the shapes' sizes (N, 4N and 16N credits); the others go to the library.
+    std::vector<char*> arguments;
+
+    for (int i = 0; i < argc; ++i)
+    {
+        const juce::String argument (argv[i]);
+
+        if (i > 0 && argument.startsWith ("--size="))
+            baseSize = juce::jmax (1, argument.fromFirstOccurrenceOf ("=", false, false).getIntValue());
+        else
+            arguments.push_back (argv[i]);
+    }
+
+    auto count = (int) arguments.size();
+
     // The processor applies restores at once only on the message thread.
     juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
+    registerShapeRows();
+    benchmark::Initialize (&count, arguments.data());
+
+    if (benchmark::ReportUnrecognizedArguments (count, arguments.data()))
+        return 1;
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -352,6 +352,54 @@ TEST_F (StudioRoleSaveTest, MissingTreesEndTheSaveQuietly)
     EXPECT_FALSE ((bool) entry[studioRolesIsReadyToLoad]);
 }
 
+TEST (StudioRoleSave, ReadsRoleZeroUpwardsWhereverTheKeysStand)
+{
+    // role0 up to role(n-1) for a node of n properties, whatever their order; a missing one,
+    // another property or a key that only looks like one ("role01") reads as empty.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, juce::var>> properties;
+        juce::StringArray roles;
+    };
+
+    const Case cases[] = {
+        { "in order", { { "role0", "Drums" }, { "role1", "Bass" } }, { "Drums", "Bass" } },
+        { "reversed", { { "role1", "Bass" }, { "role0", "Drums" } }, { "Drums", "Bass" } },
+        { "a gap", { { "role0", "Drums" }, { "role2", "Keys" } }, { "Drums", "" } },
+        { "a padded key", { { "role01", "Keys" }, { "role0", "Drums" } }, { "Drums", "" } },
+        { "another property", { { "notes", "x" }, { "role1", "Bass" } }, { "", "Bass" } },
+        { "no digits", { { "role", "x" }, { "role0", "Drums" } }, { "Drums", "" } },
+        { "a boolean", { { "role0", true } }, { "1" } },
+        { "none", {}, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        juce::ValueTree session ("Mixing");
+
+        for (const auto& [key, value] : c.properties)
+            session.setProperty (key, value, nullptr);
+
+        EXPECT_EQ (StudioRoleSave::readRoles (session), c.roles);
+    }
+
+    // Many properties, read through the node's binary form: reversed, and in order.
+    juce::ValueTree reversed ("Mixing"), inOrder ("Mixing");
+    juce::StringArray expected;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        expected.add ("Role " + juce::String (i));
+        reversed.setProperty (roleKey (39 - i), "Role " + juce::String (39 - i), nullptr);
+        inOrder.setProperty (roleKey (i), "Role " + juce::String (i), nullptr);
+    }
+
+    EXPECT_EQ (StudioRoleSave::readRoles (reversed), expected);
+    EXPECT_EQ (StudioRoleSave::readRoles (inOrder), expected);
+}
+
 namespace
 {
 struct MessageLog : public juce::ActionListener

@@ -754,4 +754,43 @@ TEST (ValueTreeDebugger, DescriptionsNeverHoldASocialSecurityNumber)
     EXPECT_TRUE (text.contains ("Night Drive"));
     EXPECT_EQ (credit.getChildWithName (UnionInfo)[ssn].toString(), "078-05-1120"); // the tree keeps it
 }
+TEST (StateRinBridge, FilesOfFarMorePartiesThanAnyProjectAreRefusedBeforeTheyAreBuilt)
+{
+    // A file the writer made, with parties of a few bytes each added to its party list.
+    zarn::test::TemporaryFolder folder;
+    const auto written = folder.getChildFile ("written.rin");
+    ASSERT_TRUE (zarn::saveRinFile (zarn::Rin(), written).wasOk());
+    const auto text = written.loadFileAsString();
+    const auto split = text.indexOf ("<PartyList>") + 11;
+    const auto fileOf = [&] (int extraParties) {
+        juce::MemoryOutputStream out;
+        out << text.substring (0, split);
+
+        for (int i = 0; i < extraParties; ++i)
+            out << "<Party><PartyReference>Q" << i << "</PartyReference><PartyName><FullName>Q</FullName></PartyName></Party>";
+
+        out << text.substring (split);
+        const auto file = folder.getChildFile ("parties" + juce::String (extraParties) + ".rin");
+        file.replaceWithText (out.toString());
+        return file;
+    };
+
+    int partiesWritten = 0;
+
+    for (auto at = text.indexOf ("<Party>"); at >= 0; at = text.indexOf (at + 1, "<Party>"))
+        ++partiesWritten;
+
+    const auto bound = partiesWritten + 3;
+    const auto atBound = zarn::loadRinFile (fileOf (3), zarn::RinDocumentReader::maxFileSize, bound);
+    EXPECT_TRUE (atBound.loaded) << atBound.error;
+
+    const auto overBound = zarn::loadRinFile (fileOf (4), zarn::RinDocumentReader::maxFileSize, bound);
+    EXPECT_FALSE (overBound.loaded);
+    EXPECT_TRUE (overBound.error.contains ("more than " + juce::String (bound) + " parties")) << overBound.error;
+
+    // The plug-in's import reads with its bound.
+    const auto refused = StateRinBridge::loadForImport (fileOf (StateRinBridge::maxFileParties + 1));
+    EXPECT_FALSE (refused.loaded);
+    EXPECT_TRUE (refused.error.contains ("parties")) << refused.error;
+}
 } // namespace

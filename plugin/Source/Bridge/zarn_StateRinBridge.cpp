@@ -521,6 +521,7 @@ void importUnionSessions (const zarn::Recording& recording, const juce::ValueTre
 
 // Files this much larger than any project of a plug-in are refused before the state is built.
 constexpr int maxImportedParticipants = 50000;
+static_assert (StateRinBridge::maxFileParties == 2 * maxImportedParticipants);
 constexpr int maxImportedRoles = 200000;
 } // namespace
 
@@ -634,6 +635,11 @@ void StateRinBridge::importStudios (juce::ValueTree& target, const zarn::Partici
     auto studio = CreditTree::createStudio (participant.name.get(), participant.country.get());
     readOrganization (participant, countryOfStudio, studio);
     group.appendChild (studio, nullptr);
+}
+
+zarn::RinLoadResult StateRinBridge::loadForImport (const juce::File& file)
+{
+    return zarn::loadRinFile (file, zarn::RinDocumentReader::maxFileSize, maxFileParties);
 }
 
 juce::String StateRinBridge::checkImportSize (const zarn::Rin& document)

@@ -33,6 +33,15 @@ struct StateRinBridge
         and isLoggedIn; a document larger than checkImportSize allows changes nothing. */
     static ImportResult importRinToState (const zarn::Rin& document, juce::ValueTree& root);
 
+    /** Loads a RIN file for importRinToState: a file whose party list holds more than
+        maxFileParties is refused once parsed, before the loader builds its participants (which
+        takes many times the file's size for parties of a few bytes each). */
+    static zarn::RinLoadResult loadForImport (const juce::File& file);
+
+    /** Twice the participants checkImportSize allows: the parties a file may hold besides its
+        participants are few. */
+    static constexpr int maxFileParties = 100000;
+
     /** Why the document is too large for the plug-in's state (far larger than any project it
         is made for), or empty when it is not. */
     static juce::String checkImportSize (const zarn::Rin& document);

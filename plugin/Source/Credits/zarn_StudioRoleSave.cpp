@@ -32,20 +32,41 @@ juce::ValueTree findOtherEntry (const juce::ValueTree& roles, const juce::ValueT
 
 juce::StringArray StudioRoleSave::readRoles (const juce::ValueTree& session)
 {
-    const auto count = session.getNumProperties();
+    // Values and names by index, in one pass: a look-up by name scans every property.
+    const auto values = StateXml::readValues (session);
+    const auto count = values.size();
+    std::vector<int> positions ((size_t) count, -1);
     bool inOrder = true;
 
-    for (int i = 0; i < count && inOrder; ++i)
-        inOrder = session.getPropertyName (i) == roleKey (i);
+    for (int i = 0; i < count; ++i)
+    {
+        const auto name = session.getPropertyName (i).toString();
+        const auto digits = name.substring (4);
 
-    // The usual layout, role0 upwards, is read in one pass.
+        if (! name.startsWith ("role") || digits.isEmpty() || ! digits.containsOnly ("0123456789") || digits.length() > 9)
+        {
+            inOrder = false;
+            continue;
+        }
+
+        const auto index = digits.getIntValue();
+        const auto isRoleKey = index < count && juce::String (index) == digits;
+
+        if (isRoleKey)
+            positions[(size_t) index] = i;
+
+        inOrder = inOrder && isRoleKey && index == i;
+    }
+
+    // The usual layout, role0 upwards.
     if (inOrder)
-        return StateXml::readValues (session);
+        return values;
 
     juce::StringArray roles;
+    roles.ensureStorageAllocated (count);
 
-    for (int i = 0; i < count; ++i)
-        roles.add (session[roleKey (i)].toString());
+    for (const auto position : positions)
+        roles.add (position >= 0 ? values[position] : juce::String());
 
     return roles;
 }

@@ -48,7 +48,8 @@ void appendEscaped (std::string& out, const juce::String& text)
     }
 }
 
-// The node's property values in property order, in one pass.
+// The node's property values in property order, in one pass: JUCE looks a property up by name
+// among all of the node's, and copying them into a new node does so for each.
 juce::Array<juce::var> propertyValues (const juce::ValueTree& node)
 {
     juce::Array<juce::var> values;
@@ -65,9 +66,7 @@ juce::Array<juce::var> propertyValues (const juce::ValueTree& node)
 
     // The binary form lists the properties in order with their values.
     juce::MemoryOutputStream binary;
-    juce::ValueTree copy (node.getType());
-    copy.copyPropertiesFrom (node, nullptr);
-    copy.writeToStream (binary);
+    node.writeToStream (binary);
 
     juce::MemoryInputStream in (binary.getData(), binary.getDataSize(), false);
     in.readString();
@@ -91,43 +90,44 @@ void appendAttribute (std::string& out, const juce::String& name, const juce::St
     out += '"';
 }
 
-void appendProperty (std::string& out, const juce::Identifier& name, const juce::var& value)
+void appendProperty (std::string& out, const juce::String& name, const juce::var& value)
 {
     if (const auto* data = value.getBinaryData())
-        appendAttribute (out, "base64:" + name.toString(), data->toBase64Encoding());
+        appendAttribute (out, "base64:" + name, data->toBase64Encoding());
     else
-        appendAttribute (out, name.toString(), value.toString());
+        appendAttribute (out, name, value.toString());
 }
 
 constexpr size_t flushBytes = 1 << 16;
 
-void writeNode (const juce::ValueTree& node, std::string& out, juce::OutputStream& stream, const juce::Identifier* extraName,
+// Writes the node that comes next in the tree's binary form (ValueTree::writeToStream: type,
+// properties with their values in order, children), so no property is looked up by name.
+void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStream& stream, const juce::String* extraName,
                 const juce::String* extraValue)
 {
+    const auto type = in.readString().toStdString();
     out += '<';
-    out += node.getType().toString().toStdString();
+    out += type;
     bool extraWritten = extraName == nullptr;
+    const auto numProperties = in.readCompressedInt();
 
-    // Values by index: looking each up by name would be quadratic in their number.
-    const auto values = propertyValues (node);
-    const auto count = node.getNumProperties();
-
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < numProperties && ! in.isExhausted(); ++i)
     {
-        const auto name = node.getPropertyName (i);
+        const auto name = in.readString();
+        const auto value = juce::var::readFromStream (in);
 
         if (! extraWritten && name == *extraName)
         {
-            appendAttribute (out, name.toString(), *extraValue);
+            appendAttribute (out, name, *extraValue);
             extraWritten = true;
             continue;
         }
 
-        appendProperty (out, name, values[i]);
+        appendProperty (out, name, value);
     }
 
     if (! extraWritten)
-        appendAttribute (out, extraName->toString(), *extraValue);
+        appendAttribute (out, *extraName, *extraValue);
 
     if (out.size() >= flushBytes)
     {
@@ -135,7 +135,9 @@ void writeNode (const juce::ValueTree& node, std::string& out, juce::OutputStrea
         out.clear();
     }
 
-    if (node.getNumChildren() == 0)
+    const auto numChildren = in.isExhausted() ? 0 : in.readCompressedInt();
+
+    if (numChildren <= 0)
     {
         out += "/>";
         return;
@@ -143,11 +145,11 @@ void writeNode (const juce::ValueTree& node, std::string& out, juce::OutputStrea
 
     out += '>';
 
-    for (const auto& child : node)
-        writeNode (child, out, stream, nullptr, nullptr);
+    for (int i = 0; i < numChildren && ! in.isExhausted(); ++i)
+        writeNode (in, out, stream, nullptr, nullptr);
 
     out += "</";
-    out += node.getType().toString().toStdString();
+    out += type;
     out += '>';
 }
 } // namespace
@@ -155,9 +157,14 @@ void writeNode (const juce::ValueTree& node, std::string& out, juce::OutputStrea
 void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out, const juce::Identifier& rootAttribute,
                       const juce::String& rootAttributeValue)
 {
+    juce::MemoryOutputStream binary;
+    tree.writeToStream (binary);
+    juce::MemoryInputStream in (binary.getData(), binary.getDataSize(), false);
+    const auto extraName = rootAttribute.toString();
+
     std::string text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> ");
     text.reserve (flushBytes * 2);
-    writeNode (tree, text, out, &rootAttribute, &rootAttributeValue);
+    writeNode (in, text, out, &extraName, &rootAttributeValue);
     out.write (text.data(), text.size());
 }
 

@@ -3,6 +3,7 @@
 #include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Credits/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 
 AddCreditBaseComponent::AddCreditBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
@@ -42,14 +43,10 @@ bool AddCreditBaseComponent::creditHasSongwriterRole (const juce::ValueTree& roo
     {
         for (const auto& holder : studioRoles.getChildWithName (CreditIds::RolesList))
         {
-            for (int k = 0; k < holder.getNumProperties(); ++k)
-            {
-                const auto role = holder.getProperty (CreditIds::roleKey (k), juce::String()).toString();
-
+            for (const auto& role : StudioRoleSave::readRoles (holder))
                 for (const auto* name : { "songwriter", "composer", "lyricist" })
                     if (role.equalsIgnoreCase (name))
                         return true;
-            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Credits/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
@@ -195,13 +196,13 @@ juce::String CreditScreenComponent::rolesText (const juce::ValueTree& credit, co
 
         for (int n = 0; n < list.getNumChildren(); ++n)
         {
-            const auto node = list.getChild (n);
+            const auto names = StudioRoleSave::readRoles (list.getChild (n));
 
-            for (int k = 0; k < node.getNumProperties(); ++k)
+            for (int k = 0; k < names.size(); ++k)
             {
-                roles << node[CreditIds::roleKey (k)].toString();
+                roles << names[k];
 
-                if (k != node.getNumProperties() - 1 || n != list.getNumChildren() - 1)
+                if (k != names.size() - 1 || n != list.getNumChildren() - 1)
                     roles << ", ";
             }
         }

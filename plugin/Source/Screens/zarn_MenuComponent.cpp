@@ -100,7 +100,7 @@ void MenuComponent::LoadConfirmationPopup::loadRinFromFile (std::function<void()
 
         if (file != juce::File())
         {
-            const auto result = zarn::loadRinFile (file);
+            const auto result = StateRinBridge::loadForImport (file);
 
             if (! result.loaded)
             {

@@ -22,7 +22,24 @@ std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaV
     return nullptr;
 }
 
-RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
+namespace
+{
+// The parties of the document's party list, counting no further than the bound allows.
+int countParties (const XmlTree& document, int bound)
+{
+    const auto* partyList = document.getRoot() != nullptr ? document.getRoot()->getChildByName ("PartyList") : nullptr;
+    int parties = 0;
+
+    if (partyList != nullptr)
+        for (const auto* child : partyList->getChildIterator())
+            if (child->hasTagName ("Party") && ++parties > bound)
+                break;
+
+    return parties;
+}
+} // namespace
+
+RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int maxParties)
 {
     RinLoadResult result;
     juce::String version;
@@ -37,6 +54,10 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize)
     // The tree takes the one copy of the text over, and lets go of what it does not keep of it.
     if (read.wasOk())
         read = RinDocumentReader::parseRoot (std::move (text), document, version);
+
+    if (read.wasOk() && countParties (document, maxParties) > maxParties)
+        read = juce::Result::fail ("The file holds more than " + juce::String (maxParties) + " parties; at most "
+                                   + juce::String (maxParties) + " can be opened here.");
 
     auto decoder = read.wasOk() ? createRinDecoder (version, std::move (document)) : nullptr;
 

@@ -7,8 +7,11 @@ namespace zarn
     decodes it, brings the role names of a 1.0 file up to date and reports what the user should
     be told. A file that isn't a loadable RIN file gives loaded false, no warnings, a default
     document and the reason in error. Larger files than maxFileSize are refused; the program
-    keeps the default (only tests and benchmarks give another bound). */
-RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize = RinDocumentReader::maxFileSize);
+    keeps the default (only tests and benchmarks give another bound). A file whose party list
+    holds more than maxParties parties is refused once parsed, before any participant is built
+    (building them takes several times the memory of the parse). */
+RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize = RinDocumentReader::maxFileSize,
+                           int maxParties = std::numeric_limits<int>::max());
 
 /** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole; a
     read-only target is refused; an existing target keeps its mode; a link is written through).
@@ -26,8 +29,8 @@ std::unique_ptr<RinXmlDecoderBase> createRinDecoder (const juce::String& schemaV
 
 namespace rin1p0
 {
-    /** The RIN 1.0 reader for the file, or nullptr while there is none: such files then report
+/** The RIN 1.0 reader for the file, or nullptr while there is none: such files then report
         not loaded. */
-    std::unique_ptr<RinXmlDecoderBase> createXmlDecoder (const juce::File& file);
+std::unique_ptr<RinXmlDecoderBase> createXmlDecoder (const juce::File& file);
 } // namespace rin1p0
 } // namespace zarn
