@@ -339,6 +339,35 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
     EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "LyricsComponent");
 }
 
+TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestored)
+{
+    // Bytes that start no valid sequence, a cut sequence and carriage returns in a value.
+    const std::string values[] = { "a\xff\xff" "b", "\x81\x81", "x\r\r\xed\xff", "end\xe2\x82" };
+
+    for (const auto& value : values)
+    {
+        SCOPED_TRACE (juce::String::toHexString (value.data(), (int) value.size()).toStdString());
+        const std::string text = "<root currentComponent=\"" + value + "\"/>";
+
+        juce::MemoryBlock block;
+        block.append ("VC2!", 4);
+        const auto length = (juce::uint32) text.size() + 1;
+        block.append (&length, 4);
+        block.append (text.c_str(), text.size() + 1);
+
+        auto tree = StateBlock::read (block.getData(), (int) block.getSize());
+        ASSERT_TRUE (tree.isValid());
+
+        const auto saved = StateBlock::write (tree, 0.5f);
+        auto again = StateBlock::read (saved.getData(), (int) saved.getSize());
+        ASSERT_TRUE (again.isValid());
+        EXPECT_EQ (StateBlock::takeParameterValue (again), 0.5f);
+        EXPECT_TRUE (again.isEquivalentTo (tree)) << again.toXmlString() << "\n" << tree.toXmlString();
+        const auto read = tree["currentComponent"].toString();
+        EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (read.toRawUTF8(), (int) read.getNumBytesAsUTF8()));
+    }
+}
+
 TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
 {
     // An older or damaged block: no lyrics, studio or publisher group, a song group without

@@ -4,6 +4,7 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,7 +44,12 @@ juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
     if (length <= 0)
         return {};
 
-    const auto text = juce::String::fromUTF8 (bytes + 8, juce::jmin (sizeInBytes - 8, length));
+    // A host hands back any bytes. The text ends at its zero byte, as JUCE's own reader has it,
+    // and what is not UTF-8 becomes U+FFFD, so a restored tree saves and restores as itself.
+    const auto* start = bytes + 8;
+    const auto* end = start + juce::jmin (sizeInBytes - 8, length);
+    end = std::find (start, end, '\0');
+    const auto text = zarn::Utf8Text::fromBytes (start, (size_t) (end - start));
 
     if (auto xml = zarn::XmlText::parse (text))
         return juce::ValueTree::fromXml (*xml);
