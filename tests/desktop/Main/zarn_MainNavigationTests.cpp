@@ -605,7 +605,8 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
         for (const auto& problem : findDrawnTextThatDoesNotFit (main()))
             problems.add (where + ": " + problem);
 
-        if (where.startsWith ("view codes") || where.startsWith ("generate codes"))
+        // Of Exports, the type and split sheet pages fit the window; the others keep the usual width.
+        if (! where.startsWith ("exports") || where == "exports types" || where == "exports split sheet")
             for (const auto& problem : findSidewaysScrolling (main()))
                 problems.add (where + ": " + problem);
 
