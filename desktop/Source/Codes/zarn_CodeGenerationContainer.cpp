@@ -37,6 +37,7 @@ CodeGenerationContainer::CodeGenerationContainer (zarn::Prompts& prompts)
 
 CodeGenerationContainer::~CodeGenerationContainer()
 {
+    cancelPendingUpdate();
     viewport.setViewedComponent (nullptr, false);
 }
 
@@ -67,19 +68,51 @@ void CodeGenerationContainer::paint (juce::Graphics& g)
     g.fillAll (background);
 }
 
+int CodeGenerationContainer::getNarrowestWidth()
+{
+    const auto page = viewport.getViewedComponent() == &codeView ? codeView.getNarrowestWidth() : generator.getNarrowestWidth();
+    return page + viewport.getScrollBarThickness();
+}
+
+void CodeGenerationContainer::handleAsyncUpdate()
+{
+    if (auto* parent = zarn::findViewportParent (this))
+        parent->resized();
+}
+
 void CodeGenerationContainer::resized()
 {
-    const auto parentWidth = getParentComponent() != nullptr ? getParentComponent()->getWidth() : getWidth();
-    const auto tabWidth = juce::jmin (getWidth(), tabColumnWidthFor (parentWidth));
-    const auto height = getHeight();
+    // What the shown page needs changes with its tab and its rows: the window lays the screen
+    // out again, after this layout has returned.
+    if (const auto narrowest = getNarrowestWidth(); narrowest != laidOutNarrowest)
+    {
+        laidOutNarrowest = narrowest;
+        triggerAsyncUpdate();
+    }
 
-    viewCodesTab.setBounds (0, tabTop, tabWidth, juce::jlimit (0, tabHeight, height - tabTop));
-    generateCodesTab.setBounds (0, tabTop + tabHeight, tabWidth, juce::jlimit (0, tabHeight, height - tabTop - tabHeight));
-    viewport.setBounds (tabWidth, 0, getWidth() - tabWidth, height);
+    const auto parentWidth = getParentComponent() != nullptr ? getParentComponent()->getWidth() : getWidth();
+    const auto narrow = getWidth() < narrowBelow;
+    const auto tabWidth = narrow ? 0 : juce::jmin (getWidth(), tabColumnWidthFor (parentWidth));
+    const auto top = narrow ? juce::jmin (getHeight(), tabHeight) : 0;
+    const auto height = getHeight() - top;
+
+    if (narrow)
+    {
+        viewCodesTab.setBounds (0, 0, getWidth() / 2, top);
+        generateCodesTab.setBounds (getWidth() / 2, 0, getWidth() - getWidth() / 2, top);
+    }
+    else
+    {
+        viewCodesTab.setBounds (0, tabTop, tabWidth, juce::jlimit (0, tabHeight, height - tabTop));
+        generateCodesTab.setBounds (0, tabTop + tabHeight, tabWidth, juce::jlimit (0, tabHeight, height - tabTop - tabHeight));
+    }
+
+    viewport.setBounds (tabWidth, top, getWidth() - tabWidth, height);
 
     if (auto* page = dynamic_cast<zarn::ViewportChild*> (viewport.getViewedComponent()))
     {
-        const auto minimum = page == &codeView ? codeView.getMinimumWidth() : generator.getMinimumWidth();
+        const auto minimum = page == &codeView ? (narrow ? codeView.getNarrowestWidth() : codeView.getMinimumWidth())
+                                               : (narrow ? generator.getNarrowestWidth() : generator.getMinimumWidth());
         const auto bar = viewport.getScrollBarThickness();
         auto width = juce::jmax (viewport.getWidth(), minimum);
 

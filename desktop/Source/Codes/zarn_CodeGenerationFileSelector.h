@@ -24,11 +24,14 @@ public:
     zarn::ColouredButton& getSelectButton() noexcept { return selectButton; }
     zarn::ColouredButton& getClearButton() noexcept { return clearButton; }
 
-    /** Rows times row height plus the header and 160. */
+    /** Rows times row height plus the header, 160 and the description's wrapped lines. */
     int getContentHeight() override;
 
     /** The width that shows the description line and the table's texts whole. */
     int getMinimumWidth();
+
+    /** The least width at which the section reads whole with its texts wrapped. */
+    int getNarrowestWidth();
 
     static constexpr const char* description = "All RINs for an Album/EP/Single release must be selected and shown below to generate a GRid";
 
@@ -37,6 +40,8 @@ public:
 
 private:
     static juce::Font getDescriptionFont();
+    int getMargin();
+    int getDescriptionExtraHeight();
 
     Listener& listener;
     zarn::ColouredButton selectButton { "SELECT RINS", juce::Colour (0xff8500d1), juce::Colours::white };

@@ -6,6 +6,8 @@
 namespace
 {
 constexpr int sideMargin = 50;
+// Narrower than the file section on one line, the page keeps thin margins.
+constexpr int narrowSideMargin = 10;
 constexpr int sectionGap = 10;
 constexpr int heightBesideSections = 220;
 constexpr int generateWidth = 120;
@@ -465,9 +467,19 @@ void CodeGenerator::showErrorAlert()
 }
 
 //==============================================================================
+int CodeGenerator::getMargin()
+{
+    return getWidth() < getMinimumWidth() ? narrowSideMargin : sideMargin;
+}
+
+int CodeGenerator::getNarrowestWidth()
+{
+    return 2 * narrowSideMargin + fileSelector.getNarrowestWidth();
+}
+
 int CodeGenerator::getContentHeight()
 {
-    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
+    const auto width = juce::jmax (0, getWidth() - 2 * getMargin());
     return fileSelector.getContentHeight() + status.getContentHeight() + agreement.getHeightForWidth (width)
         + typeSelector.getHeightForWidth (width) + heightBesideSections;
 }
@@ -484,13 +496,17 @@ void CodeGenerator::paint (juce::Graphics& g)
 
 void CodeGenerator::resized()
 {
-    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
-    auto remaining = juce::jmax (0, getHeight() - 2 * sideMargin);
-    auto y = sideMargin;
+    const auto margin = getMargin();
+    const auto width = juce::jmax (0, getWidth() - 2 * margin);
+    auto remaining = juce::jmax (0, getHeight() - 2 * margin);
+    auto y = margin;
+
+    // The file section's height follows its width (wrapped texts): its width comes first.
+    fileSelector.setSize (width, fileSelector.getHeight());
 
     const auto place = [&] (juce::Component& section, int wanted) {
         const auto height = juce::jmin (remaining, wanted);
-        section.setBounds (sideMargin, y, width, height);
+        section.setBounds (margin, y, width, height);
         y += height;
         remaining -= height;
     };

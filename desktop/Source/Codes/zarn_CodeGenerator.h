@@ -46,6 +46,9 @@ public:
     /** The width that shows the sections' texts whole. */
     int getMinimumWidth();
 
+    /** The least width the page reads whole at, its texts wrapped. */
+    int getNarrowestWidth();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -67,6 +70,7 @@ public:
     void handleAsyncUpdate() override;
 
 private:
+    int getMargin();
     struct WriteOutcome
     {
         bool allWritten = true;

@@ -1,6 +1,7 @@
 #include "zarn_CodeGeneratorTable.h"
 
 #include "zarn_CodeCellText.h"
+#include "zarn_WrappedColumns.h"
 
 namespace
 {
@@ -60,7 +61,17 @@ void CodeGeneratorTable::paintCell (juce::Graphics& g, int rowNumber, int column
 
     const auto* style = getCellStyle (columnName, rowNumber);
     const auto normal = style != nullptr ? style->colour : juce::Colours::black;
-    drawCodeCellText (g, style, isWarningCell (columnId, text) ? warningColour : normal, text, width, height);
+    const auto colour = isWarningCell (columnId, text) ? warningColour : normal;
+
+    if (wrapping)
+        WrappedColumns::drawCell (g, style != nullptr ? style->font : juce::Font(), colour, text, width, height);
+    else
+        drawCodeCellText (g, style, colour, text, width, height);
+}
+
+int CodeGeneratorTable::getNarrowestWidth()
+{
+    return iconColumnWidth + WrappedColumns::narrowestWidth (*this, 2);
 }
 
 void CodeGeneratorTable::resized()
@@ -68,5 +79,14 @@ void CodeGeneratorTable::resized()
     zarn::TableComponent::resized();
 
     getHeader().setColumnWidth (1, iconColumnWidth);
+    wrapping = getWidth() - iconColumnWidth < getWidthToShowColumns (2);
+
+    if (wrapping)
+    {
+        WrappedColumns::share (*this, getWidth() - iconColumnWidth, 2);
+        return;
+    }
+
+    getTable().setRowHeight (WrappedColumns::standardRowHeight);
     sizeColumnsToTheirTexts (getWidth() - iconColumnWidth, 2);
 }

@@ -1,6 +1,7 @@
 #include "zarn_CodeTable.h"
 
 #include "zarn_CodeCellText.h"
+#include "zarn_WrappedColumns.h"
 
 namespace
 {
@@ -44,12 +45,34 @@ void CodeTable::paintCell (juce::Graphics& g, int rowNumber, int columnId, int w
 
     const auto* style = getCellStyle (columnName, rowNumber);
     const auto normal = style != nullptr ? style->colour : juce::Colours::black;
-    drawCodeCellText (g, style, text.toUpperCase() == "NO VERSION" ? noVersionColour : normal, text, width, height);
+    const auto colour = text.toUpperCase() == "NO VERSION" ? noVersionColour : normal;
+
+    if (! wrapping)
+    {
+        drawCodeCellText (g, style, colour, text, width, height);
+        return;
+    }
+
+    WrappedColumns::drawCell (g, style != nullptr ? style->font : juce::Font(), colour, text, width, height);
+}
+
+int CodeTable::getNarrowestWidth()
+{
+    return WrappedColumns::narrowestWidth (*this);
 }
 
 void CodeTable::resized()
 {
     zarn::TableComponent::resized();
+    wrapping = getWidth() < getWidthToShowColumns();
+
+    if (wrapping)
+    {
+        WrappedColumns::share (*this, getWidth());
+        return;
+    }
+
+    getTable().setRowHeight (WrappedColumns::standardRowHeight);
     sizeColumnsToTheirTexts (getWidth());
 }
 

@@ -5,7 +5,9 @@
 /**
     A table of generated codes whose right click offers one item, "Copy ... to Clipboard", for
     the row clicked; its listener does the copying. "No Version" is painted light grey; each
-    column is as wide as its texts need, and shares what the width leaves over.
+    column is as wide as its texts need, and shares what the width leaves over. A table narrower
+    than its texts on one line gives each column at least its name and its longest word, shares
+    the rest and wraps the cells into rows as tall as the tallest cell needs.
 */
 class CodeTable : public zarn::TableComponent
 {
@@ -30,11 +32,19 @@ public:
     /** Rows times row height plus the header. */
     int getContentHeight();
 
+    /** The least width at which every column name and every word of the cells reads whole. */
+    int getNarrowestWidth();
+
+    /** True when the columns are narrower than their texts on one line and the cells wrap. */
+    bool wrapsCells() const noexcept { return wrapping; }
+
     void paintCell (juce::Graphics&, int rowNumber, int columnId, int width, int height, bool rowIsSelected) override;
     void resized() override;
 
 private:
     void showMenuForRow (int row);
+
+    bool wrapping = false;
 
     juce::String codeColumn, menuText;
     Listener* listener = nullptr;

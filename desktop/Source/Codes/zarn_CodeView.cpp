@@ -14,6 +14,9 @@ constexpr int tableLeft = 75;
 constexpr int gridTableTop = 125;
 constexpr int tableGap = 150;
 constexpr int heightBesideTables = 350;
+// Narrower than its tables on one line, the page keeps thin margins and lets the cells wrap.
+constexpr int narrowSideMargin = 4;
+constexpr int narrowTableLeft = 8;
 const juce::Colour background (0xffe9e9e9);
 const juce::Colour textColour (0xff333434);
 } // namespace
@@ -113,16 +116,27 @@ int CodeView::getMinimumWidth()
     return 3 * sideMargin + juce::jmax (gridTable.getWidthToShowColumns(), isrcTable.getWidthToShowColumns());
 }
 
+int CodeView::getNarrowestWidth()
+{
+    return 2 * narrowTableLeft + juce::jmax (gridTable.getNarrowestWidth(), isrcTable.getNarrowestWidth());
+}
+
+bool CodeView::isNarrow()
+{
+    return getWidth() < getMinimumWidth();
+}
+
 void CodeView::paint (juce::Graphics& g)
 {
     g.fillAll (background);
 
-    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
-    auto remaining = juce::jmax (0, getHeight() - sideMargin);
-    const auto gridPanel = juce::Rectangle<int> (sideMargin, sideMargin, width,
+    const auto margin = isNarrow() ? narrowSideMargin : sideMargin;
+    const auto width = juce::jmax (0, getWidth() - 2 * margin);
+    auto remaining = juce::jmax (0, getHeight() - margin);
+    const auto gridPanel = juce::Rectangle<int> (margin, margin, width,
                                                  juce::jmin (remaining, gridTable.getContentHeight() + panelExtra));
     remaining = juce::jmax (0, remaining - gridPanel.getHeight() - panelGap);
-    const auto isrcPanel = juce::Rectangle<int> (sideMargin, gridPanel.getBottom() + panelGap, width,
+    const auto isrcPanel = juce::Rectangle<int> (margin, gridPanel.getBottom() + panelGap, width,
                                                  juce::jmin (remaining, isrcTable.getContentHeight() + panelExtra));
 
     const std::pair<juce::Rectangle<int>, const char*> panels[] = { { gridPanel, "Generated GRid Codes" },
@@ -142,10 +156,17 @@ void CodeView::paint (juce::Graphics& g)
 
 void CodeView::resized()
 {
-    const auto width = juce::jmax (0, getWidth() - 3 * sideMargin);
-    auto remaining = juce::jmax (0, getHeight() - gridTableTop);
+    const auto narrow = isNarrow();
+    const auto left = narrow ? narrowTableLeft : tableLeft;
+    const auto width = juce::jmax (0, getWidth() - (narrow ? 2 * narrowTableLeft : 3 * sideMargin));
+    const auto top = gridTableTop - (narrow ? sideMargin - narrowSideMargin : 0);
+    auto remaining = juce::jmax (0, getHeight() - top);
+
+    // A table's rows grow when its cells wrap: its width is set before its height is read.
+    gridTable.setBounds (left, top, width, gridTable.getHeight());
+    isrcTable.setBounds (left, isrcTable.getY(), width, isrcTable.getHeight());
     const auto gridHeight = juce::jmin (remaining, gridTable.getContentHeight());
-    gridTable.setBounds (tableLeft, gridTableTop, width, gridHeight);
+    gridTable.setBounds (left, top, width, gridHeight);
     remaining = juce::jmax (0, remaining - gridHeight - tableGap);
-    isrcTable.setBounds (tableLeft, gridTable.getBottom() + tableGap, width, juce::jmin (remaining, isrcTable.getContentHeight()));
+    isrcTable.setBounds (left, gridTable.getBottom() + tableGap, width, juce::jmin (remaining, isrcTable.getContentHeight()));
 }

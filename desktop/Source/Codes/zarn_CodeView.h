@@ -30,14 +30,19 @@ public:
 
     int getContentHeight() override;
 
-    /** The width that shows every column of both tables whole. */
+    /** The width that shows every column of both tables whole, each cell on one line. */
     int getMinimumWidth();
+
+    /** The least width at which the tables read whole with their cells wrapped. */
+    int getNarrowestWidth();
 
     void parentHierarchyChanged() override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 
 private:
+    bool isNarrow();
+
     zarn::Prompts& prompts;
     GridTable gridTable;
     IsrcTable isrcTable;

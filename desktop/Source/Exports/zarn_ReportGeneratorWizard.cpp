@@ -375,6 +375,17 @@ int ReportGeneratorWizard::getContentHeight()
     return 0;
 }
 
+int ReportGeneratorWizard::getNarrowestWidth()
+{
+    const juce::Component* narrowPages[] = { typePage.get(), splitSheetPage.get() };
+
+    for (auto* page : narrowPages)
+        if (page != nullptr && currentPage == page)
+            return narrowestPageWidth;
+
+    return usualPageWidth;
+}
+
 void ReportGeneratorWizard::parentHierarchyChanged()
 {
     zarn::ViewportChild::parentHierarchyChanged();

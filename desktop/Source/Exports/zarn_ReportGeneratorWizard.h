@@ -13,6 +13,7 @@
 #include "zarn_SplitSheetGenerator.h"
 #include "zarn_SplitSheetGeneratorThread.h"
 #include "zarn_UnionReportPage.h"
+#include "Main/zarn_ScreenWidth.h"
 
 /**
     The "Exports" screen: a wizard that shows one page at a time. The type page leads, by the
@@ -20,9 +21,10 @@
     page of its own (split sheet, AFM form, SAG-AFTRA report, social-media image) or the RIN
     file page; the final button starts the request thread of the route, and its completion tells
     the user the outcome. Each time the screen is shown it starts again at the type page; the
-    chosen files, the administrator and the report folder stay.
+    chosen files, the administrator and the report folder stay. Some pages read whole narrower
+    than the usual screen width and say so.
 */
-class ReportGeneratorWizard final : public zarn::ViewportChild, public zarn::Screen
+class ReportGeneratorWizard final : public zarn::ViewportChild, public zarn::Screen, public ScreenWidth
 {
 public:
     explicit ReportGeneratorWizard (zarn::Prompts& prompts, UnionReportPages unionPages = UnionReportPages::placeholders());
@@ -39,6 +41,13 @@ public:
 
     /** Hides every page but this one and lays the screen out for it. */
     void showPage (juce::Component& page);
+
+    /** The narrowest the type page and the split sheet page read whole at; the other pages
+        keep the usual width. */
+    static constexpr int narrowestPageWidth = 640;
+    static constexpr int usualPageWidth = 1000;
+
+    int getNarrowestWidth() override;
 
     //==============================================================================
     void onTypeChosen();

@@ -6,6 +6,7 @@
 #include "Codes/zarn_OpenDocumentCodes.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/zarn_HostedUnionPages.h"
+#include "Main/zarn_ScreenWidth.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
@@ -16,6 +17,8 @@ namespace
 constexpr int maximumWidth = 1700;
 constexpr int maximumHeight = 1200;
 constexpr int headerHeight = 65;
+// Screens that don't say how narrow they may go are never laid out narrower.
+constexpr int usualScreenWidth = 1000;
 constexpr int shadowBottom = 85;
 constexpr int shadowHeight = 21;
 constexpr juce::uint32 overlayColour = 0xCC000000;
@@ -576,10 +579,15 @@ void MainComponent::layOutCurrentScreen()
     if (auto* page = dynamic_cast<zarn::ViewportChild*> (currentScreen))
         contentHeight = juce::jmax (page->getContentHeight(), viewHeight);
 
-    auto contentWidth = juce::jmax (viewWidth, 1000);
+    auto* narrow = dynamic_cast<ScreenWidth*> (currentScreen);
+    const auto narrowest = narrow != nullptr ? narrow->getNarrowestWidth() : usualScreenWidth;
+    auto contentWidth = juce::jmax (viewWidth, narrowest);
 
     if (contentHeight > viewHeight)
         contentWidth -= scrollBar;
+
+    if (narrow != nullptr)
+        contentWidth = juce::jmax (contentWidth, narrowest);
 
     if (contentWidth > viewWidth)
         contentHeight -= scrollBar;

@@ -3,6 +3,7 @@
 
 #include "Application/zarn_MainWindow.h"
 #include "Codes/zarn_CodeGenerationContainer.h"
+#include "Codes/zarn_WrappedColumns.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
@@ -448,14 +449,38 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
                 if (zarn::TableComponent::getHeaderFont().getStringWidthFloat (name) + 8.0f > (float) width)
                     found.add ("column name \"" + name + "\" in " + juce::String (width));
 
+                // A code table narrower than its texts wraps its cells between words.
+                auto* codes = dynamic_cast<CodeTable*> (table);
+                auto* selected = dynamic_cast<CodeGeneratorTable*> (table);
+                const auto wraps = (codes != nullptr && codes->wrapsCells()) || (selected != nullptr && selected->wrapsCells());
+
                 for (int row = 0; row < table->getData().getNumRows(); ++row)
                 {
                     const auto text = table->getCellText (name, row);
                     const auto* style = table->getCellStyle (name, row);
                     const auto font = style != nullptr ? style->font : juce::Font();
 
-                    if (text.isNotEmpty() && font.getStringWidthFloat (text) + 10.0f > (float) width)
+                    if (text.isEmpty())
+                        continue;
+
+                    if (! wraps && font.getStringWidthFloat (text) + 10.0f > (float) width)
                         found.add ("cell \"" + text + "\" of \"" + name + "\" in " + juce::String (width));
+
+                    if (wraps)
+                    {
+                        const auto rowHeight = (float) (table->getTable().getRowHeight() - 10);
+                        const auto lines = linesAt (font, text, (float) width - 10.0f);
+
+                        // Words are kept whole, but for one too long for any column (a file name).
+                        for (const auto& word : juce::StringArray::fromTokens (text, " ", {}))
+                            if (font.getStringWidthFloat (word) <= (float) WrappedColumns::maxWordWidth
+                                && font.getStringWidthFloat (word) + 10.0f > (float) width)
+                                found.add ("word \"" + word + "\" of \"" + name + "\" in " + juce::String (width));
+
+                        if ((float) lines * font.getHeight() > rowHeight)
+                            found.add ("cell \"" + text + "\" of \"" + name + "\" takes " + juce::String (lines) + " lines in a row of "
+                                       + juce::String (rowHeight));
+                    }
                 }
             }
         }
@@ -512,11 +537,33 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
     visit (root);
     return found;
 }
+
+// A view that shows only part of what it holds across: the reader has to scroll sideways.
+juce::StringArray findSidewaysScrolling (juce::Component& root)
+{
+    juce::StringArray found;
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
+        if (! c.isVisible())
+            return;
+
+        if (auto* view = dynamic_cast<juce::Viewport*> (&c); view != nullptr && view->getViewedComponent() != nullptr)
+            if (view->getViewedComponent()->getWidth() > view->getMaximumVisibleWidth())
+                found.add ("\"" + view->getViewedComponent()->getName() + "\" is " + juce::String (view->getViewedComponent()->getWidth())
+                           + " wide in a view of " + juce::String (view->getMaximumVisibleWidth()));
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+    return found;
+}
 } // namespace
 
 // Generate Codes (its history with codes and both tabs), and every page of Exports but the
 // union forms, at the smallest size the window allows: every text reads whole, drawn texts
-// (table cells, certifications, export cards) too.
+// (table cells, certifications, export cards) too, and nothing needs a sideways scroll.
 TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
 {
     main().getLoginContainer().setVisible (false);
@@ -557,6 +604,11 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
 
         for (const auto& problem : findDrawnTextThatDoesNotFit (main()))
             problems.add (where + ": " + problem);
+
+        // Of Exports, the type and split sheet pages fit the window; the others keep the usual width.
+        if (! where.startsWith ("exports") || where == "exports types" || where == "exports split sheet")
+            for (const auto& problem : findSidewaysScrolling (main()))
+                problems.add (where + ": " + problem);
 
         EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
         EXPECT_TRUE (zarn::test::writeSnapshot (screen, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
