@@ -342,7 +342,7 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
 TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestored)
 {
     // Bytes that start no valid sequence, a cut sequence and carriage returns in a value.
-    const std::string values[] = { "a\xff\xff" "b", "\x81\x81", "x\r\r\xed\xff", "end\xe2\x82" };
+    const std::string values[] = { "a\xff\xffz", "\x81\x81", "x\r\r\xed\xff", "end\xe2\x82" };
 
     for (const auto& value : values)
     {
@@ -362,7 +362,8 @@ TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestor
         auto again = StateBlock::read (saved.getData(), (int) saved.getSize());
         ASSERT_TRUE (again.isValid());
         EXPECT_EQ (StateBlock::takeParameterValue (again), 0.5f);
-        EXPECT_TRUE (again.isEquivalentTo (tree)) << again.toXmlString() << "\n" << tree.toXmlString();
+        EXPECT_TRUE (again.isEquivalentTo (tree)) << again.toXmlString() << "\n"
+                                                  << tree.toXmlString();
         const auto read = tree["currentComponent"].toString();
         EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (read.toRawUTF8(), (int) read.getNumBytesAsUTF8()));
     }
