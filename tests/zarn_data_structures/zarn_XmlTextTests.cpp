@@ -202,7 +202,9 @@ TEST (XmlText, AttributeValuesReadAsJuceReadsThem)
 {
     // Every value JUCE's writer makes, whatever its characters, comes back as it was.
     juce::StringArray values { "", "plain", "a & b", "say \"hi\"", "it's", "both \" and ' and & and < >", "line\nend\r\nand\rcr\ttab",
-                               juce::String::fromUTF8 ("caf\xc3\xa9 \xf0\x9f\x98\x80 \xe4\xb8\xad"), juce::String::charToString (1) + "control" };
+                               juce::String::fromUTF8 ("caf\xc3\xa9 \xf0\x9f\x98\x80 \xe4\xb8\xad"), juce::String::charToString (1) + "control",
+                               // written as seven-digit references: U+F4240 and the last character, U+10FFFF
+                               juce::String::fromUTF8 ("\xf3\xb4\x89\x80 \xf4\x8f\xbf\xbf") };
 
     // Long values with a reference for every character: written with references, or put in
     // after the parse when that would cost JUCE's parser too much; placed late in a long list.

@@ -107,7 +107,7 @@ TEST (XmlTree, RefusesWhatParseDocumentRefusesAndSaysWhy)
         { "unknown entity in a value", "<r a='&b;'/>", "malformed" },
         { "empty hex reference", "<r>&#x;</r>", "reference" },
         { "upper-case hex mark", "<r>&#X41;</r>", "reference" },
-        { "too many digits", "<r>&#0000065;</r>", "reference" },
+        { "too many digits", "<r>&#00000065;</r>", "reference" },
         { "reference split by a comment", "<r>&am<!-- c -->p;</r>", "reference" },
     };
 
@@ -130,7 +130,7 @@ TEST (XmlTree, RefusesReferencesToCharactersXmlDoesNotAllow)
     // parseDocument lets these through and JUCE makes a null, a lone surrogate or a code point
     // past Unicode of them; a text with such a character can't be written back as XML.
     for (const auto* text : { "<r>&#0;</r>", "<r>&#x0;</r>", "<r>&#1;</r>", "<r a='&#x1F;'/>", "<r>&#xD800;</r>",
-                              "<r>&#xdfff;</r>", "<r>&#xFFFE;</r>", "<r>&#x110000;</r>", "<r>&#xFFFFFF;</r>" })
+                              "<r>&#xdfff;</r>", "<r>&#xFFFE;</r>", "<r>&#x110000;</r>", "<r>&#xFFFFFF;</r>", "<r>&#1114112;</r>" })
     {
         SCOPED_TRACE (text);
         XmlTree tree;
@@ -139,7 +139,7 @@ TEST (XmlTree, RefusesReferencesToCharactersXmlDoesNotAllow)
         EXPECT_EQ (tree.getRoot(), nullptr);
     }
 
-    for (const auto* text : { "<r>&#9;&#xA;&#13;&#x20;</r>", "<r>&#xD7FF;&#xE000;&#xFFFD;</r>", "<r>&#x10000;&#x10FFFF;</r>" })
+    for (const auto* text : { "<r>&#9;&#xA;&#13;&#x20;</r>", "<r>&#xD7FF;&#xE000;&#xFFFD;</r>", "<r>&#x10000;&#x10FFFF;</r>", "<r a='&#1000000;'>&#1114111;</r>" })
     {
         SCOPED_TRACE (text);
         XmlTree tree;

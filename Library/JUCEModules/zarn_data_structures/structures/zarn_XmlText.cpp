@@ -120,7 +120,8 @@ bool referencesAreValid (std::string_view text)
         const auto isHex = name[1] == 'x';
         const auto digits = name.substr (isHex ? 2 : 1);
 
-        if (digits.empty() || digits.size() > 6
+        // The last character is &#x10FFFF; or &#1114111;: six hex or seven decimal digits.
+        if (digits.empty() || digits.size() > (isHex ? 6u : 7u)
             || ! std::all_of (digits.begin(), digits.end(), [isHex] (char c) { return (c >= '0' && c <= '9') || (isHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))); }))
             return false;
 

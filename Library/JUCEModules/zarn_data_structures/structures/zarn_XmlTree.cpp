@@ -268,7 +268,8 @@ private:
         const auto isHex = name[1] == 'x';
         const auto digits = name.substr (isHex ? 2 : 1);
 
-        if (digits.empty() || digits.size() > 6)
+        // The last character is &#x10FFFF; or &#1114111;: six hex or seven decimal digits.
+        if (digits.empty() || digits.size() > (isHex ? 6u : 7u))
             return broken();
 
         for (auto c : digits)
