@@ -341,9 +341,9 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
 
 TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestored)
 {
-    // Bytes that start no valid sequence, a cut sequence, carriage returns in a value, and a
-    // character written back as a seven-digit reference.
-    const std::string values[] = { "a\xff\xffz", "\x81\x81", "x\r\r\xed\xff", "end\xe2\x82", "\xf4\x81\x83\x83" };
+    // Bytes that start no valid sequence, a cut sequence, carriage returns in a value, a
+    // character written back as a seven-digit reference and an encoded surrogate.
+    const std::string values[] = { "a\xff\xffz", "\x81\x81", "x\r\r\xed\xff", "end\xe2\x82", "\xf4\x81\x83\x83", "li\xed\xb3\xb3" };
 
     for (const auto& value : values)
     {
