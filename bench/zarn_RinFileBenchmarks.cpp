@@ -140,16 +140,14 @@ void RinLoadMemory (benchmark::State& state)
 
     for (auto _ : state)
     {
-        figures = measureInChild ([&]
-        {
+        figures = measureInChild ([&] {
             auto loaded = zarn::loadRinFile (file, benchmarkSizeBound);
             benchmark::DoNotOptimize (loaded.loaded);
             return statusKiB ("VmRSS");
         });
 
         // The bare parse: the element tree juce::XmlDocument makes of the same file.
-        bareFigures = measureInChild ([&]
-        {
+        bareFigures = measureInChild ([&] {
             juce::XmlDocument document (file.loadFileAsString());
             auto root = document.getDocumentElement();
             benchmark::DoNotOptimize (root.get());

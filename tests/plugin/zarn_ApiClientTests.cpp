@@ -11,9 +11,9 @@
 
 namespace
 {
+using zarn::test::ScopedStandInEndpoints;
 using zarn::test::StandInReply;
 using zarn::test::StandInService;
-using zarn::test::ScopedStandInEndpoints;
 
 struct ApiClientTest : public ::testing::Test
 {
@@ -123,7 +123,14 @@ TEST (ApiClient, ErrorTextAndProfileParsing)
     const juce::String offline ("No internet connection detected.\nMake sure you have an active network connection, and try again.");
 
     for (const auto& [status, expected] : std::vector<std::pair<int, juce::String>> {
-             { 200, {} }, { 299, {} }, { 100, account }, { 401, account }, { 599, account }, { 0, offline }, { 600, offline }, { -1, offline } })
+             { 200, {} },
+             { 299, {} },
+             { 100, account },
+             { 401, account },
+             { 599, account },
+             { 0, offline },
+             { 600, offline },
+             { -1, offline } })
         EXPECT_EQ (ApiClient::connectionErrorText (status), expected) << status;
 
     const auto profile = ApiClient::parseCloudProfile (

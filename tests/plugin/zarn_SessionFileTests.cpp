@@ -12,7 +12,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
 }
 
@@ -29,8 +30,7 @@ struct SessionFileTest : public ::testing::Test
 
 TEST_F (SessionFileTest, LivesInAPrivateFolderAndRoundTripsWithTheTokenProtected)
 {
-    EXPECT_EQ (file, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                         .getChildFile ("Orvane/QuenbrookPlus/session.ovd"));
+    EXPECT_EQ (file, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Orvane/QuenbrookPlus/session.ovd"));
     EXPECT_EQ (modeOf (file.getParentDirectory()), 0700);
 
     ApiClient::saveSession (file, { "user@example.com", "very-secret-token" });
@@ -41,7 +41,7 @@ TEST_F (SessionFileTest, LivesInAPrivateFolderAndRoundTripsWithTheTokenProtected
     EXPECT_FALSE (text.contains ("very-secret-token"));
     EXPECT_TRUE (text.contains ("user@example.com"));
     EXPECT_TRUE (text.contains ("\r\n"));
-    EXPECT_EQ (text.indexOf ("\"user\""), text.lastIndexOf ("\"user\""));   // one user object after two saves
+    EXPECT_EQ (text.indexOf ("\"user\""), text.lastIndexOf ("\"user\"")); // one user object after two saves
 
     const auto json = juce::JSON::parse (text);
     EXPECT_EQ (json["user"]["email"].toString(), "user@example.com");
@@ -80,8 +80,7 @@ TEST_F (SessionFileTest, ClearedOrDamagedFilesReadAsSignedOut)
         { "scalar", "42" },
         { "no token", "{\"user\":{\"email\":\"a@b.com\"}}" },
         { "user not an object", "{\"user\":\"a@b.com\"}" },
-        { "too large", "{\"user\":{\"email\":\"a@b.com\",\"token\":\"t\"},\"pad\":\""
-                           + juce::String::repeatedString ("x", (int) ApiClient::maxSessionFileBytes) + "\"}" },
+        { "too large", "{\"user\":{\"email\":\"a@b.com\",\"token\":\"t\"},\"pad\":\"" + juce::String::repeatedString ("x", (int) ApiClient::maxSessionFileBytes) + "\"}" },
     };
 
     for (const auto& [name, content] : cases)

@@ -30,7 +30,8 @@ inline ::testing::AssertionResult matchesJsonFixture (const juce::var& actual, c
         file.replaceWithText (juce::JSON::toString (actual) + "\n");
 
     if (! file.existsAsFile())
-        return ::testing::AssertionFailure() << "missing fixture " << name << "; actual:\n" << juce::JSON::toString (actual);
+        return ::testing::AssertionFailure() << "missing fixture " << name << "; actual:\n"
+                                             << juce::JSON::toString (actual);
 
     const auto expected = oneLineJson (juce::JSON::parse (file.loadFileAsString()));
     const auto written = oneLineJson (actual);
@@ -113,21 +114,41 @@ inline Rin makeSampleRin()
     auto recording = rin.recording;
 
     setProperties (recording.tree, {
-        { IDs::artist_name, "Ada Lane" }, { IDs::title, "Night Drive" }, { IDs::version, "Radio Edit" },
-        { IDs::isrc, "USAB12100001" }, { IDs::genre, "Pop" }, { IDs::moods, "Happy, Calm" },
-        { IDs::record_label, "Blue Note Records" }, { IDs::is_explicit, "Yes" }, { IDs::contains_samples, "No" },
-        { IDs::tempo, "120" }, { IDs::release_date, "2021-3-7" }, { IDs::recording_date, "2021-02-03" },
-        { IDs::duration, "0:03:45" }, { IDs::private_notes, "secret" }, { IDs::notification_type, "Original" },
-        { IDs::is_indie, true }, { IDs::id, "91" }, { IDs::hashid, "rec91" }, { "user_id", "5" },
-        { IDs::created_at, "2024-01-01" }, { IDs::primary_image, "cover.png" },
-    });
+                                       { IDs::artist_name, "Ada Lane" },
+                                       { IDs::title, "Night Drive" },
+                                       { IDs::version, "Radio Edit" },
+                                       { IDs::isrc, "USAB12100001" },
+                                       { IDs::genre, "Pop" },
+                                       { IDs::moods, "Happy, Calm" },
+                                       { IDs::record_label, "Blue Note Records" },
+                                       { IDs::is_explicit, "Yes" },
+                                       { IDs::contains_samples, "No" },
+                                       { IDs::tempo, "120" },
+                                       { IDs::release_date, "2021-3-7" },
+                                       { IDs::recording_date, "2021-02-03" },
+                                       { IDs::duration, "0:03:45" },
+                                       { IDs::private_notes, "secret" },
+                                       { IDs::notification_type, "Original" },
+                                       { IDs::is_indie, true },
+                                       { IDs::id, "91" },
+                                       { IDs::hashid, "rec91" },
+                                       { "user_id", "5" },
+                                       { IDs::created_at, "2024-01-01" },
+                                       { IDs::primary_image, "cover.png" },
+                                   });
 
     setProperties (recording.albumRef.tree, { { IDs::track_number, "3" }, { IDs::disc_number, "1" } });
     setProperties (recording.albumRef.album.tree, {
-        { IDs::album_title, "Roads" }, { IDs::artist_name, "Ada Lane" }, { IDs::release_date, "2020--" },
-        { IDs::grid, "A12425GABC1234002M" }, { IDs::upc_ean, "0123456789012" }, { IDs::version, "Deluxe" },
-        { IDs::id, "44" }, { IDs::hashid, "alb44" }, { IDs::user_id, "5" },
-    });
+                                                      { IDs::album_title, "Roads" },
+                                                      { IDs::artist_name, "Ada Lane" },
+                                                      { IDs::release_date, "2020--" },
+                                                      { IDs::grid, "A12425GABC1234002M" },
+                                                      { IDs::upc_ean, "0123456789012" },
+                                                      { IDs::version, "Deluxe" },
+                                                      { IDs::id, "44" },
+                                                      { IDs::hashid, "alb44" },
+                                                      { IDs::user_id, "5" },
+                                                  });
 
     Equipment console, microphone;
     console.name = "Console A";
@@ -136,13 +157,24 @@ inline Rin makeSampleRin()
 
     Participant performer;
     setProperties (performer.tree, {
-        { IDs::id, 17 }, { IDs::order_index, "1" }, { IDs::name, "Ada Lane" }, { IDs::legal_name, "Ada L. Lane" },
-        { IDs::other_aliases, "AL,Ada" }, { IDs::address1, "1 Main St" }, { IDs::city, "Springfield" },
-        { IDs::state, "IL" }, { IDs::post_code, "62701" }, { IDs::country, "United States" },
-        { IDs::email, "ada@example.com" }, { IDs::birth_date, "1990-1-5" }, { IDs::ssn, "123-45-6789" },
-        { IDs::is_featured, "Yes" }, { IDs::hashid, "p1" }, { IDs::reference_id, "P-1" },
-        { IDs::linked_to_cloud_profile, true },
-    });
+                                       { IDs::id, 17 },
+                                       { IDs::order_index, "1" },
+                                       { IDs::name, "Ada Lane" },
+                                       { IDs::legal_name, "Ada L. Lane" },
+                                       { IDs::other_aliases, "AL,Ada" },
+                                       { IDs::address1, "1 Main St" },
+                                       { IDs::city, "Springfield" },
+                                       { IDs::state, "IL" },
+                                       { IDs::post_code, "62701" },
+                                       { IDs::country, "United States" },
+                                       { IDs::email, "ada@example.com" },
+                                       { IDs::birth_date, "1990-1-5" },
+                                       { IDs::ssn, "123-45-6789" },
+                                       { IDs::is_featured, "Yes" },
+                                       { IDs::hashid, "p1" },
+                                       { IDs::reference_id, "P-1" },
+                                       { IDs::linked_to_cloud_profile, true },
+                                   });
     addRole (performer, "Voice", "Lead Vocals", "3", "Blue Room", "Tracking");
     addRole (performer, "", "Programmer");
     addPublisherRef (performer, "4", "Lane Songs", "50");
@@ -150,9 +182,12 @@ inline Rin makeSampleRin()
 
     Participant studio;
     setProperties (studio.tree, {
-        { IDs::order_index, "3" }, { IDs::name, "Blue Room" }, { IDs::city, "Berlin" }, { IDs::country, "Germany" },
-        { IDs::phone, "555" },
-    });
+                                    { IDs::order_index, "3" },
+                                    { IDs::name, "Blue Room" },
+                                    { IDs::city, "Berlin" },
+                                    { IDs::country, "Germany" },
+                                    { IDs::phone, "555" },
+                                });
     addRole (studio, "Studio", "Tracking");
     addRole (studio, "Studio", "Mixing");
 
@@ -161,8 +196,10 @@ inline Rin makeSampleRin()
 
     Participant publisher;
     setProperties (publisher.tree, {
-        { IDs::order_index, "4" }, { IDs::name, "Lane Songs" }, { IDs::rights_organization, "GEMA,PRS" },
-    });
+                                       { IDs::order_index, "4" },
+                                       { IDs::name, "Lane Songs" },
+                                       { IDs::rights_organization, "GEMA,PRS" },
+                                   });
     addRole (publisher, "Organization", "Publishing Company");
 
     rin.setParticipants ({ performer, studio, withoutRoles, publisher });

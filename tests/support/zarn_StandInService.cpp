@@ -175,8 +175,7 @@ StandInService::StandInService()
     http.set_keep_alive_timeout (1);
     http.set_read_timeout (5);
 
-    auto respond = [this] (const StandInRequest& request, httplib::Response& response)
-    {
+    auto respond = [this] (const StandInRequest& request, httplib::Response& response) {
         record (request);
         const auto answer = answerFor (request);
 
@@ -202,8 +201,7 @@ StandInService::StandInService()
 
         if (answer.kind == StandInReply::Kind::truncate)
         {
-            response.set_content_provider (answer.body.size(), answer.contentType, [answer] (size_t offset, size_t, httplib::DataSink& sink)
-            {
+            response.set_content_provider (answer.body.size(), answer.contentType, [answer] (size_t offset, size_t, httplib::DataSink& sink) {
                 // Once the start is out, failing drops the connection.
                 return offset < answer.bytesBeforeCut && sink.write (answer.body.data() + offset, answer.bytesBeforeCut - offset);
             });
@@ -212,8 +210,7 @@ StandInService::StandInService()
 
         if (answer.kind == StandInReply::Kind::drip)
         {
-            response.set_chunked_content_provider (answer.contentType, [this, answer] (size_t offset, httplib::DataSink& sink)
-            {
+            response.set_chunked_content_provider (answer.contentType, [this, answer] (size_t offset, httplib::DataSink& sink) {
                 if (offset >= answer.body.size())
                 {
                     sink.done();
@@ -228,8 +225,7 @@ StandInService::StandInService()
 
         if (answer.kind == StandInReply::Kind::endless)
         {
-            response.set_chunked_content_provider (answer.contentType, [this] (size_t, httplib::DataSink& sink)
-            {
+            response.set_chunked_content_provider (answer.contentType, [this] (size_t, httplib::DataSink& sink) {
                 static const std::string chunk (64 * 1024, '[');
                 return ! isStopping() && sink.write (chunk.data(), chunk.size());
             });
@@ -239,37 +235,32 @@ StandInService::StandInService()
         response.set_content (answer.body, answer.contentType.c_str());
     };
 
-    auto withoutBody = [respond] (const httplib::Request& request, httplib::Response& response)
-    {
+    auto withoutBody = [respond] (const httplib::Request& request, httplib::Response& response) {
         respond (describe (request), response);
     };
 
     auto withBody = [respond] (const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& reader)
-    {
+                               const httplib::ContentReader& reader) {
         auto described = describe (request);
 
         if (request.is_multipart_form_data())
         {
             reader (
-                [&described] (const httplib::MultipartFormData& file)
-                {
+                [&described] (const httplib::MultipartFormData& file) {
                     described.parts.push_back ({ file.name, {}, file.filename, file.content_type });
                     return true;
                 },
-                [&described] (const char* data, size_t length)
-                {
+                [&described] (const char* data, size_t length) {
                     described.parts.back().content.append (data, length);
                     return true;
                 });
         }
         else
         {
-            reader ([&described] (const char* data, size_t length)
-                    {
-                        described.body.append (data, length);
-                        return true;
-                    });
+            reader ([&described] (const char* data, size_t length) {
+                described.body.append (data, length);
+                return true;
+            });
         }
 
         respond (described, response);
@@ -282,8 +273,7 @@ StandInService::StandInService()
     http.Patch (".*", httplib::Server::HandlerWithContentReader (withBody));
     http.Delete (".*", httplib::Server::HandlerWithContentReader (withBody));
 
-    http.set_expect_100_continue_handler ([this] (const httplib::Request& request, httplib::Response& response)
-    {
+    http.set_expect_100_continue_handler ([this] (const httplib::Request& request, httplib::Response& response) {
         int status = 100;
 
         {
@@ -445,7 +435,7 @@ int StandInService::unusedPort()
         && ::getsockname (fd, reinterpret_cast<sockaddr*> (&address), &length) == 0)
         port = ntohs (address.sin_port);
 
-    ::close (fd);   // bound but never listening: connections are refused
+    ::close (fd); // bound but never listening: connections are refused
     return port;
 }
 
@@ -537,8 +527,7 @@ void replyWithEntries (StandInService& service, const std::string& userId, const
     const auto prefix = listPath (userId);
     const auto body = listJson (entries);
 
-    service.setHandler ([prefix, body] (const StandInRequest& request) -> std::optional<StandInReply>
-    {
+    service.setHandler ([prefix, body] (const StandInRequest& request) -> std::optional<StandInReply> {
         if (request.method == "GET" && (request.path == prefix || request.path.rfind (prefix + "/search/", 0) == 0))
             return StandInReply::json (200, body);
 

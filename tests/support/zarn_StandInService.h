@@ -23,20 +23,20 @@ struct StandInRequest
     struct Part
     {
         std::string name;
-        std::string content;      ///< the field's value or the file's bytes
-        std::string fileName;     ///< empty for a plain field
+        std::string content; ///< the field's value or the file's bytes
+        std::string fileName; ///< empty for a plain field
         std::string contentType;
 
         bool isFile() const { return ! fileName.empty(); }
     };
 
     std::string method;
-    std::string target;           ///< the raw request target: path and query as sent
-    std::string path;             ///< the raw path, without the query
-    std::string query;            ///< the raw query, without "?"
+    std::string target; ///< the raw request target: path and query as sent
+    std::string path; ///< the raw path, without the query
+    std::string query; ///< the raw query, without "?"
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;             ///< the raw body (empty for a multipart body, see parts)
-    std::vector<Part> parts;      ///< multipart fields and files, in the order they were sent
+    std::string body; ///< the raw body (empty for a multipart body, see parts)
+    std::vector<Part> parts; ///< multipart fields and files, in the order they were sent
     bool answeredBeforeBody = false; ///< refused at "Expect: 100-continue"; the body was never read
 
     /** The first value of a header (name ignoring case), or the empty text. */
@@ -57,12 +57,12 @@ struct StandInReply
 {
     enum class Kind
     {
-        answer,           ///< status, headers and body
-        stall,            ///< hold the request without answering
-        closeConnection,  ///< send the status line and headers, then drop the connection
-        drip,             ///< send the body one byte per interval
-        endless,          ///< send a body that never ends
-        truncate          ///< announce the whole body, send its start, then drop the connection
+        answer, ///< status, headers and body
+        stall, ///< hold the request without answering
+        closeConnection, ///< send the status line and headers, then drop the connection
+        drip, ///< send the body one byte per interval
+        endless, ///< send a body that never ends
+        truncate ///< announce the whole body, send its start, then drop the connection
     };
 
     Kind kind = Kind::answer;
@@ -70,8 +70,8 @@ struct StandInReply
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
-    int stallMilliseconds = 0;   ///< the stall's length, or the interval of a drip
-    size_t bytesBeforeCut = 0;   ///< how much of the body a truncated reply sends
+    int stallMilliseconds = 0; ///< the stall's length, or the interval of a drip
+    size_t bytesBeforeCut = 0; ///< how much of the body a truncated reply sends
 
     static StandInReply json (int status, std::string body);
     static StandInReply text (int status, std::string body);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #if JUCE_MODULE_AVAILABLE_zarn_cloud
- #include <zarn_cloud/zarn_cloud.h>
+    #include <zarn_cloud/zarn_cloud.h>
 #endif
 
 #include <X11/Xlib.h>
@@ -18,9 +18,9 @@ class StartStateForEveryTest final : public ::testing::EmptyTestEventListener
 {
     void OnTestStart (const ::testing::TestInfo&) override
     {
-       #if JUCE_MODULE_AVAILABLE_zarn_cloud
+#if JUCE_MODULE_AVAILABLE_zarn_cloud
         zarn::SignedInUser::resetToStartState();
-       #endif
+#endif
     }
 };
 

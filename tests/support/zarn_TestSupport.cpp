@@ -60,7 +60,8 @@ namespace
 juce::File makeUniqueTemporaryFolder()
 {
     auto pattern = (juce::File::getSpecialLocation (juce::File::tempDirectory).getFullPathName()
-                    + "/zarn-test-XXXXXX").toStdString();
+                    + "/zarn-test-XXXXXX")
+                       .toStdString();
 
     if (::mkdtemp (pattern.data()) == nullptr)
         return {};

@@ -44,8 +44,7 @@ TEST (CloudProjectMetadata, MissingOrOddIdsNeverPassForAProjectsId)
         const char* element;
         int id;
         bool hasId;
-    } cases[] =
-    {
+    } cases[] = {
         { R"({"id": 7})", 7, true },
         { R"({"id": "8"})", 8, true },
         { R"({"title": "no id"})", 0, false },

@@ -146,7 +146,7 @@ TEST (CloudProjectValues, DatesFromJson)
 TEST (CloudProjectValues, CurrentTimeIsIso8601WithOffset)
 {
     const auto text = zarn::CloudJson::currentTimeText();
-    EXPECT_TRUE (text.matchesWildcard ("*-*-*T*:*:*.*", false) && text[10] == 'T' ) << text;
+    EXPECT_TRUE (text.matchesWildcard ("*-*-*T*:*:*.*", false) && text[10] == 'T') << text;
     EXPECT_TRUE (text.endsWith ("Z") || text.fromLastOccurrenceOf (".", false, false).length() == 9) << text;
     EXPECT_LT (std::abs ((juce::Time::fromISO8601 (text) - juce::Time::getCurrentTime()).inSeconds()), 5.0);
 }

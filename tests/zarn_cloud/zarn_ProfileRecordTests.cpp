@@ -54,9 +54,15 @@ TEST (ProfileRecord, ReadsALookUpReply)
 TEST (ProfileRecord, ClaimedFlag)
 {
     const std::pair<const char*, bool> cases[] = {
-        { R"({"is_claimed": true})", true },   { R"({"is_claimed": 1})", true },    { R"({"is_claimed": "1"})", true },
-        { R"({"is_claimed": false})", false }, { R"({"is_claimed": 0})", false },   { R"({"is_claimed": 2})", false },
-        { R"({"is_claimed": null})", false },  { R"({"is_claimed": "yes"})", false }, { R"({})", false },
+        { R"({"is_claimed": true})", true },
+        { R"({"is_claimed": 1})", true },
+        { R"({"is_claimed": "1"})", true },
+        { R"({"is_claimed": false})", false },
+        { R"({"is_claimed": 0})", false },
+        { R"({"is_claimed": 2})", false },
+        { R"({"is_claimed": null})", false },
+        { R"({"is_claimed": "yes"})", false },
+        { R"({})", false },
     };
 
     for (const auto& [json, claimed] : cases)

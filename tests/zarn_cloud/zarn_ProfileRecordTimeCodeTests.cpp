@@ -27,7 +27,9 @@ const TimeCodeCase timeCodeCases[] = {
     { "12:34:567\n89", false, "" },
     { "x\r11:22:33333", false, "11:22:33333" },
     { "caf\xc3\xa9 11:22:33333 \xe2\x82\xac", true, "11:22:33333" },
-    { "12\xef\xbc\x9a" "34:56789", false, "" },
+    { "12\xef\xbc\x9a"
+      "34:56789",
+      false, "" },
 };
 
 class TimeCodeTable : public ::testing::TestWithParam<TimeCodeCase>

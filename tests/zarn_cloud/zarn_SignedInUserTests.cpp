@@ -40,8 +40,7 @@ TEST (SignedInUser, LifecycleFromFirstUseToDeletion)
 
     // Readers on other threads only ever see whole records.
     std::atomic<bool> torn { false }, done { false };
-    std::thread reader ([&]
-    {
+    std::thread reader ([&] {
         while (! done)
         {
             const auto user = zarn::SignedInUser::getUser();

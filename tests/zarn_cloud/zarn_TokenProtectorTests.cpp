@@ -10,7 +10,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     ::stat (file.getFullPathName().toRawUTF8(), &info);
     return (int) (info.st_mode & 0777);
 }
@@ -22,7 +23,7 @@ TEST (TokenProtector, RoundTripsTokensAndKeepsThemOutOfTheProtectedText)
     const zarn::TokenProtector protector (folder.getChildFile ("keys").getChildFile ("token.key"));
 
     for (const auto& token : juce::StringArray { "k!", "3f9c2a1b-secret-token", juce::String::fromUTF8 ("t\xc3\xb6ken \xe2\x82\xac"),
-                                      juce::String::repeatedString ("x", 5000) })
+                                                 juce::String::repeatedString ("x", 5000) })
     {
         SCOPED_TRACE (token.substring (0, 20));
         const auto stored = protector.protect (token);
@@ -74,7 +75,7 @@ TEST (TokenProtector, TextsNotSealedWithThisKeyAreRefused)
     tampered = tampered.substring (0, 10) + (tampered[10] == 'A' ? "B" : "A") + tampered.substring (11);
 
     for (const auto& text : juce::StringArray { juce::String ("plain-token"), juce::String ("not base64 !"), tampered,
-                                     other.protect ("token"), juce::String ("AQ==") })
+                                                other.protect ("token"), juce::String ("AQ==") })
     {
         SCOPED_TRACE (text);
         EXPECT_FALSE (protector.unprotect (text).has_value());

@@ -66,9 +66,9 @@ TEST (AppLogger, EntriesHaveTheirFormatAndFollowEachOtherWithoutSeparator)
 
     const auto log = zarn::AppLogger::getSessionLogText();
     const auto pattern = "\\[" + timePattern + "\\]\r\n\tplain message\r\n"
-                       + "\\[WARN\\] " + timePattern + " - First title\r\n\tfirst details"
-                       + "\\[\\] " + timePattern + " - Second title\r\n\tsecond details\n"
-                       + "\\[ERROR\\] " + timePattern + " - Third title\r\n\t";
+        + "\\[WARN\\] " + timePattern + " - First title\r\n\tfirst details"
+        + "\\[\\] " + timePattern + " - Second title\r\n\tsecond details\n"
+        + "\\[ERROR\\] " + timePattern + " - Third title\r\n\t";
 
     EXPECT_TRUE (matchesWhole (log, pattern)) << log;
 }
@@ -98,8 +98,7 @@ TEST (AppLogger, ConcurrentEntriesAreAllKeptWhole)
     std::vector<std::thread> workers;
 
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back ([t]
-        {
+        workers.emplace_back ([t] {
             for (int i = 0; i < entries; ++i)
                 zarn::AppLogger::write (0, "T" + juce::String (t), "entry " + juce::String (i) + ";");
         });
@@ -126,8 +125,7 @@ TEST (AppLogger, OpensOneLogFileWithTheBannerOnly)
     const juce::String name ("Zarn Banner Test");
     const auto folder = zarn::AppLogger::logFolder (name);
 
-    EXPECT_EQ (folder, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                           .getChildFile ("Zarn Banner Test Logs"));
+    EXPECT_EQ (folder, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Zarn Banner Test Logs"));
 
     {
         CurrentAppLogger current;
@@ -155,7 +153,8 @@ TEST (AppLogger, LogFilesAndTheirFolderArePrivate)
     ::chmod (folder.getFullPathName().toRawUTF8(), 0755);
 
     const zarn::AppLogger logger (name);
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ (::stat (logger.getLogFile().getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_EQ (info.st_mode & 0777, 0600u);
     ASSERT_EQ (::stat (folder.getFullPathName().toRawUTF8(), &info), 0);
@@ -179,7 +178,8 @@ TEST (AppLogger, MissingFoldersAboveTheLogFolderAreMadePrivate)
         for (const auto& file : { logger.getLogFile(), logger.getLogFile().getParentDirectory(), config, home })
         {
             SCOPED_TRACE (file.getFullPathName());
-            struct stat info {};
+            struct stat info
+            {};
             ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &info), 0);
             EXPECT_EQ (info.st_mode & 0777, file.isDirectory() ? 0700u : 0600u);
         }

@@ -69,8 +69,7 @@ TEST (JsonObject, TextsNestedDeeperThanTheLimitAreRefusedWithoutRecursing)
     EXPECT_TRUE (JsonObject (juce::String::repeatedString ("[", 60000)).getProperty ("a").isString());
     EXPECT_EQ (JsonObject (juce::String::repeatedString ("[", 60000)).getArray (""), nullptr);
 
-    const auto nested = [] (int depth)
-    {
+    const auto nested = [] (int depth) {
         return juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth);
     };
 

@@ -42,14 +42,14 @@ TEST (ValueTreeHelpersPaths, GetChildByPath)
     const Case cases[] = {
         { "", "none" },
         { "A", "A:1" },
-        { "A/B", "none" },            // first A only, no backtracking to the second
+        { "A/B", "none" }, // first A only, no backtracking to the second
         { "A/C", "C:c1" },
         { "PartyList/Party", "Party:p1" },
         { "partylist/PARTY", "Party:p1" }, // tags ignore case
         { "X/Y/Z", "Z:z" },
         { "X//Z", "none" },
-        { "\"X/Y\"", "none" },        // one quoted component
-        { "Root", "none" },           // the start element is not part of the path
+        { "\"X/Y\"", "none" }, // one quoted component
+        { "Root", "none" }, // the start element is not part of the path
         { "Missing/Party", "none" },
     };
 

@@ -35,7 +35,11 @@ TEST (EntryJsonReader, RecordingWithItsAlbum)
 TEST (EntryJsonReader, ExplicitFlagIsReadBack)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "Explicit", "Yes" }, { "NotExplicit", "No" }, { "Yes", "Yes" }, { "explicit", "explicit" }, { "", "" },
+        { "Explicit", "Yes" },
+        { "NotExplicit", "No" },
+        { "Yes", "Yes" },
+        { "explicit", "explicit" },
+        { "", "" },
     };
 
     for (const auto& [written, read] : cases)
@@ -150,8 +154,8 @@ TEST (EntryJsonReader, RoundTrip)
                 continue;
 
             const auto expected = key.toString() == "is_credited" || key.toString() == "is_featured"
-                                      ? juce::String (value.toString() == "1" ? "Yes" : "No")
-                                      : value.toString();
+                ? juce::String (value.toString() == "1" ? "Yes" : "No")
+                : value.toString();
             EXPECT_EQ (tree[key].toString(), expected) << key.toString();
         }
 

@@ -22,7 +22,10 @@ TEST (EntryJsonWriter, RecordingObjects)
 TEST (EntryJsonWriter, ExplicitFlag)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "Yes", "Explicit" }, { "No", "NotExplicit" }, { "yes", "NotExplicit" }, { "", "" },
+        { "Yes", "Explicit" },
+        { "No", "NotExplicit" },
+        { "yes", "NotExplicit" },
+        { "", "" },
     };
 
     for (const auto& [stored, written] : cases)
@@ -94,7 +97,12 @@ struct ParticipantCase
     const char* fixture;
     int participant;
     int role;
-    enum Form { flat, nested, organization } form;
+    enum Form
+    {
+        flat,
+        nested,
+        organization
+    } form;
 };
 
 class EntryJsonParticipants : public ::testing::TestWithParam<ParticipantCase>
@@ -107,8 +115,8 @@ TEST_P (EntryJsonParticipants, MatchFixture)
     const auto participant = participantAt (test::makeSampleRin(), c.participant);
 
     const auto written = c.form == ParticipantCase::organization
-                             ? RinJson::organizationRoleToEntryJson (participant, c.role)
-                             : RinJson::participantRoleToEntryJson (participant, c.role, c.form == ParticipantCase::flat);
+        ? RinJson::organizationRoleToEntryJson (participant, c.role)
+        : RinJson::participantRoleToEntryJson (participant, c.role, c.form == ParticipantCase::flat);
 
     EXPECT_TRUE (matchesJsonFixture (written, c.fixture));
 }
@@ -136,7 +144,10 @@ TEST (EntryJsonWriter, CreditFlags)
     };
 
     const Case cases[] = {
-        { "Yes", "No", "1", "0" }, { "No", "Yes", "0", "1" }, { "", "", "1", "0" }, { "no", "yes", "1", "0" },
+        { "Yes", "No", "1", "0" },
+        { "No", "Yes", "0", "1" },
+        { "", "", "1", "0" },
+        { "no", "yes", "1", "0" },
     };
 
     for (const auto& c : cases)

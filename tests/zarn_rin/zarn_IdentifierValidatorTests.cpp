@@ -22,8 +22,7 @@ TEST (GridValidator, EveryBodyHasExactlyOneCheckCharacter)
 {
     juce::Random random (20240611);
 
-    auto randomCharacters = [&random] (int count)
-    {
+    auto randomCharacters = [&random] (int count) {
         juce::String text;
 
         for (int i = 0; i < count; ++i)
@@ -73,7 +72,9 @@ TEST (GridValidator, CheckArithmeticAndPattern)
         { "A1-2425g-abc1234002-m", true },
         { "a12425gabc1234002m", false }, // the leading "A" must be a capital
         { "A1 2425G ABC1234002 M", false },
-        { "A1\xe2\x80\x93" "2425GABC1234002M", false }, // an en dash is no separator
+        { "A1\xe2\x80\x93"
+          "2425GABC1234002M",
+          false }, // an en dash is no separator
         { "A12425GABC1234002\xc3\x9c", false },
         { "B10458Q00000000022", false },
         { "AI0458Q00000000022", false },
@@ -115,9 +116,9 @@ TEST (IsrcValidator, CountryPartAndRegistrantCase)
     const std::pair<const char*, bool> cases[] {
         { "USRC17607839", true },
         { "US-RC1-76-07839", true },
-        { "usrc17607839", false },      // lower-case country part
-        { "USrc17607839", true },       // lower-case registrant
-        { "US RC1 76 07839", false },   // blanks are not removed
+        { "usrc17607839", false }, // lower-case country part
+        { "USrc17607839", true }, // lower-case registrant
+        { "US RC1 76 07839", false }, // blanks are not removed
         { "QZ-F8D-20-00037", true },
         { "qz-F8D-20-00037", false },
         { "ZZRC17607839", true },

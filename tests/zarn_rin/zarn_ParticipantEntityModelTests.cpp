@@ -173,12 +173,9 @@ TEST (ParticipantEntityModel, CopyFrom)
 
     const Case cases[] = {
         { "fills empty fields, keeps filled ones", "Kept", "", {}, {}, "Kept", "src@example.com", {} },
-        { "adds role at another studio", "A", "", { makeRole ("Engineer", "Mixing Engineer", "B") },
-          { makeRole ("Engineer", "Mixing Engineer", "A") }, "A", "src@example.com", { "Mixing Engineer@B", "Mixing Engineer@A" } },
-        { "skips a matching pair", "A", "", { makeRole ("Engineer", "Mixing Engineer", "A") },
-          { makeRole ("Other", "Mixing Engineer", "A") }, "A", "src@example.com", { "Mixing Engineer@A" } },
-        { "appends both equal source roles", "", "mine@example.com", {},
-          { makeRole ("Brass", "Tuba"), makeRole ("Brass", "Tuba") }, "Source", "mine@example.com", { "Tuba@", "Tuba@" } },
+        { "adds role at another studio", "A", "", { makeRole ("Engineer", "Mixing Engineer", "B") }, { makeRole ("Engineer", "Mixing Engineer", "A") }, "A", "src@example.com", { "Mixing Engineer@B", "Mixing Engineer@A" } },
+        { "skips a matching pair", "A", "", { makeRole ("Engineer", "Mixing Engineer", "A") }, { makeRole ("Other", "Mixing Engineer", "A") }, "A", "src@example.com", { "Mixing Engineer@A" } },
+        { "appends both equal source roles", "", "mine@example.com", {}, { makeRole ("Brass", "Tuba"), makeRole ("Brass", "Tuba") }, "Source", "mine@example.com", { "Tuba@", "Tuba@" } },
     };
 
     for (const auto& c : cases)

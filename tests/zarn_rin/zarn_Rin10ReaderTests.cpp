@@ -90,15 +90,7 @@ zarn::Rin makeExpectedWholeReaderDocument()
     // user's own, and its empty studio reference is not linked to the studio without a name.
     participants.add (makeParticipant ({}, { { "", "NotARole" } }));
 
-    auto ada = makeParticipant ({ { "isni", "0000000121032683" }, { "ipi_cae", "00052210040" }, { "ipn", "10293847" },
-                                  { "legal_name", "Ada M. Quill" }, { "other_aliases", "AQ, Quill" },
-                                  { "notes", "Lead: vocals" }, { "order_index", "2" },
-                                  { "cloud_profile_type", "Professional" }, { "linked_to_cloud_profile", true },
-                                  { "name", "Ada Quill" }, { "rights_organization", "ASCAP,PRS" },
-                                  { "address1", "1 Quay Street" }, { "address2", "Flat 2" }, { "city", "Nashville" },
-                                  { "state", "TN" }, { "post_code", "37203" }, { "country", us },
-                                  { "phone", "+1 615 555 0100" }, { "email", "ada@example.com" },
-                                  { "birth_date", "1990-04-01" } },
+    auto ada = makeParticipant ({ { "isni", "0000000121032683" }, { "ipi_cae", "00052210040" }, { "ipn", "10293847" }, { "legal_name", "Ada M. Quill" }, { "other_aliases", "AQ, Quill" }, { "notes", "Lead: vocals" }, { "order_index", "2" }, { "cloud_profile_type", "Professional" }, { "linked_to_cloud_profile", true }, { "name", "Ada Quill" }, { "rights_organization", "ASCAP,PRS" }, { "address1", "1 Quay Street" }, { "address2", "Flat 2" }, { "city", "Nashville" }, { "state", "TN" }, { "post_code", "37203" }, { "country", us }, { "phone", "+1 615 555 0100" }, { "email", "ada@example.com" }, { "birth_date", "1990-04-01" } },
                                 { { "Contributor", "Songwriter", "7", "Blackbird", "Recording" },
                                   { "Voice", "Vocals", "8", "Studio A (B)", "Mixing" },
                                   { "Production", "Producer" } });
@@ -109,21 +101,17 @@ zarn::Rin makeExpectedWholeReaderDocument()
     // "Quinet" is renamed on loading; "Synth Lead" is withdrawn and emptied.
     participants.add (makeParticipant ({ { "order_index", "3" }, { "name", "The Quay Five" } }, { { "Music Group", "Quintet" } }));
     participants.add (makeParticipant ({ { "order_index", "4" }, { "participation_date", "2019-03-04" }, { "name", "Sam Keys" } },
-                                  { { "Synthesizer / Sequencer", "" }, { "Brass", "Trumpet" } }));
+                                       { { "Synthesizer / Sequencer", "" }, { "Brass", "Trumpet" } }));
     participants.add (makeParticipant ({ { "order_index", "5" }, { "name", "Quill Songs, Inc." } },
-                                  { { "Organization", "Publishing Company" } }));
+                                       { { "Organization", "Publishing Company" } }));
 
     // The third session at Blackbird carries no identifier: it joins the first Blackbird only.
-    participants.add (makeParticipant ({ { "participation_date", "2019-03-04" }, { "name", "Blackbird" },
-                                { "address1", "2806 Azalea Place" }, { "country", us }, { "isni", "000000012345678X" },
-                                { "manager", "Mo Lane" }, { "city", "Nashville" }, { "state", "TN" }, { "order_index", "6" } },
-                              { { "Studio", "Tracking" }, { "Studio", "Overdub" } }));
-    participants.add (makeParticipant ({ { "participation_date", "2019-03-10" }, { "name", "Blackbird" },
-                                { "isni", "0000000199999999" }, { "order_index", "7" } },
-                              { { "Studio", "Mixing" } }));
-    participants.add (makeParticipant ({ { "name", "Studio A (B)" }, { "country", "United Kingdom" },
-                                { "email", "book@studio-a.example" }, { "order_index", "8" } },
-                              { { "Studio", "Pre-Production" } }));
+    participants.add (makeParticipant ({ { "participation_date", "2019-03-04" }, { "name", "Blackbird" }, { "address1", "2806 Azalea Place" }, { "country", us }, { "isni", "000000012345678X" }, { "manager", "Mo Lane" }, { "city", "Nashville" }, { "state", "TN" }, { "order_index", "6" } },
+                                       { { "Studio", "Tracking" }, { "Studio", "Overdub" } }));
+    participants.add (makeParticipant ({ { "participation_date", "2019-03-10" }, { "name", "Blackbird" }, { "isni", "0000000199999999" }, { "order_index", "7" } },
+                                       { { "Studio", "Mixing" } }));
+    participants.add (makeParticipant ({ { "name", "Studio A (B)" }, { "country", "United Kingdom" }, { "email", "book@studio-a.example" }, { "order_index", "8" } },
+                                       { { "Studio", "Pre-Production" } }));
     participants.add (makeParticipant ({ { "order_index", "9" } }, { { "Studio", "Mastering" } }));
     rin.setParticipants (participants);
 
@@ -230,9 +218,7 @@ TEST (Rin10Reader, RecordingFieldsOfSmallDocuments)
     };
 
     const Case cases[] = {
-        { "no children", "",
-          { { "is_explicit", "No" }, { "contains_samples", "No" }, { "duration", "" }, { "source_format", "" },
-            { "mix_format", "" }, { "artist_name", "" } } },
+        { "no children", "", { { "is_explicit", "No" }, { "contains_samples", "No" }, { "duration", "" }, { "source_format", "" }, { "mix_format", "" }, { "artist_name", "" } } },
         { "texts compared exactly",
           "<ResourceList><SoundRecording><ParentalWarningType>explicit</ParentalWarningType>"
           "<ContainsSamples>True</ContainsSamples></SoundRecording></ResourceList>"
@@ -240,8 +226,7 @@ TEST (Rin10Reader, RecordingFieldsOfSmallDocuments)
           { { "is_explicit", "No" }, { "contains_samples", "No" }, { "source_format", "" }, { "source_samplerate", "44.1" } } },
         { "one file: DSD source, no mix",
           "<FileList><File><FileType>DsdFile</FileType><SamplingRate>2.8</SamplingRate><BitDepth>1</BitDepth></File></FileList>",
-          { { "source_format", "DSD" }, { "source_samplerate", "2.8" }, { "source_bitdepth", "1-bit" },
-            { "mix_format", "" }, { "mix_samplerate", "" }, { "mix_bitdepth", "" } } },
+          { { "source_format", "DSD" }, { "source_samplerate", "2.8" }, { "source_bitdepth", "1-bit" }, { "mix_format", "" }, { "mix_samplerate", "" }, { "mix_bitdepth", "" } } },
         { "text between files is no file",
           "<FileList>stray<File><FileType>WavFile</FileType><SamplingRate>44.1</SamplingRate></File>stray"
           "<File><FileType>AnaFile</FileType></File></FileList>",

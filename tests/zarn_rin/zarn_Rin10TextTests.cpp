@@ -71,8 +71,15 @@ TEST (Rin10Comment, OnlyTextsAndNumbersAreTaken)
             "object": {"a": 1}, "array": [1, 2]})");
 
     const std::pair<const char*, const char*> cases[] = {
-        { "text", "Calm" }, { "int", "4" }, { "big", "12345678901" }, { "real", "2.5" },
-        { "flag", "" }, { "none", "" }, { "object", "" }, { "array", "" }, { "missing", "" },
+        { "text", "Calm" },
+        { "int", "4" },
+        { "big", "12345678901" },
+        { "real", "2.5" },
+        { "flag", "" },
+        { "none", "" },
+        { "object", "" },
+        { "array", "" },
+        { "missing", "" },
     };
 
     for (auto& [member, expected] : cases)

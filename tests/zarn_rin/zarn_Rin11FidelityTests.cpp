@@ -94,8 +94,7 @@ TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
         { "writer role with a studio", { { "Contributor", "Songwriter", "Studio A", "Mixing" }, { "Drums", "Drums", "", "" } } },
         { "writer role after a performer", { { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "", "" } } },
         { "instrument before a role", { { "Guitar / Fretted", "Guitar", "Studio A", "Tracking" }, { "Production", "Producer", "", "" } } },
-        { "four roles", { { "Production", "Producer", "Studio A", "Mixing" }, { "Contributor", "Composer", "Studio A", "Tracking" },
-                          { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "Studio A", "Mixing" } } },
+        { "four roles", { { "Production", "Producer", "Studio A", "Mixing" }, { "Contributor", "Composer", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "Studio A", "Mixing" } } },
         { "role without detail", { { "", "", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" } } },
     };
 
@@ -214,8 +213,7 @@ TEST (Rin11Fidelity, UserDefinedValuesAreWrittenTheStandardWayAndReadBack)
 {
     zarn::Rin rin;
     rin.recording.artist_name = "Artist";
-    auto person = zarn::test::makeParticipant ("1", "Pat", { { { "Production", "Vibe Curator", "Hall", "Porch Session" } },
-                                                             { { "Contributor", "Songwriter", "", "" } } });
+    auto person = zarn::test::makeParticipant ("1", "Pat", { { { "Production", "Vibe Curator", "Hall", "Porch Session" } }, { { "Contributor", "Songwriter", "", "" } } });
     person.city = "Sunken City";
     person.country = "Atlantis";
     auto hall = makeStudio ("2", "Hall", { "Porch Session" });
@@ -248,7 +246,7 @@ TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)
 {
     auto rin = zarn::test::makeRichDocument();
     rin.recording.genre = ""; // a SubGenre would need its GenreText
-    rin.recording.source_format = "";  // a BitDepth would need its FileType
+    rin.recording.source_format = ""; // a BitDepth would need its FileType
     rin.recording.albumRef.track_number = "A1";
     rin.recording.tempo = "96.5";
     auto guitarist = zarn::test::makeParticipant ("5", "Gil", { { { "Guitar / Fretted", "Guitar", "", "" } }, { { "Production", "Producer", "", "" } } });
@@ -261,10 +259,9 @@ TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)
 
     const auto isInteger = [] (const juce::String& t) { return t.isNotEmpty() && t.trimCharactersAtStart ("+-").containsOnly ("0123456789"); };
     const auto isDecimal = [] (const juce::String& t) { return t.isNotEmpty() && t.trimCharactersAtStart ("+-").containsOnly ("0123456789.")
-                                                               && t.indexOfChar ('.') == t.lastIndexOfChar ('.'); };
+                                                            && t.indexOfChar ('.') == t.lastIndexOfChar ('.'); };
 
-    std::function<void (const juce::XmlElement&)> check = [&] (const juce::XmlElement& element)
-    {
+    std::function<void (const juce::XmlElement&)> check = [&] (const juce::XmlElement& element) {
         const auto tag = element.getTagName();
         SCOPED_TRACE (tag.toStdString());
 

@@ -12,8 +12,20 @@ namespace
 // keeps only its name, order index, address line 1, country, the nine contact fields and its
 // Studio roles; only the last four characters of the SSN are written.
 const juce::StringArray lossyProperties {
-    "id", "hashid", "user_id", "verification", "created_at", "is_searchable", "is_public", "is_locked",
-    "is_viewable", "primary_image", "emails", "apple_artist_id", "cloud_profile_type", "ref_id",
+    "id",
+    "hashid",
+    "user_id",
+    "verification",
+    "created_at",
+    "is_searchable",
+    "is_public",
+    "is_locked",
+    "is_viewable",
+    "primary_image",
+    "emails",
+    "apple_artist_id",
+    "cloud_profile_type",
+    "ref_id",
 };
 
 // Compares two trees property by property and child by child.
@@ -71,8 +83,7 @@ TEST (Rin11RoundTrip, SavingTwiceGivesTheSameDocument)
     auto loaded = zarn::loadRinFile (first);
     ASSERT_TRUE (zarn::saveRinFile (loaded.rin, second));
 
-    auto withoutHeader = [] (const juce::File& file)
-    {
+    auto withoutHeader = [] (const juce::File& file) {
         auto xml = juce::parseXML (file.loadFileAsString());
         xml->removeChildElement (xml->getChildByName ("FileHeader"), true);
         return xml->toString();

@@ -14,8 +14,7 @@ zarn::Rin makeSmallDocument()
     rin.recording.duration = "0:3:5";
     rin.recording.is_explicit = "No";
 
-    auto singer = zarn::test::makeParticipant ("1", "Pat", { { { "Voice", "Lead Vocals", "Room", "Tracking" } },
-                                                            { { "Contributor", "Songwriter", "", "" } } });
+    auto singer = zarn::test::makeParticipant ("1", "Pat", { { { "Voice", "Lead Vocals", "Room", "Tracking" } }, { { "Contributor", "Songwriter", "", "" } } });
     singer.country = "Canada";
     singer.city = "Toronto";
     auto room = zarn::test::makeParticipant ("2", "Room", { { { "Studio", "Tracking", "", "" } } });
@@ -83,10 +82,7 @@ zarn::Rin makeEdgeCaseDocument()
     studioB.country = "Atlantis";
     auto studioC = makeParticipant ("9", "Studio C", { { { "Studio", "Overdub", "", "" } }, { { "Engineer", "Mixing Engineer", "", "" } } });
 
-    auto singer = makeParticipant ("2", "Singer", { { { "Voice", "Lead Vocals", "Studio A", "Tracking" } },
-                                                   { { "Contributor", "Songwriter", "", "" } },
-                                                   { { "Drums", "Drums", "Studio A", "Mixing" } },
-                                                   { { "Brass", "Trumpet", "Studio C", "Overdub" } } });
+    auto singer = makeParticipant ("2", "Singer", { { { "Voice", "Lead Vocals", "Studio A", "Tracking" } }, { { "Contributor", "Songwriter", "", "" } }, { { "Drums", "Drums", "Studio A", "Mixing" } }, { { "Brass", "Trumpet", "Studio C", "Overdub" } } });
     singer.other_aliases = "Alias A, \"Alias, B\", 'C, D'";
     singer.rights_organization = "ASCAP, \"BMI, Inc\"";
     singer.country = "Canada";
@@ -108,11 +104,8 @@ zarn::Rin makeEdgeCaseDocument()
     addPublisherRef (singer, "5", "");
     addPublisherRef (singer, "42", "nobody");
 
-    auto instrumentFirst = makeParticipant ("4", "Player", { { { "Drums", "Drums", "", "" } },
-                                                            { { "Voice", "Lead Vocals", "", "" } },
-                                                            { { "Brass", "Musician", "", "" } } });
-    auto userDefined = makeParticipant ("4", "Same Order", { { { "Voice", "Throat Singing Deluxe", "Studio C", "Overdub" } },
-                                                            { { "", "", "", "" } } });
+    auto instrumentFirst = makeParticipant ("4", "Player", { { { "Drums", "Drums", "", "" } }, { { "Voice", "Lead Vocals", "", "" } }, { { "Brass", "Musician", "", "" } } });
+    auto userDefined = makeParticipant ("4", "Same Order", { { { "Voice", "Throat Singing Deluxe", "Studio C", "Overdub" } }, { { "", "", "", "" } } });
     auto writer = makeParticipant ("10", "Writer", { { { "Contributor", "Composer", "", "" } }, { { "Contributor", "Lyricist", "", "" } } });
 
     rin.setParticipants ({ writer, studioA, singer, publisher, otherPublisher, instrumentFirst, userDefined,

@@ -32,8 +32,7 @@ juce::StringArray allTexts (const juce::XmlElement& parent, const juce::String& 
 {
     juce::StringArray texts;
     auto components = juce::StringArray::fromTokens (path, "/", "");
-    std::function<void (const juce::XmlElement&, int)> walk = [&] (const juce::XmlElement& element, int depth)
-    {
+    std::function<void (const juce::XmlElement&, int)> walk = [&] (const juce::XmlElement& element, int depth) {
         for (auto* child : element.getChildWithTagNameIterator (components[depth]))
         {
             if (depth == components.size() - 1)
@@ -177,10 +176,10 @@ TEST (Rin11Writer, PublisherAffiliationFollowsTheOrderIndex)
     auto other = makeParticipant ("2", "Other", {});
     auto publisher = makeParticipant ("7", "Pub", { { { "Organization", "Publishing Company", "", "" } } });
     publisher.country = "Spain";
-    writer.publisherRefList.add (zarn::PublisherRef ("7", "Pub", "25"));  // matches an order index
-    writer.publisherRefList.add (zarn::PublisherRef ("2", "", ""));       // matches an order index
-    writer.publisherRefList.add (zarn::PublisherRef ("", "Pub", "10"));   // no order index: not written
-    writer.publisherRefList.add (zarn::PublisherRef ("9", "", ""));       // nothing at all
+    writer.publisherRefList.add (zarn::PublisherRef ("7", "Pub", "25")); // matches an order index
+    writer.publisherRefList.add (zarn::PublisherRef ("2", "", "")); // matches an order index
+    writer.publisherRefList.add (zarn::PublisherRef ("", "Pub", "10")); // no order index: not written
+    writer.publisherRefList.add (zarn::PublisherRef ("9", "", "")); // nothing at all
     rin.setParticipants ({ publisher, other, writer });
 
     auto xml = writeDocument (rin);
@@ -198,9 +197,9 @@ TEST (Rin11Writer, RolesOutsideTheirCategoryAreNotWrittenEmpty)
 {
     zarn::Rin rin;
     auto participant = makeParticipant ("1", "Pat",
-                                        { { { "Brass", "Drums", "", "" } },            // wrong category: whole table
-                                          { { "", "Hand Claps Solo", "", "" } },       // no DDEX value: kept
-                                          { { "Voice", "Songwriter", "", "" } } });    // writer role found elsewhere
+                                        { { { "Brass", "Drums", "", "" } }, // wrong category: whole table
+                                          { { "", "Hand Claps Solo", "", "" } }, // no DDEX value: kept
+                                          { { "Voice", "Songwriter", "", "" } } }); // writer role found elsewhere
     rin.setParticipants ({ participant });
 
     zarn::test::UniqueFolder folder;

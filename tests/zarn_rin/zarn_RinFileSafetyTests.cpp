@@ -12,7 +12,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 07777) : -1;
 }
 
@@ -133,17 +134,15 @@ TEST (RinFileSafety, CraftedFilesNeitherCrashNorRunAway)
 
     // Nested JSON in every embedded JSON text of a 1.1 file.
     const auto deepJson = juce::String::repeatedString ("[", 60000);
-    auto deep = loadText (folder, root + "<Comment>" + deepJson + "</Comment><ResourceList><SoundRecording><Comment>" + deepJson
-                                      + "</Comment></SoundRecording></ResourceList><PartyList><Party><PartyReference>P-00003</PartyReference>"
-                                        "<PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">" + deepJson
-                                      + "</ProprietaryId></PartyId></Party></PartyList><ProjectList><Project><Comment>" + deepJson
-                                      + "</Comment></Project></ProjectList>" + end);
+    auto deep = loadText (folder, root + "<Comment>" + deepJson + "</Comment><ResourceList><SoundRecording><Comment>" + deepJson + "</Comment></SoundRecording></ResourceList><PartyList><Party><PartyReference>P-00003</PartyReference>"
+                                                                                                                                   "<PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">"
+                              + deepJson + "</ProprietaryId></PartyId></Party></PartyList><ProjectList><Project><Comment>" + deepJson + "</Comment></Project></ProjectList>" + end);
     EXPECT_TRUE (deep.loaded);
 
     // An entity that grows to gigabytes: any document type declaration is refused.
     auto entities = loadText (folder, "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
-                                      + root + "<Comment>&d;&d;&d;&d;</Comment>" + end);
+                                  + root + "<Comment>&d;&d;&d;&d;</Comment>" + end);
     EXPECT_FALSE (entities.loaded);
     EXPECT_TRUE (entities.error.contains ("document type")) << entities.error;
 
@@ -178,17 +177,12 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
 
     const auto body = juce::String::fromUTF8 ("<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName>Zo\xc3\xab</FullName></PartyName></Party></PartyList>");
     const Case cases[] = {
-        { "another prefix", "<ns2:RecordingInformationNotification xmlns:ns2=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body
-                                + "</ns2:RecordingInformationNotification>", true },
-        { "default namespace", "<RecordingInformationNotification xmlns=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body
-                                   + "</RecordingInformationNotification>", true },
-        { "version in single quotes on a later line", "<rin:RecordingInformationNotification\n\n\n\n\n\n\n\n\n  xmlns:rin='http://ddex.net/xml/f-rin/11'\n  SchemaVersionId='rin/11'>" + body
-                                                          + "</rin:RecordingInformationNotification>", true },
-        { "another namespace", "<rin:RecordingInformationNotification xmlns:rin=\"http://example.com/not-rin\" SchemaVersionId=\"rin/11\">" + body
-                                   + "</rin:RecordingInformationNotification>", false },
+        { "another prefix", "<ns2:RecordingInformationNotification xmlns:ns2=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body + "</ns2:RecordingInformationNotification>", true },
+        { "default namespace", "<RecordingInformationNotification xmlns=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body + "</RecordingInformationNotification>", true },
+        { "version in single quotes on a later line", "<rin:RecordingInformationNotification\n\n\n\n\n\n\n\n\n  xmlns:rin='http://ddex.net/xml/f-rin/11'\n  SchemaVersionId='rin/11'>" + body + "</rin:RecordingInformationNotification>", true },
+        { "another namespace", "<rin:RecordingInformationNotification xmlns:rin=\"http://example.com/not-rin\" SchemaVersionId=\"rin/11\">" + body + "</rin:RecordingInformationNotification>", false },
         { "another root", "<rin:SomethingElse xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">" + body + "</rin:SomethingElse>", false },
-        { "unknown version", "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/12\">" + body
-                                 + "</rin:RecordingInformationNotification>", false },
+        { "unknown version", "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/12\">" + body + "</rin:RecordingInformationNotification>", false },
     };
 
     zarn::test::UniqueFolder folder;

@@ -19,7 +19,8 @@ TEST (RinLoadDeepNesting, DeeplyNestedFilesOfEitherVersionAreNotLoaded)
     {
         SCOPED_TRACE (root);
         juce::MemoryOutputStream text;
-        text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << root << "\n";
+        text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             << root << "\n";
 
         for (int i = 0; i < 200000; ++i)
             text << "<Comment>";

@@ -74,9 +74,10 @@ TEST (RinLoadMigration, ARin10FileKeepsCurrentNamesAndRenamesTarByCategory)
         "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/rin/10\" SchemaVersionId=\"rin/10\">\n"
         "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyId><ProprietaryId Namespace=\""
         + juce::String (zarn::ownDdexPartyId) + "\">MainArtist</ProprietaryId></PartyId></Party>"
-        "<Party><PartyReference>P-00002</PartyReference><PartyName><FullName>Player</FullName></PartyName></Party></PartyList>"
-        "<ResourceList><SoundRecording>" + contributors + "</SoundRecording></ResourceList>\n"
-        "</rin:RecordingInformationNotification>\n"));
+                                                "<Party><PartyReference>P-00002</PartyReference><PartyName><FullName>Player</FullName></PartyName></Party></PartyList>"
+                                                "<ResourceList><SoundRecording>"
+        + contributors + "</SoundRecording></ResourceList>\n"
+                         "</rin:RecordingInformationNotification>\n"));
 
     const auto result = zarn::loadRinFile (file);
     ASSERT_TRUE (result.loaded);

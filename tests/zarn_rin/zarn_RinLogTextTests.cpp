@@ -11,8 +11,7 @@ TEST (RinLogText, ControlCharactersAndLineSeparatorsBecomeBlanks)
         juce::String expected;
     };
 
-    const auto text = [] (std::initializer_list<juce::juce_wchar> characters)
-    {
+    const auto text = [] (std::initializer_list<juce::juce_wchar> characters) {
         juce::String s;
 
         for (auto c : characters)

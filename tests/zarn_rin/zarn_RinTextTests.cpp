@@ -86,7 +86,7 @@ TEST (RinText, DurationSurvivesARoundTrip)
         auto written = zarn::RinText::durationToIso (duration);
         auto parts = juce::StringArray::fromTokens (duration, ":", "");
         auto expected = parts[0].paddedLeft ('0', 2) + ":" + parts[1].paddedLeft ('0', 2) + ":"
-                      + parts[2].upToFirstOccurrenceOf (".", false, false).paddedLeft ('0', 2);
+            + parts[2].upToFirstOccurrenceOf (".", false, false).paddedLeft ('0', 2);
         EXPECT_EQ (zarn::RinText::durationFromIso (written), expected);
     }
 }

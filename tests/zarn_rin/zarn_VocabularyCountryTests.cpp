@@ -19,9 +19,7 @@ TEST (CountryTable, CommonCountriesFirstThenTheRestByName)
     ASSERT_EQ (countries.size(), 249);
     EXPECT_EQ (&countries, &Country::getCountries());
 
-    const char* const common[][2] { { "United States of America", "US" }, { "Canada", "CA" }, { "United Kingdom", "GB" },
-                                    { "Germany", "DE" }, { "France", "FR" }, { "Italy", "IT" }, { "Australia", "AU" },
-                                    { "Japan", "JP" }, { "Brazil", "BR" }, { "Spain", "ES" } };
+    const char* const common[][2] { { "United States of America", "US" }, { "Canada", "CA" }, { "United Kingdom", "GB" }, { "Germany", "DE" }, { "France", "FR" }, { "Italy", "IT" }, { "Australia", "AU" }, { "Japan", "JP" }, { "Brazil", "BR" }, { "Spain", "ES" } };
 
     for (int i = 0; i < Country::numCommonCountries; ++i)
     {
@@ -58,9 +56,7 @@ TEST (CountryTable, CommonCountriesFirstThenTheRestByName)
 
 TEST (CountryTable, LookupsBothWaysAreExact)
 {
-    const char* const pairs[][2] { { "US", "United States of America" }, { "GB", "United Kingdom" }, { "CV", "Cabo Verde" },
-                                   { "CI", "Cote d'Ivoire" }, { "AX", "Aland Islands" }, { "VI", "Virgin Islands (U.S.)" },
-                                   { "SH", "Saint Helena, Ascension and Tristan da Cunha" }, { "KP", "Korea (Democratic People's Republic of)" } };
+    const char* const pairs[][2] { { "US", "United States of America" }, { "GB", "United Kingdom" }, { "CV", "Cabo Verde" }, { "CI", "Cote d'Ivoire" }, { "AX", "Aland Islands" }, { "VI", "Virgin Islands (U.S.)" }, { "SH", "Saint Helena, Ascension and Tristan da Cunha" }, { "KP", "Korea (Democratic People's Republic of)" } };
 
     for (const auto& [code, name] : pairs)
     {

@@ -138,7 +138,10 @@ TEST_F (LightThemeTest, ThreeButtonAlertPlacesButtonsFromTheRightWithTheirKeys)
 TEST_F (LightThemeTest, TwoButtonShortcutsSkipASecondLetterEqualToTheFirst)
 {
     const std::vector<std::tuple<juce::String, juce::String, bool>> cases {
-        { "Save", "Skip", false }, { "Save", "Don't Save", true }, { "Yes", "no", true }, { "Yes", "yet", false },
+        { "Save", "Skip", false },
+        { "Save", "Don't Save", true },
+        { "Yes", "no", true },
+        { "Yes", "yet", false },
     };
 
     for (const auto& [b1, b2, secondHasLetter] : cases)

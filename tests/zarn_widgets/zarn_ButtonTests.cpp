@@ -5,7 +5,9 @@ namespace zarn::test
 TEST (Buttons, ColouredButtonColours)
 {
     const std::vector<std::tuple<juce::uint32, juce::uint32>> onColours {
-        { 0xff8500d1, 0xff8500d1 }, { 0xff808080, 0xff808080 }, { 0xffffffff, 0xffffffff },
+        { 0xff8500d1, 0xff8500d1 },
+        { 0xff808080, 0xff808080 },
+        { 0xffffffff, 0xffffffff },
     };
 
     for (const auto& [colour, on] : onColours)

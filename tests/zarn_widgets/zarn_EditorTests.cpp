@@ -78,10 +78,16 @@ TEST_F (LightThemeTest, IntegerEditorTakesDigitsOnly)
 TEST_F (LightThemeTest, IntegerEditorArrowsStepAndClamp)
 {
     const std::vector<std::tuple<juce::String, bool, juce::String>> cases {
-        { "", true, "1" }, { "", false, "1" }, { "0", false, "1" }, { "1", false, "1" }, { "12", false, "11" },
-        { "007", true, "8" }, { "2147483646", true, "2147483647" },
+        { "", true, "1" },
+        { "", false, "1" },
+        { "0", false, "1" },
+        { "1", false, "1" },
+        { "12", false, "11" },
+        { "007", true, "8" },
+        { "2147483646", true, "2147483647" },
         // Mended: parsed in 64 bits and kept within range, never wrapping round.
-        { "2147483647", true, "2147483647" }, { "99999999999999999999999", true, "2147483647" },
+        { "2147483647", true, "2147483647" },
+        { "99999999999999999999999", true, "2147483647" },
         { "99999999999999999999999", false, "2147483647" },
     };
 

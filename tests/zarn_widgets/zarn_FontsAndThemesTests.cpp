@@ -58,8 +58,7 @@ TEST (Fonts, NamesInOtherScriptsAndEmojiAreDrawnNotBoxed)
 {
     // A character's outline in a typeface (outlines, unlike drawn glyphs, are not cached by
     // the typeface's name).
-    const auto outline = [] (juce::Typeface& face, juce::juce_wchar character)
-    {
+    const auto outline = [] (juce::Typeface& face, juce::juce_wchar character) {
         juce::Path path;
         face.getOutlineForGlyph ((int) character, path);
         return path;
@@ -75,8 +74,14 @@ TEST (Fonts, NamesInOtherScriptsAndEmojiAreDrawnNotBoxed)
     const auto box = outline (*embeddedOnly, 0x6F22);
 
     const std::pair<const char*, juce::juce_wchar> cases[] = {
-        { "Arabic", 0x0645 }, { "Hebrew", 0x05D0 }, { "Greek", 0x03A9 }, { "CJK", 0x6F22 }, { "Hiragana", 0x3042 },
-        { "Hangul", 0xD55C }, { "emoji", 0x1F3B5 }, { "emoji in the basic plane", 0x2764 },
+        { "Arabic", 0x0645 },
+        { "Hebrew", 0x05D0 },
+        { "Greek", 0x03A9 },
+        { "CJK", 0x6F22 },
+        { "Hiragana", 0x3042 },
+        { "Hangul", 0xD55C },
+        { "emoji", 0x1F3B5 },
+        { "emoji in the basic plane", 0x2764 },
     };
 
     for (const auto& [name, character] : cases)
@@ -215,7 +220,11 @@ TEST (Themes, NotificationDotStandsNearTheLeftEdge)
 {
     const std::vector<std::tuple<int, int, int, int>> cases {
         // width, height, x, y
-        { 3, 30, 0, 10 }, { 20, 30, 7, 10 }, { 30, 30, 12, 10 }, { 200, 41, 12, 16 }, { 50, 0, 12, -4 },
+        { 3, 30, 0, 10 },
+        { 20, 30, 7, 10 },
+        { 30, 30, 12, 10 },
+        { 200, 41, 12, 16 },
+        { 50, 0, 12, -4 },
     };
 
     for (const auto& [w, h, x, y] : cases)

@@ -60,8 +60,7 @@ TEST_F (LightThemeTest, HelpButtonOpensTheGetCodesPage)
 {
     TemporaryFolder folder;
     const auto record = folder.getChildFile ("opened.txt");
-    folder.getChildFile ("xdg-open").replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.getFullPathName() + "'\n",
-                                                      false, false, "\n");
+    folder.getChildFile ("xdg-open").replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.getFullPathName() + "'\n", false, false, "\n");
     folder.getChildFile ("xdg-open").setExecutePermission (true);
 
     const auto oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});

@@ -115,7 +115,10 @@ TEST (IdentifierFilters, SeparatorsAndOtherCharactersAreRefused)
 TEST (IdentifierFilters, BackspaceAtTheEndTakesATrailingSeparatorWithItsCharacter)
 {
     const std::vector<std::pair<juce::String, juce::String>> isrcCases {
-        { "US-", "U" }, { "US-R", "US-" }, { "US-RC1-", "US-RC" }, { "U", "" },
+        { "US-", "U" },
+        { "US-R", "US-" },
+        { "US-RC1-", "US-RC" },
+        { "U", "" },
     };
 
     for (const auto& [before, after] : isrcCases)

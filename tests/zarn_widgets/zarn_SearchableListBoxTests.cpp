@@ -211,7 +211,11 @@ TEST (SearchableRole, MatchingAndChosenText)
     EXPECT_EQ (item.getDisplayText().toRawUTF8()[10], ' ');
     EXPECT_EQ ((unsigned char) item.getDisplayText().toRawUTF8()[11], 0xe2);
 
-    struct Case { const char* query; bool matches; };
+    struct Case
+    {
+        const char* query;
+        bool matches;
+    };
 
     for (auto c : { Case { "", true }, Case { "alpen", true }, Case { "horn \xe2\x80\x93 br", true },
                     Case { "brass", true }, Case { "violin", false } })

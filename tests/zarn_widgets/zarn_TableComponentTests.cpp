@@ -83,7 +83,12 @@ TEST (TableComponent, HeaderClickSortsByTheClickedColumn)
     table.addRow ("2", { { "Artist Name", "Abe" }, { "Title", "Yank" } });
     table.addRow ("3", { { "Artist Name", "Bo" }, { "Title", "Xylo" } });
 
-    struct Case { int columnId; bool forwards; const char* order; };
+    struct Case
+    {
+        int columnId;
+        bool forwards;
+        const char* order;
+    };
 
     for (auto c : { Case { 2, true, "2,3,1" }, Case { 2, false, "1,3,2" },
                     Case { 3, true, "3,2,1" }, Case { 3, false, "1,2,3" } })

@@ -28,7 +28,12 @@ TEST (ValueBackedComboBox, ValueAndBoxFollowEachOther)
     pumpMessages (20);
     EXPECT_EQ (box.getSelectedId(), 1);
 
-    struct Case { juce::var value; int selectedId; juce::String shown; };
+    struct Case
+    {
+        juce::var value;
+        int selectedId;
+        juce::String shown;
+    };
 
     for (auto c : { Case { "", 0, "" }, Case { "Elsewhere", 0, "Elsewhere" }, Case { 5, 2, "5" } })
     {
@@ -106,7 +111,14 @@ TEST (TimeBoxes, ItemsAndNumberTexts)
     zarn::MinuteBox minute;
     zarn::SecondBox second;
 
-    struct Case { juce::ComboBox* box; int items; const char* hint; const char* first; const char* last; };
+    struct Case
+    {
+        juce::ComboBox* box;
+        int items;
+        const char* hint;
+        const char* first;
+        const char* last;
+    };
 
     auto thisYear = juce::String (juce::Time::getCurrentTime().getYear());
     auto years = juce::Time::getCurrentTime().getYear() - 1878 + 1;
@@ -180,8 +192,7 @@ TEST (AudioFormatField, ChoicesFollowTheFormat)
     field.getSampleRateValue().referTo (rate);
     field.getBitDepthValue().referTo (depth);
 
-    auto itemsOf = [] (juce::ComboBox& box)
-    {
+    auto itemsOf = [] (juce::ComboBox& box) {
         juce::StringArray items;
         for (int i = 0; i < box.getNumItems(); ++i)
             items.add (box.getItemText (i));

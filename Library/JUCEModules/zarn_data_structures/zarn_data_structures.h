@@ -22,7 +22,7 @@
     tests. Only a program that runs them turns this on; like JUCE_UNIT_TESTS it is off by default.
 */
 #ifndef ZARN_UNIT_TESTS
- #define ZARN_UNIT_TESTS 0
+    #define ZARN_UNIT_TESTS 0
 #endif
 
 #include <juce_core/juce_core.h>

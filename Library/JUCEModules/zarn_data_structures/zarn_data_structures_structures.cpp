@@ -14,5 +14,5 @@
 #include "structures/zarn_JsonText.cpp"
 
 #if ZARN_UNIT_TESTS
- #include "structures/zarn_ValueTreeHelperTests.cpp"
+    #include "structures/zarn_ValueTreeHelperTests.cpp"
 #endif

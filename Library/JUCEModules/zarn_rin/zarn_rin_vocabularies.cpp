@@ -23,7 +23,7 @@
 
 // The built-in self-tests register themselves in this order.
 #if ZARN_UNIT_TESTS
- #include "vocabularies/zarn_GridValidatorTest.cpp"
- #include "vocabularies/zarn_IsrcValidatorTest.cpp"
- #include "vocabularies/zarn_IswcValidatorTest.cpp"
+    #include "vocabularies/zarn_GridValidatorTest.cpp"
+    #include "vocabularies/zarn_IsrcValidatorTest.cpp"
+    #include "vocabularies/zarn_IswcValidatorTest.cpp"
 #endif

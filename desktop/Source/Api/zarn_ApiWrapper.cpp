@@ -3,15 +3,15 @@
 #include "../Config/zarn_LocalConfigStore.h"
 
 #ifndef ZARN_WEBSITE_BASE_URL
- #define ZARN_WEBSITE_BASE_URL "https://orvane.com/"
+    #define ZARN_WEBSITE_BASE_URL "https://orvane.com/"
 #endif
 
 #ifndef ZARN_STORAGE_BASE_URL
- #define ZARN_STORAGE_BASE_URL "https://storage.orvane.com/"
+    #define ZARN_STORAGE_BASE_URL "https://storage.orvane.com/"
 #endif
 
 #ifndef ZARN_SPLIT_SHEET_GATEWAY_URL
- #define ZARN_SPLIT_SHEET_GATEWAY_URL "https://splitsheets.orvane.com/"
+    #define ZARN_SPLIT_SHEET_GATEWAY_URL "https://splitsheets.orvane.com/"
 #endif
 
 namespace
@@ -71,9 +71,9 @@ juce::String performAndLog (const HttpExchange& exchange, int* status, const juc
 
     if (logExchange)
         RequestLog::write (exchange.address, exchange.method, loggedHeaders, loggedBody,
-                                status != nullptr ? *status : 0,
-                                logResponseHeaders ? RequestLog::formatPairs (reply.headers, ", ") : juce::String(),
-                                reply.body);
+                           status != nullptr ? *status : 0,
+                           logResponseHeaders ? RequestLog::formatPairs (reply.headers, ", ") : juce::String(),
+                           reply.body);
 
     return reply.body;
 }
@@ -246,7 +246,7 @@ juce::String ApiWrapper::deleteCloudProject (const juce::String& transferId, boo
 {
     HttpExchange exchange;
     exchange.address = ApiEndpoints::current().apiBaseUrl() + "quenbrook/trellisk/"
-                     + (sentProject ? "delete-sent" : "delete-received");
+        + (sentProject ? "delete-sent" : "delete-received");
     exchange.method = "PUT";
     exchange.headerText = getAuthHeaders();
     exchange.body = "transfer_id=" + juce::URL::addEscapeChars (transferId, true);

@@ -26,8 +26,8 @@
 class ApiWrapper
 {
 public:
-    using TextField = zarn::MultipartPost::TextField;   ///< (name, value)
-    using FileField = zarn::MultipartPost::FileField;   ///< (name, file path)
+    using TextField = zarn::MultipartPost::TextField; ///< (name, value)
+    using FileField = zarn::MultipartPost::FileField; ///< (name, file path)
     using CurlRequest = zarn::CurlRequest;
 
     //==============================================================================

@@ -47,7 +47,7 @@ juce::PopupMenu Application::MainMenuModel::getMenuForIndex (int, const juce::St
     else if (menuName == "View")
     {
         for (auto id : { CommandIds::showEditor, CommandIds::showUpload, CommandIds::showCloudProjects, CommandIds::showExports,
-                          CommandIds::showSettings, CommandIds::showHelp })
+                         CommandIds::showSettings, CommandIds::showHelp })
             add (id);
     }
     else if (menuName == "Help")
@@ -74,9 +74,9 @@ Application::~Application()
     juce::Logger::setCurrentLogger (nullptr);
 }
 
-const juce::String Application::getApplicationName()    { return applicationName; }
+const juce::String Application::getApplicationName() { return applicationName; }
 const juce::String Application::getApplicationVersion() { return applicationVersion; }
-bool Application::moreThanOneInstanceAllowed()          { return true; }
+bool Application::moreThanOneInstanceAllowed() { return true; }
 
 void Application::initialise (const juce::String& commandLine)
 {
@@ -87,8 +87,7 @@ void Application::initialise (const juce::String& commandLine)
 
     instanceGuard = std::make_unique<zarn::SingleInstanceGuard> (zarn::SingleInstanceGuard::folderInside (dataFolder));
 
-    const auto role = instanceGuard->start (getCommandLineParameterArray(), [this] (const juce::StringArray& arguments)
-    {
+    const auto role = instanceGuard->start (getCommandLineParameterArray(), [this] (const juce::StringArray& arguments) {
         if (! arguments.isEmpty())
             openRinFromCommandLine (arguments);
     });
@@ -189,8 +188,7 @@ void Application::requestQuit()
         return;
     }
 
-    main->prepareToQuit ([this] (bool mayQuit)
-    {
+    main->prepareToQuit ([this] (bool mayQuit) {
         if (mayQuit)
             systemRequestedQuit();
     });

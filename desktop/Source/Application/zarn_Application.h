@@ -14,8 +14,7 @@ class MainWindow;
     command line; on quit it stores the window position and drops a session that is not to
     persist.
 */
-class Application final : public juce::JUCEApplication,
-                          private juce::AsyncUpdater
+class Application final : public juce::JUCEApplication, private juce::AsyncUpdater
 {
 public:
     /** The menu model ("File", "Edit", "View", "Help"): it follows the command manager but no

@@ -21,7 +21,8 @@ bool isOpenableRinPath (const juce::String& path)
     if (! path.startsWithChar ('/') || ! path.endsWith (".rin") || path.containsChar ('\0'))
         return false;
 
-    struct stat info {};
+    struct stat info
+    {};
     return ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
 }
 

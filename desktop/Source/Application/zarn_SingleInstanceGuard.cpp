@@ -19,7 +19,7 @@ constexpr int socketTimeoutMilliseconds = 3000;
 constexpr juce::uint32 connectionTimeLimitMilliseconds = 1000;
 constexpr char acknowledgement = '1';
 
-juce::File lockFileIn (const juce::File& folder)   { return folder.getChildFile ("instance.lock"); }
+juce::File lockFileIn (const juce::File& folder) { return folder.getChildFile ("instance.lock"); }
 juce::File socketFileIn (const juce::File& folder) { return folder.getChildFile ("instance.socket"); }
 
 bool makeAddress (const juce::File& socketFile, sockaddr_un& address)
@@ -187,8 +187,7 @@ private:
 
         std::weak_ptr<ArgumentsHandler> weakHandler = handler;
 
-        juce::MessageManager::callAsync ([weakHandler, arguments]
-        {
+        juce::MessageManager::callAsync ([weakHandler, arguments] {
             if (auto target = weakHandler.lock())
                 if (*target)
                     (*target) (arguments);
@@ -270,7 +269,8 @@ bool SingleInstanceGuard::prepareFolder()
         return false;
 
     const auto path = folder.getFullPathName().toStdString();
-    struct stat info {};
+    struct stat info
+    {};
 
     // A link or a folder of someone else could let another user read or replace the socket.
     if (::lstat (path.c_str(), &info) != 0 || ! S_ISDIR (info.st_mode) || info.st_uid != ::geteuid())

@@ -27,10 +27,10 @@ public:
     /** What start() found. */
     enum class Role
     {
-        primary,       ///< this process is the running instance and listens for later starts
-        handedOver,    ///< another instance runs and has received the arguments: end now
-        handOverFailed,///< another instance holds the lock but did not take the arguments: run unguarded
-        unguarded      ///< the folder is not safe or usable: run without the guard
+        primary, ///< this process is the running instance and listens for later starts
+        handedOver, ///< another instance runs and has received the arguments: end now
+        handOverFailed, ///< another instance holds the lock but did not take the arguments: run unguarded
+        unguarded ///< the folder is not safe or usable: run without the guard
     };
 
     /** Called on the message thread with the arguments of a later start. */

@@ -23,7 +23,7 @@ CheckVersionThread::~CheckVersionThread()
 juce::String CheckVersionThread::makeUrl (const juce::String& applicationId, const juce::String& version)
 {
     return ApiEndpoints::current().siteBaseUrl + "api/version/" + juce::URL::addEscapeChars (applicationId, false)
-         + "/" + platformName + "/" + juce::URL::addEscapeChars (version, false);
+        + "/" + platformName + "/" + juce::URL::addEscapeChars (version, false);
 }
 
 std::optional<CheckVersionThread::Offer> CheckVersionThread::readReply (const juce::String& replyText)
@@ -57,8 +57,7 @@ std::optional<CheckVersionThread::Offer> CheckVersionThread::readReply (const ju
     if (code != 426)
         return std::nullopt;
 
-    const auto text = [&reply] (const char* name)
-    {
+    const auto text = [&reply] (const char* name) {
         const auto value = reply.getProperty (name, {});
         return value.isString() ? value.toString() : juce::String();
     };
@@ -83,8 +82,7 @@ void CheckVersionThread::run()
     noticeText = offer->text;
     link = offer->link;
 
-    juce::MessageManager::callAsync ([this, isAlive = alive]
-    {
+    juce::MessageManager::callAsync ([this, isAlive = alive] {
         if (*isAlive && completion != nullptr)
             completion();
     });

@@ -26,8 +26,7 @@ void MaintenanceCheckThread::run()
     const auto result = ApiWrapper::isUndergoingMaintenance();
     lastResult = result;
 
-    juce::MessageManager::callAsync ([this, result, isAlive = alive]
-    {
+    juce::MessageManager::callAsync ([this, result, isAlive = alive] {
         if (*isAlive)
             listener.maintenanceStatusChanged (result);
     });

@@ -7,8 +7,7 @@ namespace zarn
 MajorUpdateNotifier::MajorUpdateNotifier (const juce::String& noticeText, const juce::String& downloadLink)
     : text (noticeText), link (downloadLink)
 {
-    newVersionButton.onClick = [this]
-    {
+    newVersionButton.onClick = [this] {
         openAddressOrExplain (link, "Visit " + getServiceWebDomain() + " to download the latest version.", this);
     };
 

@@ -52,8 +52,7 @@ void ServiceChecks::maintenanceStatusChanged (bool isUndergoingMaintenance)
 
     juce::Component::SafePointer<juce::Component> target (&owner);
 
-    juce::MessageManager::callAsync ([target]
-    {
+    juce::MessageManager::callAsync ([target] {
         if (target != nullptr)
             zarn::AlertWindow::showWithOverlay (Alerts::maintenanceMode(), zarn::AlertWindow::findOverlayTarget (target),
                                                 target, std::function<void()> {});

@@ -10,8 +10,7 @@
     notice laid over the owner; maintenance sets the maintenance text and, once per process,
     shows the maintenance alert over the owner.
 */
-class ServiceChecks : public juce::Timer,
-                      public MaintenanceCheckThread::Listener
+class ServiceChecks : public juce::Timer, public MaintenanceCheckThread::Listener
 {
 public:
     static constexpr int firstCheckDelayMilliseconds = 20;

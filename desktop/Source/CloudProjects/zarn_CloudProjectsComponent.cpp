@@ -57,8 +57,7 @@ CloudProjectsComponent::CloudProjectsComponent (zarn::Prompts& prompts, const ju
     menu.receivedButton.onClick = [this] { showReceived(); };
 
     for (auto* list : { &sentList, &receivedList })
-        list->onOpenRinFile = [this] (const juce::File& file)
-        {
+        list->onOpenRinFile = [this] (const juce::File& file) {
             if (onOpenRinFile != nullptr)
                 onOpenRinFile (file);
         };

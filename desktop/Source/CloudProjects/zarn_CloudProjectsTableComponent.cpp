@@ -30,8 +30,7 @@ CloudProjectsTableComponent::RowComponent::RowComponent (const zarn::CloudProjec
     actionBox.setTextWhenNothingSelected ({});
     addAndMakeVisible (actionBox);
 
-    actionBox.onChange = [this]
-    {
+    actionBox.onChange = [this] {
         const auto chosen = actionBox.getSelectedId();
 
         if (chosen == 0)
@@ -91,8 +90,7 @@ void CloudProjectsTableComponent::setProjects (const juce::Array<zarn::CloudProj
         auto row = std::make_unique<RowComponent> (project, juce::Colour (even ? evenRowColour : oddRowColour));
         auto* rowPointer = row.get();
 
-        row->onAction = [this, rowPointer] (int chosen)
-        {
+        row->onAction = [this, rowPointer] (int chosen) {
             if (onAction != nullptr)
                 onAction (rowPointer->getProject(), (Action) chosen);
         };

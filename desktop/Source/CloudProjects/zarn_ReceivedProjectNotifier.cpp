@@ -104,8 +104,7 @@ int ReceivedProjectNotifier::useTimeSlice()
 
     if (unseen)
     {
-        juce::MessageManager::callAsync ([weak = self]
-        {
+        juce::MessageManager::callAsync ([weak = self] {
             if (auto* notifier = weak.get())
                 if (notifier->onNewReceivedProjects != nullptr)
                     notifier->onNewReceivedProjects();

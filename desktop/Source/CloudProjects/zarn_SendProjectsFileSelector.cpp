@@ -28,8 +28,7 @@ SendProjectsFileSelector::~SendProjectsFileSelector() = default;
 
 void SendProjectsFileSelector::chooseFiles()
 {
-    chooseRinFiles (prompts, "Select RIN File(s)", [self = juce::Component::SafePointer<SendProjectsFileSelector> (this)] (const juce::Array<juce::File>& files)
-    {
+    chooseRinFiles (prompts, "Select RIN File(s)", [self = juce::Component::SafePointer<SendProjectsFileSelector> (this)] (const juce::Array<juce::File>& files) {
         if (self != nullptr)
             self->showFiles (files);
     });

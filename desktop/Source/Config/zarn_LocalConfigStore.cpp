@@ -90,7 +90,8 @@ void LocalConfigStore::load()
             createDefault (false);
             keepFile = true;
             pendingLoadProblem() = "Your settings file can't be read, so settings you change now won't be kept. "
-                                   "The file is left as it is:\n" + file.getFullPathName();
+                                   "The file is left as it is:\n"
+                + file.getFullPathName();
             return;
 
         case ReadResult::read:
@@ -110,9 +111,11 @@ void LocalConfigStore::load()
         keepFile = ! keptAside;
         pendingLoadProblem() = keptAside
             ? "Your settings file was damaged, so the settings start again from their defaults. "
-              "The old file is kept as:\n" + aside.getFullPathName()
+              "The old file is kept as:\n"
+                + aside.getFullPathName()
             : "Your settings file is damaged and couldn't be copied aside, so settings you change now "
-              "won't be kept. The file is left as it is:\n" + file.getFullPathName();
+              "won't be kept. The file is left as it is:\n"
+                + file.getFullPathName();
         return;
     }
 

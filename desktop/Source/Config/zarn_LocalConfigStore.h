@@ -77,7 +77,7 @@ private:
 
     juce::File file;
     std::unique_ptr<juce::XmlElement> root;
-    bool keepFile = false;   // the file could not be read and must not be written over
+    bool keepFile = false; // the file could not be read and must not be written over
     juce::XmlElement* session = nullptr;
     juce::XmlElement* preferences = nullptr;
 

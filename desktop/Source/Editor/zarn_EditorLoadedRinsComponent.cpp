@@ -18,8 +18,7 @@ juce::String albumTitleOf (const juce::ValueTree& rinFile)
 EditorLoadedRinsComponent::EditorLoadedRinsComponent (EditorSessionState& s)
     : state (s), stateTree (s.stateTree), rinFileList (s.rinFileList)
 {
-    closeAllButton.onClick = [this]
-    {
+    closeAllButton.onClick = [this] {
         if (onCloseAll != nullptr)
             onCloseAll();
     };
@@ -45,8 +44,7 @@ void EditorLoadedRinsComponent::addEntry (const juce::ValueTree& rinFile)
 {
     auto* button = buttonList.addButton (rinFile);
 
-    button->onClick = [this, button]
-    {
+    button->onClick = [this, button] {
         // The radio group reports the entry it turned off as clicked too.
         if (! button->getToggleState())
             return;
@@ -57,8 +55,7 @@ void EditorLoadedRinsComponent::addEntry (const juce::ValueTree& rinFile)
 
     if (auto* close = button->getCloseButton())
     {
-        close->onClick = [this, button]
-        {
+        close->onClick = [this, button] {
             if (onRinFileClosed != nullptr)
                 onRinFileClosed (button->getFile().path.get());
         };
@@ -80,8 +77,7 @@ void EditorLoadedRinsComponent::sortRinFiles()
     for (const auto& rinFile : rinFileList)
         files.add (rinFile);
 
-    std::stable_sort (files.begin(), files.end(), [] (const juce::ValueTree& a, const juce::ValueTree& b)
-    {
+    std::stable_sort (files.begin(), files.end(), [] (const juce::ValueTree& a, const juce::ValueTree& b) {
         const auto order = albumTitleOf (a).compare (albumTitleOf (b));
 
         if (order != 0)

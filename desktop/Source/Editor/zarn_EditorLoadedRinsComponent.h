@@ -10,9 +10,7 @@
     carries "*" while the document is modified, and the list stays sorted by album title and
     track number.
 */
-class EditorLoadedRinsComponent : public juce::Component,
-                                  private juce::ValueTree::Listener,
-                                  private juce::AsyncUpdater
+class EditorLoadedRinsComponent : public juce::Component, private juce::ValueTree::Listener, private juce::AsyncUpdater
 {
 public:
     explicit EditorLoadedRinsComponent (EditorSessionState& state);

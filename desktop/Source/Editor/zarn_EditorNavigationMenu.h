@@ -6,8 +6,7 @@
 
 /** The editor's page menu: one toggle button per page, which sets the page shown, and follows
     the page shown when it changes. */
-class EditorNavigationMenu : public juce::Component,
-                             private juce::ValueTree::Listener
+class EditorNavigationMenu : public juce::Component, private juce::ValueTree::Listener
 {
 public:
     explicit EditorNavigationMenu (EditorSessionState& state);

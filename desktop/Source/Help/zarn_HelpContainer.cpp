@@ -45,8 +45,7 @@ void HelpContainer::showFallback()
     fallbackMessage = std::make_unique<zarn::Label> ("The help pages can't be shown in this window. They are at:", false);
     fallbackAddress = std::make_unique<zarn::Label> (address.toString (true), false);
     fallbackButton = std::make_unique<zarn::PrimaryActionButton> ("OPEN IN BROWSER");
-    fallbackButton->onClick = [this, address]
-    {
+    fallbackButton->onClick = [this, address] {
         openAddressOrExplain (address, "Visit " + getServiceWebDomain() + "/help in your Internet browser", this);
     };
 

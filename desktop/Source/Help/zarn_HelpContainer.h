@@ -11,8 +11,7 @@
     browser can hang the program when it is deleted while a page is loading, so a program that
     never shows help never runs one.
 */
-class HelpContainer : public zarn::ViewportChild,
-                      public zarn::Screen
+class HelpContainer : public zarn::ViewportChild, public zarn::Screen
 {
 public:
     /** The embedded browser; it remembers the last page that finished loading. */

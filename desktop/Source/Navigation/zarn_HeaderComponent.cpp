@@ -82,7 +82,7 @@ void HeaderComponent::setProfileImage (const juce::File& imageFile)
     {
         const auto text = "[ERROR] Image decode failure\n\tAn unsupported image type has been encountered, or the file "
                           "could not be opened for reading.\n\tImage file: "
-                        + imageFile.getFullPathName();
+            + imageFile.getFullPathName();
 
         // Without a current logger this goes to the debug output.
         juce::Logger::writeToLog (text);

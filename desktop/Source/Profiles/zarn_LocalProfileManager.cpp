@@ -61,12 +61,14 @@ LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const j
         {
             AppLogger::write (AppLogger::warn, "The profiles file can't be read; it is left as it is", file.getFullPathName());
             loadProblem = "Your saved profiles can't be read, so profiles you change now won't be kept. "
-                          "The file is left as it is:\n" + file.getFullPathName();
+                          "The file is left as it is:\n"
+                + file.getFullPathName();
         }
         else
         {
             loadProblem = "Your saved profiles file was damaged, so the list starts empty. "
-                          "The old file is kept as:\n" + aside.getFullPathName();
+                          "The old file is kept as:\n"
+                + aside.getFullPathName();
         }
     }
 
@@ -206,8 +208,7 @@ void LocalProfileManager::importProfiles (Prompts& prompts, Completion completio
 
     const Prompts::FileRequest request { "Select Profiles To Import...", {}, "*.ovd" };
 
-    prompts.chooseFileToOpen (request, [self, completion = std::move (completion)] (const juce::File& file)
-    {
+    prompts.chooseFileToOpen (request, [self, completion = std::move (completion)] (const juce::File& file) {
         if (self != nullptr && file != juce::File())
             self->importProfilesFromFile (file, completion);
     });
@@ -244,8 +245,7 @@ void LocalProfileManager::exportProfiles (Prompts& prompts, Completion completio
 
     const Prompts::FileRequest request { "Select File To Save Profiles...", {}, "*.ovd" };
 
-    prompts.chooseFileToSave (request, [self, completion = std::move (completion)] (const juce::File& file)
-    {
+    prompts.chooseFileToSave (request, [self, completion = std::move (completion)] (const juce::File& file) {
         if (self != nullptr && file != juce::File())
             self->exportProfilesToFile (file, completion);
     });
@@ -277,8 +277,7 @@ void LocalProfileManager::saveAsync (Completion completion)
 {
     juce::WeakReference<LocalProfileManager> self (this);
 
-    juce::MessageManager::callAsync ([self, completion = std::move (completion)]
-    {
+    juce::MessageManager::callAsync ([self, completion = std::move (completion)] {
         if (self == nullptr)
             return;
 

@@ -108,7 +108,7 @@ private:
 
     juce::ValueTree profiles;
     juce::File legacyFile;
-    bool keepFile = false;   // the profiles file could not be read and must not be written over
+    bool keepFile = false; // the profiles file could not be read and must not be written over
     juce::String loadProblem;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LocalProfileManager)

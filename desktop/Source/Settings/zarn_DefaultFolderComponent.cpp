@@ -77,10 +77,10 @@ void DefaultFolderComponent::buttonClicked (juce::Button* button)
 void DefaultFolderComponent::browse()
 {
     const zarn::Prompts::FileRequest request { "Select Folder to Use",
-                                               juce::File::getSpecialLocation (juce::File::userHomeDirectory), {} };
+                                               juce::File::getSpecialLocation (juce::File::userHomeDirectory),
+                                               {} };
 
-    prompts.chooseFolder (request, [self = juce::Component::SafePointer<DefaultFolderComponent> (this)] (const juce::File& folder)
-    {
+    prompts.chooseFolder (request, [self = juce::Component::SafePointer<DefaultFolderComponent> (this)] (const juce::File& folder) {
         if (self != nullptr && folder != juce::File())
             self->folderField.setText (folder.getFullPathName(), true);
     });

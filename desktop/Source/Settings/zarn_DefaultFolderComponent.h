@@ -7,8 +7,7 @@
     user's home folder or a folder typed or chosen with "...". Clicking a choice stores it in the
     configuration file at once; the screen never reads the stored folder back.
 */
-class DefaultFolderComponent : public juce::Component,
-                               public juce::Button::Listener
+class DefaultFolderComponent : public juce::Component, public juce::Button::Listener
 {
 public:
     static constexpr int radioGroupId = 3567;

@@ -48,8 +48,8 @@ SettingsContainer::~SettingsContainer()
 juce::String SettingsContainer::getTitleLine()
 {
     return juce::String (JUCE_APPLICATION_NAME_STRING) + " - Version " + JUCE_APPLICATION_VERSION_STRING + " - "
-         + juce::String::charToString (0x00a9) + " " + juce::String (juce::Time::getCurrentTime().getYear())
-         + " Orvane. All rights reserved.";
+        + juce::String::charToString (0x00a9) + " " + juce::String (juce::Time::getCurrentTime().getYear())
+        + " Orvane. All rights reserved.";
 }
 
 void SettingsContainer::exportProfiles()
@@ -62,8 +62,7 @@ void SettingsContainer::exportProfiles()
 
     if (exportCompletion == nullptr)
     {
-        exportCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
-        {
+        exportCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written) {
             if (self != nullptr && ! written)
                 self->prompts.tell (Alerts::profilesTransferFailed ("export"));
         };
@@ -76,8 +75,7 @@ void SettingsContainer::importProfiles()
 {
     if (importCompletion == nullptr)
     {
-        importCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
-        {
+        importCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written) {
             if (self != nullptr)
                 self->prompts.tell (written ? Alerts::profilesImported() : Alerts::profilesTransferFailed ("import"));
         };
@@ -94,8 +92,7 @@ void SettingsContainer::deleteProfiles()
         return;
     }
 
-    prompts.ask (Alerts::deleteAllProfiles(), [self = juce::Component::SafePointer<SettingsContainer> (this)] (int answer)
-    {
+    prompts.ask (Alerts::deleteAllProfiles(), [self = juce::Component::SafePointer<SettingsContainer> (this)] (int answer) {
         if (self != nullptr && answer == 1)
             self->removeAllProfiles();
     });
@@ -105,8 +102,7 @@ void SettingsContainer::removeAllProfiles()
 {
     if (deleteCompletion == nullptr)
     {
-        deleteCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written)
-        {
+        deleteCompletion = [self = juce::Component::SafePointer<SettingsContainer> (this)] (bool written) {
             if (self != nullptr)
                 self->prompts.tell (written ? Alerts::profilesDeleted() : Alerts::profilesNotDeleted());
         };

@@ -8,8 +8,7 @@
     The "Settings" screen: the "Role Profiles" box (export, import and delete the saved profiles)
     and the "Default Folder" box, with the program's name and version at the bottom.
 */
-class SettingsContainer : public zarn::ViewportChild,
-                          public zarn::Screen
+class SettingsContainer : public zarn::ViewportChild, public zarn::Screen
 {
 public:
     /** The light theme with DIN 20 for coloured buttons and Montserrat SemiBold 18 for other

@@ -12,10 +12,7 @@
     session is to persist. On success it stores the session, fetches the profile picture and
     tells its listener; on failure it forgets the session, shows why and empties the form.
 */
-class LoginContainer final : public juce::Component,
-                             public juce::Button::Listener,
-                             public juce::TextEditor::Listener,
-                             public juce::ApplicationCommandTarget
+class LoginContainer final : public juce::Component, public juce::Button::Listener, public juce::TextEditor::Listener, public juce::ApplicationCommandTarget
 {
 public:
     /** Told on the message thread after a successful sign-in or session check. */

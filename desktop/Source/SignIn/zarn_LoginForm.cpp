@@ -38,8 +38,8 @@ LoginForm::LoginForm()
     rowWidth = (int) std::ceil (linkFont.getStringWidthFloat (promptText + " " + linkText));
 
     for (auto* child : std::initializer_list<juce::Component*> { &emailLabel, &passwordLabel, &emailEditor, &passwordEditor,
-                                                                &keepLoggedIn, &loginButton, &createAccountPrompt,
-                                                                &createAccountLink })
+                                                                 &keepLoggedIn, &loginButton, &createAccountPrompt,
+                                                                 &createAccountLink })
         addAndMakeVisible (child);
 
     setWantsKeyboardFocus (true);

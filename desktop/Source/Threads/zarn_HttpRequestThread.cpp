@@ -57,8 +57,7 @@ void HttpRequestThread::run()
 
 void HttpRequestThread::handleSessionExpired (juce::WeakReference<juce::Component> ownerComponent)
 {
-    juce::MessageManager::callAsync ([ownerComponent]
-    {
+    juce::MessageManager::callAsync ([ownerComponent] {
         juce::Timer::callAfterDelay (signOutDelayMilliseconds, [ownerComponent] { endSession (ownerComponent); });
     });
 }

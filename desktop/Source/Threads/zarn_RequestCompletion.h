@@ -8,8 +8,7 @@
 template <typename RequestThread>
 void postRequestCompletion (juce::WeakReference<RequestThread> thread)
 {
-    juce::MessageManager::callAsync ([thread]
-    {
+    juce::MessageManager::callAsync ([thread] {
         if (auto* t = thread.get())
             if (t->completion)
                 t->completion();

@@ -82,15 +82,9 @@ bool addMissing (juce::ValueTree& target, const juce::ValueTree& layout)
 
 juce::ValueTree StateTree::createDefault()
 {
-    auto root = makeNode ("root", { { "currentComponent", StateIds::defaultScreen },
-                                    { "isLoggedIn", false },
-                                    { "hasBeenSent", false },
-                                    { "updatedSinceLastSend", false },
-                                    { "loadFromRINRefreshToggle", 0 } });
+    auto root = makeNode ("root", { { "currentComponent", StateIds::defaultScreen }, { "isLoggedIn", false }, { "hasBeenSent", false }, { "updatedSinceLastSend", false }, { "loadFromRINRefreshToggle", 0 } });
 
-    root.appendChild (makeNode ("CreditGroup", { { "currentCreditUUID", juce::String() },
-                                                 { "song", juce::String() },
-                                                 { "artist", juce::String() } }), nullptr);
+    root.appendChild (makeNode ("CreditGroup", { { "currentCreditUUID", juce::String() }, { "song", juce::String() }, { "artist", juce::String() } }), nullptr);
     root.appendChild (makeSongInfoGroup(), nullptr);
     root.appendChild (makeNode ("LyricsGroup", { { "lyrics", juce::String() }, { "isExplicit", false } }), nullptr);
     root.appendChild (makeNode ("StudioGroup", {}), nullptr);

@@ -47,7 +47,8 @@ TEST (Alerts, FactoriesFillTitleMessageAndButtons)
           "The Orvane server is in maintenance mode. Some features are temporarily unavailable.", "OK", "Cancel", "" },
         { "sessionExpired", Alerts::sessionExpired(), "You have been logged out.",
           "Your session has expired.\n\nThis can happen if you log in on another machine while the Vellomar is still "
-          "running.\n\nYou must re-enter your login credentials to continue.", "OK", "Cancel", "" },
+          "running.\n\nYou must re-enter your login credentials to continue.",
+          "OK", "Cancel", "" },
     };
 
     for (auto& c : cases)

@@ -178,7 +178,7 @@ TEST_F (ApiWrapperTest, UnsafeIdsAndStoragePathsAreNeverRequested)
     {
         SCOPED_TRACE (i);
         int status = -1;
-        EXPECT_EQ (unsafeCalls[i] (&status), "");
+        EXPECT_EQ (unsafeCalls[i](&status), "");
         EXPECT_EQ (status, 0);
     }
 
@@ -214,7 +214,11 @@ TEST (ApiEndpoints, TestAddressesAreAcceptedOnlyOnLoopbackHosts)
     EXPECT_EQ (built.apiBaseUrl(), built.siteBaseUrl + "api/");
     EXPECT_FALSE (built.allowsLoopbackHttp);
 
-    const struct { const char* address; bool accepted; } cases[] = {
+    const struct
+    {
+        const char* address;
+        bool accepted;
+    } cases[] = {
         { "http://127.0.0.1:8080/", true },
         { "http://localhost:1/", true },
         { "http://[::1]:5/", true },

@@ -15,7 +15,11 @@ TEST (ApiWrapperText, FormatPairs)
 
 TEST (ApiWrapperText, PercentEncode)
 {
-    const struct { juce::String text; const char* encoded; } cases[] = {
+    const struct
+    {
+        juce::String text;
+        const char* encoded;
+    } cases[] = {
         { "AZaz09-._~", "AZaz09-._~" },
         { juce::String::fromUTF8 ("\xc3\x9c"), "%C3%9C" },
         { " ", "%20" },
@@ -43,12 +47,14 @@ TEST_F (ApiWrapperTest, RequestRecordsHaveTheirExactFormAndLevel)
     const std::string time ("[0-9-]+ [0-9.]+");
     const std::string expected =
         "\\[INFO\\] " + time + " - API Request: GET https://h/api/x\\?q=1\r\n\t"
-        "Request headers:\n\tA: 1\nB: 2\nRequest body:\n\tbody\nResponse status: 399\n"
-        "Response headers:\n\t\\{ H: v,  \\}\nResponse body: \n\treply\n"
-        "\\[ERROR\\] " + time + " - API Request: POST https://h/api/y\r\n\t"
-        "Request headers:\n\t\nRequest body:\n\t\nResponse status: 400\nResponse headers:\n\t\nResponse body: \n\t\n"
-        "\\[INFO\\] " + time + " - API Request: PUT https://h/api/z\r\n\t"
-        "Request headers:\n\t\nRequest body:\n\t\nResponse status: 0\nResponse headers:\n\t\nResponse body: \n\t\n";
+                               "Request headers:\n\tA: 1\nB: 2\nRequest body:\n\tbody\nResponse status: 399\n"
+                               "Response headers:\n\t\\{ H: v,  \\}\nResponse body: \n\treply\n"
+                               "\\[ERROR\\] "
+        + time + " - API Request: POST https://h/api/y\r\n\t"
+                 "Request headers:\n\t\nRequest body:\n\t\nResponse status: 400\nResponse headers:\n\t\nResponse body: \n\t\n"
+                 "\\[INFO\\] "
+        + time + " - API Request: PUT https://h/api/z\r\n\t"
+                 "Request headers:\n\t\nRequest body:\n\t\nResponse status: 0\nResponse headers:\n\t\nResponse body: \n\t\n";
 
     EXPECT_TRUE (std::regex_match (sessionLog().toStdString(), std::regex (expected))) << sessionLog();
 }
@@ -56,11 +62,11 @@ TEST_F (ApiWrapperTest, RequestRecordsHaveTheirExactFormAndLevel)
 TEST_F (ApiWrapperTest, MasksCoverTokenHeadersSecretFieldsAndAccountReplies)
 {
     zarn::RequestLog::write ("https://h/api/a", "GET",
-                            "Content-Type: application/json\nVellomar-User-Id: 17\nVellomar-User-Token: abc def\nX: 1",
-                            "{}", 200, "", "plain reply");
+                             "Content-Type: application/json\nVellomar-User-Id: 17\nVellomar-User-Token: abc def\nX: 1",
+                             "{}", 200, "", "plain reply");
     zarn::RequestLog::write ("https://h/api/account/check", "POST",
-                            "Content-Type: multipart/form-data\n\tVellomar-User-Token: zzz",
-                            "user_id : 17 ;\ntoken : zzz ;\npassword : p ;\nemail : e ;\n", 200, "", "{\"token\":\"zzz\"}");
+                             "Content-Type: multipart/form-data\n\tVellomar-User-Token: zzz",
+                             "user_id : 17 ;\ntoken : zzz ;\npassword : p ;\nemail : e ;\n", 200, "", "{\"token\":\"zzz\"}");
 
     const auto log = sessionLog();
     EXPECT_TRUE (log.contains ("Vellomar-User-Id: 17\nVellomar-User-Token: ********\nX: 1"));
@@ -75,13 +81,14 @@ TEST_F (ApiWrapperTest, MasksCoverTokenHeadersSecretFieldsAndAccountReplies)
 TEST_F (ApiWrapperTest, SocialSecurityNumbersInJsonBodiesAreMaskedWhereverTheyAreNested)
 {
     zarn::RequestLog::write ("https://h/api/forms", "POST", "Content-Type: application/json",
-                            "{\"ssn\": \"123-45-6789\", \"professionals\": [ { \"social_security_number\" : \"987\\\"654321\", "
-                            "\"name\": \"ssn\" } ], \"count\": 2}",
-                            200, "", "{}");
+                             "{\"ssn\": \"123-45-6789\", \"professionals\": [ { \"social_security_number\" : \"987\\\"654321\", "
+                             "\"name\": \"ssn\" } ], \"count\": 2}",
+                             200, "", "{}");
 
     const auto log = sessionLog();
     EXPECT_TRUE (log.contains ("{\"ssn\": \"********\", \"professionals\": [ { \"social_security_number\" : \"********\", "
-                               "\"name\": \"ssn\" } ], \"count\": 2}")) << log;
+                               "\"name\": \"ssn\" } ], \"count\": 2}"))
+        << log;
     EXPECT_FALSE (log.contains ("6789"));
     EXPECT_FALSE (log.contains ("654321"));
 }
@@ -91,10 +98,8 @@ TEST_F (ApiWrapperTest, TheSessionLogNeverHoldsPasswordsOrTokens)
     const juce::String password ("p4ss-W0rd!");
     const juce::String replyToken ("reply-token-8d7f");
 
-    service.reply ("POST", "/api/account/login", zarn::test::StandInReply::json (
-        200, R"({"response_code":200,"user":{"id":"17"},"token":{"key":")" + replyToken.toStdString() + R"("}})"));
-    service.reply ("POST", "/api/account/check", zarn::test::StandInReply::json (
-        200, R"({"token":")" + replyToken.toStdString() + R"("})"));
+    service.reply ("POST", "/api/account/login", zarn::test::StandInReply::json (200, R"({"response_code":200,"user":{"id":"17"},"token":{"key":")" + replyToken.toStdString() + R"("}})"));
+    service.reply ("POST", "/api/account/check", zarn::test::StandInReply::json (200, R"({"token":")" + replyToken.toStdString() + R"("})"));
     service.setDefaultReply (zarn::test::StandInReply::json (200, R"({"message":"ok"})"));
 
     zarn::test::TemporaryFolder folder;

@@ -6,7 +6,7 @@ struct Field
 {
     std::string name;
     std::string content;
-    std::string fileName;   // empty for a text field
+    std::string fileName; // empty for a text field
 };
 
 /** One multipart operation and what must reach the service. */
@@ -51,36 +51,30 @@ protected:
         const std::string image ("\x89PNG\0\x01\xff", 7);
 
         return {
-            { "login", [] (auto& r, int* s) { return ApiWrapper::login (r, "me@example.com", "pa ss", s); },
-              "/api/account/login", false, { { "email", "me@example.com", "" }, { "password", "pa ss", "" } } },
-            { "checkSession", [] (auto& r, int* s) { return ApiWrapper::checkSession (r, "17", "tok-secret", s); },
-              "/api/account/check", false, { { "user_id", "17", "" }, { "token", "tok-secret", "" } } },
-            { "logout", [] (auto& r, int* s) { return ApiWrapper::logout (r, "17", "tok-secret", s); },
-              "/api/account/logout", false, { { "user_id", "17", "" }, { "token", "tok-secret", "" } } },
-            { "lookupProfile", [] (auto& r, int* s) { return ApiWrapper::lookupProfile (r, "who@example.com", s); },
-              "/api/profile/lookup", true, { { "lookup", "who@example.com", "" } } },
-            { "inviteProfile", [] (auto& r, int* s) { return ApiWrapper::inviteProfile (r, "who@example.com", "DJ Who", s); },
-              "/api/profile/invite", true, { { "email", "who@example.com", "" }, { "artist_name", "DJ Who", "" } } },
-            { "lookupLabelAdmin", [] (auto& r, int* s) { return ApiWrapper::lookupLabelAdmin (r, "Ann", "ann@label.com", "Label", s); },
-              "/api/label-admin/lookup", true, { { "name", "Ann", "" }, { "email", "ann@label.com", "" }, { "label", "Label", "" } } },
-            { "sendLabelAdminInvite", [] (auto& r, int* s) { return ApiWrapper::sendLabelAdminInvite (r, "Ann", "ann@label.com", "Label", s); },
-              "/api/label-admin/send-invite", true, { { "name", "Ann", "" }, { "email", "ann@label.com", "" }, { "label", "Label", "" } } },
-            { "uploadLog", [logPath] (auto& r, int* s) { return ApiWrapper::uploadLog (r, logPath, s); },
-              "/api/log", true, { { "log", "log text", "session.ovlog" } } },
-            { "uploadRin", [rinPath] (auto& r, int* s) { return ApiWrapper::uploadRin (r, rinPath, "recording", "991", s); },
-              "/api/rin", true, { { "recording", "991", "" }, { "rin", "<rin/>", "song one.rin" } } },
+            { "login", [] (auto& r, int* s) { return ApiWrapper::login (r, "me@example.com", "pa ss", s); }, "/api/account/login", false, { { "email", "me@example.com", "" }, { "password", "pa ss", "" } } },
+            { "checkSession", [] (auto& r, int* s) { return ApiWrapper::checkSession (r, "17", "tok-secret", s); }, "/api/account/check", false, { { "user_id", "17", "" }, { "token", "tok-secret", "" } } },
+            { "logout", [] (auto& r, int* s) { return ApiWrapper::logout (r, "17", "tok-secret", s); }, "/api/account/logout", false, { { "user_id", "17", "" }, { "token", "tok-secret", "" } } },
+            { "lookupProfile", [] (auto& r, int* s) { return ApiWrapper::lookupProfile (r, "who@example.com", s); }, "/api/profile/lookup", true, { { "lookup", "who@example.com", "" } } },
+            { "inviteProfile", [] (auto& r, int* s) { return ApiWrapper::inviteProfile (r, "who@example.com", "DJ Who", s); }, "/api/profile/invite", true, { { "email", "who@example.com", "" }, { "artist_name", "DJ Who", "" } } },
+            { "lookupLabelAdmin", [] (auto& r, int* s) { return ApiWrapper::lookupLabelAdmin (r, "Ann", "ann@label.com", "Label", s); }, "/api/label-admin/lookup", true, { { "name", "Ann", "" }, { "email", "ann@label.com", "" }, { "label", "Label", "" } } },
+            { "sendLabelAdminInvite", [] (auto& r, int* s) { return ApiWrapper::sendLabelAdminInvite (r, "Ann", "ann@label.com", "Label", s); }, "/api/label-admin/send-invite", true, { { "name", "Ann", "" }, { "email", "ann@label.com", "" }, { "label", "Label", "" } } },
+            { "uploadLog", [logPath] (auto& r, int* s) { return ApiWrapper::uploadLog (r, logPath, s); }, "/api/log", true, { { "log", "log text", "session.ovlog" } } },
+            { "uploadRin", [rinPath] (auto& r, int* s) { return ApiWrapper::uploadRin (r, rinPath, "recording", "991", s); }, "/api/rin", true, { { "recording", "991", "" }, { "rin", "<rin/>", "song one.rin" } } },
             { "uploadImage without hash or attribution",
               [imagePath] (auto& r, int* s) { return ApiWrapper::uploadImage (r, imagePath, "album", "5", {}, {}, s); },
-              "/api/images", true, { { "album", "5", "" }, { "image", image, "cover.png" } } },
+              "/api/images",
+              true,
+              { { "album", "5", "" }, { "image", image, "cover.png" } } },
             { "uploadImage with hash and attribution",
-              [imagePath] (auto& r, int* s)
-              { return ApiWrapper::uploadImage (r, imagePath, "recording", "6", "hash-1",
-                                                { imagePath, "Photo by A & B", "https://a.example/x?y=1" }, s); },
-              "/api/images" + attributionQuery ("Photo by A & B", "https://a.example/x?y=1"), true,
+              [imagePath] (auto& r, int* s) { return ApiWrapper::uploadImage (r, imagePath, "recording", "6", "hash-1",
+                                                                              { imagePath, "Photo by A & B", "https://a.example/x?y=1" }, s); },
+              "/api/images" + attributionQuery ("Photo by A & B", "https://a.example/x?y=1"),
+              true,
               { { "recording", "6", "" }, { "path_hash", "hash-1", "" }, { "image", image, "cover.png" } } },
             { "uploadImage with attribution but no link",
               [imagePath] (auto& r, int* s) { return ApiWrapper::uploadImage (r, imagePath, "album", "5", {}, { imagePath, "Credit", "" }, s); },
-              "/api/images?attribution=Credit&attribution_link", true,
+              "/api/images?attribution=Credit&attribution_link",
+              true,
               { { "album", "5", "" }, { "image", image, "cover.png" } } },
         };
     }

@@ -43,8 +43,7 @@ public:
         ::listen (socketHandle, 1);
         port = ntohs (address.sin_port);
 
-        worker = std::thread ([this]
-        {
+        worker = std::thread ([this] {
             const int connection = ::accept (socketHandle, nullptr, nullptr);
             char buffer[4096];
 
@@ -91,8 +90,11 @@ std::vector<StreamCase> streamCases()
 {
     const auto jsonText = juce::String::fromUTF8 (json.c_str());
     const std::vector<std::pair<std::string, const char*>> jsonHeaders {
-        { "Content-Type", "application/json" }, { "Vellomar-User-Id", "17" },
-        { "Vellomar-User-Token", "tok-secret" }, { "Vellomar-Batch-Id", absent } };
+        { "Content-Type", "application/json" },
+        { "Vellomar-User-Id", "17" },
+        { "Vellomar-User-Token", "tok-secret" },
+        { "Vellomar-Batch-Id", absent }
+    };
 
     return {
         { "getFromModel user-scoped",
@@ -118,36 +120,39 @@ std::vector<StreamCase> streamCases()
           "PUT", "/api/recordings/42", jsonHeaders, json },
         { "sendJson POST with batch",
           [jsonText] (int* s) { return ApiWrapper::sendJson ("surge/recordings", jsonText, false, s, -3); },
-          "POST", "/api/surge/recordings",
-          { { "Content-Type", "application/json" }, { "Vellomar-User-Id", "17" },
-            { "Vellomar-User-Token", "tok-secret" }, { "Vellomar-Batch-Id", "-3" } },
+          "POST",
+          "/api/surge/recordings",
+          { { "Content-Type", "application/json" }, { "Vellomar-User-Id", "17" }, { "Vellomar-User-Token", "tok-secret" }, { "Vellomar-Batch-Id", "-3" } },
           json },
         { "sendCloudProjectJson",
           [jsonText] (int* s) { return ApiWrapper::sendCloudProjectJson (jsonText, s); },
           "POST", "/api/quenbrook/trellisk/send", jsonHeaders, json },
         { "deleteCloudProject sent",
           [] (int* s) { return ApiWrapper::deleteCloudProject ("55", true, s); },
-          "PUT", "/api/quenbrook/trellisk/delete-sent",
-          { { "Content-Type", "application/x-www-form-urlencoded" }, { "Vellomar-User-Id", "17" },
-            { "Vellomar-User-Token", "tok-secret" } },
+          "PUT",
+          "/api/quenbrook/trellisk/delete-sent",
+          { { "Content-Type", "application/x-www-form-urlencoded" }, { "Vellomar-User-Id", "17" }, { "Vellomar-User-Token", "tok-secret" } },
           "transfer_id=55" },
         { "deleteCloudProject received",
           [] (int* s) { return ApiWrapper::deleteCloudProject ("56", false, s); },
-          "PUT", "/api/quenbrook/trellisk/delete-received",
+          "PUT",
+          "/api/quenbrook/trellisk/delete-received",
           { { "Vellomar-User-Id", "17" }, { "Vellomar-User-Token", "tok-secret" } },
           "transfer_id=56" },
         { "getFullCloudProjectJson",
           [] (int* s) { return ApiWrapper::getFullCloudProjectJson ("projects/9/project file.json", s); },
-          "GET", "/storage/projects/9/project%20file.json",
-          { { "Vellomar-User-Id", absent }, { "Vellomar-User-Token", absent } }, "" },
+          "GET",
+          "/storage/projects/9/project%20file.json",
+          { { "Vellomar-User-Id", absent }, { "Vellomar-User-Token", absent } },
+          "" },
         { "sendReportGeneratorJson",
           [jsonText] (int* s) { return ApiWrapper::sendReportGeneratorJson (jsonText, s); },
           "POST", "/api/report-generator/request", jsonHeaders, json },
         { "sendSplitSheetJson",
           [jsonText] (int* s) { return ApiWrapper::sendSplitSheetJson (jsonText, s); },
-          "POST", "/split-sheets/split-sheet-agreement-generator",
-          { { "Content-Type", "application/json" }, { "Vellomar-User-Id", "u9" },
-            { "Vellomar-User-Token", "user-token" } },
+          "POST",
+          "/split-sheets/split-sheet-agreement-generator",
+          { { "Content-Type", "application/json" }, { "Vellomar-User-Id", "u9" }, { "Vellomar-User-Token", "user-token" } },
           json },
     };
 }

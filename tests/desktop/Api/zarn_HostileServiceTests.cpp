@@ -150,14 +150,22 @@ TEST_F (ApiWrapperTest, TheProfilePictureFollowsTheRulesOfEveryRequest)
         juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
         void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::setProfileImage); }
         void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Set Profile Image", {}, {}, 0); }
-        bool perform (const InvocationInfo&) override { ++invocations; return true; }
+        bool perform (const InvocationInfo&) override
+        {
+            ++invocations;
+            return true;
+        }
         int invocations = 0;
     } target;
 
     const auto folder = ProfileImageDownloadThread::getProfileFolder();
     const ScopedLimits small ([] (zarn::ApiEndpoints& e) { e.maxReplyBytes = 1000; });
 
-    const struct { const char* name; StandInReply reply; } cases[] = {
+    const struct
+    {
+        const char* name;
+        StandInReply reply;
+    } cases[] = {
         { "large.png", StandInReply::text (200, std::string (5000, 'p')) },
         { "elsewhere.png", StandInReply::redirect (302, "http://orvane.example/elsewhere.png") },
     };

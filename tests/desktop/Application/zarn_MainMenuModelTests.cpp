@@ -51,8 +51,7 @@ TEST (MainMenuModel, MenusListTheirCommandsInOrder)
 
     EXPECT_EQ (entries (model.getMenuForIndex (0, "File")), (std::vector<int> { newRin, 0, saveRin, saveRinAs, 0, loadRin, 0, createAlbumFromRin }));
     EXPECT_EQ (entries (model.getMenuForIndex (1, "Edit")), (std::vector<int> { showEditor }));
-    EXPECT_EQ (entries (model.getMenuForIndex (2, "View")), (std::vector<int> { showEditor, showUpload, showCloudProjects, showExports,
-                                                                                 showSettings, showHelp }));
+    EXPECT_EQ (entries (model.getMenuForIndex (2, "View")), (std::vector<int> { showEditor, showUpload, showCloudProjects, showExports, showSettings, showHelp }));
     EXPECT_EQ (entries (model.getMenuForIndex (3, "Help")), (std::vector<int> { showHelp }));
     EXPECT_TRUE (entries (model.getMenuForIndex (4, "Window")).empty());
 }
@@ -60,10 +59,21 @@ TEST (MainMenuModel, MenusListTheirCommandsInOrder)
 TEST (CommandIds, KeepTheValuesStoredKeyMappingsAndOtherTargetsUse)
 {
     const std::pair<int, int> table[] = {
-        { login, 0x101 }, { logout, 0x102 },
-        { newRin, 0x300 }, { saveRin, 0x301 }, { saveRinAs, 0x302 }, { loadRin, 0x303 }, { createAlbumFromRin, 0x304 },
-        { showLoginScreen, 0x504 }, { showEditor, 0x505 }, { showUpload, 0x506 }, { showCloudProjects, 0x507 },
-        { showGenerateCodes, 0x508 }, { showExports, 0x509 }, { showSettings, 0x511 }, { showHelp, 0x512 },
+        { login, 0x101 },
+        { logout, 0x102 },
+        { newRin, 0x300 },
+        { saveRin, 0x301 },
+        { saveRinAs, 0x302 },
+        { loadRin, 0x303 },
+        { createAlbumFromRin, 0x304 },
+        { showLoginScreen, 0x504 },
+        { showEditor, 0x505 },
+        { showUpload, 0x506 },
+        { showCloudProjects, 0x507 },
+        { showGenerateCodes, 0x508 },
+        { showExports, 0x509 },
+        { showSettings, 0x511 },
+        { showHelp, 0x512 },
         { setProfileImage, 0x600 },
     };
 

@@ -28,10 +28,10 @@ TEST (RinCommandLine, OnlyAbsolutePathsOfExistingRegularRinFilesAreOpened)
         { "--enable-tests", {} },
         { path ("my song.rin").quoted(), song },
         { "--enable-tests " + path ("my song.rin").quoted(), song },
-        { path ("LOUD.RIN"), {} },                          // the extension is matched in lower case
-        { path ("folder.rin"), {} },                        // a folder
+        { path ("LOUD.RIN"), {} }, // the extension is matched in lower case
+        { path ("folder.rin"), {} }, // a folder
         { path ("missing.rin"), {} },
-        { "my song.rin", {} },                              // relative
+        { "my song.rin", {} }, // relative
         { path ("link.rin"), temp.getChildFile ("link.rin") }, // a link to a regular file
         { "C:\\Music\\song.rin", {} },
         { path ("missing.rin") + " " + path ("my song.rin").quoted(), song },

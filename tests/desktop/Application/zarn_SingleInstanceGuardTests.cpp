@@ -29,7 +29,8 @@ struct Received
 
 mode_t modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     ::lstat (file.getFullPathName().toRawUTF8(), &info);
     return info.st_mode & 0777;
 }
@@ -46,8 +47,7 @@ struct SlowWriter
         descriptor = ::socket (AF_UNIX, SOCK_STREAM, 0);
         connected = ::connect (descriptor, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) == 0;
 
-        writer = std::thread ([this]
-        {
+        writer = std::thread ([this] {
             for (int i = 0; i < 80 && ! done; ++i)
             {
                 ::send (descriptor, "O", 1, MSG_NOSIGNAL);

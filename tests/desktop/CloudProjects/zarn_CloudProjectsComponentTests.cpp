@@ -33,8 +33,7 @@ protected:
 
     void waitForLists()
     {
-        zarn::test::pumpMessagesUntil ([&]
-        {
+        zarn::test::pumpMessagesUntil ([&] {
             return ! screen.getSentList().getListThread().isThreadRunning()
                 && ! screen.getReceivedList().getListThread().isThreadRunning()
                 && juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;

@@ -82,8 +82,7 @@ TEST_F (CloudProjectsInMainWindow, ReceivedNewsMarkTheNavigationButtonAndAnOpene
 
 TEST_F (CloudProjectsInMainWindow, TheNotifierPollsFromSignInToSignOut)
 {
-    const auto listRequests = [this]
-    {
+    const auto listRequests = [this] {
         int count = 0;
 
         for (const auto& request : service.requests())

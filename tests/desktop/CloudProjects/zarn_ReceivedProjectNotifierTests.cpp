@@ -128,8 +128,7 @@ TEST_F (NotifierTest, TheFileIsReadPieceByPieceAndNothingIsWrittenForNothingSeen
     {
         const char* text;
         juce::Array<int> ids;
-    } cases[] =
-    {
+    } cases[] = {
         { "12:abc:15", { 12, 0, 15 } },
         { "", {} },
         { " 3: -4:5x", { 3, -4, 5 } },

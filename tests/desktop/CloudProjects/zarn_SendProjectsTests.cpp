@@ -115,8 +115,7 @@ TEST_F (SendProjectsTest, TheAddressRuleDecidesTheOutlineAndTheSendButton)
     {
         const char* text;
         bool valid;
-    } cases[] =
-    {
+    } cases[] = {
         { "ann@example.com", true },
         { "a@b.co", true },
         { "a.b@c.d.org", true },

@@ -15,7 +15,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     ::stat (file.getFullPathName().toRawUTF8(), &info);
     return (int) (info.st_mode & 0777);
 }
@@ -34,8 +35,7 @@ TEST (LocalConfigStore, FirstStartCreatesPrivateFoldersAndAnEmptyDocument)
     const auto file = LocalConfigStore::getDefaultFile();
     const auto programFolder = file.getParentDirectory();
 
-    EXPECT_EQ (file, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                         .getChildFile ("Orvane").getChildFile ("Trellisk").getChildFile ("sessioncfg"));
+    EXPECT_EQ (file, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Orvane").getChildFile ("Trellisk").getChildFile ("sessioncfg"));
     programFolder.getParentDirectory().deleteRecursively();
 
     const LocalConfigStore store;
@@ -292,8 +292,7 @@ TEST (LocalConfigStore, LoadsDuringSavesAlwaysSeeTheStoredSession)
     std::atomic<bool> done { false };
     std::atomic<int> lost { 0 };
 
-    std::thread writer ([&]
-    {
+    std::thread writer ([&] {
         for (int i = 0; i < 300; ++i)
         {
             LocalConfigStore store (file);
@@ -307,8 +306,7 @@ TEST (LocalConfigStore, LoadsDuringSavesAlwaysSeeTheStoredSession)
     std::vector<std::thread> readers;
 
     for (int r = 0; r < 4; ++r)
-        readers.emplace_back ([&]
-        {
+        readers.emplace_back ([&] {
             while (! done)
             {
                 const LocalConfigStore store (file);

@@ -46,10 +46,13 @@ TEST_F (EditorScreen, LayoutOfTheColumnAndTheContent)
 
 TEST_F (EditorScreen, FilesAreListedByAlbumTitleThenTrackNumberAndFollowEdits)
 {
-    struct Song { const char* file; const char* album; const char* track; };
-    const Song songs[] = { { "b2.rin", "B", "2" }, { "a10.rin", "A", "10" }, { "a9.rin", "A", "9" },
-                           { "lower.rin", "album", "1" }, { "upper.rin", "Album", "1" }, { "none.rin", "", "5" },
-                           { "x.rin", "A", "x" }, { "same1.rin", "C", "1" }, { "same2.rin", "C", "1" } };
+    struct Song
+    {
+        const char* file;
+        const char* album;
+        const char* track;
+    };
+    const Song songs[] = { { "b2.rin", "B", "2" }, { "a10.rin", "A", "10" }, { "a9.rin", "A", "9" }, { "lower.rin", "album", "1" }, { "upper.rin", "Album", "1" }, { "none.rin", "", "5" }, { "x.rin", "A", "x" }, { "same1.rin", "C", "1" }, { "same2.rin", "C", "1" } };
 
     for (auto& song : songs)
         open (writeSong (folder.getChildFile (song.file), "Artist", song.file, song.album, song.track), false);

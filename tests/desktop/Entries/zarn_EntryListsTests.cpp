@@ -186,6 +186,5 @@ TEST (EntryLists, RowsAddedArePlacedWithoutLayingOutThePageEachTime)
     EXPECT_EQ (page.layouts, 0);
 
     for (int i : { 0, 1, 199 })
-        EXPECT_EQ (list.rows[i]->getBounds(), juce::Rectangle<int> (EntryList::sideMargin, EntryList::headHeight + i * EntryList::rowHeight,
-                                                                      1000 - 2 * EntryList::sideMargin, EntryList::rowHeight));
+        EXPECT_EQ (list.rows[i]->getBounds(), juce::Rectangle<int> (EntryList::sideMargin, EntryList::headHeight + i * EntryList::rowHeight, 1000 - 2 * EntryList::sideMargin, EntryList::rowHeight));
 }

@@ -26,7 +26,10 @@ struct SaveResults
         return [this] (bool ok) { results.add (ok); };
     }
 
-    bool waitForOne() { return pumpMessagesUntil ([this] { return ! results.isEmpty(); }); }
+    bool waitForOne()
+    {
+        return pumpMessagesUntil ([this] { return ! results.isEmpty(); });
+    }
 
     juce::Array<bool> results;
 };
@@ -110,7 +113,8 @@ TEST (ProfileManager, SaveLoadAndRoundTripOfEveryField)
 
     auto copy = reopened->getProfiles()[0].getParticipantCopy();
     EXPECT_TRUE (copy.tree.isEquivalentTo (withoutDroppedProperties (participant.tree)))
-        << copy.tree.toXmlString() << "\n---\n" << withoutDroppedProperties (participant.tree).toXmlString();
+        << copy.tree.toXmlString() << "\n---\n"
+        << withoutDroppedProperties (participant.tree).toXmlString();
 
     for (auto& id : { IDs::participation_date, IDs::notes, IDs::order_index })
         EXPECT_FALSE (copy.tree.hasProperty (id)) << id.toString();
@@ -366,7 +370,8 @@ TEST (ProfileManager, ProfileFileIsPrivate)
     manager->addProfile (LocalProfile::createFromParticipant ("Private", Participant (true)), saved.record());
     ASSERT_TRUE (saved.waitForOne());
 
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ (::stat (files.profileFile.getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_EQ (info.st_mode & 0777, 0600u);
 }

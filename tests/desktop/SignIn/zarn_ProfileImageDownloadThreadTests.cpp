@@ -15,7 +15,11 @@ struct PictureTarget final : public juce::ApplicationCommandTarget
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& c) override { c.add (CommandIds::setProfileImage); }
     void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override { info.setInfo ("Set Profile Image", {}, {}, 0); }
-    bool perform (const InvocationInfo&) override { ++invocations; return true; }
+    bool perform (const InvocationInfo&) override
+    {
+        ++invocations;
+        return true;
+    }
 
     int invocations = 0;
 };

@@ -11,7 +11,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     ::stat (file.getFullPathName().toRawUTF8(), &info);
     return (int) (info.st_mode & 0777);
 }
@@ -24,7 +25,11 @@ juce::File damagedCopyOf (const juce::File& file)
 
 TEST (RememberedNumber, IncrementAddsOneToTheTrailingDigitsAsText)
 {
-    struct Case { const char* number; const char* next; };
+    struct Case
+    {
+        const char* number;
+        const char* next;
+    };
     const Case cases[] = {
         { "SAG2023-0041", "SAG2023-0042" },
         { "JOB0099", "JOB0100" },
@@ -39,7 +44,10 @@ TEST (RememberedNumber, IncrementAddsOneToTheTrailingDigitsAsText)
         { "JOB2147483647", "JOB2147483648" },
         { "X99999999999999999999", "X100000000000000000000" },
         { "N-0000000000000000009", "N-0000000000000000010" },
-        { "Z\xc3\xa9" "19", "Z\xc3\xa9" "20" },
+        { "Z\xc3\xa9"
+          "19",
+          "Z\xc3\xa9"
+          "20" },
     };
 
     for (const auto& c : cases)
@@ -52,7 +60,8 @@ TEST (RememberedNumber, IncrementAddsOneToTheTrailingDigitsAsText)
 TEST (RememberedNumber, TheFilesLieInTheProgramDataFolder)
 {
     const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                            .getChildFile ("Orvane").getChildFile ("Trellisk");
+                            .getChildFile ("Orvane")
+                            .getChildFile ("Trellisk");
 
     EXPECT_EQ (zarn::RememberedNumber::getDefaultFile (zarn::RememberedNumber::jobNumber()), folder.getChildFile ("jobno.ovd"));
     EXPECT_EQ (zarn::RememberedNumber::getDefaultFile (zarn::RememberedNumber::rpno()), folder.getChildFile ("rpno.ovd"));
@@ -87,7 +96,12 @@ TEST (RememberedNumber, FilesWithoutAUsableNumberGiveNoNumber)
 {
     zarn::test::TemporaryFolder folder;
 
-    struct Case { const char* name; const char* content; const char* number; };
+    struct Case
+    {
+        const char* name;
+        const char* content;
+        const char* number;
+    };
     const Case cases[] = {
         { "other-root", "<SomethingElse contract_number=\"R-12\"/>", "R-12" },
         { "no-attribute", "<LastRPNO number=\"R-12\"/>", "" },
@@ -114,7 +128,7 @@ TEST (RememberedNumber, ADamagedFileIsKeptAsideBeforeItIsReplaced)
     zarn::test::TemporaryFolder folder;
 
     for (const auto& content : { juce::String ("<LastJobNumber contract_number=\"JOB1"),
-                                        juce::String::repeatedString ("<a>", 100000) })
+                                 juce::String::repeatedString ("<a>", 100000) })
     {
         const auto file = folder.getChildFile ("jobno.ovd");
         file.replaceWithText (content);

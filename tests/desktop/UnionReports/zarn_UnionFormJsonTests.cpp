@@ -202,17 +202,20 @@ TEST (SagFormJson, ANewFormSendsEmptyListsAndNoHoursOfEmployment)
     const zarn::SagFormGeneratorState form;
     const auto json = form.toJson();
 
-    EXPECT_EQ (oneLine (json), oneLine (
-               "{\"artist_name\":\"\",\"release_name\":\"\",\"job_number\":\"\",\"record_label\":\"\",\"record_co\":\"\","
-               "\"record_co_address\":\"\",\"record_co_city\":\"\",\"record_co_state\":\"\",\"record_co_post_code\":\"\","
-               "\"recording_studio\":\"\",\"recording_date\":\"\",\"producer\":\"\",\"producer_address\":\"\","
-               "\"producer_phone\":\"\",\"recording_type\":0,\"recordings\":[],"
-               "\"session_times\":[{\"start_time\":\"\",\"end_time\":\"\",\"recording_ids\":[]}],\"professionals\":[]}"));
+    EXPECT_EQ (oneLine (json), oneLine ("{\"artist_name\":\"\",\"release_name\":\"\",\"job_number\":\"\",\"record_label\":\"\",\"record_co\":\"\","
+                                        "\"record_co_address\":\"\",\"record_co_city\":\"\",\"record_co_state\":\"\",\"record_co_post_code\":\"\","
+                                        "\"recording_studio\":\"\",\"recording_date\":\"\",\"producer\":\"\",\"producer_address\":\"\","
+                                        "\"producer_phone\":\"\",\"recording_type\":0,\"recordings\":[],"
+                                        "\"session_times\":[{\"start_time\":\"\",\"end_time\":\"\",\"recording_ids\":[]}],\"professionals\":[]}"));
 }
 
 TEST (SagFormJson, RecordingTypesAreSentAsKeys)
 {
-    struct Case { int id; juce::var sent; };
+    struct Case
+    {
+        int id;
+        juce::var sent;
+    };
     const Case cases[] = { { 0, 0 }, { 1, "single" }, { 5, "music_video" }, { 6, "other" }, { 9, "other" }, { -3, "other" } };
 
     for (const auto& c : cases)
@@ -261,7 +264,13 @@ TEST (UnionFormJson, TheProducerExportOfAB9FormSendsProducersAndB9Keys)
 
 TEST (UnionFormJson, StoredChoicesAreSentAsTheServiceKeys)
 {
-    struct Case { const char* field; const char* stored; int reportType; const char* sent; };
+    struct Case
+    {
+        const char* field;
+        const char* stored;
+        int reportType;
+        const char* sent;
+    };
     const Case cases[] = {
         { "afm_local_no", "47 (Los Angeles)", 18, "47" },
         { "afm_local_no", "  0257 (Nashville)", 19, "257" },
@@ -311,7 +320,11 @@ TEST (UnionFormJson, ANewFormSendsEveryMemberAsText)
 
 TEST (UnionFormJson, SocialSecurityNumbersLeaveOnlyAsTheirLastFourDigits)
 {
-    struct Case { const char* stored; const char* sent; };
+    struct Case
+    {
+        const char* stored;
+        const char* sent;
+    };
     const Case cases[] = {
         { "1234", "XXX-XX-1234" },
         { "123456789", "XXX-XX-6789" },
@@ -345,7 +358,7 @@ TEST (UnionFormJson, MaskingALoggedBodyReachesNestedSsnMembers)
     zarn::UnionJsonValues::maskSsnMembers (body);
 
     EXPECT_EQ (oneLine (body), oneLine (R"({"report_requested":18,"union_form":{"social_security_number":"XXX-XX-6789",)"
-                               R"("professionals":[{"ssn":"XXX-XX-4321","name":"A"},{"social_security_number":1234}]}})"));
+                                        R"("professionals":[{"ssn":"XXX-XX-4321","name":"A"},{"social_security_number":1234}]}})"));
 }
 
 TEST (UnionFormJson, RowValuesAreSentAsTheServiceReadsThem)

@@ -10,7 +10,8 @@ namespace
 {
 int modeOf (const juce::File& file)
 {
-    struct stat info {};
+    struct stat info
+    {};
     ::stat (file.getFullPathName().toRawUTF8(), &info);
     return (int) (info.st_mode & 0777);
 }

@@ -4,16 +4,16 @@ namespace
 {
 namespace ProfileKeys
 {
-    const juce::Identifier profileClass { "class" };
-    const juce::Identifier isClaimed { "is_claimed" };
-    const juce::Identifier aliases { "aliases" };
-    const juce::Identifier roles { "roles" };
-    const juce::Identifier publishers { "publishers" };
-    const juce::Identifier ipi { "ipi" };
-    const juce::Identifier pro { "pro" };
-    const juce::Identifier studioName { "associated_studio_name" };
-    const juce::Identifier studioCountry { "associated_studio_country" };
-    const juce::Identifier ssnLastFour { "ssn_last_four" };
+const juce::Identifier profileClass { "class" };
+const juce::Identifier isClaimed { "is_claimed" };
+const juce::Identifier aliases { "aliases" };
+const juce::Identifier roles { "roles" };
+const juce::Identifier publishers { "publishers" };
+const juce::Identifier ipi { "ipi" };
+const juce::Identifier pro { "pro" };
+const juce::Identifier studioName { "associated_studio_name" };
+const juce::Identifier studioCountry { "associated_studio_country" };
+const juce::Identifier ssnLastFour { "ssn_last_four" };
 } // namespace ProfileKeys
 
 juce::String profileText (const juce::var& object, const juce::Identifier& key)

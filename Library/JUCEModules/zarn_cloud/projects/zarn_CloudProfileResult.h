@@ -31,25 +31,25 @@ struct CloudProfileResult
 
 namespace CloudJson
 {
-    /** The record of one profile object of a look-up reply (a void value gives the empty record). */
-    CloudProfileResult cloudProfileFromJson (const juce::var& profile);
+/** The record of one profile object of a look-up reply (a void value gives the empty record). */
+CloudProfileResult cloudProfileFromJson (const juce::var& profile);
 
-    /** A participant without roles' defaults, linked to the cloud profile, with the profile's
+/** A participant without roles' defaults, linked to the cloud profile, with the profile's
         legal name, country, e-mail, identifiers, aliases, roles, address and "ssn_last_four".
         The name is not taken from the profile.
     */
-    Participant participantFromProfileJson (const juce::var& profile);
+Participant participantFromProfileJson (const juce::var& profile);
 
-    /** One record per element of "publishers"; empty when it is missing or no array. */
-    juce::Array<CloudProfileResult::Publisher> publishersFromJson (const juce::var& profile);
+/** One record per element of "publishers"; empty when it is missing or no array. */
+juce::Array<CloudProfileResult::Publisher> publishersFromJson (const juce::var& profile);
 
-    /** The studio named by "associated_studio_name" and "associated_studio_country". */
-    CloudProfileResult::AssociatedStudio associatedStudioFromJson (const juce::var& profile);
+/** The studio named by "associated_studio_name" and "associated_studio_country". */
+CloudProfileResult::AssociatedStudio associatedStudioFromJson (const juce::var& profile);
 
-    /** One role per element of "roles", with its category and detail. */
-    juce::Array<Role> rolesFromJson (const juce::var& profile);
+/** One role per element of "roles", with its category and detail. */
+juce::Array<Role> rolesFromJson (const juce::var& profile);
 
-    /** The texts of the "aliases" array joined with ","; empty when there is no array. */
-    juce::String aliasesFromJson (const juce::var& profile);
+/** The texts of the "aliases" array joined with ","; empty when there is no array. */
+juce::String aliasesFromJson (const juce::var& profile);
 } // namespace CloudJson
 } // namespace zarn

@@ -230,8 +230,9 @@ juce::Array<Participant> participantsFromJson (const juce::var& object, const ju
 
 juce::Array<Participant> readStudios (const juce::var& project, const juce::Array<Participant>& trelliskParticipants)
 {
-    return keptWithExtras (trelliskParticipants, [] (const Participant& p) { return p.isStudio(); },
-                           project, Keys::studios, studioFromJson);
+    return keptWithExtras (
+        trelliskParticipants, [] (const Participant& p) { return p.isStudio(); },
+        project, Keys::studios, studioFromJson);
 }
 
 juce::Array<Participant> readStudios (const juce::var& project)
@@ -241,8 +242,9 @@ juce::Array<Participant> readStudios (const juce::var& project)
 
 juce::Array<Participant> readPublishers (const juce::var& project, const juce::Array<Participant>& trelliskParticipants)
 {
-    return keptWithExtras (trelliskParticipants, [] (const Participant& p) { return hasPublisherRole (p); },
-                           project, Keys::publishers, publisherFromJson);
+    return keptWithExtras (
+        trelliskParticipants, [] (const Participant& p) { return hasPublisherRole (p); },
+        project, Keys::publishers, publisherFromJson);
 }
 
 juce::Array<Participant> readPublishers (const juce::var& project)

@@ -94,8 +94,7 @@ void RoleReferenceItemManager::removeParticipant (const Participant& participant
 
     for (const auto& role : participant.getRoles())
         if (auto* list = listForRole (role))
-            removeItemsWhere (*list, [&] (const juce::ValueTree& item)
-                              { return itemText (item, IDs::order_index) == orderIndex; });
+            removeItemsWhere (*list, [&] (const juce::ValueTree& item) { return itemText (item, IDs::order_index) == orderIndex; });
 }
 
 void RoleReferenceItemManager::removeRoleItems (const Participant& participant, const Role& role)
@@ -108,8 +107,7 @@ void RoleReferenceItemManager::removeRoleItems (const Participant& participant, 
     const auto orderIndex = participant.order_index.get();
     const auto detail = role.detail.get();
 
-    removeItemsWhere (*list, [&] (const juce::ValueTree& item)
-                      { return itemText (item, IDs::order_index) == orderIndex && itemText (item, IDs::role) == detail; });
+    removeItemsWhere (*list, [&] (const juce::ValueTree& item) { return itemText (item, IDs::order_index) == orderIndex && itemText (item, IDs::role) == detail; });
 }
 
 void RoleReferenceItemManager::removeStaleItems (const Participant& participant)
@@ -117,8 +115,7 @@ void RoleReferenceItemManager::removeStaleItems (const Participant& participant)
     const auto orderIndex = participant.order_index.get();
     const auto details = roleDetails (participant);
 
-    auto isStale = [&] (const juce::ValueTree& item)
-    {
+    auto isStale = [&] (const juce::ValueTree& item) {
         return itemText (item, IDs::order_index) == orderIndex && ! details.contains (itemText (item, IDs::role));
     };
 

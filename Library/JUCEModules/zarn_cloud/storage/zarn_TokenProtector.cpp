@@ -44,10 +44,11 @@ bool TokenProtector::readKey (unsigned char* key) const
     if (fd < 0)
         return false;
 
-    struct stat info {};
+    struct stat info
+    {};
     bool ok = ::fstat (fd, &info) == 0 && S_ISREG (info.st_mode) && info.st_size == (off_t) keySize
-           && info.st_uid == ::geteuid()
-           && ::read (fd, key, keySize) == (ssize_t) keySize;
+        && info.st_uid == ::geteuid()
+        && ::read (fd, key, keySize) == (ssize_t) keySize;
 
     if (ok && (info.st_mode & 0077) != 0)
         ::fchmod (fd, 0600);
@@ -154,7 +155,8 @@ std::optional<juce::String> TokenProtector::unprotect (const juce::String& store
                                                     data + 1 + nonceSize,
                                                     size - 1 - nonceSize,
                                                     data + 1,
-                                                    key.bytes) == 0;
+                                                    key.bytes)
+        == 0;
 
     std::optional<juce::String> result;
 

@@ -16,8 +16,7 @@ std::optional<ApiEndpoints>& overrideEndpoints()
 
 ApiEndpoints& defaultEndpoints()
 {
-    static ApiEndpoints endpoints = []
-    {
+    static ApiEndpoints endpoints = [] {
         ApiEndpoints service;
         service.siteBaseUrl = "https://orvane.com/";
         service.storageBaseUrl = "https://storage.orvane.com/";
@@ -83,7 +82,8 @@ Origin parseOrigin (const juce::String& address)
 
     origin.host = host.toLowerCase();
     origin.port = port.isNotEmpty() ? port.getIntValue()
-                                    : (origin.scheme == "https" ? 443 : origin.scheme == "http" ? 80 : 0);
+                                    : (origin.scheme == "https" ? 443 : origin.scheme == "http" ? 80
+                                                                                                : 0);
     origin.valid = true;
     return origin;
 }

@@ -119,7 +119,7 @@ CURLcode CurlRequest::perform()
     else if (result == CURLE_ABORTED_BY_CALLBACK)
         why = "cancelled";
     else
-        return result;   // the callers tell of the other failures
+        return result; // the callers tell of the other failures
 
     char* address = nullptr;
     curl_easy_getinfo (handle, CURLINFO_EFFECTIVE_URL, &address);

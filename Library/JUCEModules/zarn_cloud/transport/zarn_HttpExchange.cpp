@@ -46,7 +46,7 @@ juce::StringPairArray HttpExchange::parseResponseHeaders (const std::string& raw
 
         if (line.startsWith ("HTTP/"))
         {
-            pairs.clear();   // a new response (after 100 Continue or a redirect) starts
+            pairs.clear(); // a new response (after 100 Continue or a redirect) starts
             continue;
         }
 
@@ -125,13 +125,13 @@ HttpExchange::Reply HttpExchange::perform() const
                 curl->appendHeader (line.toRawUTF8());
 
         bool ready = curl_easy_setopt (handle, CURLOPT_URL, currentAddress.toRawUTF8()) == CURLE_OK
-                  && curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl->headerList) == CURLE_OK;
+            && curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl->headerList) == CURLE_OK;
 
         if (currentHasBody)
         {
             ready = ready
-                 && curl_easy_setopt (handle, CURLOPT_POSTFIELDSIZE, (long) currentBody.getNumBytesAsUTF8()) == CURLE_OK
-                 && curl_easy_setopt (handle, CURLOPT_COPYPOSTFIELDS, currentBody.toRawUTF8()) == CURLE_OK;
+                && curl_easy_setopt (handle, CURLOPT_POSTFIELDSIZE, (long) currentBody.getNumBytesAsUTF8()) == CURLE_OK
+                && curl_easy_setopt (handle, CURLOPT_COPYPOSTFIELDS, currentBody.toRawUTF8()) == CURLE_OK;
         }
         else
         {
@@ -141,9 +141,9 @@ HttpExchange::Reply HttpExchange::perform() const
         if (shouldAbort)
         {
             ready = ready
-                 && curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
-                 && curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, &askWhetherToAbort) == CURLE_OK
-                 && curl_easy_setopt (handle, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*> (&shouldAbort)) == CURLE_OK;
+                && curl_easy_setopt (handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
+                && curl_easy_setopt (handle, CURLOPT_XFERINFOFUNCTION, &askWhetherToAbort) == CURLE_OK
+                && curl_easy_setopt (handle, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*> (&shouldAbort)) == CURLE_OK;
         }
 
         SinkTarget sinkTarget { handle, &curl->replyBody, &bodySink };
@@ -151,8 +151,8 @@ HttpExchange::Reply HttpExchange::perform() const
         if (bodySink)
         {
             ready = ready
-                 && curl_easy_setopt (handle, CURLOPT_WRITEFUNCTION, &writeToSink) == CURLE_OK
-                 && curl_easy_setopt (handle, CURLOPT_WRITEDATA, &sinkTarget) == CURLE_OK;
+                && curl_easy_setopt (handle, CURLOPT_WRITEFUNCTION, &writeToSink) == CURLE_OK
+                && curl_easy_setopt (handle, CURLOPT_WRITEDATA, &sinkTarget) == CURLE_OK;
         }
 
         if (currentMethod != (currentHasBody ? "POST" : "GET"))

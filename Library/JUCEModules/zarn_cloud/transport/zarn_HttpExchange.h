@@ -20,7 +20,7 @@ struct HttpExchange
     juce::String body;
     bool hasBody = false;
     bool carriesIdentity = false;
-    bool keepsBytes = false;   ///< the reply's body is kept as raw bytes rather than text
+    bool keepsBytes = false; ///< the reply's body is kept as raw bytes rather than text
 
     /** When set, asked while the exchange runs (at least once a second); returning true ends
         the exchange at once with no reply. */
@@ -34,10 +34,10 @@ struct HttpExchange
 
     struct Reply
     {
-        bool received = false;           ///< false when no response could be read
+        bool received = false; ///< false when no response could be read
         int status = 0;
-        juce::String body;               ///< the body as UTF-8 text, unless keepsBytes is set
-        std::string bytes;               ///< the body as received, when keepsBytes is set
+        juce::String body; ///< the body as UTF-8 text, unless keepsBytes is set
+        std::string bytes; ///< the body as received, when keepsBytes is set
         juce::StringPairArray headers;
     };
 

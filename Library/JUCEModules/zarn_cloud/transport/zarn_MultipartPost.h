@@ -10,8 +10,8 @@ namespace zarn
 */
 struct MultipartPost
 {
-    using TextField = std::pair<juce::String, juce::String>;   ///< (name, value)
-    using FileField = std::pair<juce::String, juce::String>;   ///< (name, file path)
+    using TextField = std::pair<juce::String, juce::String>; ///< (name, value)
+    using FileField = std::pair<juce::String, juce::String>; ///< (name, file path)
 
     /** Posts the form to the address, which must be one the endpoints in force allow. With
         credentials, their id and token go in the header. Returns the response body (empty when

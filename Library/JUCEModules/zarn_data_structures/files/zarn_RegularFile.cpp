@@ -2,10 +2,10 @@ namespace zarn
 {
 namespace
 {
-    juce::Result readFailure (const juce::String& what, const juce::File& file)
-    {
-        return juce::Result::fail (what + ": " + file.getFullPathName());
-    }
+juce::Result readFailure (const juce::String& what, const juce::File& file)
+{
+    return juce::Result::fail (what + ": " + file.getFullPathName());
+}
 } // namespace
 
 juce::Result RegularFile::read (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& data)

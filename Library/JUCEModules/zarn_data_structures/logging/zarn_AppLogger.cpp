@@ -64,10 +64,14 @@ juce::String AppLogger::levelName (int level)
 {
     switch (level)
     {
-        case info:  return "INFO";
-        case warn:  return "WARN";
-        case error: return "ERROR";
-        default:    return {};
+        case info:
+            return "INFO";
+        case warn:
+            return "WARN";
+        case error:
+            return "ERROR";
+        default:
+            return {};
     }
 }
 

@@ -50,8 +50,7 @@ void ValueTreeHelperTests::testHasChildWithPropertyRecursive()
 {
     beginTest ("hasChildWithPropertyRecursive()");
 
-    auto makeGroup = [] (const juce::String& name, const juce::StringArray& parameterIds)
-    {
+    auto makeGroup = [] (const juce::String& name, const juce::StringArray& parameterIds) {
         juce::ValueTree group ("Group");
         group.setProperty ("name", name, nullptr);
 

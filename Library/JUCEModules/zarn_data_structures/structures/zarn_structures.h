@@ -14,5 +14,5 @@
 #include "zarn_JsonLineWriter.h"
 #include "zarn_JsonText.h"
 #if ZARN_UNIT_TESTS
- #include "zarn_ValueTreeHelperTests.h"
+    #include "zarn_ValueTreeHelperTests.h"
 #endif

@@ -12,7 +12,6 @@ Album::Album (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
     bind();
 }
 
-
 Album::Album (const Album& other)
     : tree (other.tree), undoManager (other.undoManager)
 {
@@ -98,6 +97,5 @@ void Album::bind()
     is_locked.referTo (tree, IDs::is_locked, undoManager);
     primary_image.referTo (tree, IDs::primary_image, undoManager);
 }
-
 
 } // namespace zarn

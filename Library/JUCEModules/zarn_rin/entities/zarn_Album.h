@@ -12,7 +12,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Album (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     Album (const Album& other);
 
@@ -29,7 +28,6 @@ public:
 
     /** A new ALBUM tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
-
 
     juce::CachedValue<juce::String> album_title;
     juce::CachedValue<juce::String> artist_name;
@@ -50,7 +48,6 @@ public:
     juce::CachedValue<juce::String> is_public;
     juce::CachedValue<juce::String> is_locked;
     juce::CachedValue<juce::String> primary_image;
-
 
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;

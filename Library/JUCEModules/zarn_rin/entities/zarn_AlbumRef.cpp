@@ -12,7 +12,6 @@ AlbumRef::AlbumRef (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToU
     bind();
 }
 
-
 AlbumRef::AlbumRef (const AlbumRef& other)
     : tree (other.tree), undoManager (other.undoManager)
 {
@@ -72,6 +71,5 @@ void AlbumRef::bind()
     disc_number.referTo (tree, IDs::disc_number, undoManager);
     album = Album (getOrCreateEntityChild<Album> (tree, IDs::ALBUM, undoManager), undoManager);
 }
-
 
 } // namespace zarn

@@ -12,7 +12,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     AlbumRef (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     AlbumRef (const AlbumRef& other);
 
@@ -35,11 +34,9 @@ public:
     /** A new ALBUMREF tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
 
-
     juce::CachedValue<juce::String> track_number;
     juce::CachedValue<juce::String> disc_number;
     Album album;
-
 
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;

@@ -12,7 +12,6 @@ Equipment::Equipment (juce::ValueTree treeToUse, juce::UndoManager* undoManagerT
     bind();
 }
 
-
 Equipment::Equipment (const Equipment& other)
     : tree (other.tree), undoManager (other.undoManager)
 {
@@ -67,6 +66,5 @@ void Equipment::bind()
 {
     name.referTo (tree, IDs::name, undoManager);
 }
-
 
 } // namespace zarn

@@ -12,7 +12,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Equipment (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     Equipment (const Equipment& other);
 
@@ -37,7 +36,6 @@ public:
     juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::String> name;
-
 
 private:
     void bind();

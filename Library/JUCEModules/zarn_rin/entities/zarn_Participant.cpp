@@ -12,7 +12,6 @@ Participant::Participant (juce::ValueTree treeToUse, juce::UndoManager* undoMana
     bind();
 }
 
-
 Participant::Participant (const Participant& other)
     : tree (other.tree), undoManager (other.undoManager)
 {
@@ -283,8 +282,7 @@ void Participant::resetFromTemplate (const Participant& templateParticipant)
         }
     }
 
-    auto replaceChildren = [] (juce::ValueTree& list, const juce::ValueTree& sourceList)
-    {
+    auto replaceChildren = [] (juce::ValueTree& list, const juce::ValueTree& sourceList) {
         if (! list.isValid())
             return;
 
@@ -306,8 +304,7 @@ void Participant::resetFromTemplate (const Participant& templateParticipant)
 
 void sortParticipantsByOrderIndex (juce::Array<Participant>& participants)
 {
-    std::stable_sort (participants.begin(), participants.end(), [] (const Participant& a, const Participant& b)
-                      { return a.compareOrderIndex (b) < 0; });
+    std::stable_sort (participants.begin(), participants.end(), [] (const Participant& a, const Participant& b) { return a.compareOrderIndex (b) < 0; });
 }
 
 bool Participant::isPublisher() const
@@ -323,8 +320,7 @@ bool Participant::isPublisher() const
 
 const juce::StringArray& getPublisherRoleNames()
 {
-    static const juce::StringArray names = []
-    {
+    static const juce::StringArray names = [] {
         juce::StringArray result;
 
         for (const auto& value : DdexValues::getValuesForWriterPublisherType ("Publisher"))

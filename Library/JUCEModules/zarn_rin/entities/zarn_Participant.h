@@ -16,7 +16,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Participant (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     Participant (const Participant& other);
 
@@ -32,7 +31,7 @@ public:
     ~Participant();
 
     /** A new PARTICIPANT tree holding every property at its default, in the fixed order, and the default children. */
-    static juce::ValueTree createDefaultTree(bool withDefaultItems = false);
+    static juce::ValueTree createDefaultTree (bool withDefaultItems = false);
 
     /** One view per child of ROLE_LIST, in child order, sharing the role trees. */
     juce::Array<Role> getRoles() const;
@@ -126,7 +125,6 @@ public:
     juce::CachedValue<bool> is_union_member;
     EntityList<Role> roleList;
     EntityList<PublisherRef> publisherRefList;
-
 
 private:
     void bind();

@@ -79,5 +79,4 @@ void PublisherRef::bind()
     split.referTo (tree, IDs::split, undoManager);
 }
 
-
 } // namespace zarn

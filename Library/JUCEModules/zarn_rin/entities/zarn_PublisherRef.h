@@ -33,7 +33,6 @@ public:
     /** A new PUBLISHER_REF tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
 
-
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;
 
@@ -42,7 +41,6 @@ public:
     juce::CachedValue<juce::String> name;
     juce::CachedValue<juce::String> role;
     juce::CachedValue<juce::String> split;
-
 
 private:
     void bind();

@@ -12,7 +12,6 @@ Recording::Recording (juce::ValueTree treeToUse, juce::UndoManager* undoManagerT
     bind();
 }
 
-
 Recording::Recording (const Recording& other)
     : tree (other.tree), undoManager (other.undoManager), unionSessions (other.unionSessions)
 {
@@ -151,6 +150,5 @@ void Recording::bind()
     has_union_sessions.referTo (tree, IDs::has_union_sessions, undoManager);
     albumRef = AlbumRef (getOrCreateEntityChild<AlbumRef> (tree, IDs::ALBUMREF, undoManager), undoManager);
 }
-
 
 } // namespace zarn

@@ -19,7 +19,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Recording (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     Recording (const Recording& other);
 
@@ -41,7 +40,6 @@ public:
 
     /** A new RECORDING tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
-
 
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;

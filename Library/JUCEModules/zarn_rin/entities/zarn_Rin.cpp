@@ -12,7 +12,6 @@ Rin::Rin (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
     bind();
 }
 
-
 Rin::Rin (const Rin& other)
     : tree (other.tree), undoManager (other.undoManager), recording (other.recording)
 {

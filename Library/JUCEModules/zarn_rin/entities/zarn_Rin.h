@@ -17,7 +17,6 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Rin (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-
     /** Shares the other's tree and undo manager. */
     Rin (const Rin& other);
 
@@ -62,7 +61,6 @@ public:
 
     EntityList<Participant> participantList;
     EntityList<Equipment> equipmentList;
-
 
 private:
     void bind();

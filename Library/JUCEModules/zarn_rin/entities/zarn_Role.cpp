@@ -73,5 +73,4 @@ void Role::bind()
     studioRef = StudioRef (getOrCreateEntityChild<StudioRef> (tree, IDs::STUDIO_REF, undoManager), undoManager);
 }
 
-
 } // namespace zarn

@@ -33,14 +33,12 @@ public:
     /** A new ROLE tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
 
-
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::String> category;
     juce::CachedValue<juce::String> detail;
     StudioRef studioRef;
-
 
 private:
     void bind();

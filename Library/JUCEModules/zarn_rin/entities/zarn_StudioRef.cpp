@@ -76,5 +76,4 @@ void StudioRef::bind()
     role.referTo (tree, IDs::role, undoManager);
 }
 
-
 } // namespace zarn

@@ -33,7 +33,6 @@ public:
     /** A new STUDIO_REF tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
 
-
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;
 
@@ -41,7 +40,6 @@ public:
     juce::CachedValue<juce::String> order_index;
     juce::CachedValue<juce::String> name;
     juce::CachedValue<juce::String> role;
-
 
 private:
     void bind();

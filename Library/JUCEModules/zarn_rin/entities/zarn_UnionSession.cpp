@@ -46,6 +46,6 @@ juce::var UnionSession::toJson (const UnionSession& session)
 bool UnionSession::operator== (const UnionSession& other) const
 {
     return studio == other.studio && sessionType == other.sessionType
-           && startTime == other.startTime && endTime == other.endTime;
+        && startTime == other.startTime && endTime == other.endTime;
 }
 } // namespace zarn

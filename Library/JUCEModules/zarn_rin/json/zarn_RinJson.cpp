@@ -4,24 +4,24 @@ namespace
 {
 namespace Keys
 {
-    const juce::Identifier albums { "albums" };
-    const juce::Identifier equipment { "equipment" };
-    const juce::Identifier professionals { "professionals" };
-    const juce::Identifier organizations { "organizations" };
-    const juce::Identifier publishers { "publishers" };
-    const juce::Identifier studios { "studios" };
-    const juce::Identifier studio { "studio" };
-    const juce::Identifier aliases { "aliases" };
-    const juce::Identifier noMonthDay { "no_month_day" };
-    const juce::Identifier noDay { "no_day" };
-    const juce::Identifier createdAt { "created_at" };
-    const juce::Identifier primaryImage { "primary_image" };
-    const juce::Identifier userId { "user_id" };
-    const juce::Identifier privateNotes { "private_notes" };
-    const juce::Identifier notificationType { "notification_type" };
-    const juce::Identifier recordingDate { "recording_date" };
-    const juce::Identifier isIndie { "is_indie" };
-    const juce::Identifier hasUnionSessions { "has_union_sessions" };
+const juce::Identifier albums { "albums" };
+const juce::Identifier equipment { "equipment" };
+const juce::Identifier professionals { "professionals" };
+const juce::Identifier organizations { "organizations" };
+const juce::Identifier publishers { "publishers" };
+const juce::Identifier studios { "studios" };
+const juce::Identifier studio { "studio" };
+const juce::Identifier aliases { "aliases" };
+const juce::Identifier noMonthDay { "no_month_day" };
+const juce::Identifier noDay { "no_day" };
+const juce::Identifier createdAt { "created_at" };
+const juce::Identifier primaryImage { "primary_image" };
+const juce::Identifier userId { "user_id" };
+const juce::Identifier privateNotes { "private_notes" };
+const juce::Identifier notificationType { "notification_type" };
+const juce::Identifier recordingDate { "recording_date" };
+const juce::Identifier isIndie { "is_indie" };
+const juce::Identifier hasUnionSessions { "has_union_sessions" };
 } // namespace Keys
 
 const juce::String explicitText { "Explicit" };
@@ -188,8 +188,7 @@ void completeReleaseDate (juce::var& albumObject)
 juce::var participantRoleToEntryJson (const Participant& participant, int roleIndex, bool flatRole)
 {
     const auto& tree = participant.tree;
-    auto object = propertiesWithout (tree, { IDs::reference_id, IDs::linked_to_cloud_profile, IDs::cloud_profile_type,
-                                             IDs::ssn, IDs::id, IDs::is_union_member, IDs::is_credited });
+    auto object = propertiesWithout (tree, { IDs::reference_id, IDs::linked_to_cloud_profile, IDs::cloud_profile_type, IDs::ssn, IDs::id, IDs::is_union_member, IDs::is_credited });
     auto& properties = objectOf (object);
 
     properties.setProperty (IDs::is_credited, textOf (tree, IDs::is_credited) == "No" ? "0" : "1");
@@ -223,10 +222,7 @@ juce::var participantRoleToEntryJson (const Participant& participant, int roleIn
 juce::var organizationRoleToEntryJson (const Participant& participant, int roleIndex)
 {
     auto object = participantRoleToEntryJson (participant, roleIndex, false);
-    removeAll (objectOf (object), { IDs::reference_id, IDs::notes, IDs::other_aliases, IDs::legal_name, IDs::phone, IDs::ipn,
-                                    IDs::rights_organization, IDs::birth_date, IDs::participation_date,
-                                    IDs::country_of_performance, IDs::manager, IDs::attorney, IDs::apple_artist_id,
-                                    IDs::is_credited, IDs::is_featured, Keys::publishers, Keys::studios });
+    removeAll (objectOf (object), { IDs::reference_id, IDs::notes, IDs::other_aliases, IDs::legal_name, IDs::phone, IDs::ipn, IDs::rights_organization, IDs::birth_date, IDs::participation_date, IDs::country_of_performance, IDs::manager, IDs::attorney, IDs::apple_artist_id, IDs::is_credited, IDs::is_featured, Keys::publishers, Keys::studios });
     return object;
 }
 

@@ -2,173 +2,173 @@ namespace zarn::rin1p0
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
-    const juce::String splitCharacters = "1234567890.";
+const juce::String cloudProfileNamespace = "OrvaneCloudProfile";
+const juce::String splitCharacters = "1234567890.";
 
-    bool isFixedPartyReference (const juce::String& reference)
+bool isFixedPartyReference (const juce::String& reference)
+{
+    return reference == "P-00001" || reference == "P-00002";
+}
+
+void readProprietaryId (const XmlNode& id, Participant& participant)
+{
+    if (! id.hasAttribute ("Namespace"))
+        return;
+
+    const auto& nameSpace = id.getStringAttribute ("Namespace");
+    const auto text = id.getAllSubText();
+
+    if (nameSpace == juce::String (ownDdexPartyId))
     {
-        return reference == "P-00001" || reference == "P-00002";
+        if (text != "MainArtist" && text != "RecordLabel")
+            readPartyExtras (text, participant);
+    }
+    else if (nameSpace == cloudProfileNamespace && text.isNotEmpty())
+    {
+        participant.cloud_profile_type = text;
+        participant.linked_to_cloud_profile = true;
+    }
+}
+
+void readPublisherRefs (const XmlNode& party, Participant& participant)
+{
+    for (auto* publisher : getChildElements (&party))
+    {
+        if (! publisher->getTagName().equalsIgnoreCase ("Publisher"))
+            continue;
+
+        auto* companyName = getChildByPath (publisher, "CompanyName");
+
+        if (companyName == nullptr)
+            continue;
+
+        const auto text = companyName->getAllSubText();
+        juce::String name = text, split;
+
+        if (text.containsChar (','))
+        {
+            name = text.upToLastOccurrenceOf (",", false, false);
+            const auto rest = text.fromLastOccurrenceOf (",", false, false);
+
+            if (rest.containsOnly (splitCharacters))
+                split = rest;
+        }
+
+        participant.publisherRefList.add (PublisherRef ({}, name, split));
+    }
+}
+
+juce::String readRightsOrganizations (const XmlNode& party)
+{
+    juce::StringArray societies;
+    const XmlNode* society = getChildByPath (&party, "AuthorsSociety");
+
+    while (society != nullptr && society->getTagName().equalsIgnoreCase ("AuthorsSociety"))
+    {
+        societies.add (getChildText (society, "CompanyName"));
+        society = getNextSiblingElement (*society);
     }
 
-    void readProprietaryId (const XmlNode& id, Participant& participant)
+    return societies.joinIntoString (",");
+}
+
+void readPostalAddress (const XmlNode& party, Participant& participant)
+{
+    auto* address = getChildByPath (&party, "PostalAddress");
+
+    if (auto* firstLine = getChildByPath (address, "PostalAddressLine"))
     {
-        if (! id.hasAttribute ("Namespace"))
-            return;
+        participant.address1 = firstLine->getAllSubText();
 
-        const auto& nameSpace = id.getStringAttribute ("Namespace");
-        const auto text = id.getAllSubText();
-
-        if (nameSpace == juce::String (ownDdexPartyId))
-        {
-            if (text != "MainArtist" && text != "RecordLabel")
-                readPartyExtras (text, participant);
-        }
-        else if (nameSpace == cloudProfileNamespace && text.isNotEmpty())
-        {
-            participant.cloud_profile_type = text;
-            participant.linked_to_cloud_profile = true;
-        }
+        if (auto* next = getNextSiblingElement (*firstLine); next != nullptr && next->getTagName() == "PostalAddressLine")
+            participant.address2 = next->getAllSubText();
     }
 
-    void readPublisherRefs (const XmlNode& party, Participant& participant)
+    participant.city = getChildText (address, "CityName");
+    participant.state = getChildText (address, "DistrictName");
+    participant.post_code = getChildText (address, "PostCode");
+
+    const auto territory = getChildText (address, "TerritoryCode");
+
+    if (territory.isNotEmpty())
+        participant.country = countryForTerritoryCode (territory);
+}
+
+void readStudioRoles (const juce::String& studioList, Participant& participant)
+{
+    juce::StringArray entries;
+    entries.addTokens (studioList, ";", "\"");
+
+    for (auto& entry : entries)
     {
-        for (auto* publisher : getChildElements (&party))
+        // Each of these gives the whole text when the separator is missing.
+        const auto name = entry.upToLastOccurrenceOf (" (", false, false);
+        const auto roleText = entry.fromLastOccurrenceOf ("(", false, false).upToLastOccurrenceOf (")", false, false);
+
+        Role role { juce::String(), juce::String() };
+        role.studioRef.name = name;
+        role.studioRef.role = roleText;
+        participant.roleList.add (role);
+    }
+}
+
+// Reads the contributor entries into the participants of the map, creating a participant for
+// a reference that names no party.
+void readContributors (const XmlDecoder& decoder, std::map<juce::String, Participant>& parties)
+{
+    std::map<juce::String, int> entriesSoFar;
+
+    for (auto* entry : getChildElements (getChildByPath (decoder.getRoot(), "ResourceList/SoundRecording")))
+    {
+        if (! entry->getTagName().equalsIgnoreCase ("ContributorReference"))
+            continue;
+
+        const auto reference = getChildText (entry, "SoundRecordingContributorReference");
+
+        auto found = parties.find (reference);
+
+        if (found == parties.end())
+            found = parties.emplace (reference, Participant (false)).first;
+
+        // Every Role and InstrumentType of the entry, in document order; "Musician" only
+        // introduces the instruments when there are any.
+        juce::StringArray values;
+        bool hasInstrument = false;
+
+        for (auto* child : getChildElements (entry))
+            hasInstrument = hasInstrument || child->getTagName().equalsIgnoreCase ("InstrumentType");
+
+        for (auto* child : getChildElements (entry))
         {
-            if (! publisher->getTagName().equalsIgnoreCase ("Publisher"))
+            const auto isInstrument = child->getTagName().equalsIgnoreCase ("InstrumentType");
+            const auto text = child->getAllSubText().trim();
+
+            if (text.isEmpty() || ! (isInstrument || child->getTagName().equalsIgnoreCase ("Role")))
                 continue;
 
-            auto* companyName = getChildByPath (publisher, "CompanyName");
-
-            if (companyName == nullptr)
+            if (! isInstrument && hasInstrument && text == "Musician")
                 continue;
 
-            const auto text = companyName->getAllSubText();
-            juce::String name = text, split;
-
-            if (text.containsChar (','))
-            {
-                name = text.upToLastOccurrenceOf (",", false, false);
-                const auto rest = text.fromLastOccurrenceOf (",", false, false);
-
-                if (rest.containsOnly (splitCharacters))
-                    split = rest;
-            }
-
-            participant.publisherRefList.add (PublisherRef ({}, name, split));
+            values.add (text);
         }
-    }
 
-    juce::String readRightsOrganizations (const XmlNode& party)
-    {
-        juce::StringArray societies;
-        const XmlNode* society = getChildByPath (&party, "AuthorsSociety");
+        if (values.isEmpty())
+            values.add ({});
 
-        while (society != nullptr && society->getTagName().equalsIgnoreCase ("AuthorsSociety"))
+        for (auto& value : values)
         {
-            societies.add (getChildText (society, "CompanyName"));
-            society = getNextSiblingElement (*society);
-        }
+            // A value the table does not have stays as the file's text, a role of the user's own.
+            auto record = LegacyRoles::findByValue (value, {});
 
-        return societies.joinIntoString (",");
-    }
+            if (record.isEmpty() && value.isNotEmpty())
+                record.displayName = value;
 
-    void readPostalAddress (const XmlNode& party, Participant& participant)
-    {
-        auto* address = getChildByPath (&party, "PostalAddress");
-
-        if (auto* firstLine = getChildByPath (address, "PostalAddressLine"))
-        {
-            participant.address1 = firstLine->getAllSubText();
-
-            if (auto* next = getNextSiblingElement (*firstLine); next != nullptr && next->getTagName() == "PostalAddressLine")
-                participant.address2 = next->getAllSubText();
-        }
-
-        participant.city = getChildText (address, "CityName");
-        participant.state = getChildText (address, "DistrictName");
-        participant.post_code = getChildText (address, "PostCode");
-
-        const auto territory = getChildText (address, "TerritoryCode");
-
-        if (territory.isNotEmpty())
-            participant.country = countryForTerritoryCode (territory);
-    }
-
-    void readStudioRoles (const juce::String& studioList, Participant& participant)
-    {
-        juce::StringArray entries;
-        entries.addTokens (studioList, ";", "\"");
-
-        for (auto& entry : entries)
-        {
-            // Each of these gives the whole text when the separator is missing.
-            const auto name = entry.upToLastOccurrenceOf (" (", false, false);
-            const auto roleText = entry.fromLastOccurrenceOf ("(", false, false).upToLastOccurrenceOf (")", false, false);
-
-            Role role { juce::String(), juce::String() };
-            role.studioRef.name = name;
-            role.studioRef.role = roleText;
-            participant.roleList.add (role);
+            setRoleAt (found->second, record, entriesSoFar[reference]++);
         }
     }
-
-    // Reads the contributor entries into the participants of the map, creating a participant for
-    // a reference that names no party.
-    void readContributors (const XmlDecoder& decoder, std::map<juce::String, Participant>& parties)
-    {
-        std::map<juce::String, int> entriesSoFar;
-
-        for (auto* entry : getChildElements (getChildByPath (decoder.getRoot(), "ResourceList/SoundRecording")))
-        {
-            if (! entry->getTagName().equalsIgnoreCase ("ContributorReference"))
-                continue;
-
-            const auto reference = getChildText (entry, "SoundRecordingContributorReference");
-
-            auto found = parties.find (reference);
-
-            if (found == parties.end())
-                found = parties.emplace (reference, Participant (false)).first;
-
-            // Every Role and InstrumentType of the entry, in document order; "Musician" only
-            // introduces the instruments when there are any.
-            juce::StringArray values;
-            bool hasInstrument = false;
-
-            for (auto* child : getChildElements (entry))
-                hasInstrument = hasInstrument || child->getTagName().equalsIgnoreCase ("InstrumentType");
-
-            for (auto* child : getChildElements (entry))
-            {
-                const auto isInstrument = child->getTagName().equalsIgnoreCase ("InstrumentType");
-                const auto text = child->getAllSubText().trim();
-
-                if (text.isEmpty() || ! (isInstrument || child->getTagName().equalsIgnoreCase ("Role")))
-                    continue;
-
-                if (! isInstrument && hasInstrument && text == "Musician")
-                    continue;
-
-                values.add (text);
-            }
-
-            if (values.isEmpty())
-                values.add ({});
-
-            for (auto& value : values)
-            {
-                // A value the table does not have stays as the file's text, a role of the user's own.
-                auto record = LegacyRoles::findByValue (value, {});
-
-                if (record.isEmpty() && value.isNotEmpty())
-                    record.displayName = value;
-
-                setRoleAt (found->second, record, entriesSoFar[reference]++);
-            }
-        }
-    }
+}
 } // namespace
 
 void readPartyExtras (const juce::String& extras, Participant& participant)
@@ -242,8 +242,7 @@ void linkReferencesByName (juce::Array<Participant>& participants)
             publishers[name] = participant.order_index.get();
     }
 
-    const auto orderIndexOf = [] (const auto& candidates, const juce::String& name) -> const juce::String*
-    {
+    const auto orderIndexOf = [] (const auto& candidates, const juce::String& name) -> const juce::String* {
         const auto found = name.isNotEmpty() ? candidates.find (name) : candidates.end();
         return found != candidates.end() ? &found->second : nullptr;
     };

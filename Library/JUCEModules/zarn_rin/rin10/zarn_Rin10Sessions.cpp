@@ -2,24 +2,24 @@ namespace zarn::rin1p0
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    // Comment member and studio property share their names, except "index" (order_index).
-    const juce::Identifier* const sessionCommentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney,
-                                                             &IDs::address2, &IDs::city, &IDs::state,
-                                                             &IDs::post_code, &IDs::email, &IDs::notes };
+// Comment member and studio property share their names, except "index" (order_index).
+const juce::Identifier* const sessionCommentFields[] = { &IDs::isni, &IDs::manager, &IDs::attorney,
+                                                         &IDs::address2, &IDs::city, &IDs::state,
+                                                         &IDs::post_code, &IDs::email, &IDs::notes };
 
-    bool identifiersAgree (const juce::String& a, const juce::String& b)
-    {
-        return a.isEmpty() || b.isEmpty() || a == b;
-    }
+bool identifiersAgree (const juce::String& a, const juce::String& b)
+{
+    return a.isEmpty() || b.isEmpty() || a == b;
+}
 
-    bool isSameStudio (const Participant& a, const Participant& b)
-    {
-        return identifiersAgree (a.legal_name.get(), b.legal_name.get())
-            && identifiersAgree (a.isni.get(), b.isni.get())
-            && identifiersAgree (a.ipn.get(), b.ipn.get());
-    }
+bool isSameStudio (const Participant& a, const Participant& b)
+{
+    return identifiersAgree (a.legal_name.get(), b.legal_name.get())
+        && identifiersAgree (a.isni.get(), b.isni.get())
+        && identifiersAgree (a.ipn.get(), b.ipn.get());
+}
 } // namespace
 
 void readSessionComment (const juce::String& commentText, Participant& studio)

@@ -23,67 +23,67 @@ namespace zarn::rin1p0
 {
 namespace
 {
-    const juce::String soundRecordingPath = "ResourceList/SoundRecording/";
-    const juce::String musicalWorkPath = "MusicalWorkList/MusicalWork/";
+const juce::String soundRecordingPath = "ResourceList/SoundRecording/";
+const juce::String musicalWorkPath = "MusicalWorkList/MusicalWork/";
 
-    // The name of the last party of the PartyList whose PartyReference is the text.
-    juce::String findPartyName (const XmlNode* root, const juce::String& reference)
-    {
-        juce::String name;
+// The name of the last party of the PartyList whose PartyReference is the text.
+juce::String findPartyName (const XmlNode* root, const juce::String& reference)
+{
+    juce::String name;
 
-        for (auto* party : getChildElements (getChildByPath (root, "PartyList")))
-            if (getChildText (party, "PartyReference") == reference)
-                name = getTextByPath (party, "PartyName/FullName");
+    for (auto* party : getChildElements (getChildByPath (root, "PartyList")))
+        if (getChildText (party, "PartyReference") == reference)
+            name = getTextByPath (party, "PartyName/FullName");
 
-        return name;
-    }
+    return name;
+}
 
-    struct AudioFormat
-    {
-        juce::String format, sampleRate, bitDepth;
-    };
+struct AudioFormat
+{
+    juce::String format, sampleRate, bitDepth;
+};
 
-    AudioFormat readAudioFormat (const XmlNode* file)
-    {
-        if (file == nullptr)
-            return {};
+AudioFormat readAudioFormat (const XmlNode* file)
+{
+    if (file == nullptr)
+        return {};
 
-        AudioFormat result;
-        result.format = formatForFileType (getChildText (file, "FileType"));
-        result.sampleRate = getChildText (file, "SamplingRate");
-        result.bitDepth = getChildText (file, "BitDepth");
+    AudioFormat result;
+    result.format = formatForFileType (getChildText (file, "FileType"));
+    result.sampleRate = getChildText (file, "SamplingRate");
+    result.bitDepth = getChildText (file, "BitDepth");
 
-        if (result.sampleRate.isNotEmpty() && result.format == SourceFormats::pcmWav)
-            result.sampleRate << "k";
+    if (result.sampleRate.isNotEmpty() && result.format == SourceFormats::pcmWav)
+        result.sampleRate << "k";
 
-        if (result.bitDepth.isNotEmpty())
-            result.bitDepth << "-bit";
+    if (result.bitDepth.isNotEmpty())
+        result.bitDepth << "-bit";
 
-        return result;
-    }
+    return result;
+}
 
-    void readAudioFormats (const XmlNode* root, Recording& recording)
-    {
-        const auto files = getChildElements (getChildByPath (root, "FileList"));
-        auto* sourceFile = files[0];
-        auto* mixFile = sourceFile != nullptr ? getNextSiblingElement (*sourceFile) : nullptr;
+void readAudioFormats (const XmlNode* root, Recording& recording)
+{
+    const auto files = getChildElements (getChildByPath (root, "FileList"));
+    auto* sourceFile = files[0];
+    auto* mixFile = sourceFile != nullptr ? getNextSiblingElement (*sourceFile) : nullptr;
 
-        const auto source = readAudioFormat (sourceFile);
-        recording.source_format = source.format;
-        recording.source_samplerate = source.sampleRate;
-        recording.source_bitdepth = source.bitDepth;
+    const auto source = readAudioFormat (sourceFile);
+    recording.source_format = source.format;
+    recording.source_samplerate = source.sampleRate;
+    recording.source_bitdepth = source.bitDepth;
 
-        const auto mix = readAudioFormat (mixFile);
-        recording.mix_format = mix.format;
-        recording.mix_samplerate = mix.sampleRate;
-        recording.mix_bitdepth = mix.bitDepth;
-    }
+    const auto mix = readAudioFormat (mixFile);
+    recording.mix_format = mix.format;
+    recording.mix_samplerate = mix.sampleRate;
+    recording.mix_bitdepth = mix.bitDepth;
+}
 
-    // The number the text between two indexes starts with; 0 when there is nothing between them.
-    juce::int64 numberBetween (const juce::String& text, int start, int end)
-    {
-        return end > start ? text.substring (start, end).getLargeIntValue() : 0;
-    }
+// The number the text between two indexes starts with; 0 when there is nothing between them.
+juce::int64 numberBetween (const juce::String& text, int start, int end)
+{
+    return end > start ? text.substring (start, end).getLargeIntValue() : 0;
+}
 } // namespace
 
 juce::String formatForFileType (const juce::String& fileType)

@@ -2,9 +2,9 @@ namespace zarn::rin1p0
 {
 namespace
 {
-    // Comments of this format are flat objects; anything nested far deeper is refused before
-    // the recursive JSON parser sees it.
-    constexpr int maxCommentNesting = 32;
+// Comments of this format are flat objects; anything nested far deeper is refused before
+// the recursive JSON parser sees it.
+constexpr int maxCommentNesting = 32;
 } // namespace
 
 juce::Array<const XmlNode*> getChildElements (const XmlNode* parent)

@@ -4,40 +4,40 @@ using namespace ValueTreeHelpers;
 
 namespace
 {
-    // Writer roles rarely have a studio: they take the free slots without a studio reference
-    // first, so that the performer roles read later find the slots that carry their studios.
-    // The free slots of a participant are listed once; each writer role takes the next.
-    class WriterRoleSlots
+// Writer roles rarely have a studio: they take the free slots without a studio reference
+// first, so that the performer roles read later find the slots that carry their studios.
+// The free slots of a participant are listed once; each writer role takes the next.
+class WriterRoleSlots
+{
+public:
+    explicit WriterRoleSlots (const juce::ValueTree& participant)
     {
-    public:
-        explicit WriterRoleSlots (const juce::ValueTree& participant)
+        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+        for (int i = 0; i < roles.getNumChildren(); ++i)
         {
-            const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+            const auto role = roles.getChild (i);
 
-            for (int i = 0; i < roles.getNumChildren(); ++i)
-            {
-                const auto role = roles.getChild (i);
-
-                if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
-                    (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty() ? withoutStudio : withStudio)
-                        .push_back (i);
-            }
+            if (role[IDs::detail].toString().isEmpty() && role[IDs::category].toString().isEmpty())
+                (role.getChildWithName (IDs::STUDIO_REF)[IDs::name].toString().isEmpty() ? withoutStudio : withStudio)
+                    .push_back (i);
         }
+    }
 
-        // The slot for the next writer role: a free one, or past the end (a new role).
-        int next (int numRoles)
-        {
-            for (auto* slots : { &withoutStudio, &withStudio })
-                if (slots->size() > taken[slots == &withStudio])
-                    return (*slots)[taken[slots == &withStudio]++];
+    // The slot for the next writer role: a free one, or past the end (a new role).
+    int next (int numRoles)
+    {
+        for (auto* slots : { &withoutStudio, &withStudio })
+            if (slots->size() > taken[slots == &withStudio])
+                return (*slots)[taken[slots == &withStudio]++];
 
-            return numRoles;
-        }
+        return numRoles;
+    }
 
-    private:
-        std::vector<int> withoutStudio, withStudio;
-        size_t taken[2] = { 0, 0 };
-    };
+private:
+    std::vector<int> withoutStudio, withStudio;
+    size_t taken[2] = { 0, 0 };
+};
 } // namespace
 
 void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
@@ -64,8 +64,7 @@ void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, con
     xml.textElement ("MusicalWorkReference", "W1");
     xml.textElement ("Lyrics", recording.lyrics.get());
 
-    const auto isWriterRole = [] (const WrittenParticipants::Role& role)
-    { return role.detail.isNotEmpty() && isMusicalWorkRole (*role.record); };
+    const auto isWriterRole = [] (const WrittenParticipants::Role& role) { return role.detail.isNotEmpty() && isMusicalWorkRole (*role.record); };
 
     int sequenceNumber = 0;
 

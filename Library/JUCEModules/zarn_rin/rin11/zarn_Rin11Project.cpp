@@ -2,13 +2,13 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::String originalSourceFormat = "OriginalSourceFormat";
-    const juce::String finalMixFormat = "FinalMixFormat";
+const juce::String originalSourceFormat = "OriginalSourceFormat";
+const juce::String finalMixFormat = "FinalMixFormat";
 
-    // The type of an equipment item read from a file; the editors know only the name.
-    const juce::Identifier equipmentType ("equipment_type");
+// The type of an equipment item read from a file; the editors know only the name.
+const juce::Identifier equipmentType ("equipment_type");
 } // namespace
 
 void writeProjectList (XmlStreamWriter& xml, const Recording& recording)
@@ -129,63 +129,63 @@ juce::Array<Equipment> readEquipmentList (const XmlNode& equipmentList)
 
 namespace
 {
-    // The numbers a File's BitDepth and SamplingRate carry for the texts ("24-bit", "44.1k");
-    // empty when the text holds no number of the schema's form.
-    juce::String bitDepthNumber (const juce::String& bitDepth)
-    {
-        const auto number = bitDepth.upToFirstOccurrenceOf ("-", false, false);
-        return isSchemaInteger (number) ? number : juce::String();
-    }
+// The numbers a File's BitDepth and SamplingRate carry for the texts ("24-bit", "44.1k");
+// empty when the text holds no number of the schema's form.
+juce::String bitDepthNumber (const juce::String& bitDepth)
+{
+    const auto number = bitDepth.upToFirstOccurrenceOf ("-", false, false);
+    return isSchemaInteger (number) ? number : juce::String();
+}
 
-    juce::String sampleRateNumber (const juce::String& sampleRate)
-    {
-        const auto number = sampleRate.upToFirstOccurrenceOf ("k", false, false);
-        return isSchemaDecimal (number) ? number : juce::String();
-    }
+juce::String sampleRateNumber (const juce::String& sampleRate)
+{
+    const auto number = sampleRate.upToFirstOccurrenceOf ("k", false, false);
+    return isSchemaDecimal (number) ? number : juce::String();
+}
 
-    // The texts the reader makes of a File's numbers.
-    juce::String bitDepthText (const juce::String& number)
-    {
-        return number.isEmpty() ? juce::String() : number + "-bit";
-    }
+// The texts the reader makes of a File's numbers.
+juce::String bitDepthText (const juce::String& number)
+{
+    return number.isEmpty() ? juce::String() : number + "-bit";
+}
 
-    juce::String sampleRateText (const juce::String& number, const juce::String& format)
-    {
-        return number.isEmpty() ? juce::String() : number + (format == SourceFormats::pcmWav ? "k" : "");
-    }
+juce::String sampleRateText (const juce::String& number, const juce::String& format)
+{
+    return number.isEmpty() ? juce::String() : number + (format == SourceFormats::pcmWav ? "k" : "");
+}
 
-    // True when the File written for the format would not give the texts back as they are.
-    bool fileChangesText (const juce::String& format, const juce::String& text, bool isBitDepth)
-    {
-        if (format.isEmpty())
-            return text.isNotEmpty();
+// True when the File written for the format would not give the texts back as they are.
+bool fileChangesText (const juce::String& format, const juce::String& text, bool isBitDepth)
+{
+    if (format.isEmpty())
+        return text.isNotEmpty();
 
-        const auto readFormat = SourceFormats::fromRinFileType (SourceFormats::toRinFileType (format));
-        const auto readBack = isBitDepth ? bitDepthText (bitDepthNumber (text)) : sampleRateText (sampleRateNumber (text), readFormat);
-        return readBack != text;
-    }
+    const auto readFormat = SourceFormats::fromRinFileType (SourceFormats::toRinFileType (format));
+    const auto readBack = isBitDepth ? bitDepthText (bitDepthNumber (text)) : sampleRateText (sampleRateNumber (text), readFormat);
+    return readBack != text;
+}
 
-    // BitDepth and SamplingRate need a FileType and a number; texts they can't carry go into the
-    // recording's comment (writeFileDetailsWithoutType).
-    void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
-                    const juce::String& sampleRate, const juce::String& comment)
-    {
-        if (format.isEmpty())
-            return;
+// BitDepth and SamplingRate need a FileType and a number; texts they can't carry go into the
+// recording's comment (writeFileDetailsWithoutType).
+void writeFile (XmlStreamWriter& xml, const char* reference, const juce::String& format, const juce::String& bitDepth,
+                const juce::String& sampleRate, const juce::String& comment)
+{
+    if (format.isEmpty())
+        return;
 
-        xml.openElement ("File");
-        xml.textElement ("FileReference", reference);
-        xml.textElement ("FileType", SourceFormats::toRinFileType (format));
+    xml.openElement ("File");
+    xml.textElement ("FileReference", reference);
+    xml.textElement ("FileType", SourceFormats::toRinFileType (format));
 
-        if (const auto number = bitDepthNumber (bitDepth); number.isNotEmpty())
-            xml.textElement ("BitDepth", number);
+    if (const auto number = bitDepthNumber (bitDepth); number.isNotEmpty())
+        xml.textElement ("BitDepth", number);
 
-        if (const auto number = sampleRateNumber (sampleRate); number.isNotEmpty())
-            xml.textElement ("SamplingRate", number);
+    if (const auto number = sampleRateNumber (sampleRate); number.isNotEmpty())
+        xml.textElement ("SamplingRate", number);
 
-        xml.textElement ("Comment", comment);
-        xml.closeElement();
-    }
+    xml.textElement ("Comment", comment);
+    xml.closeElement();
+}
 } // namespace
 
 void writeFileList (XmlStreamWriter& xml, const Recording& recording)

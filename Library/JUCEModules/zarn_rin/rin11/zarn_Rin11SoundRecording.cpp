@@ -2,35 +2,35 @@ namespace zarn::rin1p1
 {
 namespace
 {
-    using namespace ValueTreeHelpers;
+using namespace ValueTreeHelpers;
 
-    const juce::String musician = "Musician";
-    const juce::String instrumentTypeSet = "InstrumentType";
+const juce::String musician = "Musician";
+const juce::String instrumentTypeSet = "InstrumentType";
 
-    bool isRoleOrInstrument (const XmlNode& element)
-    {
-        return element.hasTagName ("Role") || element.hasTagName ("InstrumentType");
-    }
+bool isRoleOrInstrument (const XmlNode& element)
+{
+    return element.hasTagName ("Role") || element.hasTagName ("InstrumentType");
+}
 
-    const XmlNode* nextRoleOrInstrument (const XmlNode* element)
-    {
-        for (auto* next = element->getNextElement(); next != nullptr; next = next->getNextElement())
-            if (isRoleOrInstrument (*next))
-                return next;
+const XmlNode* nextRoleOrInstrument (const XmlNode* element)
+{
+    for (auto* next = element->getNextElement(); next != nullptr; next = next->getNextElement())
+        if (isRoleOrInstrument (*next))
+            return next;
 
-        return nullptr;
-    }
+    return nullptr;
+}
 
-    int nextEmptySlot (const juce::ValueTree& participant, int from)
-    {
-        const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+int nextEmptySlot (const juce::ValueTree& participant, int from)
+{
+    const auto roles = participant.getChildWithName (IDs::ROLE_LIST);
 
-        for (int i = juce::jmax (0, from); i < roles.getNumChildren(); ++i)
-            if (roles.getChild (i)[IDs::detail].toString().isEmpty())
-                return i;
+    for (int i = juce::jmax (0, from); i < roles.getNumChildren(); ++i)
+        if (roles.getChild (i)[IDs::detail].toString().isEmpty())
+            return i;
 
-        return roles.getNumChildren();
-    }
+    return roles.getNumChildren();
+}
 
 // A mastered date of the schema's forms (YYYY, YYYY-MM or YYYY-MM-DD) as it is written; any
 // other text as normalised.
@@ -69,53 +69,53 @@ juce::String isoDurationOf (const juce::String& duration)
 
 namespace
 {
-    // Every Role comes before every InstrumentType; the party's extras keep the user's order
-    // where reading this back would not restore it.
-    void writeContributor (XmlStreamWriter& xml, const WrittenParticipants::Entry& participant, WrittenParticipants::Roles roles)
+// Every Role comes before every InstrumentType; the party's extras keep the user's order
+// where reading this back would not restore it.
+void writeContributor (XmlStreamWriter& xml, const WrittenParticipants::Entry& participant, WrittenParticipants::Roles roles)
+{
+    xml.openElement ("Contributor");
+    xml.textElement ("ContributorPartyReference", participant.reference);
+    bool hasMusicianMarker = false, hasInstruments = false;
+
+    for (const auto& role : roles)
     {
-        xml.openElement ("Contributor");
-        xml.textElement ("ContributorPartyReference", participant.reference);
-        bool hasMusicianMarker = false, hasInstruments = false;
+        // A studio's sessions are its own elements.
+        if (role.detail.isEmpty() || isMusicalWorkRole (*role.record) || role.category == Participant::studioCategory())
+            continue;
+
+        if (role.record->allowedValueSet == instrumentTypeSet)
+        {
+            hasInstruments = true;
+            continue;
+        }
+
+        if (writtenValueOf (*role.record, role.detail) == musician)
+        {
+            xml.textElement ("Role", musician);
+            hasMusicianMarker = true;
+        }
+
+        writeRoleElement (xml, "Role", *role.record, role.detail);
+    }
+
+    if (hasInstruments)
+    {
+        if (! hasMusicianMarker)
+            xml.textElement ("Role", musician);
 
         for (const auto& role : roles)
-        {
-            // A studio's sessions are its own elements.
-            if (role.detail.isEmpty() || isMusicalWorkRole (*role.record) || role.category == Participant::studioCategory())
-                continue;
-
-            if (role.record->allowedValueSet == instrumentTypeSet)
-            {
-                hasInstruments = true;
-                continue;
-            }
-
-            if (writtenValueOf (*role.record, role.detail) == musician)
-            {
-                xml.textElement ("Role", musician);
-                hasMusicianMarker = true;
-            }
-
-            writeRoleElement (xml, "Role", *role.record, role.detail);
-        }
-
-        if (hasInstruments)
-        {
-            if (! hasMusicianMarker)
-                xml.textElement ("Role", musician);
-
-            for (const auto& role : roles)
-                if (role.detail.isNotEmpty() && ! isMusicalWorkRole (*role.record) && role.record->allowedValueSet == instrumentTypeSet)
-                    writeRoleElement (xml, "InstrumentType", *role.record, role.detail);
-        }
-
-        const auto featured = participant.text (IDs::is_featured);
-
-        if (featured.isNotEmpty())
-            xml.textElement ("HasMadeFeaturedContribution", featured == "Yes" ? "true" : "false");
-
-        xml.textElement ("IsCreditedArtist", participant.text (IDs::is_credited) == "No" ? "false" : "true");
-        xml.closeElement();
+            if (role.detail.isNotEmpty() && ! isMusicalWorkRole (*role.record) && role.record->allowedValueSet == instrumentTypeSet)
+                writeRoleElement (xml, "InstrumentType", *role.record, role.detail);
     }
+
+    const auto featured = participant.text (IDs::is_featured);
+
+    if (featured.isNotEmpty())
+        xml.textElement ("HasMadeFeaturedContribution", featured == "Yes" ? "true" : "false");
+
+    xml.textElement ("IsCreditedArtist", participant.text (IDs::is_credited) == "No" ? "false" : "true");
+    xml.closeElement();
+}
 } // namespace
 
 void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants)
@@ -143,8 +143,7 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
     xml.textElement ("TitleText", recording.title.get());
     xml.closeElement();
 
-    auto addIfSet = [&xml] (const char* tag, const juce::String& value)
-    {
+    auto addIfSet = [&xml] (const char* tag, const juce::String& value) {
         if (value.isNotEmpty())
             xml.textElement (tag, value);
     };

@@ -5,7 +5,7 @@
     files by it. Set it for the whole build; default: the value below.
 */
 #ifndef ZARN_OWN_DDEX_PARTY_ID
- #define ZARN_OWN_DDEX_PARTY_ID "PADPIDA0000ZARN01X"
+    #define ZARN_OWN_DDEX_PARTY_ID "PADPIDA0000ZARN01X"
 #endif
 
 namespace zarn

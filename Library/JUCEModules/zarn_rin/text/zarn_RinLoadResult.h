@@ -10,10 +10,10 @@ struct RinLoadResult
     /** Warning bits, OR-ed into warnings. */
     enum Warning
     {
-        originUnknown = 1,  ///< the file was not written by this system
-        rolesRenamed = 2,   ///< role names of an older vocabulary were replaced by their current names
+        originUnknown = 1, ///< the file was not written by this system
+        rolesRenamed = 2, ///< role names of an older vocabulary were replaced by their current names
         rolesWithdrawn = 4, ///< withdrawn role names were found
-        contentNotKept = 8  ///< the file held content the document can't hold (listed in notKept)
+        contentNotKept = 8 ///< the file held content the document can't hold (listed in notKept)
     };
 
     bool loaded = false;

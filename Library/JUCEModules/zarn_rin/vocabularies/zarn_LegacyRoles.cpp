@@ -2,47 +2,46 @@ namespace zarn
 {
 namespace
 {
-    using LegacyTable = const juce::Array<DdexValue>& (*)();
+using LegacyTable = const juce::Array<DdexValue>& (*) ();
 
-    struct LegacyCategory
-    {
-        const char* name;
-        LegacyTable table;
-    };
+struct LegacyCategory
+{
+    const char* name;
+    LegacyTable table;
+};
 
-    // The category tables in the order in which getAll() joins them.
-    const LegacyCategory legacyCategories[] {
-        { "Brass", &LegacyRoles::getBrassValues },
-        { "Contributor", &LegacyRoles::getContributorValues },
-        { "Drums", &LegacyRoles::getDrumsValues },
-        { "Engineer", &LegacyRoles::getEngineerValues },
-        { "Guitar / Fretted", &LegacyRoles::getGuitarFrettedValues },
-        { "Keyboard / Piano", &LegacyRoles::getKeyboardPianoValues },
-        { "Music Group", &LegacyRoles::getMusicGroupValues },
-        { "Strings (Orchestral)", &LegacyRoles::getOrchestralStringsValues },
-        { "Organization", &LegacyRoles::getOrganizationValues },
-        { "Other Instrument", &LegacyRoles::getOtherInstrumentValues },
-        { "Percussion (Pitched)", &LegacyRoles::getPitchedPercussionValues },
-        { "Percussion", &LegacyRoles::getPercussionValues },
-        { "Production", &LegacyRoles::getProductionValues },
-        { "Reed Instrument", &LegacyRoles::getReedInstrumentValues },
-        { "Stringed Instrument", &LegacyRoles::getStringedInstrumentValues },
-        { "Studio", &LegacyRoles::getStudioValues },
-        { "Synthesizer / Sequencer", &LegacyRoles::getSynthesizerSequencerValues },
-        { "Voice", &LegacyRoles::getVoiceValues },
-        { "Wind Instrument", &LegacyRoles::getWindInstrumentValues },
-    };
+// The category tables in the order in which getAll() joins them.
+const LegacyCategory legacyCategories[] {
+    { "Brass", &LegacyRoles::getBrassValues },
+    { "Contributor", &LegacyRoles::getContributorValues },
+    { "Drums", &LegacyRoles::getDrumsValues },
+    { "Engineer", &LegacyRoles::getEngineerValues },
+    { "Guitar / Fretted", &LegacyRoles::getGuitarFrettedValues },
+    { "Keyboard / Piano", &LegacyRoles::getKeyboardPianoValues },
+    { "Music Group", &LegacyRoles::getMusicGroupValues },
+    { "Strings (Orchestral)", &LegacyRoles::getOrchestralStringsValues },
+    { "Organization", &LegacyRoles::getOrganizationValues },
+    { "Other Instrument", &LegacyRoles::getOtherInstrumentValues },
+    { "Percussion (Pitched)", &LegacyRoles::getPitchedPercussionValues },
+    { "Percussion", &LegacyRoles::getPercussionValues },
+    { "Production", &LegacyRoles::getProductionValues },
+    { "Reed Instrument", &LegacyRoles::getReedInstrumentValues },
+    { "Stringed Instrument", &LegacyRoles::getStringedInstrumentValues },
+    { "Studio", &LegacyRoles::getStudioValues },
+    { "Synthesizer / Sequencer", &LegacyRoles::getSynthesizerSequencerValues },
+    { "Voice", &LegacyRoles::getVoiceValues },
+    { "Wind Instrument", &LegacyRoles::getWindInstrumentValues },
+};
 
-    const juce::Array<DdexValue>& legacySearchList (const juce::String& category)
-    {
-        return category.isEmpty() ? LegacyRoles::getAll() : LegacyRoles::getValuesForCategory (category);
-    }
+const juce::Array<DdexValue>& legacySearchList (const juce::String& category)
+{
+    return category.isEmpty() ? LegacyRoles::getAll() : LegacyRoles::getValuesForCategory (category);
+}
 } // namespace
 
 const juce::Array<DdexValue>& LegacyRoles::getAll()
 {
-    static const auto all = []
-    {
+    static const auto all = [] {
         juce::Array<DdexValue> result;
 
         for (const auto& category : legacyCategories)

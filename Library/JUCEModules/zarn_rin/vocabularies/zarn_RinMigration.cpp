@@ -2,23 +2,23 @@ namespace zarn::RinMigration
 {
 namespace
 {
-    // A current value keeps its name, even where an old name of the same text was renamed.
-    bool isCurrentDisplayName (const juce::String& name)
-    {
-        return ! DdexValues::findByDisplayName (name, {}).isEmpty();
-    }
+// A current value keeps its name, even where an old name of the same text was renamed.
+bool isCurrentDisplayName (const juce::String& name)
+{
+    return ! DdexValues::findByDisplayName (name, {}).isEmpty();
+}
 
-    // Old names that RIN 1.0 used for roles of different categories.
-    struct CategoryRename
-    {
-        const char* oldName;
-        const char* category;
-        const char* newName;
-    };
+// Old names that RIN 1.0 used for roles of different categories.
+struct CategoryRename
+{
+    const char* oldName;
+    const char* category;
+    const char* newName;
+};
 
-    constexpr CategoryRename categoryRenames[] {
-        { "Tar", "Stringed Instrument", "Tar (String)" },
-    };
+constexpr CategoryRename categoryRenames[] {
+    { "Tar", "Stringed Instrument", "Tar (String)" },
+};
 } // namespace
 
 juce::String getRenamedRole (const juce::String& oldName)

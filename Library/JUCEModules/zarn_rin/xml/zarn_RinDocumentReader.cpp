@@ -2,200 +2,200 @@ namespace zarn
 {
 namespace
 {
-    juce::Result fileFailure (const juce::String& what, const juce::File& file)
+juce::Result fileFailure (const juce::String& what, const juce::File& file)
+{
+    return juce::Result::fail (what + ": " + file.getFullPathName());
+}
+
+// The value of the encoding pseudo-attribute of a leading XML declaration, or empty.
+juce::String declaredEncoding (const char* bytes, size_t size)
+{
+    const std::string_view text (bytes, juce::jmin (size, (size_t) 512));
+
+    if (text.rfind ("<?xml", 0) != 0)
+        return {};
+
+    const auto end = text.find ("?>");
+
+    if (end == std::string_view::npos)
+        return {};
+
+    // Only an ASCII declaration is looked at; the bytes are not known to be UTF-8 yet.
+    if (std::any_of (text.begin(), text.begin() + (std::ptrdiff_t) end, [] (char c) { return (unsigned char) c >= 0x80; }))
+        return {};
+
+    const auto declaration = juce::String (juce::CharPointer_ASCII (std::string (text.substr (0, end)).c_str()));
+    const auto afterName = declaration.fromFirstOccurrenceOf ("encoding", false, false).trimStart();
+
+    if (! afterName.startsWithChar ('='))
+        return {};
+
+    const auto value = afterName.substring (1).trimStart();
+
+    if (! (value.startsWithChar ('"') || value.startsWithChar ('\'')))
+        return {};
+
+    return value.substring (1).upToFirstOccurrenceOf (value.substring (0, 1), false, false).trim();
+}
+
+juce::Result decodeUtf16 (const unsigned char* bytes, size_t size, bool bigEndian, std::string& text)
+{
+    if (size % 2 != 0)
+        return juce::Result::fail ("The UTF-16 text is cut short");
+
+    text.reserve (size + size / 2);
+    auto unitAt = [&] (size_t i) { return (uint32_t) (bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i]); };
+
+    for (size_t i = 0; i < size; i += 2)
     {
-        return juce::Result::fail (what + ": " + file.getFullPathName());
-    }
+        const auto unit = unitAt (i);
 
-    // The value of the encoding pseudo-attribute of a leading XML declaration, or empty.
-    juce::String declaredEncoding (const char* bytes, size_t size)
-    {
-        const std::string_view text (bytes, juce::jmin (size, (size_t) 512));
-
-        if (text.rfind ("<?xml", 0) != 0)
-            return {};
-
-        const auto end = text.find ("?>");
-
-        if (end == std::string_view::npos)
-            return {};
-
-        // Only an ASCII declaration is looked at; the bytes are not known to be UTF-8 yet.
-        if (std::any_of (text.begin(), text.begin() + (std::ptrdiff_t) end, [] (char c) { return (unsigned char) c >= 0x80; }))
-            return {};
-
-        const auto declaration = juce::String (juce::CharPointer_ASCII (std::string (text.substr (0, end)).c_str()));
-        const auto afterName = declaration.fromFirstOccurrenceOf ("encoding", false, false).trimStart();
-
-        if (! afterName.startsWithChar ('='))
-            return {};
-
-        const auto value = afterName.substring (1).trimStart();
-
-        if (! (value.startsWithChar ('"') || value.startsWithChar ('\'')))
-            return {};
-
-        return value.substring (1).upToFirstOccurrenceOf (value.substring (0, 1), false, false).trim();
-    }
-
-    juce::Result decodeUtf16 (const unsigned char* bytes, size_t size, bool bigEndian, std::string& text)
-    {
-        if (size % 2 != 0)
-            return juce::Result::fail ("The UTF-16 text is cut short");
-
-        text.reserve (size + size / 2);
-        auto unitAt = [&] (size_t i) { return (uint32_t) (bigEndian ? (bytes[i] << 8) | bytes[i + 1] : (bytes[i + 1] << 8) | bytes[i]); };
-
-        for (size_t i = 0; i < size; i += 2)
+        if (unit >= 0xd800 && unit <= 0xdbff)
         {
-            const auto unit = unitAt (i);
+            const auto low = i + 3 < size ? unitAt (i + 2) : 0;
 
-            if (unit >= 0xd800 && unit <= 0xdbff)
-            {
-                const auto low = i + 3 < size ? unitAt (i + 2) : 0;
-
-                if (low < 0xdc00 || low > 0xdfff)
-                    return juce::Result::fail ("The UTF-16 text holds a broken character");
-
-                XmlTree::appendUtf8 (text, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
-                i += 2;
-            }
-            else if (unit >= 0xdc00 && unit <= 0xdfff)
-            {
+            if (low < 0xdc00 || low > 0xdfff)
                 return juce::Result::fail ("The UTF-16 text holds a broken character");
-            }
-            else if (unit == 0)
-            {
-                return juce::Result::fail ("The text holds a null character");
-            }
-            else
-            {
-                XmlTree::appendUtf8 (text, unit);
-            }
-        }
 
-        return juce::Result::ok();
+            XmlTree::appendUtf8 (text, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+            i += 2;
+        }
+        else if (unit >= 0xdc00 && unit <= 0xdfff)
+        {
+            return juce::Result::fail ("The UTF-16 text holds a broken character");
+        }
+        else if (unit == 0)
+        {
+            return juce::Result::fail ("The text holds a null character");
+        }
+        else
+        {
+            XmlTree::appendUtf8 (text, unit);
+        }
     }
 
-    enum class TextCheck
-    {
-        utf8,
-        notUtf8,
-        hasNullCharacter
-    };
+    return juce::Result::ok();
+}
 
-    // One pass over the bytes for a null character and for strict UTF-8. JUCE's check lets
-    // overlong forms and bytes that continue no sequence through, and its strings then lose or
-    // change characters (an overlong form once cut the last byte of a document).
-    TextCheck checkText (const unsigned char* bytes, size_t size)
-    {
-        constexpr uint64_t lowBits = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+enum class TextCheck
+{
+    utf8,
+    notUtf8,
+    hasNullCharacter
+};
 
-        for (size_t i = 0; i < size;)
+// One pass over the bytes for a null character and for strict UTF-8. JUCE's check lets
+// overlong forms and bytes that continue no sequence through, and its strings then lose or
+// change characters (an overlong form once cut the last byte of a document).
+TextCheck checkText (const unsigned char* bytes, size_t size)
+{
+    constexpr uint64_t lowBits = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+
+    for (size_t i = 0; i < size;)
+    {
+        if (i + 8 <= size)
         {
-            if (i + 8 <= size)
+            uint64_t word;
+            std::memcpy (&word, bytes + i, 8);
+
+            // Eight ASCII bytes, none of them zero.
+            if ((word & highBits) == 0 && ((word - lowBits) & ~word & highBits) == 0)
             {
-                uint64_t word;
-                std::memcpy (&word, bytes + i, 8);
-
-                // Eight ASCII bytes, none of them zero.
-                if ((word & highBits) == 0 && ((word - lowBits) & ~word & highBits) == 0)
-                {
-                    i += 8;
-                    continue;
-                }
-            }
-
-            const auto lead = bytes[i];
-
-            if (lead < 0x80)
-            {
-                if (lead == 0)
-                    return TextCheck::hasNullCharacter;
-
-                ++i;
+                i += 8;
                 continue;
             }
-
-            const auto notUtf8 = [&] { return std::memchr (bytes + i, 0, size - i) != nullptr ? TextCheck::hasNullCharacter : TextCheck::notUtf8; };
-            size_t length = 0;
-            uint32_t character = 0, smallest = 0;
-
-            if ((lead & 0xe0) == 0xc0)
-                length = 2, character = lead & 0x1fu, smallest = 0x80;
-            else if ((lead & 0xf0) == 0xe0)
-                length = 3, character = lead & 0x0fu, smallest = 0x800;
-            else if ((lead & 0xf8) == 0xf0)
-                length = 4, character = lead & 0x07u, smallest = 0x10000;
-            else
-                return notUtf8();
-
-            if (length > size - i)
-                return notUtf8();
-
-            for (size_t k = 1; k < length; ++k)
-            {
-                const auto next = bytes[i + k];
-
-                if ((next & 0xc0) != 0x80)
-                    return notUtf8();
-
-                character = (character << 6) | (next & 0x3fu);
-            }
-
-            if (character < smallest || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
-                return notUtf8();
-
-            i += length;
         }
 
-        return TextCheck::utf8;
+        const auto lead = bytes[i];
+
+        if (lead < 0x80)
+        {
+            if (lead == 0)
+                return TextCheck::hasNullCharacter;
+
+            ++i;
+            continue;
+        }
+
+        const auto notUtf8 = [&] { return std::memchr (bytes + i, 0, size - i) != nullptr ? TextCheck::hasNullCharacter : TextCheck::notUtf8; };
+        size_t length = 0;
+        uint32_t character = 0, smallest = 0;
+
+        if ((lead & 0xe0) == 0xc0)
+            length = 2, character = lead & 0x1fu, smallest = 0x80;
+        else if ((lead & 0xf0) == 0xe0)
+            length = 3, character = lead & 0x0fu, smallest = 0x800;
+        else if ((lead & 0xf8) == 0xf0)
+            length = 4, character = lead & 0x07u, smallest = 0x10000;
+        else
+            return notUtf8();
+
+        if (length > size - i)
+            return notUtf8();
+
+        for (size_t k = 1; k < length; ++k)
+        {
+            const auto next = bytes[i + k];
+
+            if ((next & 0xc0) != 0x80)
+                return notUtf8();
+
+            character = (character << 6) | (next & 0x3fu);
+        }
+
+        if (character < smallest || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
+            return notUtf8();
+
+        i += length;
     }
 
-    // Decodes the bytes where they are (a byte-order mark goes, so the size may drop); a text in
-    // another encoding than UTF-8 is decoded into converted instead.
-    juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>& converted)
+    return TextCheck::utf8;
+}
+
+// Decodes the bytes where they are (a byte-order mark goes, so the size may drop); a text in
+// another encoding than UTF-8 is decoded into converted instead.
+juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>& converted)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*> (data);
+
+    if (size >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff)))
     {
-        const auto* bytes = reinterpret_cast<const unsigned char*> (data);
+        converted.emplace();
+        return decodeUtf16 (bytes + 2, size - 2, bytes[0] == 0xfe, *converted);
+    }
 
-        if (size >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff)))
-        {
-            converted.emplace();
-            return decodeUtf16 (bytes + 2, size - 2, bytes[0] == 0xfe, *converted);
-        }
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
+    {
+        std::memmove (data, data + 3, size - 3);
+        size -= 3;
+    }
 
-        if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
-        {
-            std::memmove (data, data + 3, size - 3);
-            size -= 3;
-        }
+    const auto check = checkText (bytes, size);
 
-        const auto check = checkText (bytes, size);
+    if (check == TextCheck::hasNullCharacter)
+        return juce::Result::fail ("The file holds a null character; it is no text");
 
-        if (check == TextCheck::hasNullCharacter)
-            return juce::Result::fail ("The file holds a null character; it is no text");
+    const auto encoding = declaredEncoding (data, size).toLowerCase();
 
-        const auto encoding = declaredEncoding (data, size).toLowerCase();
+    if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "iso_8859-1" || encoding == "l1")
+    {
+        auto& decoded = converted.emplace();
+        decoded.reserve (size + size / 8);
 
-        if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "iso_8859-1" || encoding == "l1")
-        {
-            auto& decoded = converted.emplace();
-            decoded.reserve (size + size / 8);
-
-            for (size_t i = 0; i < size; ++i)
-                XmlTree::appendUtf8 (decoded, bytes[i]);
-
-            return juce::Result::ok();
-        }
-
-        if (encoding.isNotEmpty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii")
-            return juce::Result::fail ("The file's encoding (" + encoding + ") is not supported");
-
-        if (size > (size_t) std::numeric_limits<int>::max() || check != TextCheck::utf8)
-            return juce::Result::fail ("The file is not UTF-8 text");
+        for (size_t i = 0; i < size; ++i)
+            XmlTree::appendUtf8 (decoded, bytes[i]);
 
         return juce::Result::ok();
     }
+
+    if (encoding.isNotEmpty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii")
+        return juce::Result::fail ("The file's encoding (" + encoding + ") is not supported");
+
+    if (size > (size_t) std::numeric_limits<int>::max() || check != TextCheck::utf8)
+        return juce::Result::fail ("The file is not UTF-8 text");
+
+    return juce::Result::ok();
+}
 } // namespace
 
 juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& text)

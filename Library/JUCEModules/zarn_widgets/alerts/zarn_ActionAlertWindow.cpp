@@ -63,8 +63,8 @@ void ActionAlertWindow::numberButtonsForQuestion()
         {
             // Keep the button's other keys; Escape goes to the window, which answers 0.
             const auto letter = button->getButtonText().isNotEmpty()
-                                    ? juce::KeyPress ((int) juce::CharacterFunctions::toLowerCase (button->getButtonText()[0]), 0, 0)
-                                    : juce::KeyPress();
+                ? juce::KeyPress ((int) juce::CharacterFunctions::toLowerCase (button->getButtonText()[0]), 0, 0)
+                : juce::KeyPress();
             const bool hadLetter = letter.isValid() && button->isRegisteredForShortcut (letter);
             button->clearShortcuts();
 

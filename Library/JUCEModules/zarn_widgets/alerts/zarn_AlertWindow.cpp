@@ -83,7 +83,7 @@ void AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* targ
 }
 
 void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                           std::function<void (int)> completion)
+                            std::function<void (int)> completion)
 {
     auto* target = findOverlayTarget (overlayComponent);
 
@@ -98,8 +98,7 @@ void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayCo
 
     // The framework's numbering gives 0 to the last button and to Escape alike; the toolkit's
     // windows are renumbered so that a question tells them apart.
-    const bool renumbered = [box]
-    {
+    const bool renumbered = [box] {
         if (auto* action = dynamic_cast<ActionAlertWindow*> (box))
         {
             action->numberButtonsForQuestion();
@@ -109,8 +108,7 @@ void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayCo
         return false;
     }();
 
-    auto answer = [buttons, renumbered, completion = std::move (completion)] (int result)
-    {
+    auto answer = [buttons, renumbered, completion = std::move (completion)] (int result) {
         if (completion != nullptr)
             completion (renumbered || result != 0 ? result : buttons);
     };
@@ -177,7 +175,8 @@ AlertWindow showSaveFailedAlert (const juce::String& reason)
     auto alert = showSaveFailedAlert();
 
     if (reason.isNotEmpty())
-        alert.message << "\n\n" << reason;
+        alert.message << "\n\n"
+                      << reason;
 
     return alert;
 }

@@ -73,7 +73,7 @@ public:
     static void askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
                           std::function<void (int)> completion);
 
-   #if JUCE_MODAL_LOOPS_PERMITTED
+#if JUCE_MODAL_LOOPS_PERMITTED
     /** Runs the alert modally with button1 and button2, dimming the window meanwhile; true
         when button1 ends it, false for button2 or Escape. */
     static bool showOkCancel (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent);
@@ -83,7 +83,7 @@ public:
 
     /** Runs this alert modally over the owner (both roles). */
     bool showOkCancel (juce::Component* owner) const;
-   #endif
+#endif
 };
 
 /** "Warning: Origin unknown", shown after loading a RIN file of unknown origin. */

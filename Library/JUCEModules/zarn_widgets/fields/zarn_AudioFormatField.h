@@ -6,9 +6,7 @@ namespace zarn
     An audio format ("PCM(WAV)", "DSD", "Analog"), a sample rate and a bit depth, each held as
     text in its own value; the rate and depth choices follow the chosen format.
 */
-class AudioFormatField : public juce::Component,
-                         private juce::ComboBox::Listener,
-                         private juce::Value::Listener
+class AudioFormatField : public juce::Component, private juce::ComboBox::Listener, private juce::Value::Listener
 {
 public:
     AudioFormatField();

@@ -6,8 +6,7 @@ namespace zarn
     Keeps a combo box's shown text and a juce::Value equal in both directions. Callers refer the
     value to a model property, so the model always holds the text the user sees.
 */
-class ComboBoxValueBacker : public juce::Value::Listener,
-                            public juce::ComboBox::Listener
+class ComboBoxValueBacker : public juce::Value::Listener, public juce::ComboBox::Listener
 {
 public:
     /** Told after each copy between the box and the value. */

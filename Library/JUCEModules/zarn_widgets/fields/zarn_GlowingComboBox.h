@@ -7,8 +7,7 @@ namespace zarn
     reset item (which clears it) ends the glow.
 */
 template <typename ComboBoxType>
-class GlowingComboBox : public GlowingComponent<ComboBoxType>,
-                        private juce::ComboBox::Listener
+class GlowingComboBox : public GlowingComponent<ComboBoxType>, private juce::ComboBox::Listener
 {
 public:
     explicit GlowingComboBox (const juce::String& resetText)

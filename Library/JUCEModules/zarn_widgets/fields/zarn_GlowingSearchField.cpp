@@ -7,8 +7,7 @@ GlowingSearchField::GlowingSearchField()
     savedShadow = component.findColour (juce::TextEditor::shadowColourId);
 
     component.addListener (this);
-    component.onTextChange = [this]
-    {
+    component.onTextChange = [this] {
         if (onSearchTextChanged != nullptr)
             onSearchTextChanged();
     };

@@ -3,8 +3,7 @@
 namespace zarn
 {
 /** A search field that glows, with a purple outline, while it holds text. */
-class GlowingSearchField : public GlowingComponent<SearchField<OrvaneTextEditor>>,
-                           private juce::TextEditor::Listener
+class GlowingSearchField : public GlowingComponent<SearchField<OrvaneTextEditor>>, private juce::TextEditor::Listener
 {
 public:
     GlowingSearchField();

@@ -7,8 +7,7 @@ PercentField::PercentField (juce::Range<double> range)
     editor.setInputRestrictions (6, "0123456789.");
     editor.setTextToShowWhenEmpty ("Split", Palette::midGrey);
     editor.addListener (this);
-    editor.onTextChange = [this]
-    {
+    editor.onTextChange = [this] {
         if (onChange != nullptr)
             onChange();
     };

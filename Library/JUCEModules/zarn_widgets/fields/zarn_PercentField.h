@@ -8,8 +8,7 @@ namespace zarn
     number with at most one point inside the valid range (both ends included) gets a red
     outline, and a text without "." gets ".00" appended.
 */
-class PercentField : public ViewportChild,
-                     private juce::TextEditor::Listener
+class PercentField : public ViewportChild, private juce::TextEditor::Listener
 {
 public:
     explicit PercentField (juce::Range<double> validRange);

@@ -7,8 +7,7 @@ namespace zarn
     pressing Return runs onSearchClicked.
 */
 template <typename EditorType>
-class SearchField : public EditorType,
-                    private juce::TextEditor::Listener
+class SearchField : public EditorType, private juce::TextEditor::Listener
 {
 public:
     SearchField()
@@ -16,8 +15,7 @@ public:
           icon (getEmbeddedSvgText ("MagnifyingGlass.svg"), {}, {}, false)
     {
         this->addAndMakeVisible (icon);
-        icon.onClick = [this]
-        {
+        icon.onClick = [this] {
             if (onSearchClicked != nullptr)
                 onSearchClicked();
         };

@@ -51,8 +51,7 @@ void ToggleButtonGroup::addButton (const juce::String& text)
     juce::Component::SafePointer<ToggleButtonGroup> group (this);
     juce::Component::SafePointer<juce::ToggleButton> self (button);
 
-    button->onClick = [group, self]
-    {
+    button->onClick = [group, self] {
         if (group != nullptr && self != nullptr)
             group->value = self->getButtonText();
     };

@@ -6,8 +6,7 @@ namespace zarn
     A row of exclusive toggle buttons whose value holds the chosen button's text. A value that
     matches no choice leaves every button off and is kept as it is.
 */
-class ToggleButtonGroup : public juce::Component,
-                          private juce::Value::Listener
+class ToggleButtonGroup : public juce::Component, private juce::Value::Listener
 {
 public:
     /** Round tick boxes, captions in Montserrat Regular 16. */

@@ -9,8 +9,7 @@ namespace zarn
     onValueChange runs after every change of the selected id as well, and writing the
     selected-id value from outside selects nothing: bind through getValueObject() instead.
 */
-class ValueBackedComboBox : public juce::ComboBox,
-                            public ComboBoxValueBacker::Listener
+class ValueBackedComboBox : public juce::ComboBox, public ComboBoxValueBacker::Listener
 {
 public:
     ValueBackedComboBox();

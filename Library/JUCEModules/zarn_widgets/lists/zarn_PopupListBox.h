@@ -6,9 +6,7 @@ namespace zarn
     The drop-down list of a SearchableListBox: at most 10 rows show, the rest scroll. Return and
     the cursor keys belong to the list; Backspace and typed characters go back to the owner.
 */
-class PopupListBox : public juce::Component,
-                     public juce::ListBoxModel,
-                     public juce::KeyListener
+class PopupListBox : public juce::Component, public juce::ListBoxModel, public juce::KeyListener
 {
 public:
     /** The owner (the searchable list box) receives the keys the list does not use. */

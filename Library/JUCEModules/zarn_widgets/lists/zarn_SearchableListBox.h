@@ -13,10 +13,7 @@ namespace zarn
     is in front, and hides the drop-down when the user went elsewhere.
 */
 template <typename ItemType>
-class SearchableListBox : public juce::Component,
-                          public juce::KeyListener,
-                          public juce::TextEditor::Listener,
-                          private juce::Timer
+class SearchableListBox : public juce::Component, public juce::KeyListener, public juce::TextEditor::Listener, private juce::Timer
 {
 public:
     ~SearchableListBox() override
@@ -206,8 +203,7 @@ protected:
     {
         addAndMakeVisible (editor);
 
-        editor.onTextChange = [this]
-        {
+        editor.onTextChange = [this] {
             itemChosen = false;
             updateResults (editor.getText());
         };
@@ -225,8 +221,7 @@ protected:
                                                        getEmbeddedSvgText ("XLightOver.svg"),
                                                        getEmbeddedSvgText ("XLightDown.svg"));
             addAndMakeVisible (*closeButton);
-            closeButton->onClick = [this]
-            {
+            closeButton->onClick = [this] {
                 if (onCloseClicked != nullptr)
                     onCloseClicked();
             };

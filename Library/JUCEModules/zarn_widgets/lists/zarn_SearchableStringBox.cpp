@@ -3,8 +3,7 @@ namespace zarn
 SearchableStringBox::SearchableStringBox (bool withCloseButton)
     : SearchableListBox<SearchableString> (withCloseButton)
 {
-    onItemSelected = [this] (const SearchableString& item)
-    {
+    onItemSelected = [this] (const SearchableString& item) {
         if (onStringSelected != nullptr)
             onStringSelected (item.string);
     };

@@ -38,8 +38,7 @@ public:
     };
 
     /** The bar between two circles; its filled part grows from the left. */
-    class StepProgressBar : public juce::Component,
-                            private juce::ChangeListener
+    class StepProgressBar : public juce::Component, private juce::ChangeListener
     {
     public:
         /** The filled part of a bar. */

@@ -18,8 +18,7 @@ void PopoverComponent::dismissDocumentPopovers (juce::Component& anywhereInWindo
 {
     juce::Array<juce::Component::SafePointer<PopoverComponent>> found;
 
-    std::function<void (juce::Component&)> collect = [&] (juce::Component& parent)
-    {
+    std::function<void (juce::Component&)> collect = [&] (juce::Component& parent) {
         for (auto* child : parent.getChildren())
         {
             if (auto* popover = dynamic_cast<PopoverComponent*> (child); popover != nullptr && popover->editsDocument())

@@ -6,8 +6,7 @@ namespace zarn
     The program's viewport: the toolkit's scroll bars, 16 pixels thick. It shows a component
     without owning it and lays that component out again whenever it is resized or shown.
 */
-class Viewport : public juce::Viewport,
-                 private ScrollBar::Listener
+class Viewport : public juce::Viewport, private ScrollBar::Listener
 {
 public:
     /** Told when one of the viewport's scroll bars appears or disappears. */

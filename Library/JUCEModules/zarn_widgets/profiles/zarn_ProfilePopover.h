@@ -7,8 +7,7 @@ namespace zarn
     "OK" is enabled only while a name is entered; Return clicks "OK", Escape "Cancel". The owner
     assigns both buttons' onClick and reads (or presets) the editor's text.
 */
-class ProfilePopover : public PopoverComponent,
-                       private juce::TextEditor::Listener
+class ProfilePopover : public PopoverComponent, private juce::TextEditor::Listener
 {
 public:
     ProfilePopover();

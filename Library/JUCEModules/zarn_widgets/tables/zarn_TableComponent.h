@@ -7,8 +7,7 @@ namespace zarn
     painted as text with optional cell, row, column and default styles, or as an icon from an
     optional provider; clicking a header sorts the rows by the texts of the clicked column.
 */
-class TableComponent : public juce::Component,
-                       public juce::TableListBoxModel
+class TableComponent : public juce::Component, public juce::TableListBoxModel
 {
 public:
     /** A header column: its name and width. */

@@ -68,8 +68,7 @@ void TableData::sort (int columnId, bool forwards)
 
 void TableData::sort (const RowDataComparator& comparator)
 {
-    std::stable_sort (rows.begin(), rows.end(), [&comparator] (const Row& a, const Row& b)
-    {
+    std::stable_sort (rows.begin(), rows.end(), [&comparator] (const Row& a, const Row& b) {
         return comparator.compareElements (a, b) < 0;
     });
 }

@@ -11,8 +11,7 @@ constexpr juce::int64 maximumFontFileSize = 64 * 1024 * 1024;
 FT_Library freeTypeLibrary()
 {
     // Made once and kept until exit, so that no face outlives it.
-    static const FT_Library library = []
-    {
+    static const FT_Library library = [] {
         FT_Library made = nullptr;
         return FT_Init_FreeType (&made) == 0 ? made : nullptr;
     }();
@@ -64,8 +63,7 @@ namespace
 {
 const std::vector<std::shared_ptr<FallbackTypeface::Face>>& fallbackFaces()
 {
-    static const auto faces = []
-    {
+    static const auto faces = [] {
         std::vector<std::shared_ptr<FallbackTypeface::Face>> loaded;
 
         for (const auto& path : FallbackTypeface::fallbackFontFiles())
@@ -180,8 +178,7 @@ void FallbackTypeface::getGlyphPositions (const juce::String& text, juce::Array<
     xOffsets.add (0.0f);
     float x = 0.0f;
 
-    forEachRun (text, [&] (juce::Typeface& face, const juce::String& run)
-    {
+    forEachRun (text, [&] (juce::Typeface& face, const juce::String& run) {
         juce::Array<int> runGlyphs;
         juce::Array<float> runOffsets;
         face.getGlyphPositions (run, runGlyphs, runOffsets);

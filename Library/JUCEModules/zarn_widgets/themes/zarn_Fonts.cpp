@@ -69,13 +69,13 @@ juce::Font fontOn (juce::Typeface::Ptr face)
 }
 } // namespace
 
-juce::Font getAlteDin1451()        { return fontOn (dinTypeface()); }
+juce::Font getAlteDin1451() { return fontOn (dinTypeface()); }
 juce::Font getMontserratSemiBold() { return fontOn (montserratSemiBoldTypeface()); }
-juce::Font getMontserratItalic()   { return fontOn (montserratItalicTypeface()); }
-juce::Font getMontserratRegular()  { return fontOn (montserratRegularTypeface()); }
-juce::Font getMontserratBold()     { return fontOn (montserratBoldTypeface()); }
-juce::Font getRobotoBold()         { return fontOn (robotoBoldTypeface()); }
-juce::Font getRobotoRegular()      { return fontOn (robotoRegularTypeface()); }
+juce::Font getMontserratItalic() { return fontOn (montserratItalicTypeface()); }
+juce::Font getMontserratRegular() { return fontOn (montserratRegularTypeface()); }
+juce::Font getMontserratBold() { return fontOn (montserratBoldTypeface()); }
+juce::Font getRobotoBold() { return fontOn (robotoBoldTypeface()); }
+juce::Font getRobotoRegular() { return fontOn (robotoRegularTypeface()); }
 
 juce::Typeface::Ptr findEmbeddedTypeface (const juce::Font& font)
 {

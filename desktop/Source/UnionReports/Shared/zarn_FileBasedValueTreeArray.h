@@ -16,8 +16,7 @@ namespace zarn
     every write then reports false.
 */
 template <typename T>
-class FileBasedValueTreeArray : public ValueTreeObjectArray<T>,
-                                private juce::ValueTree::Listener
+class FileBasedValueTreeArray : public ValueTreeObjectArray<T>, private juce::ValueTree::Listener
 {
 public:
     /** Loads the file (see UnionFormFiles::readTree); nothing is written here. */
@@ -39,8 +38,7 @@ public:
     {
         ++pendingWrites;
 
-        juce::MessageManager::callAsync ([weak = juce::WeakReference<FileBasedValueTreeArray> (this)]
-        {
+        juce::MessageManager::callAsync ([weak = juce::WeakReference<FileBasedValueTreeArray> (this)] {
             if (auto* self = weak.get())
             {
                 --self->pendingWrites;

@@ -28,8 +28,8 @@ struct UnionFormFiles
     struct ReadResult
     {
         std::unique_ptr<juce::XmlElement> xml; ///< null when there is no usable document
-        bool damaged = false;                   ///< the file was there but not usable
-        bool mayReplace = true;                 ///< false when a damaged file could not be kept aside
+        bool damaged = false; ///< the file was there but not usable
+        bool mayReplace = true; ///< false when a damaged file could not be kept aside
     };
 
     /** Reads the file as an XML document. No file, a folder or an empty file give no document and
