@@ -216,7 +216,8 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
     if (lockDescriptor >= 0)
     {
-        socketFileIn (folder).deleteFile();
+        // Not File::deleteFile: JUCE takes a socket for a folder and tries rmdir on it.
+        ::unlink (socketFileIn (folder).getFullPathName().toRawUTF8());
         ::close (lockDescriptor);
     }
 }

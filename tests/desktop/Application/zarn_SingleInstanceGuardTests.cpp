@@ -101,6 +101,10 @@ TEST (SingleInstanceGuard, AfterTheRunningInstanceEndsTheNextStartRunsOnItsOwn)
         ASSERT_EQ (first.start ({}, {}), SingleInstanceGuard::Role::primary);
     }
 
+    // The ended instance leaves no socket behind (lstat: JUCE takes a socket for a folder).
+    struct stat info;
+    EXPECT_NE (::lstat (folder.getChildFile ("instance.socket").getFullPathName().toRawUTF8(), &info), 0);
+
     SingleInstanceGuard next (folder);
     EXPECT_EQ (next.start ({}, {}), SingleInstanceGuard::Role::primary);
 }
