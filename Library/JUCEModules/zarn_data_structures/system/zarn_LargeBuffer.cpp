@@ -16,6 +16,8 @@ size_t pageSize() noexcept
     static const auto size = (size_t)::sysconf (_SC_PAGESIZE);
     return size;
 }
+
+constexpr size_t hugePageSize = 2 * 1024 * 1024;
 #endif
 } // namespace
 
@@ -27,15 +29,35 @@ LargeBuffer::LargeBuffer (size_t size) : numBytes (size)
 #if ZARN_LARGE_BUFFER_MAPS_PAGES
     if (size >= mappedSize)
     {
-        // The pages are taken at once: the buffer is written right away, and one call costs far
-        // less than a fault for each page.
-        auto* mapped = ::mmap (nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        // The buffer starts on a huge page and asks for huge pages: a fresh page costs a fault
+        // (in a virtual machine a costly one), and a huge page stands for 512 of them.
+        const auto length = (size + pageSize() - 1) / pageSize() * pageSize();
+        const auto span = length + hugePageSize;
+        auto* mapped = static_cast<char*> (::mmap (nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
 
         if (mapped == MAP_FAILED)
             throw std::bad_alloc();
 
-        bytes = static_cast<char*> (mapped);
-        mappedBytes = size;
+        auto* start = reinterpret_cast<char*> ((reinterpret_cast<uintptr_t> (mapped) + hugePageSize - 1) & ~(uintptr_t) (hugePageSize - 1));
+        const auto head = (size_t) (start - mapped);
+
+        if (head > 0)
+            ::munmap (mapped, head);
+
+        if (span - head > length)
+            ::munmap (start + length, span - head - length);
+
+    #ifdef MADV_HUGEPAGE
+        ::madvise (start, length, MADV_HUGEPAGE);
+    #endif
+
+    #ifdef MADV_POPULATE_WRITE
+        // The pages are taken at once: the buffer is written right away.
+        ::madvise (start, length, MADV_POPULATE_WRITE);
+    #endif
+
+        bytes = start;
+        mappedBytes = length;
         return;
     }
 #endif

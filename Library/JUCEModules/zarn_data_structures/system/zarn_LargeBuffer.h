@@ -5,8 +5,9 @@ namespace zarn
 /**
     A buffer for large passing data: a document's text, a parse tree's blocks.
 
-    From mappedSize up it takes whole pages from the system, and freeing or shrinking it hands
-    them straight back, whatever the heap would keep; it never splits the heap either. Smaller
+    From mappedSize up it takes whole pages from the system (huge pages where the system gives
+    them), and freeing or shrinking it hands them straight back, whatever the heap would keep;
+    it never splits the heap either. Smaller
     buffers come from the heap, whose warm memory costs less to reuse than fresh pages.
 */
 class LargeBuffer
