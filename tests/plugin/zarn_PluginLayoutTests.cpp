@@ -8,12 +8,12 @@
 #include "Credits/zarn_CreditTree.h"
 #include "Credits/zarn_StudioRoleSave.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Frame/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Screens/zarn_CreditScreenPopup.h"
 #include "Screens/zarn_ExportSendComponent.h"
-#include "Screens/zarn_ScreenBases.h"
-#include "Screens/zarn_ScreenLookAndFeels.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Credits/zarn_StudioRoleSave.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 #include <gtest/gtest.h>
 

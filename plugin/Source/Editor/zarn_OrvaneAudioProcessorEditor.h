@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Frame/zarn_GenericMessageComponent.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Screens/zarn_AddCreditRolesComponent.h"
 #include "Screens/zarn_AddCreditScreenSearchComponent.h"
@@ -9,7 +10,6 @@
 #include "Screens/zarn_DeleteCreditScreen.h"
 #include "Screens/zarn_ExitCreditScreen.h"
 #include "Screens/zarn_ExportSendComponent.h"
-#include "Screens/zarn_GenericMessageComponent.h"
 #include "Screens/zarn_LoginComponent.h"
 #include "Screens/zarn_MenuComponent.h"
 #include "Screens/zarn_RecordingStudioComponent.h"

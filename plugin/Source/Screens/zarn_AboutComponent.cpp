@@ -1,7 +1,7 @@
 #include "zarn_AboutComponent.h"
 
-#include "zarn_Artwork.h"
-#include "zarn_ScreenBases.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 AboutBackground::AboutBackground()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 /** The faders picture with the wordmark, for the about screen. */
 class AboutBackground : public ScreenBackground

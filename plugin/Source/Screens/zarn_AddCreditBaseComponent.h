@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_CreditWriteBack.h"
-#include "zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 /**
     The base of the credit pages: their exit button shows the exit confirmation over the page,

@@ -1,11 +1,11 @@
 #include "zarn_CreditAddWidget.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditArtwork.h"
 #include "zarn_CreditEditing.h"
-#include "zarn_ScreenBases.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"

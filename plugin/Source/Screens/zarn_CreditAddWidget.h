@@ -1,8 +1,8 @@
 #pragma once
 
 #include "zarn_CreditWriteBack.h"
-#include "zarn_GenericMessageComponent.h"
-#include "zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_GenericMessageComponent.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 #include "Service/zarn_ProfileLookupThread.h"
 
 /**

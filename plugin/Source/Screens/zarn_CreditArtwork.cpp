@@ -1,7 +1,7 @@
 #include "zarn_CreditArtwork.h"
 
-#include "zarn_Artwork.h"
-#include "zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace

@@ -1,11 +1,11 @@
 #include "zarn_CreditScreenComponent.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditArtwork.h"
 #include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Credits/zarn_StudioRoleSave.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "zarn_ClickableFieldComponent.h"
 #include "zarn_CreditScreenPopup.h"
 #include "zarn_CreditScreenWidget.h"
-#include "zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 /**
     The plug-in's home screen: the song and artist, the list of credits with a search that

@@ -1,9 +1,9 @@
 #include "zarn_CreditScreenPopup.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditArtwork.h"
-#include "zarn_ScreenBases.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 
 CreditScreenPopup::CreditScreenPopup (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo)
     : state (stateRoot), creditUndoManager (creditUndo), background (CreditArtwork::songInfoPanel())

@@ -1,10 +1,10 @@
 #include "zarn_CreditScreenWidget.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditArtwork.h"
 #include "zarn_CreditEditing.h"
-#include "zarn_ScreenBases.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 

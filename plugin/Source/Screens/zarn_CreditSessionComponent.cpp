@@ -1,8 +1,8 @@
 #include "zarn_CreditSessionComponent.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 
 CreditSessionComponent::SessionPopupComponent::SessionPopupComponent (CreditSessionComponent& owner, juce::ValueTree& stateRoot,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_ConfirmationPopupComponent.h"
+#include "Frame/zarn_ConfirmationPopupComponent.h"
 
 /** "DELETE CREDIT": asks before the current credit is removed from the credit list. */
 class DeleteCreditScreen : public ConfirmationPopupComponent

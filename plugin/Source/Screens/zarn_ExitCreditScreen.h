@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_ConfirmationPopupComponent.h"
+#include "Frame/zarn_ConfirmationPopupComponent.h"
 
 /** "EXIT CREDIT SCREEN": asks before the add/edit-credit flow is left early. */
 class ExitCreditScreen : public ConfirmationPopupComponent

@@ -1,7 +1,7 @@
 #include "zarn_ExportSendComponent.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_MenuComponent.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 

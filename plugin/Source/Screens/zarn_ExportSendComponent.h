@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ScreenBases.h"
 #include "Bridge/zarn_ImportExportComponentBase.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Service/zarn_SendProjectThread.h"
 
 #include <zarn_widgets/zarn_widgets.h>

@@ -1,6 +1,6 @@
 #include "zarn_LoginComponent.h"
 
-#include "zarn_Artwork.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Service/zarn_LoginThread.h"
 
 /** The faders picture with the logo, for the sign-in screen. */

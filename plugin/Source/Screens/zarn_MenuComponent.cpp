@@ -1,6 +1,6 @@
 #include "zarn_MenuComponent.h"
 
-#include "zarn_Artwork.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "zarn_AboutComponent.h"
-#include "zarn_ScreenBases.h"
 #include "Bridge/zarn_ImportExportComponentBase.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Service/zarn_LogoutThread.h"
 
 #include <zarn_widgets/zarn_widgets.h>

@@ -1,8 +1,8 @@
 #include "zarn_AddCreditScreenSearchComponent.h"
 
-#include "zarn_Artwork.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace

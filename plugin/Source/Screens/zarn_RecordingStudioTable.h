@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_RetiredComponents.h"
-#include "SongInfo/zarn_ScrollBarLAF.h"
+#include "Frame/zarn_RetiredComponents.h"
+#include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,10 +1,10 @@
 #include "zarn_RoleStudioDisplayComponent.h"
 
-#include "zarn_Artwork.h"
 #include "Bridge/zarn_SessionTypeKey.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Credits/zarn_StudioRoleSave.h"
+#include "Frame/zarn_Artwork.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "zarn_RoleStudioDisplayTable.h"
 
-#include "zarn_Artwork.h"
-#include "zarn_ScreenBases.h"
-#include "SongInfo/zarn_SongInfoParts.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
+#include "SongInfo/zarn_SongInfoParts.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zarn_RetiredComponents.h"
 #include "zarn_CreditLookAndFeels.h"
-#include "SongInfo/zarn_ScrollBarLAF.h"
+#include "Frame/zarn_RetiredComponents.h"
+#include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,9 +1,9 @@
 #include "zarn_SongwriterComponent.h"
 
-#include "zarn_Artwork.h"
 #include "zarn_CreditEditing.h"
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace

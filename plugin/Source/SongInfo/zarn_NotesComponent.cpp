@@ -4,8 +4,8 @@
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace

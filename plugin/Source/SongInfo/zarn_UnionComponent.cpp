@@ -2,8 +2,8 @@
 
 #include "Credits/zarn_CreditIds.h"
 #include "Credits/zarn_CreditTree.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 
 namespace
 {
