@@ -7,8 +7,8 @@
 
 #include "Bridge/zarn_StateRinBridge.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"

@@ -4,12 +4,12 @@
 #include "zarn_TestSupport.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
+#include "Credits/Pages/zarn_AddCreditBaseComponent.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
-#include "Screens/zarn_AddCreditBaseComponent.h"
 #include "Service/zarn_ApiClient.h"
 
 #include <gtest/gtest.h>

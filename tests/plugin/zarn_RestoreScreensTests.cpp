@@ -4,9 +4,9 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Screens/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Service/zarn_ApiClient.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "zarn_NotesComponent.h"
 
 #include "zarn_SongInfoParts.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"

@@ -1,6 +1,6 @@
 #include "zarn_SessionPopupBase.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditIds.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 

@@ -1,9 +1,9 @@
 #include "zarn_AddCreditBaseComponent.h"
 
-#include "zarn_CreditEditing.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 
 AddCreditBaseComponent::AddCreditBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,

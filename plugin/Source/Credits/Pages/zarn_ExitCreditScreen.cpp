@@ -1,6 +1,6 @@
 #include "zarn_ExitCreditScreen.h"
 
-#include "zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditEditing.h"
 
 ExitCreditScreen::ExitCreditScreen (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
     : ConfirmationPopupComponent (stateRoot, creditUndo, pageUndo, "EXIT CREDIT SCREEN",

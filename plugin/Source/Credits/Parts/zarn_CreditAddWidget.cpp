@@ -1,9 +1,9 @@
 #include "zarn_CreditAddWidget.h"
 
 #include "zarn_CreditArtwork.h"
-#include "zarn_CreditEditing.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"

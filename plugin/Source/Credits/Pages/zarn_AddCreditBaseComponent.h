@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_CreditWriteBack.h"
+#include "Credits/Model/zarn_CreditWriteBack.h"
 #include "Frame/zarn_ScreenBases.h"
 
 /**

@@ -1,6 +1,6 @@
 #include "zarn_UnionInfoComponent.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditIds.h"
 
 UnionInfoComponent::UnionInfoComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
     : AddCreditBaseComponent (stateRoot, creditUndo, pageUndo)

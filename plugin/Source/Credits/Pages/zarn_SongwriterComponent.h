@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "zarn_SongWriterTableWidget.h"
+#include "Credits/Parts/zarn_SongWriterTableWidget.h"
 #include "Widgets/zarn_DateEditor.h"
 
 /**

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "zarn_CreditName.h"
-#include "zarn_RolesListBox.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Credits/Parts/zarn_CreditName.h"
+#include "Credits/Parts/zarn_RolesListBox.h"
 #include "Widgets/zarn_CountryBox.h"
 
 /**

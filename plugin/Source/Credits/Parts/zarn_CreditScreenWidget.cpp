@@ -1,7 +1,7 @@
 #include "zarn_CreditScreenWidget.h"
 
 #include "zarn_CreditArtwork.h"
-#include "zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditEditing.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"

@@ -1,10 +1,10 @@
 #include "zarn_CreditScreenComponent.h"
 
-#include "zarn_CreditArtwork.h"
-#include "zarn_CreditEditing.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Credits/Parts/zarn_CreditArtwork.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 

@@ -1,6 +1,6 @@
 #include "zarn_CreditTree.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "zarn_CreditIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace

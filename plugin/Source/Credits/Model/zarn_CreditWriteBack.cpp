@@ -1,7 +1,7 @@
 #include "zarn_CreditWriteBack.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "zarn_CreditIds.h"
+#include "zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
 
 CreditWriteBack::CreditWriteBack (juce::ValueTree& root, juce::UndoManager* undoManager) : state (root), undo (undoManager)

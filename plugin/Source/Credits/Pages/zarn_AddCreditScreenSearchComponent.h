@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "zarn_CreditAddWidget.h"
+#include "Credits/Parts/zarn_CreditAddWidget.h"
 
 /**
     The first page of the add/edit-credit flow: the address search (CreditAddWidget), and the

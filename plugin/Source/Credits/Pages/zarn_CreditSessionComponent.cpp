@@ -1,7 +1,7 @@
 #include "zarn_CreditSessionComponent.h"
 
-#include "zarn_CreditEditing.h"
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 

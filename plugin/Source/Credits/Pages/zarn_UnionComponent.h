@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/zarn_AddCreditBaseComponent.h"
+#include "zarn_AddCreditBaseComponent.h"
 
 /** The union names, drawn from a picture of twice the component's size. */
 class UnionLogosImage : public juce::Component

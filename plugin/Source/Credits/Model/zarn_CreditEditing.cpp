@@ -1,7 +1,7 @@
 #include "zarn_CreditEditing.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "zarn_CreditIds.h"
+#include "zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
 
 void CreditEditing::clearUndoHistories (juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)

@@ -1,6 +1,6 @@
 #include "zarn_DeleteCreditScreen.h"
 
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
 
 DeleteCreditScreen::DeleteCreditScreen (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "zarn_RecordingStudioTable.h"
+#include "Credits/Parts/zarn_RecordingStudioTable.h"
 
 /**
     The session types held at the current credit's current studio, kept in the studio record's

@@ -1,8 +1,8 @@
 #include "zarn_StudioRoleSave.h"
 
+#include "zarn_CreditIds.h"
+#include "zarn_CreditTree.h"
 #include "Bridge/zarn_SessionTypeKey.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateXml.h"
 

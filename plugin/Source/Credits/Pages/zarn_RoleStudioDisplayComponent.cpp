@@ -1,9 +1,9 @@
 #include "zarn_RoleStudioDisplayComponent.h"
 
 #include "Bridge/zarn_SessionTypeKey.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
 #include "Frame/zarn_Artwork.h"
 
 namespace

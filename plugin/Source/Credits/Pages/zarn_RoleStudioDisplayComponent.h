@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "zarn_RoleStudioDisplayTable.h"
+#include "Credits/Parts/zarn_RoleStudioDisplayTable.h"
 
 /**
     The studios-with-roles page: where the current credit worked and in which roles, one row

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zarn_ClickableFieldComponent.h"
-#include "zarn_CreditScreenPopup.h"
-#include "zarn_CreditScreenWidget.h"
+#include "Credits/Parts/zarn_ClickableFieldComponent.h"
+#include "Credits/Parts/zarn_CreditScreenPopup.h"
+#include "Credits/Parts/zarn_CreditScreenWidget.h"
 #include "Frame/zarn_ScreenBases.h"
 
 /**

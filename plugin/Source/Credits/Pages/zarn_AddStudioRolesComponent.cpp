@@ -1,8 +1,8 @@
 #include "zarn_AddStudioRolesComponent.h"
 
 #include "Bridge/zarn_SessionTypeKey.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Widgets/zarn_RoleNames.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "zarn_AddCreditRolesComponent.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditIds.h"
 
 AddCreditRolesComponent::AddCreditRolesComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                                   juce::UndoManager* pageUndo)
