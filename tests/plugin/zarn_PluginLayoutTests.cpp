@@ -4,6 +4,7 @@
 #include "zarn_TestSupport.h"
 #include "zarn_TextFit.h"
 
+#include "Account/zarn_ExportSendComponent.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
@@ -13,7 +14,6 @@
 #include "Frame/zarn_ScreenLookAndFeels.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_ExportSendComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Account/zarn_ExportSendComponent.h"
+#include "Account/zarn_LoginComponent.h"
+#include "Account/zarn_MenuComponent.h"
 #include "Credits/Pages/zarn_AddCreditRolesComponent.h"
 #include "Credits/Pages/zarn_AddCreditScreenSearchComponent.h"
 #include "Credits/Pages/zarn_AddStudioRolesComponent.h"
@@ -14,9 +17,6 @@
 #include "Credits/Pages/zarn_UnionInfoComponent.h"
 #include "Frame/zarn_GenericMessageComponent.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
-#include "Screens/zarn_ExportSendComponent.h"
-#include "Screens/zarn_LoginComponent.h"
-#include "Screens/zarn_MenuComponent.h"
 #include "SongInfo/zarn_LyricsComponent.h"
 #include "SongInfo/zarn_NotesComponent.h"
 #include "SongInfo/zarn_RecordLabelComponent.h"
