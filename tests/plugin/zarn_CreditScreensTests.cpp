@@ -14,6 +14,7 @@
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ struct CreditScreensTest : public zarn::test::SongScreensTest
 
     static juce::String nameOf (const juce::ValueTree& credit) { return credit.getChildWithName (RolesComponent)[nameToAppear]; }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
     StandInService service;
     zarn::test::ScopedStandInEndpoints endpoints { service };
 };

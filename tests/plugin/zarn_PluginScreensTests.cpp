@@ -11,6 +11,7 @@
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ struct ScreensTest : public ::testing::Test
 
     juce::String projectText() { return state().getChildWithName (StateIds::CreditGroup).toXmlString(); }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
     OrvaneAudioProcessor processor;
     zarn::test::ScriptedPrompts prompts;
     std::unique_ptr<OrvaneAudioProcessorEditor> editor;

@@ -8,6 +8,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 namespace
 {
@@ -106,7 +107,7 @@ struct RestoreTest : public SongScreensTest
         return {};
     }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
 };
 
 TEST_F (RestoreTest, ScreensOpenDuringARestoreShowItTakeEditsIntoItAndWriteNothingOldOnClose)

@@ -2,8 +2,8 @@
 
 #include "zarn_MenuComponent.h"
 #include "Frame/zarn_Artwork.h"
-#include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
+#include "Service/zarn_PluginSession.h"
 
 namespace
 {
@@ -83,7 +83,7 @@ void ExportSendPopupComponent::sendProject()
     sendThread.albumTitle = {};
     sendThread.recording = zarn::CloudJson::projectToJson (exportStateToRin());
     sendThread.receivingEmail = recipient;
-    sendThread.user = ApiClient::readSession (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName));
+    sendThread.user = ApiClient::readSession (PluginSession::file());
     sendThread.onComplete = [this] { sendCompleted(); };
     sendThread.launchThread();
 }

@@ -1,8 +1,8 @@
 #include "zarn_LoginComponent.h"
 
 #include "Frame/zarn_Artwork.h"
-#include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
+#include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <zarn_widgets/zarn_widgets.h>
@@ -13,7 +13,7 @@ LoginBackground::LoginBackground() : ScreenBackground (Artwork::background (fals
 
 LoginComponent::LoginComponent (juce::ValueTree& stateRoot)
     : loginThread ("Logging in...", this),
-      sessionFile (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName)),
+      sessionFile (PluginSession::file()),
       state (stateRoot),
       font (zarn::Fonts::sairaCondensedRegular())
 {

@@ -1,8 +1,8 @@
 #include "zarn_MenuComponent.h"
 
 #include "Frame/zarn_Artwork.h"
-#include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
+#include "Service/zarn_PluginSession.h"
 
 namespace
 {
@@ -139,7 +139,7 @@ MenuComponent::MenuComponent (juce::ValueTree& stateRoot, juce::UndoManager* cre
       aboutComponent (stateRoot),
       loadPopup (*this, stateRoot, creditUndo, pageUndo),
       prompts (promptsToUse),
-      sessionFile (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName)),
+      sessionFile (PluginSession::file()),
       wordmark (Artwork::wordmark (386, 67, true))
 {
     setLettering (exportSendButton, "EXPORT / SEND", 198, 56);

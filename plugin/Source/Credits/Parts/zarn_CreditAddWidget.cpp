@@ -6,9 +6,11 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
-#include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
+#include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
 
 namespace
 {
@@ -173,7 +175,7 @@ void CreditAddWidget::startProfileLookup()
 
 ApiClient::User CreditAddWidget::signedInUser()
 {
-    auto user = ApiClient::readSession (ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName));
+    auto user = ApiClient::readSession (PluginSession::file());
     return user.email.isNotEmpty() && user.token.isNotEmpty() ? user : ApiClient::User {};
 }
 
