@@ -1,6 +1,6 @@
 #include "zarn_CollapsedParticipantEditor.h"
 
-#include "zarn_ParticipantIcons.h"
+#include "Editor/Participants/Page/zarn_ParticipantIcons.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "zarn_NewPublisherWizard.h"
-#include "zarn_NewStudioWizard.h"
 #include "zarn_ParticipantBadgeManager.h"
 #include "zarn_ParticipantEditorFields.h"
 #include "zarn_ParticipantOperationsMenu.h"
 #include "zarn_ParticipantProfileHeader.h"
+#include "Editor/Participants/Popovers/zarn_NewPublisherWizard.h"
+#include "Editor/Participants/Popovers/zarn_NewStudioWizard.h"
 
 /**
     The full editor of one participant: the saved-profile bar, the fields with the role and

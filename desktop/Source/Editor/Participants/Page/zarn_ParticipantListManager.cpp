@@ -1,8 +1,8 @@
 #include "zarn_ParticipantListManager.h"
 
-#include "Alerts/zarn_Alerts.h"
 #include "zarn_ParticipantEditorContainer.h"
-#include "zarn_ParticipantListOperations.h"
+#include "Alerts/zarn_Alerts.h"
+#include "Editor/Participants/Model/zarn_ParticipantListOperations.h"
 
 namespace
 {

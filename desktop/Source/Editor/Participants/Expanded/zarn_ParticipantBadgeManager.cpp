@@ -1,6 +1,6 @@
 #include "zarn_ParticipantBadgeManager.h"
 
-#include "zarn_ParticipantIcons.h"
+#include "Editor/Participants/Page/zarn_ParticipantIcons.h"
 
 ParticipantBadgeManager::ParticipantBadgeManager() = default;
 

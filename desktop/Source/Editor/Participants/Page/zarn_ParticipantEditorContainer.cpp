@@ -1,7 +1,7 @@
 #include "zarn_ParticipantEditorContainer.h"
 
+#include "Editor/Participants/Model/zarn_ParticipantReferenceLinks.h"
 #include "Editor/zarn_EditorIdentifiers.h"
-#include "zarn_ParticipantReferenceLinks.h"
 
 namespace
 {

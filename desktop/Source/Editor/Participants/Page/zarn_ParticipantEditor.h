@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zarn_CollapsedParticipantEditor.h"
-#include "zarn_ExpandedParticipantEditor.h"
-#include "zarn_ParticipantProfileActions.h"
+#include "Editor/Participants/Expanded/zarn_ExpandedParticipantEditor.h"
+#include "Editor/Participants/Expanded/zarn_ParticipantProfileActions.h"
+#include "Editor/Participants/Summary/zarn_CollapsedParticipantEditor.h"
 
 /**
     One participant of the participants page: the one-line summary, always there, and the full

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zarn_ParticipantPublisherList.h"
-#include "zarn_ParticipantRoleList.h"
 #include "zarn_SsnLastFourField.h"
+#include "Editor/Participants/Rows/zarn_ParticipantPublisherList.h"
+#include "Editor/Participants/Rows/zarn_ParticipantRoleList.h"
 
 /**
     A participant's own fields in two columns, each bound two-way to a property of the

@@ -1,12 +1,12 @@
 #include "zarn_ParticipantCloudLookup.h"
 
 #include "Alerts/zarn_Alerts.h"
-#include "zarn_ExpandedParticipantEditor.h"
-#include "zarn_GetCloudProfileThread.h"
-#include "zarn_GetParticipantFromURLThread.h"
-#include "zarn_InviteUserThread.h"
-#include "zarn_ParticipantAliasChooser.h"
-#include "zarn_ParticipantAssociationChooser.h"
+#include "Editor/Participants/Expanded/zarn_ExpandedParticipantEditor.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAliasChooser.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAssociationChooser.h"
+#include "Editor/Participants/Threads/zarn_GetCloudProfileThread.h"
+#include "Editor/Participants/Threads/zarn_GetParticipantFromURLThread.h"
+#include "Editor/Participants/Threads/zarn_InviteUserThread.h"
 
 namespace
 {
