@@ -13,8 +13,8 @@ set(ZARN_DESKTOP_SOURCE "${ZARN_ROOT}/desktop/Source")
 set(ZARN_PLUGIN_SOURCE "${ZARN_ROOT}/plugin/Source")
 
 add_library(zarn_fuzz_desktop STATIC
-    "${ZARN_DESKTOP_SOURCE}/Exports/zarn_ArchiveExtractor.cpp"
-    "${ZARN_DESKTOP_SOURCE}/Exports/zarn_ReportFileNames.cpp"
+    "${ZARN_DESKTOP_SOURCE}/Exports/Files/zarn_ArchiveExtractor.cpp"
+    "${ZARN_DESKTOP_SOURCE}/Exports/Files/zarn_ReportFileNames.cpp"
     "${ZARN_DESKTOP_SOURCE}/Codes/zarn_CodeRequests.cpp")
 target_include_directories(zarn_fuzz_desktop PUBLIC "${ZARN_DESKTOP_SOURCE}")
 target_link_libraries(zarn_fuzz_desktop PUBLIC zarn_fuzz_cloud)

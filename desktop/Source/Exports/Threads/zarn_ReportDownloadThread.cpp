@@ -2,10 +2,10 @@
 
 #include "Api/zarn_ApiWrapper.h"
 #include "CloudProjects/zarn_CloudProjectAlerts.h"
+#include "Exports/Files/zarn_ReportFileNames.h"
+#include "Exports/Model/zarn_ReportBodies.h"
+#include "Exports/Model/zarn_ReportType.h"
 #include "Threads/zarn_RequestCompletion.h"
-#include "zarn_ReportBodies.h"
-#include "zarn_ReportFileNames.h"
-#include "zarn_ReportType.h"
 
 ReportDownloadThread::ReportDownloadThread (const juce::String& title, juce::Component* ownerComponent)
     : HttpRequestThreadWithProgressWindow (title, ownerComponent, false),

@@ -1,6 +1,6 @@
 #include "zarn_ReportDownloadFolderSelector.h"
 
-#include "zarn_ReportFolders.h"
+#include "Exports/Files/zarn_ReportFolders.h"
 
 namespace
 {

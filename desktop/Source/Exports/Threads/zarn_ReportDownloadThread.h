@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Exports/Files/zarn_ReportDownload.h"
 #include "Threads/zarn_HttpRequestThreadWithProgressWindow.h"
-#include "zarn_ReportDownload.h"
 
 /**
     Base of the request threads that ask the report generator for a document and download the

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "zarn_ARAdminThreads.h"
 #include "zarn_AdditionalEntryRequiredPrompt.h"
 #include "zarn_AdminNotFoundPrompt.h"
-#include "zarn_FormReportGenerationThread.h"
 #include "zarn_ReportAdminEntryPrompt.h"
 #include "zarn_ReportFileSelectionComponent.h"
-#include "zarn_ReportGenerationThread.h"
 #include "zarn_ReportTypeSelectionComponent.h"
 #include "zarn_SocialMediaImageGenerator.h"
-#include "zarn_SocialMediaImageGeneratorThread.h"
 #include "zarn_SplitSheetGenerator.h"
-#include "zarn_SplitSheetGeneratorThread.h"
 #include "zarn_UnionReportPage.h"
+#include "Exports/Threads/zarn_ARAdminThreads.h"
+#include "Exports/Threads/zarn_FormReportGenerationThread.h"
+#include "Exports/Threads/zarn_ReportGenerationThread.h"
+#include "Exports/Threads/zarn_SocialMediaImageGeneratorThread.h"
+#include "Exports/Threads/zarn_SplitSheetGeneratorThread.h"
 #include "Main/zarn_ScreenWidth.h"
 
 /**

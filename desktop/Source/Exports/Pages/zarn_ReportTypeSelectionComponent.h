@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ReportRequest.h"
-#include "zarn_ReportTypeToggleButton.h"
+#include "Exports/Model/zarn_ReportRequest.h"
+#include "Exports/Parts/zarn_ReportTypeToggleButton.h"
 
 /**
     The first page of the "Exports" wizard: every offered kind as a toggle, in the groups "For

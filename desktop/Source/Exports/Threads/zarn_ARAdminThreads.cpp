@@ -1,7 +1,7 @@
 #include "zarn_ARAdminThreads.h"
 
 #include "Api/zarn_ApiWrapper.h"
-#include "zarn_ReportBodies.h"
+#include "Exports/Model/zarn_ReportBodies.h"
 
 ARAdminLookupThread::ARAdminLookupThread (juce::Component* ownerComponent)
     : HttpRequestThreadWithProgressWindow ("Searching for A&R admin...", ownerComponent, true),

@@ -1,7 +1,7 @@
 #include "zarn_SocialMediaImageGenerator.h"
 
 #include "zarn_ExportPageLayout.h"
-#include "zarn_ReportFolders.h"
+#include "Exports/Files/zarn_ReportFolders.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "zarn_SocialMediaImageGeneratorThread.h"
 
-#include "zarn_ArchiveExtractor.h"
-#include "zarn_ReportBodies.h"
+#include "Exports/Files/zarn_ArchiveExtractor.h"
+#include "Exports/Model/zarn_ReportBodies.h"
 
 #include <cstdlib>
 #include <unistd.h>

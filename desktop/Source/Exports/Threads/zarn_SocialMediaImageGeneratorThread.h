@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_ReportDownloadThread.h"
-#include "zarn_ReportRecords.h"
+#include "Exports/Model/zarn_ReportRecords.h"
 
 /**
     Asks the report generator for a social-media image of one recording ("Generating image...")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_ReportType.h"
+#include "Exports/Model/zarn_ReportType.h"
 
 #include <zarn_widgets/zarn_widgets.h>
 

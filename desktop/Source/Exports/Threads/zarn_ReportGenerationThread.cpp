@@ -1,6 +1,6 @@
 #include "zarn_ReportGenerationThread.h"
 
-#include "zarn_ReportBodies.h"
+#include "Exports/Model/zarn_ReportBodies.h"
 
 ReportGenerationThread::ReportGenerationThread (juce::Component* ownerComponent)
     : ReportDownloadThread ("Generating report...", ownerComponent)

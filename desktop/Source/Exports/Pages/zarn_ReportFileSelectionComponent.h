@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ReportDownloadFolderSelector.h"
-#include "zarn_ReportFileSelector.h"
+#include "Exports/Parts/zarn_ReportDownloadFolderSelector.h"
+#include "Exports/Parts/zarn_ReportFileSelector.h"
 
 /** The wizard's file page: the chosen kind's RIN files, the folder the report goes to and
     GENERATE (enabled after a check that passed with at least one file). */

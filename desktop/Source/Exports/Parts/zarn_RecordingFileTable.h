@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Exports/Model/zarn_ReportType.h"
 #include "Uploads/zarn_UploadTheme.h"
-#include "zarn_ReportType.h"
 
 #include <zarn_widgets/zarn_widgets.h>
 

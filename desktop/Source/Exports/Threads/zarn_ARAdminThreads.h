@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Exports/Model/zarn_ReportRecords.h"
 #include "Threads/zarn_HttpRequestThread.h"
 #include "Threads/zarn_HttpRequestThreadWithProgressWindow.h"
-#include "zarn_ReportRecords.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 

@@ -1,7 +1,7 @@
 #include "zarn_SplitSheetGeneratorThread.h"
 
 #include "Api/zarn_ApiWrapper.h"
-#include "zarn_ReportBodies.h"
+#include "Exports/Model/zarn_ReportBodies.h"
 
 SplitSheetGeneratorThread::SplitSheetGeneratorThread (juce::Component* ownerComponent)
     : HttpRequestThreadWithProgressWindow ("Generating split sheet...", ownerComponent, true)

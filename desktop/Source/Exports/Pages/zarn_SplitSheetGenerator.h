@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zarn_RecordingFileTable.h"
-#include "zarn_SplitSheetFileTableRowComponent.h"
 #include "zarn_SplitSheetReviewComponent.h"
-#include "zarn_SplitSheetSongwriterSelectionComponent.h"
+#include "Exports/Parts/zarn_RecordingFileTable.h"
+#include "Exports/Parts/zarn_SplitSheetFileTableRowComponent.h"
+#include "Exports/Parts/zarn_SplitSheetSongwriterSelectionComponent.h"
 
 /** What the split-sheet page hands to its request. */
 struct SplitSheetRequest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_ReportFileSelectionTable.h"
-#include "zarn_ReportRequest.h"
+#include "Exports/Model/zarn_ReportRequest.h"
 
 /**
     "SELECT RINS" and the table of the request's files. Every choice is checked: each file needs

@@ -1,7 +1,7 @@
 #include "zarn_SplitSheetGenerator.h"
 
-#include "zarn_ReportFolders.h"
 #include "zarn_ExportPageLayout.h"
+#include "Exports/Files/zarn_ReportFolders.h"
 
 namespace
 {

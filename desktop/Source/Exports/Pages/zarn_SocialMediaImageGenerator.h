@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zarn_RecordingFileTable.h"
-#include "zarn_ReportDownloadFolderSelector.h"
-#include "zarn_ReportRecords.h"
-#include "zarn_SocialMediaFileTableRowComponent.h"
+#include "Exports/Model/zarn_ReportRecords.h"
+#include "Exports/Parts/zarn_RecordingFileTable.h"
+#include "Exports/Parts/zarn_ReportDownloadFolderSelector.h"
+#include "Exports/Parts/zarn_SocialMediaFileTableRowComponent.h"
 
 /**
     The social-media image page: one recording and its cover image, the folder the image is

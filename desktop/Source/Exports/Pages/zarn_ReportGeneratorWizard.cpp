@@ -2,7 +2,7 @@
 
 #include "Alerts/zarn_Alerts.h"
 #include "CloudProjects/zarn_CloudProjectAlerts.h"
-#include "zarn_ReportFolders.h"
+#include "Exports/Files/zarn_ReportFolders.h"
 
 namespace
 {
