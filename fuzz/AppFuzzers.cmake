@@ -13,8 +13,8 @@ set(ZARN_DESKTOP_SOURCE "${ZARN_ROOT}/desktop/Source")
 set(ZARN_PLUGIN_SOURCE "${ZARN_ROOT}/plugin/Source")
 
 add_library(zarn_fuzz_desktop STATIC
-    "${ZARN_DESKTOP_SOURCE}/Exports/zarn_ArchiveExtractor.cpp"
-    "${ZARN_DESKTOP_SOURCE}/Exports/zarn_ReportFileNames.cpp"
+    "${ZARN_DESKTOP_SOURCE}/Exports/Files/zarn_ArchiveExtractor.cpp"
+    "${ZARN_DESKTOP_SOURCE}/Exports/Files/zarn_ReportFileNames.cpp"
     "${ZARN_DESKTOP_SOURCE}/Codes/zarn_CodeRequests.cpp")
 target_include_directories(zarn_fuzz_desktop PUBLIC "${ZARN_DESKTOP_SOURCE}")
 target_link_libraries(zarn_fuzz_desktop PUBLIC zarn_fuzz_cloud)
@@ -23,8 +23,8 @@ add_library(zarn_fuzz_plugin STATIC
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateBlock.cpp"
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateTree.cpp"
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateXml.cpp"
-    "${ZARN_PLUGIN_SOURCE}/Credits/zarn_CreditTree.cpp"
-    "${ZARN_PLUGIN_SOURCE}/Credits/zarn_StudioRoleSave.cpp"
+    "${ZARN_PLUGIN_SOURCE}/Credits/Model/zarn_CreditTree.cpp"
+    "${ZARN_PLUGIN_SOURCE}/Credits/Model/zarn_StudioRoleSave.cpp"
     "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_SessionTypeKey.cpp"
     "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_StateRinBridge.cpp")
 target_include_directories(zarn_fuzz_plugin PUBLIC "${ZARN_PLUGIN_SOURCE}")

@@ -3,8 +3,8 @@
 // unpacked into, nothing in that is a link, and the home and working folders stay empty.
 #include <zarn_cloud/zarn_cloud.h>
 
-#include "Exports/zarn_ArchiveExtractor.h"
 #include "zarn_FuzzSupport.h"
+#include "Exports/Files/zarn_ArchiveExtractor.h"
 
 #include <cstdlib>
 

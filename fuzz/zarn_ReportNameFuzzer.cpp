@@ -4,8 +4,8 @@
 // format or direction character, no leading or trailing dot or blank, within the system's length.
 #include <zarn_cloud/zarn_cloud.h>
 
-#include "Exports/zarn_ReportFileNames.h"
 #include "zarn_FuzzSupport.h"
+#include "Exports/Files/zarn_ReportFileNames.h"
 
 namespace
 {

@@ -24,8 +24,8 @@
 // message as the row's label).
 
 #include "Bridge/zarn_StateRinBridge.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateTree.h"
 #include "Processor/zarn_StateXml.h"

@@ -1,12 +1,12 @@
 #include "zarn_TestSupport.h"
 
 #include "Bridge/zarn_ImportExportComponentBase.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditWriteBack.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
-#include "Screens/zarn_CreditEditing.h"
-#include "Screens/zarn_CreditWriteBack.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,14 @@
 
 #include "Bridge/zarn_StateRinBridge.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ struct CreditScreensTest : public zarn::test::SongScreensTest
 
     static juce::String nameOf (const juce::ValueTree& credit) { return credit.getChildWithName (RolesComponent)[nameToAppear]; }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
     StandInService service;
     zarn::test::ScopedStandInEndpoints endpoints { service };
 };

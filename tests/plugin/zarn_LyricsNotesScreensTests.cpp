@@ -1,7 +1,7 @@
 #include "zarn_SongScreensTestSupport.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "Processor/zarn_StateTree.h"
 #include "Processor/zarn_StateXml.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 #include <gtest/gtest.h>
 
@@ -515,7 +516,7 @@ struct EditorTest : public ::testing::Test
 {
     void SetUp() override
     {
-        sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+        sessionFile = PluginSession::file();
         ApiClient::clearSessionFile (sessionFile);
     }
 

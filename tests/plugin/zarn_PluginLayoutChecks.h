@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/zarn_ClickableFieldComponent.h"
+#include "Credits/Parts/zarn_ClickableFieldComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -4,16 +4,16 @@
 #include "zarn_TestSupport.h"
 #include "zarn_TextFit.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Account/zarn_ExportSendComponent.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Credits/Parts/zarn_CreditScreenPopup.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Frame/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_CreditScreenPopup.h"
-#include "Screens/zarn_ExportSendComponent.h"
-#include "Screens/zarn_ScreenBases.h"
-#include "Screens/zarn_ScreenLookAndFeels.h"
 
 #include <gtest/gtest.h>
 

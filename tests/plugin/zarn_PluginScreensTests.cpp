@@ -4,13 +4,14 @@
 #include "zarn_TestSupport.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
+#include "Credits/Pages/zarn_AddCreditBaseComponent.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
-#include "Screens/zarn_AddCreditBaseComponent.h"
-#include "Screens/zarn_ScreenBases.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ struct ScreensTest : public ::testing::Test
 
     juce::String projectText() { return state().getChildWithName (StateIds::CreditGroup).toXmlString(); }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
     OrvaneAudioProcessor processor;
     zarn::test::ScriptedPrompts prompts;
     std::unique_ptr<OrvaneAudioProcessorEditor> editor;

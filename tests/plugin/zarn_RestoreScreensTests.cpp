@@ -4,10 +4,11 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Screens/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditEditing.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 namespace
 {
@@ -106,7 +107,7 @@ struct RestoreTest : public SongScreensTest
         return {};
     }
 
-    juce::File sessionFile = ApiClient::getSessionFile (OrvaneAudioProcessor::sessionFolderName);
+    juce::File sessionFile = PluginSession::file();
 };
 
 TEST_F (RestoreTest, ScreensOpenDuringARestoreShowItTakeEditsIntoItAndWriteNothingOldOnClose)

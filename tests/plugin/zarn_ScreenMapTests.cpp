@@ -2,10 +2,10 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_TestSupport.h"
 
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Frame/zarn_ScreenBases.h"
 
 #include <gtest/gtest.h>
 

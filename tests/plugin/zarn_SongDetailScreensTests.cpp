@@ -1,8 +1,8 @@
 #include "zarn_SongScreensTestSupport.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 
 namespace
 {

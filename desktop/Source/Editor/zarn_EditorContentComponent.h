@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Editor/Participants/Page/zarn_ParticipantEditorContainer.h"
 #include "Equipment/zarn_EquipmentEditorContainer.h"
 #include "Notes/zarn_LyricsEditor.h"
 #include "Notes/zarn_NotesEditor.h"
-#include "Participants/zarn_ParticipantEditorContainer.h"
 #include "Recording/zarn_RecordingEditor.h"
 
 /**

@@ -5,7 +5,7 @@
 #include "Application/zarn_MainWindow.h"
 #include "Codes/zarn_OpenDocumentCodes.h"
 #include "Config/zarn_LocalConfigStore.h"
-#include "Exports/zarn_HostedUnionPages.h"
+#include "Exports/Pages/zarn_HostedUnionPages.h"
 #include "Main/zarn_ScreenWidth.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
 #include "SignIn/zarn_LoginEvents.h"

@@ -9,7 +9,7 @@
 #include "Codes/zarn_CodeGenerationContainer.h"
 #include "Editor/zarn_EditorContainer.h"
 #include "Entries/zarn_IndieDashboardComponent.h"
-#include "Exports/zarn_ReportGeneratorWizard.h"
+#include "Exports/Pages/zarn_ReportGeneratorWizard.h"
 #include "Help/zarn_HelpContainer.h"
 #include "Navigation/zarn_HeaderComponent.h"
 #include "Navigation/zarn_NavigationBar.h"

@@ -1,8 +1,8 @@
 #include "zarn_ImportExportComponentBase.h"
 
+#include "Credits/Model/zarn_CreditEditing.h"
 #include "Editor/zarn_ScreenNavigator.h"
-#include "Screens/zarn_CreditEditing.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 ImportExportComponentBase::ImportExportComponentBase (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,

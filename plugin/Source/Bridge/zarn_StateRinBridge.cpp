@@ -1,9 +1,9 @@
 #include "zarn_StateRinBridge.h"
 
 #include "zarn_SessionTypeKey.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
-#include "Credits/zarn_StudioRoleSave.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
+#include "Credits/Model/zarn_StudioRoleSave.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
 #include "Processor/zarn_StateXml.h"

@@ -1,6 +1,6 @@
 #include "zarn_EditorProbeSteps.h"
 
-#include "Screens/zarn_ClickableFieldComponent.h"
+#include "Credits/Parts/zarn_ClickableFieldComponent.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 

@@ -3,7 +3,7 @@
 #include "zarn_StateBlock.h"
 #include "zarn_StateTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
-#include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 #include <cstring>
 
@@ -74,7 +74,7 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 void OrvaneAudioProcessor::readSignIn()
 {
-    const auto user = ApiClient::readSession (ApiClient::getSessionFile (sessionFolderName));
+    const auto user = ApiClient::readSession (PluginSession::file());
     state.setProperty (StateIds::isLoggedIn, user.email.isNotEmpty() && user.token.isNotEmpty(), nullptr);
 }
 

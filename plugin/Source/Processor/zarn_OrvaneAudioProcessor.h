@@ -86,9 +86,6 @@ public:
     juce::UndoManager* getCreditUndoManager() noexcept { return &creditUndoManager; }
     juce::UndoManager* getPageUndoManager() noexcept { return &pageUndoManager; }
 
-    /** The application folder name of the plug-in's session file. */
-    static constexpr const char* sessionFolderName = "QuenbrookPlus";
-
 #if ZARN_EDITOR_PROBE
     /** Answers EditorProbe::identifier with the test host's probe of the open editor. */
     int32_t queryIAudioProcessor (const Steinberg::TUID iid, void** obj) override;

@@ -1,8 +1,8 @@
 #include "zarn_LabelNameSearchTable.h"
 
 #include "zarn_SongInfoParts.h"
-#include "Screens/zarn_Artwork.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <zarn_rin/zarn_rin.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ScrollBarLAF.h"
-#include "Screens/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScrollBarLAF.h"
 
 /**
     The record label search: a search field over the record-label list, at most 20 matching

@@ -2,8 +2,8 @@
 
 #include "zarn_SongInfoParts.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 LyricsComponent::LyricsComponent (juce::ValueTree& stateRoot, juce::UndoManager*, juce::UndoManager* pageUndo)

@@ -2,7 +2,7 @@
 
 #include "zarn_LyricsBackground.h"
 #include "zarn_LyricsTipsComponent.h"
-#include "Screens/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 
 /**
     The song's lyrics and explicit mark (LyricsGroup), under the artist and song of the

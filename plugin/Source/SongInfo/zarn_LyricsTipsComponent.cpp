@@ -1,7 +1,7 @@
 #include "zarn_LyricsTipsComponent.h"
 
-#include "Screens/zarn_Artwork.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_Artwork.h"
+#include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace

@@ -1,11 +1,11 @@
 #include "zarn_NotesComponent.h"
 
 #include "zarn_SongInfoParts.h"
-#include "Credits/zarn_CreditIds.h"
-#include "Credits/zarn_CreditTree.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditTree.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace

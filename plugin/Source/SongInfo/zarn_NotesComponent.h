@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
 
 /**
     Notes of the current credit, over the credit list. SAVE stores them and stays; the back

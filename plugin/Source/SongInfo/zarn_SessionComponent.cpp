@@ -1,8 +1,8 @@
 #include "zarn_SessionComponent.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 
 SessionComponent::SessionPopupComponent::SessionPopupComponent (SessionComponent& ownerPage, juce::ValueTree& stateRoot,
                                                                 juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)

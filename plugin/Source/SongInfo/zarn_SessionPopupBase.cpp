@@ -1,8 +1,8 @@
 #include "zarn_SessionPopupBase.h"
 
-#include "Credits/zarn_CreditIds.h"
+#include "Credits/Model/zarn_CreditIds.h"
+#include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
-#include "Screens/zarn_Artwork.h"
 
 SessionPopupBase::SessionPopupBase (SessionsTable& targetTable, juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                     juce::UndoManager* pageUndo)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_SessionsTable.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 /**
     The popup "ADD UNION SESSION TIME" of the sessions pages: a studio of the project and one of

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ScrollBarLAF.h"
-#include "Screens/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScreenLookAndFeels.h"
+#include "Frame/zarn_ScrollBarLAF.h"
 
 /**
     The project's union sessions as a scrolling stack of rows: the studio, a start and an end

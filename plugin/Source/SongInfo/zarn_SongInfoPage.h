@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
 
 /**
     A page of the song information wizard. Its widgets are written into the state on next and

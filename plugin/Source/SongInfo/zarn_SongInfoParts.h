@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn_ScrollBarLAF.h"
-#include "Screens/zarn_ScreenBases.h"
+#include "Frame/zarn_ScreenBases.h"
+#include "Frame/zarn_ScrollBarLAF.h"
 
 /** What the song information pages share in building their labels and boxes. */
 namespace SongInfoParts

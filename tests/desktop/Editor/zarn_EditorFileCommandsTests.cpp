@@ -1,8 +1,8 @@
 // The editor's files and file commands, driven through its operations with scripted prompts:
 // which file is written, when the unsaved-changes question comes, and the faults mended in it.
 
-#include "Editor/Participants/zarn_NewStudioWizard.h"
 #include "zarn_EditorTestSupport.h"
+#include "Editor/Participants/Popovers/zarn_NewStudioWizard.h"
 
 namespace zarn::test
 {

@@ -1,7 +1,7 @@
 // The add-participant panel: "Next >" and the e-mail rule, the keys, its buttons and the saved
 // profiles (box and search), and a screenshot.
 
-#include "Editor/Participants/zarn_NewParticipantWizard.h"
+#include "Editor/Participants/Page/zarn_NewParticipantWizard.h"
 
 #include "zarn_ParticipantTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The name and association choosers of the profile look-up: keys, selections, layout and looks.
 
-#include "Editor/Participants/zarn_ParticipantAliasChooser.h"
-#include "Editor/Participants/zarn_ParticipantAssociationChooser.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAliasChooser.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAssociationChooser.h"
 
 #include "zarn_ParticipantTestSupport.h"
 

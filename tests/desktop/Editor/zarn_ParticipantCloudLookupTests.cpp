@@ -1,9 +1,9 @@
 // The participants page's requests against the stand-in: the profile look-up with its
 // invitation and choosers, and filling a participant from a profile page's address.
 
-#include "Editor/Participants/zarn_ParticipantAliasChooser.h"
-#include "Editor/Participants/zarn_ParticipantAssociationChooser.h"
-#include "Editor/Participants/zarn_ParticipantCloudLookup.h"
+#include "Editor/Participants/Page/zarn_ParticipantCloudLookup.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAliasChooser.h"
+#include "Editor/Participants/Popovers/zarn_ParticipantAssociationChooser.h"
 
 #include "zarn_ParticipantTestSupport.h"
 #include "zarn_ScriptedPrompts.h"

@@ -1,7 +1,7 @@
 // Whole-list operations: matching, merging an import with its references renumbered, importing
 // from a file and copying one participant into every loaded file on disk.
 
-#include "Editor/Participants/zarn_ParticipantListOperations.h"
+#include "Editor/Participants/Model/zarn_ParticipantListOperations.h"
 
 #include "zarn_ParticipantTestSupport.h"
 

@@ -2,7 +2,7 @@
 // filling the participant from a profile.
 
 #include "Alerts/zarn_Alerts.h"
-#include "Editor/Participants/zarn_ParticipantProfileActions.h"
+#include "Editor/Participants/Expanded/zarn_ParticipantProfileActions.h"
 
 #include "zarn_ParticipantTestSupport.h"
 #include "zarn_ScriptedPrompts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Editor/Participants/zarn_CollapsedParticipantEditor.h"
-#include "Editor/Participants/zarn_ExpandedParticipantEditor.h"
-#include "Editor/Participants/zarn_ParticipantReferenceLinks.h"
+#include "Editor/Participants/Expanded/zarn_ExpandedParticipantEditor.h"
+#include "Editor/Participants/Model/zarn_ParticipantReferenceLinks.h"
+#include "Editor/Participants/Summary/zarn_CollapsedParticipantEditor.h"
 
 #include "zarn_TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "zarn_ReportThreadsTestSupport.h"
 
-#include "Exports/zarn_ReportGeneratorWizard.h"
+#include "Exports/Pages/zarn_ReportGeneratorWizard.h"
 
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_ShellTestHelpers.h"

@@ -3,7 +3,7 @@
 
 #include "zarn_ExportsTestSupport.h"
 
-#include "Exports/zarn_HostedUnionPages.h"
+#include "Exports/Pages/zarn_HostedUnionPages.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "Exports/zarn_ArchiveExtractor.h"
-#include "Exports/zarn_ReportFileNames.h"
+#include "Exports/Files/zarn_ArchiveExtractor.h"
+#include "Exports/Files/zarn_ReportFileNames.h"
 
 #include "zarn_TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "zarn_ReportThreadsTestSupport.h"
 
-#include "Exports/zarn_FormReportGenerationThread.h"
-#include "Exports/zarn_ReportBodies.h"
-#include "Exports/zarn_ReportGenerationThread.h"
-#include "Exports/zarn_SocialMediaImageGeneratorThread.h"
+#include "Exports/Model/zarn_ReportBodies.h"
+#include "Exports/Threads/zarn_FormReportGenerationThread.h"
+#include "Exports/Threads/zarn_ReportGenerationThread.h"
+#include "Exports/Threads/zarn_SocialMediaImageGeneratorThread.h"
 #include "UnionReports/Sag/zarn_SagFormGeneratorState.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "../Api/zarn_ApiWrapperTestFixture.h"
 
-#include "Exports/zarn_ReportDownloadThread.h"
+#include "Exports/Threads/zarn_ReportDownloadThread.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "zarn_ReportThreadsTestSupport.h"
 #include "zarn_ScopedWorkingFolder.h"
 
-#include "Exports/zarn_ArchiveExtractor.h"
-#include "Exports/zarn_ReportBodies.h"
-#include "Exports/zarn_SocialMediaImageGeneratorThread.h"
+#include "Exports/Files/zarn_ArchiveExtractor.h"
+#include "Exports/Model/zarn_ReportBodies.h"
+#include "Exports/Threads/zarn_SocialMediaImageGeneratorThread.h"
 
 #include <algorithm>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "zarn_ReportThreadsTestSupport.h"
 
-#include "Exports/zarn_ARAdminThreads.h"
-#include "Exports/zarn_ReportBodies.h"
-#include "Exports/zarn_SplitSheetGeneratorThread.h"
+#include "Exports/Model/zarn_ReportBodies.h"
+#include "Exports/Threads/zarn_ARAdminThreads.h"
+#include "Exports/Threads/zarn_SplitSheetGeneratorThread.h"
 
 TEST_F (ReportThreadTest, ASplitSheetRequestIsOneLineWithItsKindAndTheRecording)
 {

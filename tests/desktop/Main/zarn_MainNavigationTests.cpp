@@ -5,7 +5,7 @@
 #include "Codes/zarn_CodeGenerationContainer.h"
 #include "Codes/zarn_WrappedColumns.h"
 #include "Config/zarn_LocalConfigStore.h"
-#include "Exports/zarn_ReportGeneratorWizard.h"
+#include "Exports/Pages/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
 
 #include "../UnionReports/zarn_SagFormTestSupport.h"

@@ -8,8 +8,8 @@
 #include "zarn_AfmPageFixture.h"
 #include "zarn_SagFormTestSupport.h"
 
-#include "Editor/Participants/zarn_NewParticipantWizard.h"
-#include "Editor/Participants/zarn_NewStudioWizard.h"
+#include "Editor/Participants/Page/zarn_NewParticipantWizard.h"
+#include "Editor/Participants/Popovers/zarn_NewStudioWizard.h"
 
 namespace zarn::test
 {

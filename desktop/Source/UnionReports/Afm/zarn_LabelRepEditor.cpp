@@ -1,6 +1,6 @@
 #include "zarn_LabelRepEditor.h"
 
-#include "Editor/Participants/zarn_ParticipantIcons.h"
+#include "Editor/Participants/Page/zarn_ParticipantIcons.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
 
 namespace zarn

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Exports/zarn_ReportType.h"
 #include "zarn_SessionEditorContainer.h"
 #include "zarn_UnionFormJson.h"
 #include "zarn_UnionFormLoadedRinsComponent.h"
@@ -9,6 +8,7 @@
 #include "zarn_UnionFormProgressComponent.h"
 #include "zarn_UnionLoadCheck.h"
 #include "zarn_UnionRepProfileStore.h"
+#include "Exports/Model/zarn_ReportType.h"
 
 namespace zarn
 {

@@ -1,0 +1,158 @@
+#include "zarn_CollapsedParticipantEditor.h"
+
+#include "Editor/Participants/Page/zarn_ParticipantIcons.h"
+
+namespace
+{
+const juce::Colour tintColour { 0xfff7eefc };
+const juce::String noNameText { "No name entered" };
+
+std::unique_ptr<zarn::SvgButton> makeButton (const juce::String& baseName)
+{
+    return std::make_unique<zarn::SvgButton> (ParticipantIcons::getSvg (baseName + ".svg"),
+                                              ParticipantIcons::getSvg (baseName + "Over.svg"),
+                                              ParticipantIcons::getSvg (baseName + "Down.svg"));
+}
+} // namespace
+
+CollapsedParticipantEditor::Theme::Theme (bool tinted)
+{
+    if (tinted)
+        setColour (juce::Label::backgroundColourId, tintColour);
+}
+
+juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
+{
+    if (auto* row = dynamic_cast<CollapsedParticipantEditor*> (label.getParentComponent()); row != nullptr && &label == &row->getNameLabel())
+        return zarn::Fonts::getMontserratBold().withHeight (18.0f);
+
+    return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
+}
+
+/** The two themes, while any row is alive. */
+struct CollapsedParticipantEditor::SharedThemes
+{
+    static std::shared_ptr<SharedThemes> get()
+    {
+        static std::weak_ptr<SharedThemes> shared;
+        auto themes = shared.lock();
+
+        if (themes == nullptr)
+            shared = themes = std::make_shared<SharedThemes>();
+
+        return themes;
+    }
+
+    Theme plain { false }, tinted { true };
+};
+
+CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant& participant)
+    : editButton (makeButton ("BlueEdit")),
+      deleteButton (makeButton ("TrashRed")),
+      dragHandle (std::make_unique<zarn::DragHandle>()),
+      nameLabel (std::make_unique<zarn::Label> ("Name", false)),
+      roleList (std::make_unique<CollapsedRoleList> (participant))
+{
+    addAndMakeVisible (*editButton);
+    addAndMakeVisible (*deleteButton);
+    addChildComponent (*dragHandle);
+    addAndMakeVisible (*nameLabel);
+    addAndMakeVisible (*roleList);
+
+    nameLabel->getTextValue().referTo (juce::ValueTree (participant.tree).getPropertyAsValue (zarn::IDs::name, participant.undoManager));
+
+    // The tint is fixed here; a later order change keeps it.
+    const auto tinted = zarn::Participant::orderIndexValue (participant.order_index.get()) % 2 == 0;
+
+    if (tinted)
+        backgroundColour = tintColour;
+
+    themes = SharedThemes::get();
+    setLookAndFeel (tinted ? &themes->tinted : &themes->plain);
+
+    // The row is mostly covered by its children: the pointer entering any of them shows the grip.
+    addMouseListener (this, true);
+}
+
+CollapsedParticipantEditor::~CollapsedParticipantEditor()
+{
+    removeMouseListener (this);
+    setLookAndFeel (nullptr);
+}
+
+void CollapsedParticipantEditor::setDragHandleEnabled (bool shouldBeEnabled)
+{
+    dragHandleEnabled = shouldBeEnabled;
+}
+
+bool CollapsedParticipantEditor::showsNoNameWarning() const
+{
+    return nameLabel->getText().isEmpty();
+}
+
+void CollapsedParticipantEditor::mouseEnter (const juce::MouseEvent&)
+{
+    if (dragHandleEnabled)
+        dragHandle->setVisible (true);
+}
+
+void CollapsedParticipantEditor::mouseExit (const juce::MouseEvent& event)
+{
+    if (! dragHandleEnabled)
+        return;
+
+    const auto screenBounds = localAreaToGlobal (getLocalBounds());
+
+    if (! screenBounds.contains (event.getScreenPosition()))
+        dragHandle->setVisible (false);
+}
+
+void CollapsedParticipantEditor::paint (juce::Graphics& g)
+{
+    if (dragHandle->isVisible() && ! isMouseOver (true))
+        dragHandle->setVisible (false);
+
+    g.fillAll (backgroundColour);
+    g.setColour (zarn::Palette::lightGrey.darker (0.2f));
+    g.drawRect (getLocalBounds(), 1);
+}
+
+void CollapsedParticipantEditor::paintOverChildren (juce::Graphics& g)
+{
+    if (! showsNoNameWarning())
+        return;
+
+    g.setColour (zarn::Palette::errorRed);
+    g.setFont (zarn::Fonts::getRobotoBold().withHeight (18.0f));
+    g.drawFittedText (noNameText, nameLabel->getBounds(), juce::Justification::centredLeft, 1);
+}
+
+void CollapsedParticipantEditor::resized()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+    const auto bandHeight = juce::jmax (0, juce::jmin (h - 10, 30));
+
+    dragHandle->setBounds (5, 10, juce::jmax (0, juce::jmin (w, 30) - 10), juce::jmax (0, bandHeight - 10));
+
+    const auto inner = juce::jmax (0, w - 60);
+    const auto editCell = juce::jmin (inner, 50);
+    editButton->setBounds (32 + inner - editCell, 7, juce::jmax (0, editCell - 4), juce::jmax (0, bandHeight - 4));
+
+    const auto leftOfGap = juce::jmax (0, inner - editCell - 30);
+    const auto deleteCell = juce::jmin (leftOfGap, 50);
+    deleteButton->setBounds (32 + leftOfGap - deleteCell, 7, juce::jmax (0, deleteCell - 4), juce::jmax (0, bandHeight - 4));
+
+    const auto nameArea = leftOfGap - deleteCell;
+    nameLabel->setBounds (30, 5, nameArea / 3, bandHeight);
+
+    const auto roleArea = juce::jmax (0, inner - 290);
+    const auto nameColumn = juce::jmin (roleArea, nameArea / 3);
+    roleList->setBounds (30 + nameColumn, 10, roleArea - nameColumn,
+                         juce::jmax (0, juce::jmin (h - 10, roleList->getContentHeight())));
+}
+
+int CollapsedParticipantEditor::getContentHeight()
+{
+    return heightForRoleList (roleList->getContentHeight());
+}
