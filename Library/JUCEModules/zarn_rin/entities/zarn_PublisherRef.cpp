@@ -1,13 +1,13 @@
 namespace zarn
 {
 PublisherRef::PublisherRef()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 PublisherRef::PublisherRef (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
 }
@@ -18,42 +18,6 @@ PublisherRef::PublisherRef (const juce::String& orderIndex, const juce::String& 
     order_index = orderIndex;
     name = nameToUse;
     split = splitToUse;
-}
-
-PublisherRef::PublisherRef (const PublisherRef& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-PublisherRef::PublisherRef (PublisherRef&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-PublisherRef& PublisherRef::operator= (const PublisherRef& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-PublisherRef& PublisherRef::operator= (PublisherRef&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 PublisherRef::~PublisherRef() = default;

@@ -1,13 +1,13 @@
 namespace zarn
 {
 StudioRef::StudioRef()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 StudioRef::StudioRef (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
 }
@@ -18,42 +18,6 @@ StudioRef::StudioRef (const juce::String& orderIndex, const juce::String& nameTo
     order_index = orderIndex;
     name = nameToUse;
     role = roleToUse;
-}
-
-StudioRef::StudioRef (const StudioRef& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-StudioRef::StudioRef (StudioRef&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-StudioRef& StudioRef::operator= (const StudioRef& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-StudioRef& StudioRef::operator= (StudioRef&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 StudioRef::~StudioRef() = default;

@@ -4,7 +4,7 @@ namespace zarn
 {
 /** The studio at which a role was performed: the studio participant's name and order index and
     the studio's role (a display name of the category "Studio"). */
-class StudioRef
+class StudioRef : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -16,25 +16,20 @@ public:
     /** A new default tree with the three texts set; id stays -1. */
     StudioRef (const juce::String& orderIndex, const juce::String& name, const juce::String& role);
 
-    /** Shares the other's tree and undo manager. */
-    StudioRef (const StudioRef& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    StudioRef (const StudioRef& other) : ValueTreeBackedObject (other) { bind(); }
+    StudioRef (StudioRef&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    StudioRef& operator= (const StudioRef& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    StudioRef (StudioRef&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    StudioRef& operator= (const StudioRef& other);
-
-    /** Takes the other's tree over. */
-    StudioRef& operator= (StudioRef&& other);
-
-    ~StudioRef();
+    ~StudioRef() override;
 
     /** A new STUDIO_REF tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::int64> id;
     juce::CachedValue<juce::String> order_index;
