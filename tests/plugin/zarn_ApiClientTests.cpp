@@ -117,6 +117,20 @@ TEST (ApiClient, DiagnosticMasksSecretsByKey)
     EXPECT_TRUE (text.contains ("    Response status: 200\n"));
 }
 
+TEST (ApiClient, DiagnosticHidesWhatTheRequestLogHides)
+{
+    // Social security numbers, and secrets in a reply that is not JSON.
+    const auto text = ApiClient::describeExchange (
+        "sendProject", "https://x/api/projects", "Content-Type: application/json\n",
+        R"({"participants": [{"name": "Ann", "ssn": "123-45-6789", "social_security_number": 987654321}]})", 500,
+        "token : reply-secret ;");
+
+    for (const auto* secret : { "6789", "987654321", "reply-secret" })
+        EXPECT_FALSE (text.contains (secret)) << secret;
+
+    EXPECT_TRUE (text.contains (R"("name": "Ann", "ssn": "********", "social_security_number": "********")")) << text;
+}
+
 TEST (ApiClient, ErrorTextAndProfileParsing)
 {
     const juce::String account ("No account found using that username and password.");

@@ -179,6 +179,75 @@ TEST (EntitySharingModel, CopiesShareTheTree)
     EXPECT_EQ (albumRef.tree.getChildWithName (IDs::ALBUM)[IDs::album_title].toString(), "Kept");
 }
 
+namespace
+{
+// Copies, assignments and moves of one entity are further views of the source's tree: a write
+// through a view's member reaches the source's tree through the source's undo manager, and a
+// moved-from entity is left without a tree.
+template <typename Entity, typename Member>
+void expectViewsOfOneTree (Member member)
+{
+    const auto makeSource = [] (juce::UndoManager& undo) { return Entity (Entity::createDefaultTree(), &undo); };
+
+    const auto check = [&] (const char* how, Entity& view, const Entity& source, juce::UndoManager& undo) {
+        SCOPED_TRACE (how);
+        EXPECT_EQ (view.tree, source.tree);
+        EXPECT_EQ (view.undoManager, &undo);
+
+        member (view) = juce::String (how);
+        EXPECT_EQ (member (source).get(), juce::String (how));
+        EXPECT_TRUE (undo.canUndo());
+        undo.undo();
+        EXPECT_EQ (member (source).get(), juce::String());
+    };
+
+    {
+        juce::UndoManager undo;
+        const auto source = makeSource (undo);
+        Entity copy (source);
+        check ("copy", copy, source, undo);
+    }
+    {
+        juce::UndoManager undo;
+        const auto source = makeSource (undo);
+        Entity assigned;
+        assigned = source;
+        check ("assignment", assigned, source, undo);
+    }
+    {
+        juce::UndoManager undo;
+        const auto source = makeSource (undo);
+        Entity donor (source);
+        Entity moved (std::move (donor));
+        EXPECT_FALSE (donor.tree.isValid());
+        check ("move", moved, source, undo);
+    }
+    {
+        juce::UndoManager undo;
+        const auto source = makeSource (undo);
+        Entity donor (source);
+        Entity moveAssigned;
+        moveAssigned = std::move (donor);
+        check ("move assignment", moveAssigned, source, undo);
+    }
+}
+} // namespace
+
+TEST (EntitySharingModel, EveryEntityCopiesAndMovesAsViewsOfOneTree)
+{
+    // clang-format off
+    { SCOPED_TRACE ("Album");        expectViewsOfOneTree<Album> ([] (auto& e) -> auto& { return e.album_title; }); }
+    { SCOPED_TRACE ("AlbumRef");     expectViewsOfOneTree<AlbumRef> ([] (auto& e) -> auto& { return e.album.genre; }); }
+    { SCOPED_TRACE ("Equipment");    expectViewsOfOneTree<Equipment> ([] (auto& e) -> auto& { return e.name; }); }
+    { SCOPED_TRACE ("Participant");  expectViewsOfOneTree<Participant> ([] (auto& e) -> auto& { return e.legal_name; }); }
+    { SCOPED_TRACE ("PublisherRef"); expectViewsOfOneTree<PublisherRef> ([] (auto& e) -> auto& { return e.split; }); }
+    { SCOPED_TRACE ("Recording");    expectViewsOfOneTree<Recording> ([] (auto& e) -> auto& { return e.albumRef.disc_number; }); }
+    { SCOPED_TRACE ("Rin");          expectViewsOfOneTree<Rin> ([] (auto& e) -> auto& { return e.recording.title; }); }
+    { SCOPED_TRACE ("Role");         expectViewsOfOneTree<Role> ([] (auto& e) -> auto& { return e.studioRef.name; }); }
+    { SCOPED_TRACE ("StudioRef");    expectViewsOfOneTree<StudioRef> ([] (auto& e) -> auto& { return e.role; }); }
+    // clang-format on
+}
+
 TEST (EntitySharingModel, SelfAssignmentKeepsBindings)
 {
     Participant participant;

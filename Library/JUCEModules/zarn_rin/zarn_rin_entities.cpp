@@ -2,8 +2,7 @@
 
 #include "entities/zarn_RinFile.cpp"
 #include "entities/zarn_UnionSession.cpp"
-#include "entities/zarn_StudioRef.cpp"
-#include "entities/zarn_PublisherRef.cpp"
+#include "entities/zarn_ParticipantRef.cpp"
 #include "entities/zarn_Role.cpp"
 #include "entities/zarn_Participant.cpp"
 #include "entities/zarn_Album.cpp"

@@ -8,5 +8,6 @@
 #include "pages/zarn_DraggableComponent.cpp"
 #include "pages/zarn_DragHandle.cpp"
 #include "pages/zarn_PopoverComponent.cpp"
+#include "pages/zarn_RetiredComponents.cpp"
 #include "pages/zarn_DynamicField.cpp"
 #include "pages/zarn_MultiStepProgressBar.cpp"

@@ -23,60 +23,27 @@ juce::var makeObject (std::initializer_list<std::pair<const char*, juce::var>> p
     return juce::var (object);
 }
 
-bool isSecretKey (const juce::String& key)
-{
-    return key.equalsIgnoreCase ("password") || key.containsIgnoreCase ("token");
-}
-
-// A copy of the JSON value with every member whose key names a secret replaced by the mask.
-juce::var maskSecrets (const juce::var& value)
-{
-    if (auto* object = value.getDynamicObject())
-    {
-        auto* copy = new juce::DynamicObject();
-
-        for (const auto& property : object->getProperties())
-            copy->setProperty (property.name, isSecretKey (property.name.toString()) ? juce::var (ApiClient::mask) : maskSecrets (property.value));
-        return juce::var (copy);
-    }
-
-    if (auto* array = value.getArray())
-    {
-        juce::Array<juce::var> copy;
-
-        for (const auto& element : *array)
-            copy.add (maskSecrets (element));
-
-        return copy;
-    }
-
-    return value;
-}
-
-juce::String maskJsonText (const juce::String& text)
+// The developer's record shows a JSON text on one line.
+juce::String oneLineJson (const juce::String& text)
 {
     const auto parsed = ApiClient::parseReply (text);
 
     if (parsed.isObject() || parsed.isArray())
-        return juce::JSON::toString (maskSecrets (parsed), true);
+        return juce::JSON::toString (parsed, true);
 
     return text;
 }
 
-juce::String maskHeaders (const juce::String& headerText)
+// Each header on a line of its own, empty lines left out.
+juce::String headerLines (const juce::String& headerText)
 {
-    juce::String masked;
+    juce::String lines;
 
     for (const auto& line : juce::StringArray::fromTokens (headerText, "\n", {}))
-    {
-        if (line.isEmpty())
-            continue;
+        if (line.isNotEmpty())
+            lines << line << "\n";
 
-        const auto name = line.upToFirstOccurrenceOf (":", false, false);
-        masked << (isSecretKey (name) ? name + ": " + ApiClient::mask : line) << "\n";
-    }
-
-    return masked;
+    return lines;
 }
 
 ApiClient::Response perform (const char* callName, const juce::String& url, const juce::String& verb,
@@ -247,11 +214,11 @@ juce::String ApiClient::describeExchange (const juce::String& callName, const ju
     text << juce::String::repeatedString ("=", 58) << "\n"
          << "ApiClient::" << callName << "\n"
          << "    URL: " << url << "\n"
-         << "    Request headers: " << maskHeaders (headerText) << "\n"
-         << "    Request data: " << maskJsonText (requestBody) << "\n"
+         << "    Request headers: " << zarn::RequestLog::maskSecrets (headerLines (headerText)) << "\n"
+         << "    Request data: " << zarn::RequestLog::maskSecrets (oneLineJson (requestBody)) << "\n"
          << "\n"
          << "    Response status: " << juce::String (status) << "\n"
-         << "    Response string: " << maskJsonText (replyText);
+         << "    Response string: " << zarn::RequestLog::maskSecrets (oneLineJson (replyText));
     return text;
 }
 

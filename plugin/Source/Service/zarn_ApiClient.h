@@ -84,8 +84,8 @@ struct ApiClient
         (an absent one gives an empty text); nothing when it refuses either. */
     static std::optional<User> userFromReply (const juce::var& json);
 
-    /** The developer's record of one exchange, with the password, every token header and every
-        JSON member whose key names a token masked by key. */
+    /** The developer's record of one exchange, every secret masked as the request log masks
+        it (zarn::RequestLog::maskSecrets). */
     static juce::String describeExchange (const juce::String& callName, const juce::String& url,
                                           const juce::String& headerText, const juce::String& requestBody,
                                           int status, const juce::String& replyText);
@@ -99,7 +99,6 @@ struct ApiClient
 
     static constexpr int maxReplyBytes = 4 * 1024 * 1024;
     static constexpr int maxReplyDepth = 64;
-    static constexpr const char* mask = "********";
 
     // Session file ------------------------------------------------------------------------
 

@@ -93,6 +93,25 @@ TEST_F (ApiWrapperTest, SocialSecurityNumbersInJsonBodiesAreMaskedWhereverTheyAr
     EXPECT_FALSE (log.contains ("654321"));
 }
 
+TEST_F (ApiWrapperTest, SecretsTheDevelopersRecordHidesAreHiddenHereToo)
+{
+    // A token header of another name, secrets as JSON members of the request, and a reply
+    // that is not an account reply holding a token.
+    zarn::RequestLog::write ("https://h/api/b", "POST", "Content-Type: application/json\nX-Service-Token: hv-3",
+                             "{\"password\": \"pw-1\", \"session\": {\"refresh_token\": \"rt-2\"}, \"name\": \"Ann\"}", 200, "",
+                             "{\"token\": \"reply-4\", \"id\": 5}");
+
+    const auto log = sessionLog();
+
+    for (const auto* secret : { "hv-3", "pw-1", "rt-2", "reply-4" })
+        EXPECT_FALSE (log.contains (secret)) << secret;
+
+    EXPECT_TRUE (log.contains ("X-Service-Token: ********\nRequest body:\n\t{\"password\": \"********\", "
+                               "\"session\": {\"refresh_token\": \"********\"}, \"name\": \"Ann\"}"))
+        << log;
+    EXPECT_TRUE (log.contains ("Response body: \n\t{\"token\": \"********\", \"id\": 5}\n")) << log;
+}
+
 TEST_F (ApiWrapperTest, TheSessionLogNeverHoldsPasswordsOrTokens)
 {
     const juce::String password ("p4ss-W0rd!");

@@ -1,13 +1,5 @@
 namespace zarn
 {
-namespace
-{
-bool isSecretField (const juce::String& name)
-{
-    return name == "password" || name == "token";
-}
-} // namespace
-
 juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address,
                                   const std::optional<ServiceCredentials>& credentials,
                                   const juce::Array<TextField>& textFields, const juce::Array<FileField>& fileFields,
@@ -40,7 +32,7 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
         const auto& name = field.first;
         const auto& value = field.second;
 
-        if (isSecretField (name))
+        if (RequestLog::isSecretName (name))
         {
             // Our copy of a password or token is wiped when the holder is reset.
             const auto* secret = curl.keepSecret (value.toRawUTF8(), value.getNumBytesAsUTF8());

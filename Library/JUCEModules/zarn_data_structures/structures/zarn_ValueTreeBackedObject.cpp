@@ -17,6 +17,11 @@ ValueTreeBackedObject& ValueTreeBackedObject::operator= (const ValueTreeBackedOb
     return *this;
 }
 
+ValueTreeBackedObject::ValueTreeBackedObject (ValueTreeBackedObject&& other) noexcept
+    : tree (std::move (other.tree)), undoManager (other.undoManager)
+{
+}
+
 ValueTreeBackedObject::~ValueTreeBackedObject() = default;
 
 juce::var ValueTreeBackedObject::toJson() const

@@ -6,7 +6,8 @@ namespace zarn
     Base of the data objects that view one ValueTree and need a virtual interface.
 
     Copies share the tree (nothing is copied deeply) and the undo manager; every object has a
-    lock of its own, which none of the base's operations takes.
+    lock of its own, which none of the base's operations takes. A class with members bound to
+    the tree binds them again after each copy, move and assignment.
 */
 class ValueTreeBackedObject
 {
@@ -19,6 +20,10 @@ public:
 
     /** Refers to the other's tree and undo manager; the lock stays this object's own. */
     ValueTreeBackedObject& operator= (const ValueTreeBackedObject& other);
+
+    /** Takes the other's tree over, leaving it with an invalid tree; the lock is a new one.
+        (Assigning from a temporary copies: juce::ValueTree has no move assignment.) */
+    ValueTreeBackedObject (ValueTreeBackedObject&& other) noexcept;
 
     virtual ~ValueTreeBackedObject();
 

@@ -1,51 +1,15 @@
 namespace zarn
 {
 Album::Album()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 Album::Album (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
-}
-
-Album::Album (const Album& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Album::Album (Album&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Album& Album::operator= (const Album& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-Album& Album::operator= (Album&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 Album::~Album() = default;

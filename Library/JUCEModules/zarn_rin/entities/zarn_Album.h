@@ -3,7 +3,7 @@
 namespace zarn
 {
 /** The album's own details; every document carries its own copy below its album reference. */
-class Album
+class Album : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -12,19 +12,17 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Album (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-    /** Shares the other's tree and undo manager. */
-    Album (const Album& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    Album (const Album& other) : ValueTreeBackedObject (other) { bind(); }
+    Album (Album&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    Album& operator= (const Album& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    Album (Album&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    Album& operator= (const Album& other);
-
-    /** Takes the other's tree over. */
-    Album& operator= (Album&& other);
-
-    ~Album();
+    ~Album() override;
 
     /** A new ALBUM tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
@@ -48,9 +46,6 @@ public:
     juce::CachedValue<juce::String> is_public;
     juce::CachedValue<juce::String> is_locked;
     juce::CachedValue<juce::String> primary_image;
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
 private:
     void bind();

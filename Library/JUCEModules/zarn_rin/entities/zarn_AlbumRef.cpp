@@ -1,57 +1,21 @@
 namespace zarn
 {
 AlbumRef::AlbumRef()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 AlbumRef::AlbumRef (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
-}
-
-AlbumRef::AlbumRef (const AlbumRef& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-AlbumRef::AlbumRef (AlbumRef&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-AlbumRef& AlbumRef::operator= (const AlbumRef& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 void AlbumRef::copyPropertiesFrom (const AlbumRef& source)
 {
     tree.copyPropertiesFrom (source.tree, undoManager);
     album.tree.copyPropertiesFrom (source.album.tree, undoManager);
-}
-
-AlbumRef& AlbumRef::operator= (AlbumRef&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 AlbumRef::~AlbumRef() = default;

@@ -3,7 +3,7 @@
 namespace zarn
 {
 /** Places a recording on an album: track and disc number as decimal text, and the album. */
-class AlbumRef
+class AlbumRef : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -12,24 +12,22 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     AlbumRef (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-    /** Shares the other's tree and undo manager. */
-    AlbumRef (const AlbumRef& other);
-
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    AlbumRef (AlbumRef&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    AlbumRef& operator= (const AlbumRef& other);
-
-    /** Takes the other's tree over. */
-    AlbumRef& operator= (AlbumRef&& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    AlbumRef (const AlbumRef& other) : ValueTreeBackedObject (other) { bind(); }
+    AlbumRef (AlbumRef&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    AlbumRef& operator= (const AlbumRef& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
     /** Copies the values of the other's album reference and album into this one's trees, which
         stay the trees this object and its views refer to.
     */
     void copyPropertiesFrom (const AlbumRef& source);
 
-    ~AlbumRef();
+    ~AlbumRef() override;
 
     /** A new ALBUMREF tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
@@ -37,9 +35,6 @@ public:
     juce::CachedValue<juce::String> track_number;
     juce::CachedValue<juce::String> disc_number;
     Album album;
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
 private:
     void bind();

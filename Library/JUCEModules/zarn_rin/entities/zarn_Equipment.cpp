@@ -1,51 +1,15 @@
 namespace zarn
 {
 Equipment::Equipment()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 Equipment::Equipment (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
-}
-
-Equipment::Equipment (const Equipment& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Equipment::Equipment (Equipment&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Equipment& Equipment::operator= (const Equipment& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-Equipment& Equipment::operator= (Equipment&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 Equipment::~Equipment() = default;

@@ -3,7 +3,7 @@
 namespace zarn
 {
 /** One equipment item of a document: a piece of software or gear, by name. */
-class Equipment
+class Equipment : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -12,28 +12,23 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Equipment (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-    /** Shares the other's tree and undo manager. */
-    Equipment (const Equipment& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    Equipment (const Equipment& other) : ValueTreeBackedObject (other) { bind(); }
+    Equipment (Equipment&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    Equipment& operator= (const Equipment& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    Equipment (Equipment&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    Equipment& operator= (const Equipment& other);
-
-    /** Takes the other's tree over. */
-    Equipment& operator= (Equipment&& other);
-
-    ~Equipment();
+    ~Equipment() override;
 
     /** A new EQUIPMENT tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
 
     /** A new EQUIPMENT tree holding only an empty name, without parent or undo manager. */
     static juce::ValueTree createTree();
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::String> name;
 

@@ -1,51 +1,15 @@
 namespace zarn
 {
 Participant::Participant (bool withDefaultItems)
-    : tree (createDefaultTree (withDefaultItems))
+    : ValueTreeBackedObject (createDefaultTree (withDefaultItems), nullptr)
 {
     bind();
 }
 
 Participant::Participant (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
-}
-
-Participant::Participant (const Participant& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Participant::Participant (Participant&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Participant& Participant::operator= (const Participant& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-Participant& Participant::operator= (Participant&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 Participant::~Participant() = default;

@@ -6,7 +6,7 @@ namespace zarn
     Anyone credited on a recording (performer, writer, engineer, producer, studio, publisher or
     another organization), with a list of roles and a list of publisher references.
 */
-class Participant
+class Participant : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. With the flag, the role list and the publisher
@@ -16,19 +16,17 @@ public:
     /** Views the given tree (shared) with the undo manager; missing children are created. */
     Participant (juce::ValueTree tree, juce::UndoManager* undoManager);
 
-    /** Shares the other's tree and undo manager. */
-    Participant (const Participant& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    Participant (const Participant& other) : ValueTreeBackedObject (other) { bind(); }
+    Participant (Participant&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    Participant& operator= (const Participant& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    Participant (Participant&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    Participant& operator= (const Participant& other);
-
-    /** Takes the other's tree over. */
-    Participant& operator= (Participant&& other);
-
-    ~Participant();
+    ~Participant() override;
 
     /** A new PARTICIPANT tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree (bool withDefaultItems = false);
@@ -87,9 +85,6 @@ public:
 
     /** The integer value of an order-index text, as compareOrderIndex reads it. */
     static juce::int64 orderIndexValue (const juce::String& orderIndex);
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::int64> id;
     juce::CachedValue<juce::String> order_index;

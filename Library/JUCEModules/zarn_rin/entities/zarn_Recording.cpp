@@ -1,25 +1,25 @@
 namespace zarn
 {
 Recording::Recording()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 Recording::Recording (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
 }
 
 Recording::Recording (const Recording& other)
-    : tree (other.tree), undoManager (other.undoManager), unionSessions (other.unionSessions)
+    : ValueTreeBackedObject (other), unionSessions (other.unionSessions)
 {
     bind();
 }
 
 Recording::Recording (Recording&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager), unionSessions (std::move (other.unionSessions))
+    : ValueTreeBackedObject (std::move (other)), unionSessions (std::move (other.unionSessions))
 {
     bind();
 }
@@ -35,8 +35,7 @@ Recording& Recording::operator= (const Recording& other)
     if (this != &other)
     {
         unionSessions = other.unionSessions;
-        tree = other.tree;
-        undoManager = other.undoManager;
+        ValueTreeBackedObject::operator= (other);
         bind();
     }
 
@@ -48,8 +47,7 @@ Recording& Recording::operator= (Recording&& other)
     if (this != &other)
     {
         unionSessions = std::move (other.unionSessions);
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
+        ValueTreeBackedObject::operator= (other);
         bind();
     }
 

@@ -10,7 +10,7 @@ namespace zarn
     manager and its JSON forms do not see it, and two views of one tree may hold different
     lists. Copies copy the list; appending to it touches no tree.
 */
-class Recording
+class Recording : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -36,13 +36,10 @@ public:
     */
     void copyPropertiesFrom (const Recording& source);
 
-    ~Recording();
+    ~Recording() override;
 
     /** A new RECORDING tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::String> artist_name;
     juce::CachedValue<juce::String> title;

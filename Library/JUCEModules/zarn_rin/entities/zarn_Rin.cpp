@@ -1,25 +1,25 @@
 namespace zarn
 {
 Rin::Rin()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 Rin::Rin (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
 }
 
 Rin::Rin (const Rin& other)
-    : tree (other.tree), undoManager (other.undoManager), recording (other.recording)
+    : ValueTreeBackedObject (other), recording (other.recording)
 {
     bind();
 }
 
 Rin::Rin (Rin&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager), recording (std::move (other.recording))
+    : ValueTreeBackedObject (std::move (other)), recording (std::move (other.recording))
 {
     bind();
 }
@@ -29,10 +29,7 @@ Rin& Rin::operator= (const Rin& other)
     if (this != &other)
     {
         recording = other.recording;
-        participantList.referTo (other.participantList);
-        equipmentList.referTo (other.equipmentList);
-        tree = other.tree;
-        undoManager = other.undoManager;
+        ValueTreeBackedObject::operator= (other);
         bind();
     }
 
@@ -44,10 +41,7 @@ Rin& Rin::operator= (Rin&& other)
     if (this != &other)
     {
         recording = std::move (other.recording);
-        participantList.referTo (other.participantList);
-        equipmentList.referTo (other.equipmentList);
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
+        ValueTreeBackedObject::operator= (other);
         bind();
     }
 

@@ -8,7 +8,7 @@ namespace zarn
 
     Copies are further views of the same document, never separate documents.
 */
-class Rin
+class Rin : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -29,7 +29,7 @@ public:
     /** Takes the other's tree over. */
     Rin& operator= (Rin&& other);
 
-    ~Rin();
+    ~Rin() override;
 
     /** A new RIN tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
@@ -55,8 +55,6 @@ public:
         is not part of the document. */
     Participant findParticipant (const juce::String& name, const std::function<bool (const Participant&)>& filter) const;
 
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
     Recording recording;
 
     EntityList<Participant> participantList;

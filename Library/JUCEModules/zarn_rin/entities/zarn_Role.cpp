@@ -1,13 +1,13 @@
 namespace zarn
 {
 Role::Role()
-    : tree (createDefaultTree())
+    : ValueTreeBackedObject (createDefaultTree(), nullptr)
 {
     bind();
 }
 
 Role::Role (juce::ValueTree treeToUse, juce::UndoManager* undoManagerToUse)
-    : tree (std::move (treeToUse)), undoManager (undoManagerToUse)
+    : ValueTreeBackedObject (std::move (treeToUse), undoManagerToUse)
 {
     bind();
 }
@@ -17,42 +17,6 @@ Role::Role (const juce::String& categoryToUse, const juce::String& detailToUse)
 {
     category = categoryToUse;
     detail = detailToUse;
-}
-
-Role::Role (const Role& other)
-    : tree (other.tree), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Role::Role (Role&& other)
-    : tree (std::move (other.tree)), undoManager (other.undoManager)
-{
-    bind();
-}
-
-Role& Role::operator= (const Role& other)
-{
-    if (this != &other)
-    {
-        tree = other.tree;
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
-}
-
-Role& Role::operator= (Role&& other)
-{
-    if (this != &other)
-    {
-        tree = std::move (other.tree);
-        undoManager = other.undoManager;
-        bind();
-    }
-
-    return *this;
 }
 
 Role::~Role() = default;

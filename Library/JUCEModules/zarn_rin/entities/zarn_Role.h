@@ -4,7 +4,7 @@ namespace zarn
 {
 /** What a participant did: a DDEX category and a display name within it (detail), and the
     studio where it was done. */
-class Role
+class Role : public ValueTreeBackedObject
 {
 public:
     /** A new default tree, no undo manager. */
@@ -16,25 +16,20 @@ public:
     /** A new default role (with its default studio reference) with category and detail set. */
     Role (const juce::String& category, const juce::String& detail);
 
-    /** Shares the other's tree and undo manager. */
-    Role (const Role& other);
+    /** Further views of the other's tree, as ValueTreeBackedObject's copies and moves are. */
+    Role (const Role& other) : ValueTreeBackedObject (other) { bind(); }
+    Role (Role&& other) : ValueTreeBackedObject (std::move (other)) { bind(); }
+    Role& operator= (const Role& other)
+    {
+        ValueTreeBackedObject::operator= (other);
+        bind();
+        return *this;
+    }
 
-    /** Takes the other's tree over; the other is left with an invalid tree. */
-    Role (Role&& other);
-
-    /** Refers to the other's tree and undo manager; assigning an object to itself changes nothing. */
-    Role& operator= (const Role& other);
-
-    /** Takes the other's tree over. */
-    Role& operator= (Role&& other);
-
-    ~Role();
+    ~Role() override;
 
     /** A new ROLE tree holding every property at its default, in the fixed order, and the default children. */
     static juce::ValueTree createDefaultTree();
-
-    juce::ValueTree tree;
-    juce::UndoManager* undoManager = nullptr;
 
     juce::CachedValue<juce::String> category;
     juce::CachedValue<juce::String> detail;

@@ -13,5 +13,6 @@
 #include "zarn_ContentViewportChild.h"
 #include "zarn_Highlightable.h"
 #include "zarn_PopoverComponent.h"
+#include "zarn_RetiredComponents.h"
 #include "zarn_DynamicField.h"
 #include "zarn_MultiStepProgressBar.h"

@@ -10,12 +10,6 @@ constexpr int buttonWidth = 120;
 constexpr int buttonHeight = 40;
 } // namespace
 
-void deleteAfterClick (std::unique_ptr<juce::Component> component)
-{
-    // Not from inside the component's own click: it goes once the click has returned.
-    juce::MessageManager::callAsync ([owned = std::shared_ptr<juce::Component> (std::move (component))] {});
-}
-
 void layOutFilePage (juce::Rectangle<int> bounds, juce::Component& panel, int panelHeight, juce::Component& folderLine,
                      juce::Component& button)
 {

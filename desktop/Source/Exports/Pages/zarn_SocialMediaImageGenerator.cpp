@@ -176,7 +176,7 @@ void SocialMediaImageGenerator::removeRecording (SocialMediaFileTableRowComponen
         return;
 
     items.remove (index);
-    deleteAfterClick (selection.getTable().releaseRow (&row));
+    zarn::RetiredComponents::retireUntilNextMessage (selection.getTable().releaseRow (&row));
     updateGenerateButton();
     layOutAround (*this);
 }

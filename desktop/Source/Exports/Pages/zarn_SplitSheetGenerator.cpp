@@ -157,7 +157,7 @@ void SplitSheetGenerator::setControllingWriter (const juce::String& name)
 
 void SplitSheetGenerator::removeFileRow (SplitSheetFileTableRowComponent& row)
 {
-    deleteAfterClick (filePanel.getTable().releaseRow (&row));
+    zarn::RetiredComponents::retireUntilNextMessage (filePanel.getTable().releaseRow (&row));
     clearRecording();
     updateGenerateButton();
     layOutAround (*this);

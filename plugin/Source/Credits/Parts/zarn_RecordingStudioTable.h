@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Frame/zarn_RetiredComponents.h"
 #include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 /** Session types held at a studio, one row each (the studio's name over the type) with a
     button that removes the row. Sends "enable next" after each row added and "disable next"
@@ -47,5 +47,5 @@ public:
     int rowCount = 0;
 
 private:
-    RetiredComponents retired;
+    zarn::RetiredComponents retired;
 };

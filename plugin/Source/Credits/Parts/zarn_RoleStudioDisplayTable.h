@@ -1,10 +1,10 @@
 #pragma once
 
 #include "zarn_CreditLookAndFeels.h"
-#include "Frame/zarn_RetiredComponents.h"
 #include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 /**
     The current credit's roles per studio and session type, one row each: the studio with the
@@ -72,5 +72,5 @@ public:
 private:
     juce::ValueTree& root;
     juce::UndoManager* undoManager;
-    RetiredComponents retired;
+    zarn::RetiredComponents retired;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "zarn_CreditLookAndFeels.h"
-#include "Frame/zarn_RetiredComponents.h"
 #include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 /** The look of the role suggestions: no background, the text in Saira Condensed Light. */
 class RoleSearchButtonLAF : public juce::LookAndFeel_V4
@@ -97,7 +97,7 @@ public:
         RoleSearchButtonLAF buttonLookAndFeel;
         juce::Component rowArea;
         juce::StringArray allRoles;
-        RetiredComponents retired;
+        zarn::RetiredComponents retired;
     };
 
     juce::TextEditor roleEditor;
@@ -118,5 +118,5 @@ private:
     void removePill (int index);
 
     juce::Image backgroundImage;
-    RetiredComponents retired;
+    zarn::RetiredComponents retired;
 };

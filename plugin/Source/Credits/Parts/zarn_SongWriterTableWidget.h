@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Frame/zarn_RetiredComponents.h"
 #include "Frame/zarn_ScrollBarLAF.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 /**
     A songwriter's publishers, one row each: the name, the PRO and the split in percent, and a
@@ -57,5 +57,5 @@ public:
 
 private:
     juce::Image headerPicture;
-    RetiredComponents retired;
+    zarn::RetiredComponents retired;
 };

@@ -71,32 +71,18 @@ void ExpandedParticipantEditor::showPopover (NewReferenceWizard& popover)
     }
 }
 
-template <typename PopoverType>
-void ExpandedParticipantEditor::closePopover (std::unique_ptr<PopoverType>& popover)
-{
-    if (popover == nullptr)
-        return;
-
-    // Called from the popover's own button: take it away now, delete it once that call returned.
-    if (auto* parent = popover->getParentComponent())
-        parent->removeChildComponent (popover.get());
-
-    std::shared_ptr<PopoverType> closing (popover.release());
-    juce::MessageManager::callAsync ([closing] {});
-}
-
 void ExpandedParticipantEditor::createNewPublisher (zarn::Participant participant, zarn::PublisherRef askingReference)
 {
     newPublisherWizard = std::make_unique<NewPublisherWizard>();
 
-    newPublisherWizard->onCancel = [this] { closePopover (newPublisherWizard); };
+    newPublisherWizard->onCancel = [this] { zarn::RetiredComponents::retireUntilNextMessage (std::move (newPublisherWizard)); };
     newPublisherWizard->onCreate = [this, participant, askingReference] {
         auto publisher = newPublisherWizard->createParticipant();
 
         if (auto* listener = findListener())
             listener->publisherCreated (publisher, participant, askingReference);
 
-        closePopover (newPublisherWizard);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (newPublisherWizard));
     };
 
     showPopover (*newPublisherWizard);
@@ -106,14 +92,14 @@ void ExpandedParticipantEditor::createNewStudio (zarn::Role role)
 {
     newStudioWizard = std::make_unique<NewStudioWizard>();
 
-    newStudioWizard->onCancel = [this] { closePopover (newStudioWizard); };
+    newStudioWizard->onCancel = [this] { zarn::RetiredComponents::retireUntilNextMessage (std::move (newStudioWizard)); };
     newStudioWizard->onCreate = [this, role] {
         auto studio = newStudioWizard->createParticipant();
 
         if (auto* listener = findListener())
             listener->studioCreated (studio, role);
 
-        closePopover (newStudioWizard);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (newStudioWizard));
     };
 
     showPopover (*newStudioWizard);

@@ -57,9 +57,6 @@ private:
     Listener* findListener() const;
     void showPopover (NewReferenceWizard& popover);
 
-    template <typename PopoverType>
-    void closePopover (std::unique_ptr<PopoverType>& popover);
-
     std::unique_ptr<ParticipantOperationsMenu> operationsMenu;
     std::unique_ptr<ParticipantProfileHeader> profileHeader;
     std::unique_ptr<ParticipantEditorFields> fields;

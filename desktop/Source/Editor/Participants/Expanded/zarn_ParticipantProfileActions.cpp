@@ -36,15 +36,8 @@ void ParticipantProfileActions::showSaveProfilePopover()
 
 void ParticipantProfileActions::closePopover()
 {
-    if (popover == nullptr)
-        return;
-
     // Called from the popover's own button: take it away now, delete it once that call returned.
-    if (auto* parent = popover->getParentComponent())
-        parent->removeChildComponent (popover.get());
-
-    std::shared_ptr<zarn::ProfilePopover> closing (popover.release());
-    juce::MessageManager::callAsync ([closing] {});
+    zarn::RetiredComponents::retireUntilNextMessage (std::move (popover));
 }
 
 void ParticipantProfileActions::saveAsProfile (const juce::String& name)

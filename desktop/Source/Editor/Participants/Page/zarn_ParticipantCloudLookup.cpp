@@ -46,21 +46,6 @@ bool isBusy (const HttpRequestThread& thread, bool completionAwaited)
     return thread.isThreadRunning() || (completionAwaited && thread.getHttpStatus() != 401);
 }
 
-/** Takes a popover or chooser away now and deletes it once the call that closes it (often its
-    own button's) has returned. */
-template <typename ComponentType>
-void closeLater (std::unique_ptr<ComponentType>& component)
-{
-    if (component == nullptr)
-        return;
-
-    if (auto* parent = component->getParentComponent())
-        parent->removeChildComponent (component.get());
-
-    std::shared_ptr<ComponentType> closing (component.release());
-    juce::MessageManager::callAsync ([closing] {});
-}
-
 /** The result with a participant tree of its own, so that the document never shares a tree
     with the request thread. */
 zarn::CloudProfileResult copyOf (const zarn::CloudProfileResult& result)
@@ -223,12 +208,12 @@ void ParticipantCloudLookup::showAliasChooser (zarn::CloudProfileResult profile,
         names.removeString (name);
         profile.participant.other_aliases = names.joinIntoString (",");
         continueWithAssociations (profile);
-        closeLater (aliasChooser);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (aliasChooser));
     };
 
     aliasChooser->onCancel = [this, profile] {
         appendProfileParticipant (profile.participant);
-        closeLater (aliasChooser);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (aliasChooser));
     };
 
     showPopover (*aliasChooser);
@@ -247,12 +232,12 @@ void ParticipantCloudLookup::showAssociationChooser (zarn::CloudProfileResult pr
 
         addingAssociations = false;
         appendProfileParticipant (profile.participant);
-        closeLater (associationChooser);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (associationChooser));
     };
 
     associationChooser->onCancel = [this, profile] {
         appendProfileParticipant (profile.participant);
-        closeLater (associationChooser);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (associationChooser));
     };
 
     showPopover (*associationChooser);
@@ -369,11 +354,11 @@ void ParticipantCloudLookup::showUrlPopover (zarn::Participant participant)
 
     urlPopover->getOkButton().onClick = [this, participant] {
         const auto text = urlPopover->getAddressField().getText();
-        closeLater (urlPopover);
+        zarn::RetiredComponents::retireUntilNextMessage (std::move (urlPopover));
         loadParticipantFromUrl (participant, text, host.getPage());
     };
 
-    urlPopover->getCancelButton().onClick = [this] { closeLater (urlPopover); };
+    urlPopover->getCancelButton().onClick = [this] { zarn::RetiredComponents::retireUntilNextMessage (std::move (urlPopover)); };
 
     showPopover (*urlPopover);
 }

@@ -47,7 +47,7 @@ ParticipantEditorContainer::~ParticipantEditorContainer()
     editorState.editorRin.removeLoadListener (this);
     cancelPendingUpdate();
     stopTimer();
-    retiredComponents.clear();
+    retired.deleteAll();
     wizard.reset();
     searchField.reset();
 
@@ -230,19 +230,7 @@ void ParticipantEditorContainer::showNewParticipantWizard()
 void ParticipantEditorContainer::closeWizard()
 {
     if (wizard != nullptr)
-        retire (wizard.release());
-}
-
-void ParticipantEditorContainer::retire (juce::Component* component)
-{
-    // The component may be inside one of its own calls (a "Delete" or "Cancel"): it goes once
-    // that returned, and with the page at the latest, never after the message loop has gone.
-    removeChildComponent (component);
-    retiredComponents.add (component);
-    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ParticipantEditorContainer> (this)] {
-        if (safeThis != nullptr)
-            safeThis->retiredComponents.clear();
-    });
+        retired.retire (std::move (wizard));
 }
 
 void ParticipantEditorContainer::relayout()
@@ -352,7 +340,7 @@ void ParticipantEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent,
 
     // Its views use the page's studio and publisher lists, so it must not outlive the page.
     if (auto* editor = findEditor (child))
-        retire (editors.removeAndReturn (editors.indexOf (editor)));
+        retired.retire (std::unique_ptr<juce::Component> (editors.removeAndReturn (editors.indexOf (editor))));
 
     if (editorState.editorRin.isLoading())
         layoutAfterLoading = true;

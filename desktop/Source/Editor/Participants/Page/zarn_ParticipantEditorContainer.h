@@ -103,9 +103,6 @@ public:
     void parentHierarchyChanged() override;
 
 private:
-    /** Takes the component off the page and deletes it on the next message, or with the page. */
-    void retire (juce::Component* component);
-
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
@@ -126,7 +123,9 @@ private:
     zarn::LocalProfileManager& localProfiles;
     std::unique_ptr<zarn::GlowingSearchField> searchField;
     std::unique_ptr<NewParticipantWizard> wizard;
-    juce::OwnedArray<juce::Component> retiredComponents;
+    // A wizard or editor may be inside one of its own calls (a "Delete" or "Cancel") when it
+    // goes: deleted once that returned, and with the page at the latest.
+    zarn::RetiredComponents retired;
     bool prebuildPending = false;
     std::deque<juce::Component::SafePointer<ParticipantEditor>> prebuildQueue;
     double lastPrebuildEnd = 0;
