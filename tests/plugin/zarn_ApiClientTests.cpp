@@ -232,7 +232,7 @@ TEST_F (ApiClientTest, OwnerGoneMeansNoCompletionAndNoKilledThread)
 
     EXPECT_LT (took, 5000u);
     EXPECT_FALSE (log.contains ("killing thread"));
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (completed);
 }
 
@@ -250,7 +250,7 @@ TEST_F (ApiClientTest, CompletionPostedBeforeTheOwnerWentDoesNotRun)
         juce::Thread::sleep (5);
 
     thread.reset();
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (completed);
 }
 } // namespace

@@ -21,7 +21,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 
 // Counts the host notifications of the processor's parameter.
 struct HostNotifications : public juce::AudioProcessorListener
@@ -201,7 +202,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadSetsTheParameterBeforeItRetu
         EXPECT_EQ (afterRestore, 1.0f);
         EXPECT_TRUE (save (processor) == block); // the pending state, as restored
 
-        pumpMessages (20); // applying the tree later changes the parameter no more
+        runPostedMessages(); // applying the tree later changes the parameter no more
         EXPECT_EQ (parameter->getValue(), 1.0f);
         EXPECT_TRUE (save (processor) == block);
     }
@@ -326,7 +327,7 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
         HostNotifications notifications (processor);
 
         processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
-        pumpMessages (10);
+        runPostedMessages();
 
         EXPECT_TRUE (save (processor) == before);
         EXPECT_TRUE (notifications.values.empty());
@@ -460,7 +461,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
     StateBlock::takeParameterValue (meanwhile);
     EXPECT_TRUE (meanwhile.isEquivalentTo (StateBlock::read (block.getData(), (int) block.getSize())));
 
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_GT (recorder.calls, 0);
     EXPECT_EQ (recorder.offMessageThread, 0);
     EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "NotesComponent");
@@ -471,8 +472,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
     std::atomic<bool> saved { false };
     std::thread saver ([&] { processor.getStateInformation (savedAfterEdit); saved = true; });
 
-    while (! saved)
-        pumpMessages (5);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return saved.load(); }));
 
     saver.join();
     EXPECT_TRUE (StateBlock::read (savedAfterEdit.getData(), (int) savedAfterEdit.getSize())
