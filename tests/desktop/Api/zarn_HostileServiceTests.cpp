@@ -170,7 +170,7 @@ TEST_F (ApiWrapperTest, TheProfilePictureFollowsTheRulesOfEveryRequest)
         user.thumbnailPath = juce::String ("users/9/") + c.name;
         thread.start (user, &target);
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 20000));
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
 
         EXPECT_FALSE (folder.getChildFile (c.name).exists());
         EXPECT_EQ (target.invocations, 0);
