@@ -246,7 +246,7 @@ TEST_F (ApiClientTest, OwnerGoneMeansNoCompletionAndNoKilledThread)
 
     EXPECT_LT (took, 5000u);
     EXPECT_FALSE (log.contains ("killing thread"));
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (completed);
 }
 
@@ -264,7 +264,7 @@ TEST_F (ApiClientTest, CompletionPostedBeforeTheOwnerWentDoesNotRun)
         juce::Thread::sleep (5);
 
     thread.reset();
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (completed);
 }
 } // namespace

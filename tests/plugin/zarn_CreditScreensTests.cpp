@@ -22,8 +22,8 @@
 namespace
 {
 using namespace CreditIds;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 using zarn::test::StandInReply;
 using zarn::test::StandInService;
 using namespace zarn::test::screens;
@@ -273,7 +273,7 @@ TEST_F (CreditScreensTest, RolesTextSearchAndLongNames)
     EXPECT_EQ (home.creditList.getNumRows(), 1);
     credits().setProperty (StateIds::currentCreditUUID, credits().getChild (2)[creditUUID], nullptr);
     credits().getChild (2).setProperty (isReadyToLoad, true, nullptr);
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_FALSE (home.searchButton.getToggleState());
     EXPECT_EQ (home.creditList.getNumRows(), 5);
 }
@@ -315,7 +315,7 @@ TEST_F (CreditScreensTest, SongAndArtistFieldsAndTheSongInformationPanel)
 
     // Return moves on to the artist; the song turns into its field.
     home.songEditor.onReturnKey();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (home.artistEditor.isVisible());
     EXPECT_TRUE (home.songField.isVisible());
     EXPECT_FALSE (home.songEditor.isVisible());
@@ -416,7 +416,7 @@ struct LookupTest : public CreditScreensTest
         widget().startProfileLookup();
         ASSERT_TRUE (pumpMessagesUntil ([&] { return service.requestCount() > before && ! widget().lookupThread.isThreadRunning(); },
                                         20000));
-        pumpMessages (100);
+        runPostedMessages();
     }
 };
 
@@ -601,7 +601,7 @@ TEST_F (LookupTest, LookupCompletionNeverRunsAfterThePageHasGone)
     const auto started = juce::Time::getMillisecondCounter();
     closeEditor();
     EXPECT_LT (juce::Time::getMillisecondCounter() - started, 5000u);
-    pumpMessages (200);
+    runPostedMessages();
 
     // One answered while the message loop was busy: its completion is dropped with the page.
     openEditor();
@@ -615,7 +615,7 @@ TEST_F (LookupTest, LookupCompletionNeverRunsAfterThePageHasGone)
 
     const auto before = state().toXmlString();
     closeEditor();
-    pumpMessages (300);
+    runPostedMessages();
     EXPECT_EQ (state().toXmlString(), before);
 }
 
@@ -630,7 +630,7 @@ TEST_F (CreditScreensTest, NamePageNeedsANameAndBackDropsWhatWasTyped)
     ScreenNavigator::showScreen (*editor, state(), "AddCreditRolesComponent");
 
     auto& page = namePage();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.nameEditor.getText(), "Ada");
     EXPECT_EQ (page.featuredBox.getSelectedId(), 2);
     type (page.nameEditor, "");
@@ -665,7 +665,7 @@ TEST_F (CreditScreensTest, NamePageNeedsANameAndBackDropsWhatWasTyped)
     press (list().addCreditButton);
     EXPECT_TRUE (namePage().nameEditor.isEmpty());
     EXPECT_TRUE (namePage().legalNameEditor.isEmpty());
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (namePage().featuredBox.getSelectedId(), 0);
     EXPECT_FALSE (namePage().nextButton.isEnabled());
 }
@@ -788,7 +788,7 @@ TEST_F (LookupTest, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackA
         zarn::test::screens::saveShot (*editor, shots, "studios-" + address.upToFirstOccurrenceOf ("@", false, false));
         // NEXT waits for a studio with roles, which this run leaves out: it goes on as NEXT does.
         findScreen<OVBaseComponent> (*editor, "RoleStudioDisplayComponent").nextButtonClicked();
-        pumpMessages (20);
+        runPostedMessages();
         ASSERT_EQ (current(), "UnionComponent");
         auto& unionQuestion = findScreen<UnionComponent> (*editor, "UnionComponent");
         choose (unionQuestion.answerBox, 2);
@@ -807,7 +807,7 @@ TEST_F (LookupTest, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackA
     home.songEditor.onReturnKey();
     type (home.artistEditor, "The Lanterns");
     home.artistEditor.onReturnKey();
-    pumpMessages (20);
+    runPostedMessages();
     zarn::test::screens::saveShot (*editor, shots, "credit-list");
 
     ASSERT_EQ (credits().getNumChildren(), 2);
@@ -839,7 +839,7 @@ TEST_F (LookupTest, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackA
     processor.getStateInformation (block);
     credits().removeAllChildren (nullptr);
     processor.setStateInformation (block.getData(), (int) block.getSize());
-    pumpMessages (20);
+    runPostedMessages();
     openEditor();
 
     EXPECT_EQ (current(), "CreditScreenComponent");

@@ -23,7 +23,7 @@ namespace
 {
 using namespace CreditIds;
 using zarn::test::BecameTrue;
-using zarn::test::pumpMessages;
+using zarn::test::runPostedMessages;
 using zarn::test::screens::click;
 using zarn::test::screens::findChild;
 using zarn::test::screens::type;
@@ -36,7 +36,7 @@ void choose (juce::ComboBox& box, const juce::String& text)
         if (box.getItemText (i) == text)
         {
             box.setSelectedId (box.getItemId (i), juce::sendNotificationSync);
-            pumpMessages (10);
+            runPostedMessages();
             return;
         }
     }
@@ -479,7 +479,7 @@ TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
     // Return picks the one match; the field empties and the strip goes.
     type (box.roleEditor, "mixing engineer");
     box.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (box.getRoles(), juce::StringArray ({ "Mixing Engineer" }));
     EXPECT_EQ (box.roleEditor.getText(), "");
     EXPECT_FALSE (box.results->isVisible());
@@ -488,7 +488,7 @@ TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
     type (box.roleEditor, "eng");
     ASSERT_TRUE (box.results->resultButtons[1]->isVisible());
     box.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (box.getRoles().size(), 1);
 
     // A click on a suggestion.
@@ -496,7 +496,7 @@ TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
     ASSERT_FALSE (box.results->resultButtons.isEmpty());
     const auto picked = box.results->resultButtons[0]->getButtonText();
     box.results->resultButtons[0]->triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (box.getRoles(), juce::StringArray ("Mixing Engineer", picked));
 
     // Pills flow in rows; a pill wider than a row starts a new one; the field follows the last.
@@ -508,7 +508,7 @@ TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
     EXPECT_EQ (box.roleEditor.getY(), 45 + 55);
     EXPECT_EQ (box.pillArea.getHeight(), 90 + 45);
 
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (log.messages, juce::StringArray ({ "enable next", "enable next", "enable next" }));
     log.messages.clear();
 
@@ -519,19 +519,19 @@ TEST (RolesListBox, PicksMakePillsThatFlowAndTellWhetherAnyRoleIsChosen)
     EXPECT_FALSE (middle->isVisible());
     EXPECT_EQ (box.pillCount, 2);
     EXPECT_EQ (box.pills[1]->index, 1);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (middle.getComponent(), nullptr);
     EXPECT_EQ (box.getRoles(), juce::StringArray ({ "Mixing Engineer", "A role name long enough to be wider than the whole box row by itself" }));
     EXPECT_TRUE (log.messages.isEmpty());
 
     box.pills[1]->removeButton.onClick();
     box.pills[0]->removeButton.onClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (box.getRoles(), juce::StringArray());
     EXPECT_EQ (log.messages, juce::StringArray ({ "disable next" }));
 
     box.clearPills();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (log.messages, juce::StringArray ({ "disable next", "disable next" }));
     box.removeActionListener (&log);
 }
@@ -563,7 +563,7 @@ void fillStudioRoles (AddStudioRolesComponent& page, const juce::StringArray& ro
     {
         type (page.rolesBox.roleEditor, role);
         page.rolesBox.roleEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-        pumpMessages (10);
+        runPostedMessages();
     }
 
     if (studio.isNotEmpty())
@@ -584,7 +584,7 @@ void fillStudioRoles (AddStudioRolesComponent& page, const juce::StringArray& ro
     if (sessionType.isNotEmpty())
         choose (page.sessionEditor.sessionTypeBox, sessionType);
 
-    pumpMessages (20);
+    runPostedMessages();
 }
 } // namespace
 
@@ -599,7 +599,7 @@ TEST_F (CreditStudioScreensTest, RolesPerStudioAreAddedEditedMergedAndRemovedAnd
 
     auto& display = page<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
     auto& add = page<AddStudioRolesComponent> ("AddStudioRolesComponent");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (display.nextButton.isEnabled());
 
     // Add: a listed studio, its country filled in from the record.
@@ -665,7 +665,7 @@ TEST_F (CreditStudioScreensTest, RolesPerStudioAreAddedEditedMergedAndRemovedAnd
     juce::Component::SafePointer<juce::Component> removed (display.table.rows[1]);
     display.table.rows[1]->deleteButton.onClick(); // as its click does, within one message
     EXPECT_NE (removed.getComponent(), nullptr);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (removed.getComponent(), nullptr);
     EXPECT_EQ (entries (state(), credit), "Blackbird: Mastering=Mixing Engineer,Assistant Engineer,Mastering Engineer");
     EXPECT_FALSE ((bool) credit.getChildWithName (RolesComponent).getChild (0)[studioRolesIsReadyToLoad]);
@@ -763,7 +763,7 @@ TEST_F (CreditStudioScreensTest, ThePublisherPopupAddsRowsWhoseSplitsStayTheDeci
     EXPECT_NE (removed.getComponent(), nullptr);
     EXPECT_EQ (page.publisherTable.rows[2]->index, 2);
     EXPECT_EQ (page.publisherTable.rowCount, 3);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (removed.getComponent(), nullptr);
     EXPECT_EQ (publisherRows (page).size(), 3);
 }
@@ -873,7 +873,7 @@ TEST_F (CreditStudioScreensTest, TheSongwriterPageFollowsItsCreditAndWritesBackO
     EXPECT_EQ (currentScreen(), "UnionComponent");
     EXPECT_EQ (publisherRows (*page).size(), 2);
     addCredit ("Cleo Ray");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (publisherRows (*page).isEmpty());
     EXPECT_EQ (page->dateEditor.getDateText(), "");
 }
@@ -907,7 +907,7 @@ TEST_F (CreditStudioScreensTest, TheRecordingStudioPageOffersEverySessionTypeAnd
     juce::Component::SafePointer<juce::Component> removed (page.sessionTypesTable.rows[1]);
     page.sessionTypesTable.rows[1]->removeButton.onClick(); // as its click does, within one message
     EXPECT_NE (removed.getComponent(), nullptr);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (removed.getComponent(), nullptr);
     saveShot (*editor, "recording-studio");
 
@@ -945,7 +945,7 @@ TEST_F (CreditStudioScreensTest, RowsWrapTheirRolesAndOpenOneAtATime)
     show ("RoleStudioDisplayComponent");
     auto& page = this->page<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
     page.refreshFromState();
-    pumpMessages (20);
+    runPostedMessages();
 
     EXPECT_EQ (rowList (page)[0].upToFirstOccurrenceOf (":", false, false), "BLACKBIRD (ARTIST VOCALS)");
     EXPECT_EQ (rowList (page)[1].upToFirstOccurrenceOf (":", false, false), "BLACKBIRD (TRANSFERS AND SAFETIES)");
@@ -978,7 +978,7 @@ TEST_F (CreditStudioScreensTest, RowsWrapTheirRolesAndOpenOneAtATime)
 
     // A new credit empties the table and disables next.
     addCredit ("Ben Ortiz");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (page.table.rows.isEmpty());
     EXPECT_FALSE (page.nextButton.isEnabled());
 }
@@ -997,7 +997,7 @@ TEST_F (CreditStudioScreensTest, TheRoleSearchShowsItsSuggestionsOverThePills)
     roles.setProperty (currentStudioId, blackbird, nullptr);
     roles.setProperty (currentSessionType, "Transfers-And-Safeties", nullptr);
     roles.getChild (0).setProperty (studioRolesIsBeingModified, true, nullptr);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.sessionEditor.sessionTypeBox.getText(), "Transfers And Safeties");
     EXPECT_EQ (page.sessionEditor.sessionTypeBox.getSelectedId(), 16);
     EXPECT_EQ (page.countryBox.getText(), "United States of America");
@@ -1035,7 +1035,7 @@ void addSessionRow (CreditSessionComponent& page, const juce::String& studio, co
     EXPECT_TRUE (popup.isVisible());
     choose (popup.studioBox, studio);
     choose (popup.timeBox, times);
-    pumpMessages (20);
+    runPostedMessages();
     click (popup.addTimeButton);
     EXPECT_FALSE (popup.isVisible());
 }
@@ -1052,7 +1052,7 @@ TEST_F (CreditStudioScreensTest, TheCreditsUnionSessionsFollowTheListAndDecideNe
     auto& page = this->page<CreditSessionComponent> ("CreditSessionComponent");
     auto& songPage = this->page<SessionComponent> ("SessionComponent");
     show ("CreditSessionComponent");
-    pumpMessages (20);
+    runPostedMessages();
 
     // No songwriter role: DONE in next's place.
     EXPECT_TRUE (page.doneButton.isVisible());
@@ -1064,12 +1064,12 @@ TEST_F (CreditStudioScreensTest, TheCreditsUnionSessionsFollowTheListAndDecideNe
     addSessionRow (page, "Blackbird", "Other - Other");
     EXPECT_FALSE (page.doneButton.isEnabled());
     addSessionRow (page, "alpha Room", "10:00 AM - 1:00 PM");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (page.doneButton.isEnabled());
     saveShot (*editor, "credit-union-sessions");
     page.sessionsTable.getRow (0)->startBox.setText ("2:00 PM", juce::sendNotificationSync);
     page.sessionsTable.getRow (0)->endBox.setText ("5:00 PM", juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (page.doneButton.isEnabled());
 
     // DONE saves the rows and finishes the credit.
@@ -1090,7 +1090,7 @@ TEST_F (CreditStudioScreensTest, TheCreditsUnionSessionsFollowTheListAndDecideNe
     addEntry (credit, "", { { "NONE", { "SONGWRITER" } } });
     credit.getChildWithName (RolesComponent).getChild (0).setProperty (studioRolesIsReadyToLoad, true, nullptr);
     show ("CreditSessionComponent");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.sessionsTable.getNumRows(), 1);
     EXPECT_TRUE (page.nextButton.isVisible());
     EXPECT_FALSE (page.doneButton.isVisible());

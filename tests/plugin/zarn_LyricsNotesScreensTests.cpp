@@ -30,7 +30,7 @@ struct LyricsNotesTest : public SongScreensTest
         notes().setVisible (true);
         state().setProperty (StateIds::currentComponent, "NotesComponent", nullptr);
         credits().setProperty (StateIds::currentCreditUUID, credit[CreditIds::creditUUID], nullptr);
-        pumpMessages (20);
+        runPostedMessages();
     }
 };
 

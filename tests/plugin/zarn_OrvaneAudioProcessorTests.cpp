@@ -22,7 +22,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 
 // Counts the host notifications of the processor's parameter.
 struct HostNotifications : public juce::AudioProcessorListener
@@ -202,7 +203,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadSetsTheParameterBeforeItRetu
         EXPECT_EQ (afterRestore, 1.0f);
         EXPECT_TRUE (save (processor) == block); // the pending state, as restored
 
-        pumpMessages (20); // applying the tree later changes the parameter no more
+        runPostedMessages(); // applying the tree later changes the parameter no more
         EXPECT_EQ (parameter->getValue(), 1.0f);
         EXPECT_TRUE (save (processor) == block);
     }
@@ -327,7 +328,7 @@ TEST (OrvaneAudioProcessor, DamagedBlocksChangeNothingAndNotifyNothing)
         HostNotifications notifications (processor);
 
         processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
-        pumpMessages (10);
+        runPostedMessages();
 
         EXPECT_TRUE (save (processor) == before);
         EXPECT_TRUE (notifications.values.empty());
@@ -461,7 +462,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
     StateBlock::takeParameterValue (meanwhile);
     EXPECT_TRUE (meanwhile.isEquivalentTo (StateBlock::read (block.getData(), (int) block.getSize())));
 
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_GT (recorder.calls, 0);
     EXPECT_EQ (recorder.offMessageThread, 0);
     EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "NotesComponent");
@@ -472,8 +473,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
     std::atomic<bool> saved { false };
     std::thread saver ([&] { processor.getStateInformation (savedAfterEdit); saved = true; });
 
-    while (! saved)
-        pumpMessages (5);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return saved.load(); }));
 
     saver.join();
     EXPECT_TRUE (StateBlock::read (savedAfterEdit.getData(), (int) savedAfterEdit.getSize())

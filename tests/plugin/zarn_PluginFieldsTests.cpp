@@ -12,7 +12,7 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
+using zarn::test::runPostedMessages;
 
 // Picks an item as a user does: synchronously notified.
 void choose (juce::ComboBox& box, const juce::String& text)
@@ -69,7 +69,7 @@ TEST (DurationEditor, FollowsItsValueAndTheUsersChoices)
     {
         SCOPED_TRACE (c.value);
         editor.getValueObject() = c.value;
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_EQ (shown ({ &h, &m, &s }), c.boxes);
         EXPECT_EQ (editor.getValueObject().toString(), c.value); // loading writes nothing back
         EXPECT_EQ (editor.getDurationText(), c.rebuilt);
@@ -113,7 +113,7 @@ TEST (DateEditor, FollowsItsValueTheUsersChoicesAndTheCalendar)
     for (auto* box : { (juce::ComboBox*) &y, (juce::ComboBox*) &m, (juce::ComboBox*) &d })
         choose (*box, "None");
 
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (editor.getValueObject().toString(), "");
 
     struct Days
@@ -128,25 +128,25 @@ TEST (DateEditor, FollowsItsValueTheUsersChoicesAndTheCalendar)
     choose (m, "01");
     choose (d, "31");
     choose (m, "03");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (editor.getValueObject().toString(), "2020-03-31");
     choose (m, "04");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (editor.getValueObject().toString(), "2020-04-");
 
     // A loaded date selects its items; one with empty parts clears those boxes.
     editor.getValueObject() = "2021-5-7";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (shown ({ &y, &m, &d }), juce::StringArray ({ "2021", "05", "07" }));
     EXPECT_EQ (editor.getValueObject().toString(), "2021-5-7");
 
     editor.getValueObject() = "2019";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (shown ({ &y, &m, &d }), juce::StringArray ({ "2019", "", "" }));
     EXPECT_EQ (editor.getValueObject().toString(), "2019"); // kept as it is until the user edits
 
     editor.getValueObject() = "";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (shown ({ &y, &m, &d }), juce::StringArray ({ "", "", "" }));
     EXPECT_EQ (editor.getValueObject().toString(), "");
 }

@@ -20,7 +20,7 @@
 namespace
 {
 using namespace CreditIds;
-using zarn::test::pumpMessages;
+using zarn::test::runPostedMessages;
 using namespace zarn::test::screens;
 
 // Texts a user may well enter, longer than their boxes: shown whole or cut with an ellipsis.
@@ -126,7 +126,7 @@ struct LayoutTest : public ::testing::Test
                                                                processor.getPageUndoManager(), prompts);
         window.setContentNonOwned (editor.get(), true);
         window.setVisible (true);
-        pumpMessages (50);
+        runPostedMessages();
     }
 
     ~LayoutTest() override
@@ -144,7 +144,7 @@ struct LayoutTest : public ::testing::Test
         auto* screen = editor->findChildWithID (id);
         screen->setBounds (editor->getLocalBounds());
         screen->setVisible (true);
-        pumpMessages (30);
+        runPostedMessages();
         return *screen;
     }
 
@@ -214,7 +214,7 @@ TEST_F (LayoutTest, EveryScreenAndPopupAtTheWindowSizeReadsWholeWithNothingOverl
             const auto wasVisible = part->isVisible();
             part->setBounds (bounds);
             part->setVisible (true);
-            pumpMessages (20);
+            runPostedMessages();
 
             const auto where = id + " > " + typeid (*part).name() + ": ";
 

@@ -58,14 +58,14 @@ inline void clearBubbles (juce::Component& component)
 inline void type (juce::TextEditor& editor, const juce::String& text)
 {
     editor.setText (text, true);
-    pumpMessages (10);
+    runPostedMessages();
 }
 
 inline void click (juce::Button& button)
 {
     ASSERT_TRUE (button.isShowing()) << button.getName();
     button.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
 }
 
 /** The folder of that name beside the test program where pictures of the screens go, for

@@ -17,8 +17,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 using zarn::test::StandInReply;
 using zarn::test::StandInService;
 using namespace zarn::test::screens;
@@ -350,7 +350,7 @@ TEST_F (ScreensTest, LoginChecksPasswordLengthAndEmailBeforeAsking)
     saveShot (*editor, "login");
     click (screen.loginButton);
     ASSERT_TRUE (pumpMessagesUntil ([this] { return (bool) state()[StateIds::isLoggedIn]; }));
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_FALSE (screen.isVisible());
     EXPECT_EQ (ApiClient::readSession (sessionFile).token, "tok-1");
     EXPECT_TRUE (menu().logoutButton.isVisible());
@@ -424,7 +424,7 @@ TEST_F (ScreensTest, CancelOnTheLoginWindowEndsTheRequestWithinASecondAndSaysNot
 
     ASSERT_TRUE (cancelWithinASecond ("Logging in...", service));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return ! screen.loginThread.isThreadRunning(); }, 1000));
-    pumpMessages (300);
+    runPostedMessages();
     EXPECT_TRUE (bubbles (screen).isEmpty());
     EXPECT_FALSE ((bool) state()[StateIds::isLoggedIn]);
     EXPECT_TRUE (screen.isVisible());
@@ -454,7 +454,7 @@ TEST_F (ScreensTest, ClosingTheEditorWhileTheLoginWindowIsUpEndsTheRequestAtOnce
     editor.reset();
     EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1000u);
 
-    pumpMessages (300);
+    runPostedMessages();
     EXPECT_EQ (progressWindow ("Logging in..."), nullptr);
     EXPECT_FALSE ((bool) state()[StateIds::isLoggedIn]);
 }

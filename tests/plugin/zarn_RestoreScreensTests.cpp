@@ -60,7 +60,7 @@ struct RestoreTest : public SongScreensTest
     void restore (const juce::MemoryBlock& block)
     {
         processor.setStateInformation (block.getData(), (int) block.getSize());
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     /** The IDs of the editor's visible children. */

@@ -13,7 +13,7 @@ namespace
 {
 using namespace CreditIds;
 using zarn::test::BecameTrue;
-using zarn::test::pumpMessages;
+using zarn::test::runPostedMessages;
 
 enum class Action
 {
@@ -78,7 +78,7 @@ struct ScreenMapTest : public zarn::test::SongScreensTest
                 break;
         }
 
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     /** The component IDs of the editor's visible children, in their order. */
@@ -240,7 +240,7 @@ TEST_F (ScreenMapTest, UnionAndSessionPagesGoOnToTheirStoredTargetAndDoneFinishe
         if (auto* unionPage = dynamic_cast<UnionComponent*> (&from))
         {
             unionPage->answerBox.setSelectedId (c.answer, juce::sendNotificationSync);
-            pumpMessages (10);
+            runPostedMessages();
             done = &unionPage->doneButton;
         }
         else
@@ -293,7 +293,7 @@ TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
 
     auto& studios = show<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
     studios.addStudio();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (visibleScreens(), "AddStudioRolesComponent");
     EXPECT_EQ (current(), "AddStudioRolesComponent");
 
@@ -304,7 +304,7 @@ TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
     auto& exit = screen<ExitCreditScreen> ("ExitCreditScreen");
     press (page ("RoleStudioDisplayComponent"), Action::exit);
     exit.confirmExit();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (current(), "CreditScreenComponent");
     EXPECT_EQ (visibleScreens(), "CreditScreenComponent");
 
@@ -312,17 +312,17 @@ TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
     credits().appendChild (CreditTree::createCredit(), nullptr);
     auto& list = screen<CreditScreenComponent> ("CreditScreenComponent");
     list.refreshFromState();
-    pumpMessages (20);
+    runPostedMessages();
 
     // From the credit list and back: the song information popup's pages, a row's notes.
     const auto leaveAndComeBack = [&] (juce::Button& away, const juce::String& to, const juce::String& shown, juce::Button& close) {
         SCOPED_TRACE (to);
         away.triggerClick();
-        pumpMessages (30);
+        runPostedMessages();
         EXPECT_EQ (visibleScreens(), shown);
         EXPECT_EQ (current(), to);
         close.triggerClick();
-        pumpMessages (30);
+        runPostedMessages();
         EXPECT_EQ (visibleScreens(), "CreditScreenComponent");
         EXPECT_EQ (current(), "CreditScreenComponent");
     };
@@ -335,18 +335,18 @@ TEST_F (ScreenMapTest, OtherActionsSwitchThePage)
                       notes.backButton);
 
     list.creditScreenPopup.songInformationButton.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (visibleScreens(), "RecordLabelComponent");
     EXPECT_EQ (current(), "RecordLabelComponent");
 
     show<OVBaseComponent> ("CreditScreenComponent");
     list.creditList.getRow (0).deleteButton.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (visibleScreens(), "CreditScreenComponent DeleteCreditScreen");
     EXPECT_EQ (current(), "CreditScreenComponent");
 
     list.addCredit();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (visibleScreens(), "AddCreditScreenSearchComponent");
     EXPECT_EQ (current(), "AddCreditScreenSearchComponent");
 }

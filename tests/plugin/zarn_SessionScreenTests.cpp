@@ -92,7 +92,7 @@ TEST_F (SessionScreenTest, RowsAddedThroughThePopupAreSavedByNextAndShownAfterRe
     choose (popup.timeBox, 1);
     EXPECT_TRUE (popup.addTimeButton.isEnabled());
     clickShown (popup.cancelButton);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (popup.isVisible());
     EXPECT_EQ (table().getNumRows(), 0);
     EXPECT_EQ (popup.studioBox.getSelectedId(), 0);
@@ -159,7 +159,7 @@ TEST_F (SessionScreenTest, NextFollowsEveryRowAfterEachChangeAndRemoval)
 {
     store ({ "A|Other|Other", "B|10:00 AM|1:00 PM", "C|2:00 PM|5:00 PM" });
     show<SessionComponent> ("SessionComponent");
-    pumpMessages (30);
+    runPostedMessages();
     // The last row's own times are listed, but the first row still shows "Other".
     EXPECT_FALSE (nextEnabled());
 
@@ -167,26 +167,26 @@ TEST_F (SessionScreenTest, NextFollowsEveryRowAfterEachChangeAndRemoval)
     EXPECT_FALSE (nextEnabled());
 
     row (2).removeButton.onClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (table().getNumRows(), 2);
     EXPECT_FALSE (nextEnabled());
 
     // Removing the only row with "Other" while others remain lets the page go on.
     row (0).removeButton.onClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (table().getStudios(), juce::StringArray ("B"));
     EXPECT_EQ (row (0).index, 0);
     EXPECT_TRUE (nextEnabled());
 
     row (0).removeButton.onClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (table().getNumRows(), 0);
     EXPECT_TRUE (nextEnabled());
 
     // Saved without gaps in the numbering.
     store ({ "A|1:00 AM|2:00 AM", "B|3:00 AM|4:00 AM", "C|5:00 AM|6:00 AM" });
     row (1).removeButton.onClick();
-    pumpMessages (20);
+    runPostedMessages();
     clickShown (nextOf (page()));
     EXPECT_EQ (stored(), juce::StringArray ({ "Session0:A|1:00 AM|2:00 AM", "Session1:C|5:00 AM|6:00 AM" }));
 }
@@ -202,7 +202,7 @@ TEST_F (SessionScreenTest, ARowIsRemovedOnlyAfterItsClickHasReturned)
     EXPECT_NE (watch, nullptr);
     EXPECT_EQ (table().getNumRows(), 1);
 
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (watch, nullptr);
     EXPECT_EQ (table().getNumRows(), 0);
 }
@@ -280,7 +280,7 @@ TEST_F (SessionScreenTest, StudioListIsRefilledByStudioRoles)
     EXPECT_TRUE (popup.addTimeButton.isEnabled());
     addStudio ("Room 2");
     studioRoles.setProperty (CreditIds::studioRolesIsReadyToLoad, true, nullptr);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (popup.studioBox.getNumItems(), 2);
     EXPECT_EQ (popup.studioBox.getSelectedId(), 0);
     EXPECT_FALSE (popup.addTimeButton.isEnabled());

@@ -134,7 +134,7 @@ TEST_F (SongDetailScreensTest, NoWithoutSongwriterOffersDoneWhichCompletesTheCre
 
     // A new credit clears the answer.
     CreditTree::addCredit (state());
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.answerBox.getSelectedId(), 0);
     EXPECT_FALSE (nextOf (page).isEnabled());
 }
@@ -187,7 +187,7 @@ TEST_F (SongDetailScreensTest, FirstDetailsAreSavedByNextKeptOnCloseAndDroppedBy
     typeInto (page.genreBox, "Dream Pop");
     page.dateEditor.getValueObject() = "2021-05-03";
     typeInto (page.versionBox, "Radio Edit");
-    pumpMessages (20);
+    runPostedMessages();
     saveSongShot (*editor, "recording-info-1");
     clickShown (nextOf (page));
     EXPECT_TRUE (showing ("RecordingInfo3Component"));
@@ -203,7 +203,7 @@ TEST_F (SongDetailScreensTest, FirstDetailsAreSavedByNextKeptOnCloseAndDroppedBy
     EXPECT_EQ (songInfo()["recordingVersion"].toString(), "Extended");
     EXPECT_EQ (info1().versionBox.getText(), "Extended");
     EXPECT_EQ (info1().genreBox.getText(), "");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (info1().dateEditor.getMonthBox().getText(), "05");
 
     // Back: the last close's changes are undone and the page reloaded.
@@ -274,7 +274,7 @@ TEST_F (SongDetailScreensTest, ARinImportReloadsEveryPage)
     document.recording.lyrics = "Hold on";
     document.recording.is_explicit = "Yes";
     StateRinBridge::importRinToState (document, state());
-    pumpMessages (30);
+    runPostedMessages();
 
     EXPECT_EQ (sessions.sessionsTable.getNumRows(), 0);
     EXPECT_EQ (info3().keyBox.getText(), "D minor");

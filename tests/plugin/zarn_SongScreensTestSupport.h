@@ -25,14 +25,14 @@ struct SongScreensTest : public ::testing::Test
                                                                processor.getPageUndoManager(), prompts);
         window.setContentNonOwned (editor.get(), true);
         window.setVisible (true);
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     void closeEditor()
     {
         window.clearContentComponent();
         editor.reset();
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     void reopenEditor()
@@ -58,7 +58,7 @@ struct SongScreensTest : public ::testing::Test
     {
         auto& found = screen<Screen> (id);
         ScreenNavigator::showScreen (*editor, state(), id);
-        pumpMessages (20);
+        runPostedMessages();
         return found;
     }
 
@@ -122,20 +122,20 @@ inline void clickShown (juce::Button& button)
     ASSERT_TRUE (button.isShowing());
     ASSERT_TRUE (button.isEnabled());
     button.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
 }
 
 /** Chooses an item of a box as the user does. */
 inline void choose (juce::ComboBox& box, int itemId)
 {
     box.setSelectedId (itemId, juce::sendNotificationSync);
-    pumpMessages (10);
+    runPostedMessages();
 }
 
 inline void typeInto (juce::TextEditor& box, const juce::String& text)
 {
     box.setText (text, true);
-    pumpMessages (10);
+    runPostedMessages();
 }
 
 /** Writes a picture of the component as name.png among the song screens' pictures. */

@@ -1,15 +1,17 @@
 #include "zarn_TestSupport.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
-#if ! JUCE_MODAL_LOOPS_PERMITTED
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+
 namespace juce
 {
-// JUCE's own message dispatch, which the plug-in's build (no modal loops) does not wrap in
-// MessageManager::runDispatchLoopUntil.
+// JUCE's dispatch of what is waiting (posted messages, window events), which
+// MessageManager::runDispatchLoopUntil wraps only in builds with modal loops.
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
-#endif
 
 namespace zarn::test
 {
@@ -23,19 +25,23 @@ juce::File testHome()
     return juce::File (juce::SystemStats::getEnvironmentVariable ("HOME", {}));
 }
 
+namespace
+{
+// Runs what is waiting, or rests a moment when nothing is.
+void dispatchOrRest()
+{
+    if (! juce::dispatchNextMessageOnSystemQueue (true))
+        juce::Thread::sleep (1);
+}
+} // namespace
+
 void pumpMessages (int milliseconds)
 {
-#if JUCE_MODAL_LOOPS_PERMITTED
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-#else
-    const auto end = juce::Time::currentTimeMillis() + milliseconds;
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
 
     do
-    {
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-    } while (juce::Time::currentTimeMillis() < end);
-#endif
+        dispatchOrRest();
+    while (juce::Time::getMillisecondCounter() < end);
 }
 
 bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
@@ -47,10 +53,21 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilli
         if (juce::Time::getMillisecondCounter() >= end)
             return condition();
 
-        pumpMessages (5);
+        dispatchOrRest();
     }
 
     return true;
+}
+
+void runPostedMessages (int timeoutMilliseconds)
+{
+    // The queue runs in order and is emptied in one go, messages posted meanwhile included, so
+    // once a marker posted now has run, so has everything before it and what that posted.
+    auto markerRan = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([markerRan] { markerRan->store (true); });
+
+    if (! pumpMessagesUntil ([&markerRan] { return markerRan->load(); }, timeoutMilliseconds))
+        ADD_FAILURE() << "The posted messages did not run within " << timeoutMilliseconds << " ms";
 }
 
 namespace

@@ -14,11 +14,19 @@ juce::File dataFile (const juce::String& relativePath);
 /** The folder that HOME and XDG_CONFIG_HOME point to for this test process. */
 juce::File testHome();
 
-/** Runs the message loop for the given time, so posted callbacks and timers run. */
+/** Runs the message loop for the given time, whatever happens in it. Only for a check that
+    nothing happens; anything that should happen is waited for with the two below. */
 void pumpMessages (int milliseconds);
 
-/** Runs the message loop until the condition holds or the time is up; returns the condition. */
+/** Runs the message loop until the condition holds or the time is up; returns the condition.
+    The wait for what a thread, a timer or the window system does. */
 bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+
+/** Runs the message loop until every message posted before the call has run, with the ones
+    those post while they run; fails the test if that takes longer than the deadline. A timer
+    that has not fired yet, or a thread still working, is not waited for: wait for what it
+    does with pumpMessagesUntil. */
+void runPostedMessages (int timeoutMilliseconds = 5000);
 
 /** A folder that exists for the lifetime of this object and is deleted with everything in it. */
 class TemporaryFolder

@@ -50,7 +50,7 @@ zarn::Participant makeStudio (const juce::String& orderIndex, const juce::String
 // Saves and loads the document the given number of times; the last load's result.
 zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     zarn::RinLoadResult result;
 
     for (int i = 0; i < times; ++i)
@@ -67,7 +67,7 @@ zarn::RinLoadResult saveAndLoad (zarn::Rin rin, int times)
 
 std::unique_ptr<juce::XmlElement> savedXml (const zarn::Rin& rin)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("written.rin");
     EXPECT_TRUE (zarn::saveRinFile (rin, file));
     return juce::parseXML (file.loadFileAsString());
@@ -140,7 +140,7 @@ TEST (Rin11Fidelity, CharactersXmlForbidsBecomeSpaces)
     rin.recording.title = juce::String ("Line") + juce::String::charToString (0x0b) + "Tab" + juce::String::charToString (0x01);
     rin.recording.artist_name = juce::String ("Form") + juce::String::charToString (0x0c) + "feed";
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("controls.rin");
     ASSERT_TRUE (zarn::saveRinFile (rin, file));
     const auto text = file.loadFileAsString();
@@ -437,7 +437,7 @@ TEST (Rin11Fidelity, TheArtistAndTheLabelWhoHoldMoreStayParticipants)
 <ProjectList><Project><ProjectReference>J1</ProjectReference><ProjectLabelReference>PLabel</ProjectLabelReference></Project></ProjectList>
 </rin:RecordingInformationNotification>
 )";
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("other-tool.rin");
     file.replaceWithText (text);
     auto result = zarn::loadRinFile (file);

@@ -281,7 +281,7 @@ TEST (Rin11Reader, RolesFromOtherToolsAreKept)
 
 TEST (Rin11Reader, SectionsAreFoundIgnoringCaseButNotWithAPrefix)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("odd.rin");
     file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"

@@ -54,7 +54,7 @@ void expectSameTree (const juce::ValueTree& expected, const juce::ValueTree& act
 
 TEST (Rin11RoundTrip, EveryPropertySurvivesSaveAndLoad)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile ("rich.rin");
     auto original = zarn::test::makeRichDocument();
 
@@ -75,7 +75,7 @@ TEST (Rin11RoundTrip, EveryPropertySurvivesSaveAndLoad)
 
 TEST (Rin11RoundTrip, SavingTwiceGivesTheSameDocument)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto first = folder.getChildFile ("first.rin");
     auto second = folder.getChildFile ("first copy.rin");
 

@@ -62,7 +62,7 @@ TEST (Rin11Schema, EveryFileTheWriterMakesIsValid)
 {
     zarn::test::RinSchemaCheck schema;
     ZARN_SKIP_WITHOUT_RIN_SCHEMA (schema)
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     const auto check = [&] (const zarn::Rin& rin, const juce::String& name) {
         SCOPED_TRACE (name.toStdString());
@@ -94,7 +94,7 @@ TEST (Rin11Schema, EveryFileTheWriterMakesIsValid)
 
 TEST (Rin11Schema, ValuesTheSchemaCannotHoldComeBackAsTheyWere)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("odd.rin");
     auto rin = makeDocumentOfOddValues();
 

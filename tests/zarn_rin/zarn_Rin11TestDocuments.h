@@ -2,29 +2,10 @@
 
 #include <zarn_rin/zarn_rin.h>
 
+#include "zarn_TestSupport.h"
+
 namespace zarn::test
 {
-/** A folder of its own for one test, removed with its content at the end. Its name is unique
-    across test processes that run at the same time. */
-class UniqueFolder
-{
-public:
-    UniqueFolder()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zarn-rin-" + juce::Uuid().toString()))
-    {
-        folder.createDirectory();
-    }
-
-    ~UniqueFolder() { folder.deleteRecursively(); }
-
-    juce::File getChildFile (const juce::String& name) const { return folder.getChildFile (name); }
-    const juce::File& getFolder() const noexcept { return folder; }
-
-private:
-    juce::File folder;
-    JUCE_DECLARE_NON_COPYABLE (UniqueFolder)
-};
-
 /** A participant with a name, an order index and roles (category, detail, studio name, studio role). */
 inline Participant makeParticipant (const juce::String& orderIndex, const juce::String& name,
                                     std::initializer_list<std::array<const char*, 4>> roles)

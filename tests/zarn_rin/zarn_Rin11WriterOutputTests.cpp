@@ -126,7 +126,7 @@ zarn::Rin makeEdgeCaseDocument()
 
 TEST (Rin11WriterOutput, SmallDocumentIsWrittenExactly)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile ("small.rin");
     ASSERT_TRUE (zarn::saveRinFile (makeSmallDocument(), file));
 
@@ -140,7 +140,7 @@ TEST (Rin11WriterOutput, SmallDocumentIsWrittenExactly)
 
 TEST (Rin11WriterOutput, EdgeCaseDocumentIsWrittenExactly)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile ("edges.rin");
     ASSERT_TRUE (zarn::saveRinFile (makeEdgeCaseDocument(), file));
 
@@ -161,7 +161,7 @@ TEST (Rin11WriterOutput, SavingChangesNothingButThePartyReferences)
     zarn::Rin rin (makeEdgeCaseDocument().tree, &undoManager);
     const auto before = rin.tree.createCopy();
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     ASSERT_TRUE (zarn::saveRinFile (rin, folder.getChildFile ("edges.rin")));
 
     // A participant without lists is written without any being added to it.

@@ -9,7 +9,7 @@ namespace
 {
 std::unique_ptr<juce::XmlElement> writeDocument (const zarn::Rin& rin, const juce::String& fileName = "out.rin")
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile (fileName);
 
     if (! zarn::saveRinFile (rin, file))
@@ -142,7 +142,7 @@ TEST (Rin11Writer, ReferencesAreNumberedInOrderIndexOrder)
 
 TEST (Rin11Writer, SsnIsWrittenAsItsLastFourCharactersOnly)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile ("ssn.rin");
 
     for (auto* ssn : { "123-45-6789", "123456789", " 6789 ", "89" })
@@ -202,7 +202,7 @@ TEST (Rin11Writer, RolesOutsideTheirCategoryAreNotWrittenEmpty)
                                           { { "Voice", "Songwriter", "", "" } } }); // writer role found elsewhere
     rin.setParticipants ({ participant });
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto file = folder.getChildFile ("roles.rin");
     ASSERT_TRUE (zarn::saveRinFile (rin, file));
     auto xml = juce::parseXML (file.loadFileAsString());

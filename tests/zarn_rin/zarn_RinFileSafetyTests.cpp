@@ -17,7 +17,7 @@ int modeOf (const juce::File& file)
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 07777) : -1;
 }
 
-juce::MemoryBlock savedBytes (const zarn::Rin& rin, const zarn::test::UniqueFolder& folder)
+juce::MemoryBlock savedBytes (const zarn::Rin& rin, const zarn::test::TemporaryFolder& folder)
 {
     const auto file = folder.getChildFile ("bytes.rin");
     EXPECT_TRUE (zarn::saveRinFile (rin, file));
@@ -27,7 +27,7 @@ juce::MemoryBlock savedBytes (const zarn::Rin& rin, const zarn::test::UniqueFold
     return data;
 }
 
-zarn::RinLoadResult loadBytes (const zarn::test::UniqueFolder& folder, const void* data, size_t size)
+zarn::RinLoadResult loadBytes (const zarn::test::TemporaryFolder& folder, const void* data, size_t size)
 {
     const auto file = folder.getChildFile ("load.rin");
     file.replaceWithData (data, size);
@@ -42,7 +42,7 @@ juce::String firstName (const zarn::RinLoadResult& result)
     return participants.isEmpty() ? juce::String() : participants.getFirst().name.get();
 }
 
-zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce::String& text)
+zarn::RinLoadResult loadText (const zarn::test::TemporaryFolder& folder, const juce::String& text)
 {
     return loadBytes (folder, text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
@@ -50,7 +50,7 @@ zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce
 
 TEST (RinFileSafety, ASaveCutShortFailsAndKeepsTheOldFile)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto target = folder.getChildFile ("song.rin");
     ASSERT_TRUE (zarn::saveRinFile (zarn::test::makeRichDocument(), target));
     const auto before = target.loadFileAsString();
@@ -74,7 +74,7 @@ TEST (RinFileSafety, ASaveCutShortFailsAndKeepsTheOldFile)
 
 TEST (RinFileSafety, SavingKeepsWhatTheUserSetOnTheFile)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto rin = zarn::test::makeRichDocument();
 
     // A private file stays private.
@@ -105,7 +105,7 @@ TEST (RinFileSafety, SavingKeepsWhatTheUserSetOnTheFile)
 
 TEST (RinFileSafety, FilesThatAreNotWholeAreRefusedWithAReason)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto whole = savedBytes (zarn::test::makeRichDocument(), folder);
     ASSERT_TRUE (loadBytes (folder, whole.getData(), whole.getSize()).loaded);
 
@@ -128,7 +128,7 @@ TEST (RinFileSafety, FilesThatAreNotWholeAreRefusedWithAReason)
 
 TEST (RinFileSafety, CraftedFilesNeitherCrashNorRunAway)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const juce::String root = "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">";
     const juce::String end = "</rin:RecordingInformationNotification>";
 
@@ -185,7 +185,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
         { "unknown version", "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/12\">" + body + "</rin:RecordingInformationNotification>", false },
     };
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     for (auto& c : cases)
     {
@@ -231,7 +231,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
 
 TEST (RinFileSafety, CdataIsKeptWhenProcessingInstructionsAreDropped)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto result = loadText (folder, "<?xml version=\"1.0\"?><rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
                                     "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName><![CDATA[A <?b?> C]]></FullName>"
                                     "</PartyName></Party></PartyList><?pi?></rin:RecordingInformationNotification>");
@@ -241,7 +241,7 @@ TEST (RinFileSafety, CdataIsKeptWhenProcessingInstructionsAreDropped)
 
 TEST (RinFileSafety, ASaveLargerThanTheLoadLimitIsRefusedAndKeepsTheOldFile)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto target = folder.getChildFile ("song.rin");
     ASSERT_TRUE (zarn::saveRinFile (zarn::Rin(), target));
     const auto before = target.loadFileAsString();

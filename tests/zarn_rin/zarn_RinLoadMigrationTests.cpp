@@ -67,7 +67,7 @@ TEST (RinLoadMigration, ARin10FileKeepsCurrentNamesAndRenamesTarByCategory)
         contributors << "<ContributorReference><SoundRecordingContributorReference>P-00002</SoundRecordingContributorReference>"
                      << "<Role>Musician</Role><InstrumentType>" << instrument << "</InstrumentType></ContributorReference>";
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("instruments.rin");
     ASSERT_TRUE (file.replaceWithText (
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

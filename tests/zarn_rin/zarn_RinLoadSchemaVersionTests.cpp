@@ -48,7 +48,7 @@ TEST (RinSchemaVersion, DetectionTable)
         { "carriage returns", "<?xml version=\"1.0\"?>\r\n" + root11 + "\r\n", "1.1" },
     };
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     for (auto& c : cases)
     {
@@ -62,7 +62,7 @@ TEST (RinSchemaVersion, DetectionTable)
 
 TEST (RinSchemaVersion, MissingFileOrFolderGivesNoVersion)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getChildFile ("missing.rin")), juce::String());
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getFolder()), juce::String());
 }

@@ -16,7 +16,7 @@ juce::String minimalBody (const juce::String& artist = "Artist")
         + artist + "</FullName></PartyName></Party></PartyList>";
 }
 
-zarn::RinLoadResult loadText (const zarn::test::UniqueFolder& folder, const juce::String& text)
+zarn::RinLoadResult loadText (const zarn::test::TemporaryFolder& folder, const juce::String& text)
 {
     auto file = folder.getChildFile ("load.rin");
     file.replaceWithText (text, false, false, "\n");
@@ -55,7 +55,7 @@ TEST (RinLoad, WhatIsNotLoaded)
         { "empty file", "", false },
     };
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     for (auto& c : cases)
     {
@@ -87,7 +87,7 @@ TEST (RinLoad, BytesThatAreNotUtf8AreNotParsed)
     EXPECT_FALSE (result.loaded);
 
     // A byte-order mark is not in the way.
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto withBom = folder.getChildFile ("bom.rin");
     juce::MemoryOutputStream out;
     out.writeByte ((char) 0xef);
@@ -124,7 +124,7 @@ TEST (RinLoad, Utf8IsCheckedStrictly)
         { "five-byte lead", "\xf8\x88\x80\x80\x80", false },
     };
 
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
 
     for (const auto& c : cases)
     {
@@ -150,7 +150,7 @@ TEST (RinLoad, Utf8IsCheckedStrictly)
 
 TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto foreignFirst = ownRoot + "<PartyList><Party><PartyId><ProprietaryId Namespace=\"Other\">x</ProprietaryId></PartyId></Party>"
                                   "<Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>"
                                   "</PartyList></rin:RecordingInformationNotification>";
@@ -161,7 +161,7 @@ TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
 
 TEST (RinLoad, ADoctypeNamingALocalFileIsNotFollowed)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto secret = folder.getChildFile ("secret.dtd");
     secret.replaceWithText ("<!ENTITY leak \"SECRET-CONTENT\">");
 
@@ -183,7 +183,7 @@ TEST (RinLoad, ADoctypeNamingALocalFileIsNotFollowed)
 
 TEST (RinLoad, ADoctypeNamingAFifoDoesNotHang)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto fifo = folder.getChildFile ("pipe");
     ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
 
@@ -198,7 +198,7 @@ TEST (RinLoad, ADoctypeNamingAFifoDoesNotHang)
 
 TEST (RinLoad, SavingWhereNothingCanBeWrittenFailsAndKeepsTheOldFile)
 {
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     auto rin = zarn::test::makeRichDocument();
 
     // A target below a file, and a target that is a folder.

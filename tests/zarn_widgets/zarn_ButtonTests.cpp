@@ -81,7 +81,7 @@ TEST_F (LightThemeTest, MenuToggleButtonLayoutAndSelectionBar)
     button.setSize (200, 40);
     EXPECT_FALSE (button.getSelectionBar().isVisible());
     button.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (button.getToggleState());
     EXPECT_TRUE (button.getSelectionBar().isVisible());
 
@@ -91,7 +91,7 @@ TEST_F (LightThemeTest, MenuToggleButtonLayoutAndSelectionBar)
 
     LightTextButton text ("Text");
     text.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (text.getToggleState());
 }
 
@@ -141,7 +141,7 @@ TEST_F (LightThemeTest, NavigationButtonsFormOneChoiceAndShowTheBadgeWhenSelecte
     EXPECT_FALSE (exports.getBadge()->isVisible());
 
     exports.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (exports.getToggleState());
     EXPECT_TRUE (exports.getBadge()->isVisible());
     EXPECT_TRUE (exports.getSelectionBar().isVisible());
@@ -153,18 +153,18 @@ TEST_F (LightThemeTest, NavigationButtonsFormOneChoiceAndShowTheBadgeWhenSelecte
     EXPECT_FLOAT_EQ (exports.getLookAndFeel().getLabelFont (exports.getCaption()).getHeight(), 20.0f);
 
     exports.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (exports.getToggleState());
 
     settings.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (settings.getToggleState());
     EXPECT_FALSE (exports.getToggleState());
     EXPECT_FALSE (exports.getBadge()->isVisible());
 
     DarkNavigationButton plain ("Plain", false, {});
     plain.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (plain.getToggleState());
 }
 

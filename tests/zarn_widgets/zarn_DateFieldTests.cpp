@@ -11,7 +11,7 @@ struct BoundDate
     explicit BoundDate (const juce::String& initial) : model (juce::var (initial))
     {
         field.getDateValue().referTo (model);
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     DateField field { "Release Date", 180, false };
@@ -80,14 +80,14 @@ TEST_F (DateFieldTest, TextsTheBoxesCantShowWholeAreKeptUntilEdited)
         EXPECT_EQ (date.field.getYearBox().getText(), c.year);
         EXPECT_EQ (date.field.getMonthBox().getText(), c.month);
         EXPECT_EQ (date.field.getDayBox().getText(), c.day);
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_EQ (date.model.toString(), c.stored) << "shown, not written back";
     }
 
     // Also when it replaces a date the boxes showed; an edit of a box writes what they show.
     BoundDate shown ("2021-04-07");
     shown.model = "2021";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (shown.model.toString(), "2021");
     EXPECT_EQ (shown.field.getYearBox().getText(), "2021");
     EXPECT_EQ (shown.field.getMonthBox().getSelectedId(), 0);
@@ -193,7 +193,7 @@ TEST_F (DateFieldTest, YesNoFieldBindsItsText)
     YesNoField field;
     juce::Value model (juce::var ("yes"));
     field.getValueObject().referTo (model);
-    pumpMessages (20);
+    runPostedMessages();
 
     auto* yes = field.getButton (0);
     auto* no = field.getButton (1);
@@ -205,17 +205,17 @@ TEST_F (DateFieldTest, YesNoFieldBindsItsText)
     EXPECT_TRUE (yes->getToggleState());
 
     yes->triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (yes->getToggleState());
     EXPECT_EQ (model.toString(), "Yes");
 
     model = "No";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_FALSE (yes->getToggleState());
     EXPECT_TRUE (no->getToggleState());
 
     field.clear();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (model.toString(), "");
     EXPECT_FALSE (no->getToggleState());
 }
@@ -290,7 +290,7 @@ TEST_F (DateFieldTest, SearchFieldsAndGlow)
     EXPECT_EQ (search.getBorder().getLeft(), 35);
 
     search.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); // nothing set: nothing happens
-    pumpMessages (20);
+    runPostedMessages();
     int searches = 0;
     search.onSearchClicked = [&] { ++searches; };
     search.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));

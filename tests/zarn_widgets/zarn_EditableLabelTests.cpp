@@ -23,7 +23,7 @@ TEST_F (LightThemeTest, SsnCellShowsBulletsAndOnlyTheLastFourDigits)
     cell.hideEditor (false);
     EXPECT_EQ (cell.value.toString(), "987654321");
     EXPECT_EQ (cell.getText(), bullets + "4321");
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (cell.getText(), bullets + "4321");
     EXPECT_FALSE (cell.getText().contains ("98765"));
 

@@ -8,7 +8,7 @@ TEST_F (LightThemeTest, TextEditorDropsItsSelectionWhenItLosesFocus)
     editor.setText ("some text");
     editor.setHighlightedRegion ({ 2, 6 });
     editor.focusLost (juce::Component::focusChangedDirectly);
-    pumpMessages (50);
+    runPostedMessages();
 
     EXPECT_TRUE (editor.getHighlightedRegion().isEmpty());
     EXPECT_EQ (editor.getCaretPosition(), 0);
@@ -45,7 +45,7 @@ TEST_F (LightThemeTest, RequiredEditorOutlineIsRedOnlyWhenLeftEmpty)
     const auto outline = [&] { return editor.findColour (juce::TextEditor::outlineColourId); };
     const auto leave = [&] {
         editor.focusLost (juce::Component::focusChangedDirectly);
-        pumpMessages (30);
+        runPostedMessages();
     };
 
     EXPECT_EQ (outline(), normal);
@@ -56,7 +56,7 @@ TEST_F (LightThemeTest, RequiredEditorOutlineIsRedOnlyWhenLeftEmpty)
     ASSERT_TRUE (pumpMessagesUntil ([&] { return outline() == normal; }));
 
     editor.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey));
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (outline(), normal);
 
     leave();
@@ -101,7 +101,7 @@ TEST_F (LightThemeTest, IntegerEditorArrowsStepAndClamp)
         editor.onTextChange = [&notified] { notified = true; };
 
         (up ? editor.getUpButton() : editor.getDownButton()).triggerClick();
-        pumpMessages (20);
+        runPostedMessages();
 
         EXPECT_EQ (editor.getText(), after);
         EXPECT_EQ (editor.getTextValue().toString(), after);

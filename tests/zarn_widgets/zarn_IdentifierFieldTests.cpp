@@ -8,7 +8,7 @@ template <typename Field>
 void leave (Field& field)
 {
     field.getEditor().focusLost (juce::Component::focusChangedDirectly);
-    pumpMessages (20);
+    runPostedMessages();
 }
 } // namespace
 

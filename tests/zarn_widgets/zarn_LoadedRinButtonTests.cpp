@@ -134,7 +134,7 @@ TEST_F (LoadedRinButtonTest, ProfilePopoverLayoutAndKeys)
 
     auto& editor = *popover.nameEditor;
     editor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (ok, 0) << "Return with no name does nothing";
 
     editor.setText ("Session Bassist", true);

@@ -62,11 +62,11 @@ TEST (LocalProfileBox, PickReportsTheFirstProfileOfThatNameOnce)
     };
 
     box.setSelectedId (2, juce::sendNotificationSync); // "Same" sorts after "Other"
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (reported, juce::StringArray ({ "first" }));
 
     box.setSelectedId (1, juce::sendNotificationAsync);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (reported, juce::StringArray ({ "first", "other" }));
 }
 
@@ -84,7 +84,7 @@ TEST (LocalProfileBox, ProfilesOfEqualNamesStayApart)
     box.onProfileSelected = [&] (const zarn::LocalProfile& profile) { reported.add (profile.getParticipantCopy().name.get()); };
 
     box.setSelectedId (3, juce::sendNotificationSync);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (reported, juce::StringArray ({ "second" }));
     EXPECT_EQ (box.getSelectedId(), 3) << "the pick stays on its own item";
 
@@ -93,7 +93,7 @@ TEST (LocalProfileBox, ProfilesOfEqualNamesStayApart)
     EXPECT_EQ (box.getSelectedId(), 4);
 
     box.setSelectedId (3, juce::sendNotificationAsync);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (reported, juce::StringArray ({ "second", "first" }));
 }
 

@@ -45,21 +45,21 @@ TEST (ParticipantURLPopover, OkFollowsTheTextAndKeysClickTheButtons)
     EXPECT_FALSE (popover.getOkButton().isEnabled());
 
     field.setText ("https://example.com/p/1", true);
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (popover.getOkButton().isEnabled());
     EXPECT_TRUE (field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (ok, 0) << "Return does nothing while OK is disabled";
 
     field.setText ("https://orvane.com/p/1", true);
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_TRUE (popover.getOkButton().isEnabled());
     field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (ok, 1);
 
     field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (cancelled, 1);
 }
 
@@ -88,7 +88,7 @@ TEST (ParticipantURLPopover, LayoutAndScreenshot)
     EXPECT_EQ (popover.getCancelButton().getBounds(), buttons.withWidth (120));
 
     popover.getAddressField().setText ("https://orvane.com/professionals/pro-77", true);
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 
     const auto image = frame.createComponentSnapshot (frame.getLocalBounds());
     const auto file = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("participant-url-popover.png");

@@ -293,7 +293,9 @@ TEST (NativePromptsChooser, TheFrameworksOwnChooserShowsDarkNamesOnLightRowsAndR
     box.setLookAndFeel (&theme);
     box.setSize (700, 500);
     box.setVisible (true);
-    pumpMessages (500);
+    auto* list = dynamic_cast<juce::ListBox*> (browser.getDisplayComponent());
+    ASSERT_NE (list, nullptr);
+    ASSERT_TRUE (pumpMessagesUntil ([list] { return list->getModel()->getNumRows() == 3; })) << "the folder's files are listed";
 
     const auto contrast = [] (juce::Colour a, juce::Colour b) { return std::abs (a.getPerceivedBrightness() - b.getPerceivedBrightness()); };
 

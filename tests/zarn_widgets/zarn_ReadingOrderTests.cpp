@@ -179,7 +179,7 @@ TEST (ReadingOrder, TableCellsAndMenuItemsShowReadingOrderAndKeepTheirTexts)
 
 // A picture for someone to look at: names as typed (drawn character after character) and as the
 // themes draw them, beside the test program.
-TEST (ReadingOrder, APictureOfRightToLeftNames)
+TEST (ReadingOrder, SnapshotOfRightToLeftNames)
 {
     zarn::LightTheme theme;
     juce::Component sheet;

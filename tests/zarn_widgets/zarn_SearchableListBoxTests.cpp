@@ -114,7 +114,7 @@ TEST_F (SearchableRoleBoxTest, ChoosingWritesTheRoleAndLeavingWithoutChoiceClear
     EXPECT_EQ (role.category.get(), "Keyboard / Piano");
     EXPECT_EQ (role.detail.get(), "Acoustic Piano");
 
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_FALSE (box.isPopupVisible()) << "choosing does not search again";
 
     // Leaving keeps a chosen text.
@@ -123,7 +123,7 @@ TEST_F (SearchableRoleBoxTest, ChoosingWritesTheRoleAndLeavingWithoutChoiceClear
 
     // Typing without choosing and leaving empties the box and the role.
     box.getEditor().setText ("Pia", true);
-    pumpMessages (30);
+    runPostedMessages();
     box.focusLost (juce::Component::focusChangedDirectly);
     EXPECT_EQ (box.getEditor().getText(), "");
     EXPECT_FALSE (box.isPopupVisible());

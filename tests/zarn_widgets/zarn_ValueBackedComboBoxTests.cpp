@@ -6,8 +6,8 @@
 
 namespace
 {
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 
 constexpr int resetId = 2147483647;
 
@@ -25,7 +25,7 @@ TEST (ValueBackedComboBox, ValueAndBoxFollowEachOther)
 
     juce::Value model (juce::var ("One"));
     box.getValueObject().referTo (model);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (box.getSelectedId(), 1);
 
     struct Case
@@ -39,7 +39,7 @@ TEST (ValueBackedComboBox, ValueAndBoxFollowEachOther)
     {
         SCOPED_TRACE (c.value.toString());
         model = c.value;
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_EQ (box.getSelectedId(), c.selectedId);
         EXPECT_EQ (box.getText(), c.shown);
         EXPECT_EQ (model.toString(), c.value.toString()) << "showing a value never changes it";
@@ -78,7 +78,7 @@ TEST (ResettableComboBox, ResetItemClearsBoxAndValue)
 
     juce::Value model (juce::var ("Red"));
     box.getValueObject().referTo (model);
-    pumpMessages (20);
+    runPostedMessages();
     ASSERT_EQ (box.getSelectedId(), 1);
 
     chooseItem (box, resetId);
@@ -88,7 +88,7 @@ TEST (ResettableComboBox, ResetItemClearsBoxAndValue)
 
     // The reset text itself as the value selects the reset item, which clears again.
     model = "Red";
-    pumpMessages (20);
+    runPostedMessages();
     model = "None";
     EXPECT_TRUE (pumpMessagesUntil ([&] { return model.toString().isEmpty(); }));
     EXPECT_EQ (box.getSelectedId(), 0);
@@ -156,7 +156,7 @@ TEST (DurationField, ValueToBoxesAndBack)
     zarn::DurationField field;
     juce::Value model (juce::var ("0:3:45"));
     field.getDurationValue().referTo (model);
-    pumpMessages (20);
+    runPostedMessages();
 
     EXPECT_EQ (field.getHourBox().getText(), "0 hrs");
     EXPECT_EQ (field.getMinuteBox().getSelectedId(), 4);
@@ -164,12 +164,12 @@ TEST (DurationField, ValueToBoxesAndBack)
     EXPECT_EQ (field.getDurationText(), "0:3:45");
 
     model = "01:05:30";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (field.getHourBox().getSelectedId(), 0) << "01 hrs is free text";
     EXPECT_EQ (field.getDurationText(), "01:05:30");
 
     model = "1:2";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (field.getSecondBox().getText(), "");
     EXPECT_EQ (field.getDurationText(), "1:2:");
     EXPECT_EQ (model.toString(), "1:2") << "showing never writes back";
@@ -207,14 +207,14 @@ TEST (AudioFormatField, ChoicesFollowTheFormat)
     chooseItem (field.getFormatBox(), 3);
     EXPECT_EQ (itemsOf (field.getSampleRateBox()), "None");
     EXPECT_EQ (itemsOf (field.getBitDepthBox()), "None");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (rate.toString(), "") << "the cleared boxes empty their values";
 
     // A stored document: the format comes first, then its rate and depth.
     format = "PCM(WAV)";
     rate = "176.4k";
     depth = "24-bit";
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (itemsOf (field.getSampleRateBox()), "None,44.1k,48k,88.2k,96k,176.4k,192k,352.8k,384k");
     EXPECT_EQ (field.getSampleRateBox().getText(), "176.4k");
     EXPECT_EQ (field.getBitDepthBox().getText(), "24-bit");

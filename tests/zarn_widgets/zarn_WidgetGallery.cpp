@@ -102,7 +102,7 @@ public:
 TEST_F (LightThemeTest, GalleryRendersEveryWidget)
 {
     Gallery gallery;
-    pumpMessages (50); // focus-loss notifications are delivered asynchronously
+    runPostedMessages(); // focus-loss notifications are delivered asynchronously
     auto image = paintComponent (gallery);
 
     std::unique_ptr<juce::AlertWindow> alert (theme.createAlertWindow ("Unsaved changes", "Save the changes to this RIN file?",

@@ -119,7 +119,8 @@ TEST_F (LightThemeTest, SecondGalleryRendersEveryWidget)
 {
     SecondGallery gallery;
     gallery.progress.setCurrentStep (1);
-    pumpMessages (700); // value notifications and the progress animation
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return ! gallery.progress.isAnimating(); }));
+    runPostedMessages(); // value notifications
     gallery.roleBox.updateResults ("bass"); // after pumping: nothing has the focus, so the timer would hide it
 
     auto image = paintComponent (gallery);
@@ -130,7 +131,7 @@ TEST_F (LightThemeTest, SecondGalleryRendersEveryWidget)
     ProfilePopover popover;
     popover.setSize (500, 320);
     popover.nameEditor->setText ("Session Bassist", true);
-    pumpMessages (30);
+    runPostedMessages();
     {
         juce::Graphics g (image);
         g.drawImageAt (paintComponent (popover), 500, 430);

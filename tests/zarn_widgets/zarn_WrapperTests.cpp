@@ -33,7 +33,7 @@ TEST_F (LightThemeTest, EditorWithLabelCallsItsCallbackAfterEachChange)
     EXPECT_TRUE (field.caption.getRequiredLabel().isVisible());
 
     field.editor->insertTextAtCaret ("a");
-    pumpMessages (30);
+    runPostedMessages();
 
     int changes = 0;
     field.onTextChange = [&changes] { ++changes; };
@@ -89,8 +89,7 @@ TEST (WebAddress, OpensOnlyWebAddressesThroughXdgOpen)
     EXPECT_FALSE (openWebAddress (juce::URL ("")));
     EXPECT_TRUE (openWebAddress (juce::URL ("https://example.com/a b;$(touch x)")));
 
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return record.existsAsFile(); }));
-    pumpMessages (100);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return record.loadFileAsString().endsWithChar ('\n'); }));
     const auto lines = juce::StringArray::fromLines (record.loadFileAsString().trim());
     ASSERT_EQ (lines.size(), 1); // one argument, passed without a shell
     EXPECT_TRUE (lines[0].startsWith ("https://example.com/a"));

@@ -2,42 +2,6 @@
 
 #include <regex>
 
-TEST (ApiWrapperText, FormatPairs)
-{
-    juce::StringPairArray pairs;
-    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ", "), "{  }");
-
-    pairs.set ("Date", "X");
-    pairs.set ("Server", "Y");
-    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ", "), "{ Date: X, Server: Y,  }");
-    EXPECT_EQ (zarn::RequestLog::formatPairs (pairs, ";"), "{ Date: X;Server: Y; }");
-}
-
-TEST (ApiWrapperText, PercentEncode)
-{
-    const struct
-    {
-        juce::String text;
-        const char* encoded;
-    } cases[] = {
-        { "AZaz09-._~", "AZaz09-._~" },
-        { juce::String::fromUTF8 ("\xc3\x9c"), "%C3%9C" },
-        { " ", "%20" },
-        { "&", "%26" },
-        { "/", "%2F" },
-        { "a b/c", "a%20b%2Fc" },
-        { "100%+?#=", "100%25%2B%3F%23%3D" },
-        { juce::String::fromUTF8 ("\xe2\x82\xac"), "%E2%82%AC" },
-        { "", "" },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.encoded);
-        EXPECT_EQ (zarn::AddressText::percentEncode (c.text), c.encoded);
-    }
-}
-
 TEST_F (ApiWrapperTest, RequestRecordsHaveTheirExactFormAndLevel)
 {
     zarn::RequestLog::write ("https://h/api/x?q=1", "GET", "A: 1\nB: 2", "body", 399, "{ H: v,  }", "reply");

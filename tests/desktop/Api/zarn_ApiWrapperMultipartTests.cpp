@@ -214,13 +214,3 @@ TEST_F (ApiWrapperMultipartTest, AnswersGivenAtExpectContinueArriveWithoutTheBod
     EXPECT_TRUE (sessionLog().contains ("[ERROR]"));
     juce::ignoreUnused (body);
 }
-
-TEST (CurlRequest, CreateGivesAResetHolder)
-{
-    const auto request = zarn::CurlRequest::create();
-    ASSERT_NE (request, nullptr);
-    EXPECT_NE (request->handle, nullptr);
-    EXPECT_EQ (request->formFirst, nullptr);
-    EXPECT_EQ (request->formLast, nullptr);
-    EXPECT_EQ (request->headerList, nullptr);
-}

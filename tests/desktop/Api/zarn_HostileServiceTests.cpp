@@ -67,16 +67,6 @@ TEST (HostileReplies, DeeplyNestedRepliesAreRefusedWithoutRecursing)
     EXPECT_EQ (thread.user.id, "");
 }
 
-TEST (HostileReplies, HeaderLinesEndAtLineFeedsOnly)
-{
-    const auto pairs = zarn::HttpExchange::parseResponseHeaders ("HTTP/1.1 200 OK\r\nA: 1\rB: 2\r\nC: 3\nD:4\r\n\r\n");
-
-    EXPECT_EQ (pairs.getValue ("A", {}), "1\rB: 2");
-    EXPECT_FALSE (pairs.containsKey ("B"));
-    EXPECT_EQ (pairs.getValue ("C", {}), "3");
-    EXPECT_EQ (pairs.getValue ("D", {}), "4");
-}
-
 TEST_F (ApiWrapperTest, RepliesPastTheSizeCapFailClearly)
 {
     // An endless reply ends at the default cap instead of taking all memory.
@@ -180,7 +170,7 @@ TEST_F (ApiWrapperTest, TheProfilePictureFollowsTheRulesOfEveryRequest)
         user.thumbnailPath = juce::String ("users/9/") + c.name;
         thread.start (user, &target);
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 20000));
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
 
         EXPECT_FALSE (folder.getChildFile (c.name).exists());
         EXPECT_EQ (target.invocations, 0);

@@ -71,7 +71,7 @@ TEST (MainWindowPlace, ARestoredWindowHasTheSizeAndPlaceItWasClosedWith)
         window.restoreWindowPosition();
         EXPECT_EQ (window.getBounds(), c.restored);
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     LocalConfigStore::getDefaultFile().deleteFile();

@@ -120,7 +120,7 @@ TEST (SingleInstanceGuard, AnotherUsersInstanceNeitherBlocksNorReachesThisOne)
     EXPECT_EQ (myInstance.start ({}, mine.handler()), SingleInstanceGuard::Role::primary);
     EXPECT_EQ (theirInstance.start ({}, theirs.handler()), SingleInstanceGuard::Role::primary);
 
-    zarn::test::pumpMessages (100);
+    zarn::test::pumpMessages (100); // a hand-over would come over the socket meanwhile
     EXPECT_TRUE (mine.messages.empty());
     EXPECT_TRUE (theirs.messages.empty());
 }

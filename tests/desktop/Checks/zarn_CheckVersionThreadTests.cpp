@@ -19,7 +19,7 @@ bool runCheck (CheckVersionThread& check)
     check.completion = [&offered] { offered = true; };
     check.startThread();
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! check.isThreadRunning(); }));
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     return offered;
 }
 } // namespace
@@ -115,6 +115,6 @@ TEST (CheckVersionThread, AnOfferArrivingAfterTheCheckWasDestroyedIsDropped)
             juce::Thread::sleep (5);
     }
 
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (called);
 }

@@ -42,7 +42,7 @@ struct ServiceChecksFixture : public ::testing::Test
     ~ServiceChecksFixture() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     size_t requestsTo (const std::string& path) const
@@ -63,7 +63,7 @@ struct ServiceChecksFixture : public ::testing::Test
             return requestsTo ("/api/maintenance") > before && ! checks.getMaintenanceCheck().isThreadRunning()
                 && ! checks.getVersionCheck().isThreadRunning();
         }));
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     zarn::test::StandInService service;
@@ -100,7 +100,7 @@ TEST_F (ServiceChecksFixture, MaintenanceShowsTheNoticeOnceAndClearsItWhenItEnds
     EXPECT_TRUE (zarn::test::pumpMessagesUntil ([] { return zarn::test::findAlert ("Service is temporarily unavailable") != nullptr; }));
     EXPECT_EQ (owner.overlays, 1);
     zarn::test::dismissAllAlerts();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
 
     tick (checks);
     EXPECT_EQ (checks.getMaintenanceLabel().getText(), "Maintenance Mode is Active");
@@ -192,7 +192,7 @@ TEST_F (ServiceChecksFixture, ALinkThatIsNotAWebAddressIsNeverOpened)
 
         EXPECT_TRUE (notice.isVisible());
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         EXPECT_TRUE (browser.opened().isEmpty());
     }
 }

@@ -38,7 +38,7 @@ protected:
                 && ! screen.getReceivedList().getListThread().isThreadRunning()
                 && juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;
         });
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     /** Writes the screen as a PNG where ZARN_CLOUD_SCREENSHOT_DIR names a folder. */
@@ -120,12 +120,12 @@ TEST_F (CloudScreenTest, NewReceivedProjectsRaiseTheDotUntilTheReceivedListIsOpe
     EXPECT_EQ (cleared, 1);
 
     screen.getNotifier().useTimeSlice();
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (raised, 1);
     EXPECT_FALSE (received.isNotificationShown());
 }
 
-TEST_F (CloudScreenTest, Screenshots)
+TEST_F (CloudScreenTest, SnapshotsOfTheSendAndSentViews)
 {
     cloud.addSent (named ("Evening Song", "2024-05-01 18:30:00"));
     cloud.addSent (named ("A Title Long Enough To Need An Ellipsis In Its Column Of The Table", "2024-05-02 09:00:00"));
@@ -134,7 +134,7 @@ TEST_F (CloudScreenTest, Screenshots)
     screen.getSendView().getFileSelector().showFiles ({ writeRin ("a.rin", "First Song", "Band", "Album", "Band"),
                                                         writeRin ("b.rin", "Second Song", "Band", "Album", "Band") });
     screen.getSendView().getEmailEditor().getEditor().setText ("ann@example", true);
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     screen.resized();
     snapshot ("cloud-send");
 

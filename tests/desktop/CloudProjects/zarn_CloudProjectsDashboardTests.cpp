@@ -375,9 +375,9 @@ TEST_F (DashboardTest, ClosingTheListWhileARequestRunsIsSafe)
     window.addAndMakeVisible (*list);
     bool shown = false;
     list->refresh ([&] { shown = true; });
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     list.reset();
-    zarn::test::pumpMessages (400);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (shown);
 }
 
@@ -404,8 +404,7 @@ TEST_F (DashboardTest, OpenContainingFolderHandsTheFolderToTheOpenerWithoutAShel
     ASSERT_TRUE (downloadDone());
     EXPECT_EQ (prompts.questions, juce::StringArray { "Project Downloaded" });
 
-    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return record.existsAsFile(); }));
-    zarn::test::pumpMessages (100);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return record.loadFileAsString().endsWithChar ('\n'); }));
     EXPECT_EQ (juce::StringArray::fromLines (record.loadFileAsString().trim()), juce::StringArray { destination.getFullPathName() });
     EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("x").exists());
     EXPECT_TRUE (destination.getChildFile ("Band - Song.rin").existsAsFile());

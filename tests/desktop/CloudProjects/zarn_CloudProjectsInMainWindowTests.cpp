@@ -28,7 +28,7 @@ protected:
     {
         main().setPrompts (nullptr);
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         HelpContainer::setEmbeddedBrowserAllowed (true);

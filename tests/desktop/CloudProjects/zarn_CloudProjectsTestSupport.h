@@ -35,7 +35,7 @@ protected:
     ~CloudProjectsTest() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         LocalConfigStore::getDefaultFile().deleteFile();
     }
 

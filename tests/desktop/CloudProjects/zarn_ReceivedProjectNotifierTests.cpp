@@ -20,7 +20,7 @@ protected:
     {
         const auto before = notifications;
         EXPECT_EQ (notifier.useTimeSlice(), 30000);
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         return notifications - before;
     }
 
@@ -156,7 +156,7 @@ TEST_F (NotifierTest, ANotificationPostedBeforeTheNotifierWentIsDropped)
     auto notifier = makeNotifier();
     notifier->useTimeSlice();
     notifier.reset();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (notifications, 0);
 }
 

@@ -29,14 +29,14 @@ protected:
         prompts.queueFiles (files);
         view.getFileSelector().getSelectButton().triggerClick();
         zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp(); });
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     // The editor tells of a change through the message loop.
     void type (const juce::String& address)
     {
         view.getEmailEditor().getEditor().setText (address, true);
-        zarn::test::pumpMessages (30);
+        zarn::test::runPostedMessages();
     }
 
     juce::StringArray rowTexts (SendProjectsTable& table)

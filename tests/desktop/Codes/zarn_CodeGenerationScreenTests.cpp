@@ -31,12 +31,12 @@ protected:
         window.addAndMakeVisible (screen);
         screen.setBounds (window.getLocalBounds());
         zarn::test::pumpMessagesUntil ([&] { return ! screen.getCodeView().getThread().isThreadRunning(); });
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     void screenshot (const juce::String& name)
     {
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         const auto shots = screenshotFolder();
         shots.createDirectory();
         const auto file = shots.getChildFile (name + ".png");
@@ -65,7 +65,7 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
     const auto two = writeRin ("two.rin", { "Two", "The Band", "Long Player", "The Band", "2", "2024-05-01", "00:03:30", "XX" });
     prompts.queueFiles ({ one, two });
     pressButton (page.getFileSelector().getSelectButton());
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     pressButton (page.getAgreement().getToggle (0));
     EXPECT_EQ (page.getFileSelector().getContentHeight(),
                2 * 40 + page.getFileSelector().getTable().getTable().getHeaderHeight() + 160);
@@ -79,7 +79,7 @@ TEST_F (CodeGenerationScreenTest, OpensOnTheHistoryAndLeavingResetsTheGeneration
     EXPECT_TRUE (screen.getGenerateCodesTab().getToggleState());
     pressButton (screen.getViewCodesTab());
     zarn::test::pumpMessagesUntil ([&] { return ! screen.getCodeView().getThread().isThreadRunning(); });
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (service.requestCount(), 4u);
     screenshot ("view-codes-empty");
 }

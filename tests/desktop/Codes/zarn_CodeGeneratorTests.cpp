@@ -43,7 +43,7 @@ protected:
         prompts.queueFiles (files);
         pressButton (page.getFileSelector().getSelectButton());
         zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp(); });
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     void setCodeType (int type)
@@ -61,9 +61,13 @@ protected:
     void generate (const juce::String& expectedNotice)
     {
         ASSERT_TRUE (page.getGenerateButton().isEnabled());
+        // The notice of this press, not one an earlier press left in the list.
+        const auto before = std::count (prompts.notices.begin(), prompts.notices.end(), expectedNotice);
         pressButton (page.getGenerateButton());
-        ASSERT_TRUE (noticeShown (expectedNotice)) << prompts.notices.joinIntoString (", ").toStdString();
-        zarn::test::pumpMessagesUntil ([&] { return ! page.getThread().isThreadRunning(); });
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return std::count (prompts.notices.begin(), prompts.notices.end(), expectedNotice) > before; }, 10000))
+            << prompts.notices.joinIntoString (", ").toStdString();
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page.getThread().isThreadRunning(); }));
+        zarn::test::runPostedMessages();
     }
 
     juce::StringArray lines() { return page.getStatus().getTexts(); }
@@ -429,7 +433,7 @@ TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
 
     const auto one = writeRin ("one.rin", { "One" });
     editor.openRinFile (one.getFullPathName(), true, false);
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     ASSERT_EQ (editor.getState().selectedRinFile.get(), one.getFullPathName());
     ASSERT_FALSE (editor.getState().editorRin.hasBeenModified.get());
 
@@ -445,7 +449,7 @@ TEST_F (CodeGeneratorTest, AFileOpenInTheEditorTakesTheSameCodes)
 
     // The document holds what the file holds: nothing to save, nothing to ask at quitting.
     auto& document = editor.getState().editorRin;
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (document.rin.recording.isrc.get().removeCharacters ("-"), "USAB12100004");
     EXPECT_EQ (document.rin.recording.isrc.get().removeCharacters ("-"), load (one).recording.isrc.get().removeCharacters ("-"));
     EXPECT_FALSE (document.hasBeenModified.get());
@@ -515,6 +519,6 @@ TEST_F (CodeGeneratorTest, ClosingThePageStopsARequestWithoutKillingIt)
     const auto start = juce::Time::getMillisecondCounter();
     doomed.reset();
     EXPECT_LT (juce::Time::getMillisecondCounter() - start, 10000u);
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_TRUE (prompts.notices.isEmpty());
 }

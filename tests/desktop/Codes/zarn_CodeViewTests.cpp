@@ -30,7 +30,7 @@ protected:
         window.addAndMakeVisible (view);
         view.setBounds (0, 0, 1300, 1000);
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! view.getThread().isThreadRunning(); }));
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     static juce::StringArray rowsOf (CodeTable& table)

@@ -14,7 +14,7 @@
 inline void pressButton (juce::Button& button)
 {
     button.triggerClick();
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
 }
 
 /** What a test RIN file holds. */
@@ -69,7 +69,7 @@ protected:
     ~CodesTest() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         LocalConfigStore::getDefaultFile().deleteFile();
     }
 

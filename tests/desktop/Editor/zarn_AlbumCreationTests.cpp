@@ -101,7 +101,7 @@ TEST_F (AlbumCreation, RowsMoveAndAreRenumbered)
 
     const auto click = [&] (juce::Button& button) {
         button.triggerClick();
-        pumpMessages (20);
+        runPostedMessages();
     };
 
     click (list.getRow (1).upButton);

@@ -24,26 +24,26 @@ TEST (CreditsEditorWalkthrough, AParticipantAddedByHandIsSavedWithTheRecording)
 
     // Recording details: the main artist, typed.
     state.selectedTab = 1;
-    pumpMessages (50);
+    runPostedMessages();
     auto& mainArtist = *content.getRecordingEditor().getBasicInfo().mainArtist.editor;
     mainArtist.setText ("Walk Artist", true);
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (state.editorRin.rin.recording.artist_name.get(), "Walk Artist");
     ScreenshotWindow::write (editor, "walkthrough-1-recording.png");
 
     // Participants page: "Add Participant", then "Enter Manually".
     state.selectedTab = 2;
-    pumpMessages (50);
+    runPostedMessages();
     auto& page = content.getParticipantEditor();
     auto& addButton = content.getParticipantsHeader().getAddButton();
     addButton.mouseDown (mouseEventFor (addButton, addButton.getLocalBounds().getCentre().toFloat()));
-    pumpMessages (50);
+    runPostedMessages();
     auto* wizard = page.getWizard();
     ASSERT_NE (wizard, nullptr);
     ScreenshotWindow::write (editor, "walkthrough-2-wizard.png");
 
     wizard->getEnterManuallyButton().triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
     ASSERT_EQ (page.getNumEditors(), 1);
     EXPECT_EQ (page.getWizard(), nullptr);
     auto& added = page.getEditor (0);
@@ -55,12 +55,12 @@ TEST (CreditsEditorWalkthrough, AParticipantAddedByHandIsSavedWithTheRecording)
     auto role = added.getParticipant().getRoles()[0];
     role.category = "Keyboard / Piano";
     role.detail = "Piano";
-    pumpMessages (50);
+    runPostedMessages();
     ScreenshotWindow::write (editor, "walkthrough-3-participant.png");
 
     // "Done" shows the summary; the file is saved and holds the participant.
     added.getExpandedEditor()->getOperationsMenu().doneButton.triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_TRUE (added.isCollapsed());
     ScreenshotWindow::write (editor, "walkthrough-4-summary.png");
 

@@ -79,7 +79,7 @@ TEST_F (EditorScreen, ClickingAnotherFileAsksAndCancelKeepsTheShownFileMarked)
     const auto b = writeSong (folder.getChildFile ("b.rin"), "Artist", "B", "Album", "2");
     open (a);
     open (b, false);
-    pumpMessages (50);
+    runPostedMessages();
 
     auto& list = editor->getLoadedRins().getButtonList();
     ASSERT_EQ (list.getNumButtons(), 2);
@@ -133,7 +133,7 @@ TEST_F (EditorScreen, TheCloseControlOfAnotherEntryClosesItAndKeepsTheSelection)
     open (a);
     open (b, false);
     shown().recording.title = "A, edited";
-    pumpMessages (50);
+    runPostedMessages();
 
     auto& list = editor->getLoadedRins().getButtonList();
     ASSERT_NE (list.getButton (1)->getCloseButton(), nullptr);

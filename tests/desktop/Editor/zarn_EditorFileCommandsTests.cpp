@@ -232,7 +232,7 @@ TEST_F (Editor, TheMissingInfoQuestionNamesTheParticipantAndReturnToEditingShows
     incomplete.name = "Ada Lovelace";
     incomplete.roleList.tree.appendChild (zarn::Role ("Engineer", "").tree, nullptr);
     shown().addParticipant (incomplete);
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
 
     prompts.answers = { answerReturnToEditing };
     editor->saveRin (true);

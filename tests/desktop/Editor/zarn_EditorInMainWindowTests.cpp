@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         dismissAllAlerts();
-        pumpMessages (50);
+        runPostedMessages();
         commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         ownedPrompts.reset();
@@ -129,7 +129,7 @@ TEST_F (EditorInMainWindow, CtrlSSavesAfterAChoiceInTheRoleListAndWithTheFocusOn
     editor().getState().selectedTab = EditorCommandTarget::participantsPage;
     auto& participant = editor().getContent().getParticipantEditor().getEditor (0);
     participant.setCollapsed (false);
-    pumpMessages (50);
+    runPostedMessages();
     ASSERT_NE (participant.getExpandedEditor(), nullptr);
     auto& roleBox = participant.getExpandedEditor()->getFields().getRoleList().getRow (0)->getRoleBox();
 
@@ -155,7 +155,7 @@ TEST_F (EditorInMainWindow, CtrlSSavesAfterAChoiceInTheRoleListAndWithTheFocusOn
     };
     click (juce::ModifierKeys::leftButtonModifier);
     click ({});
-    pumpMessages (50);
+    runPostedMessages();
     ASSERT_FALSE (roleBox.isPopupVisible());
     ASSERT_EQ (roleBox.getRole().detail.get(), "Background Vocals");
     EXPECT_FALSE (editor().isParentOf (juce::Component::getCurrentlyFocusedComponent())) << "the focus stayed in the screen";

@@ -63,7 +63,7 @@ struct EditorOpening : public EditorFixture
         for (int page = 1; page <= 5; ++page)
         {
             state().selectedTab = page;
-            pumpMessages (20);
+            runPostedMessages();
         }
 
         auto& participants = editor->getContent().getParticipantEditor();
@@ -74,7 +74,7 @@ struct EditorOpening : public EditorFixture
 
             return true;
         }));
-        pumpMessages (200);
+        runPostedMessages();
     }
 };
 
@@ -177,7 +177,7 @@ TEST_F (EditorOpening, AReferenceOutsideTheChoicesStaysWhenTheChoicesChange)
 
     // Renaming the other participant refreshes every box's choices.
     shown().getParticipants()[1].name = "Renamed";
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (studioBox.getText(), "Far Studio (Overdub)");
     EXPECT_EQ (publisherBox.getText(), "Far Music");
 

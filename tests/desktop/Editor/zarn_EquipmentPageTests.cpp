@@ -123,7 +123,7 @@ TEST_F (EditorFixture, EquipmentTypingMarksTheDocumentAndFollowsTheShownFile)
     EXPECT_FALSE (modified());
 
     page.getRow (1).getNameField().editor->setText ("Desk", true);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (namesIn (shown().equipmentList.tree), juce::StringArray ("Tape", "Desk"));
     EXPECT_TRUE (modified());
 

@@ -71,18 +71,18 @@ TEST_F (ParticipantWizard, ReturnClicksAnEnabledNextAndEscapeCancels)
 
     EXPECT_FALSE (wizard.keyPressed (returnKey)) << "\"Next >\" is disabled";
     wizard.getEmailField().keyPressed (returnKey);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (nexts, 0);
 
     type (wizard.getEmailField(), "ann@example.com");
     EXPECT_TRUE (wizard.keyPressed (returnKey));
     EXPECT_FALSE (wizard.keyPressed (juce::KeyPress (juce::KeyPress::returnKey, juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_FALSE (wizard.keyPressed (juce::KeyPress ('a')));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (nexts, 1);
 
     wizard.getEmailField().keyPressed (returnKey);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (nexts, 2) << "Return in the e-mail field";
 
     juce::Component parent;
@@ -95,7 +95,7 @@ TEST_F (ParticipantWizard, ReturnClicksAnEnabledNextAndEscapeCancels)
     EXPECT_TRUE (wizard.keyPressed (escapeKey));
     EXPECT_FALSE (wizard.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey, juce::ModifierKeys::ctrlModifier, 0)));
     wizard.getEmailField().keyPressed (escapeKey);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (cancels, 2);
     EXPECT_EQ (nexts, 2);
 }
@@ -111,12 +111,12 @@ TEST_F (ParticipantWizard, ButtonsAndTheSavedProfileBoxReachThePage)
 
     wizard.getEnterManuallyButton().triggerClick();
     wizard.getCancelButton().triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (manuals, 1);
     EXPECT_EQ (cancels, 1);
 
     choose (wizard.getProfileBox(), "Bea");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (chosen, juce::StringArray ("bea"));
 
     wizard.getInviteToggle().setToggleState (false, juce::sendNotificationSync);
@@ -143,7 +143,7 @@ TEST_F (ParticipantWizard, ThePageMayDeleteThePanelOnItsCallbacks)
         panel->onEnterManually = close;
 
         act (*panel);
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_EQ (panel, nullptr);
     }
 
@@ -157,14 +157,14 @@ TEST_F (ParticipantWizard, SearchingANameSharedByTwoProfilesAddsOneOfThemOnce)
     storeProfile ("Same", "second");
 
     wizard.getSearchButton().triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     auto* search = wizard.getSearchBox();
     ASSERT_NE (search, nullptr);
     EXPECT_EQ (search->getY(), wizard.getProfileBox().getY());
     EXPECT_EQ (search->getItems().size(), 3) << "every profile is searched";
 
     search->onStringSelected ("Same");
-    pumpMessages (300);
+    runPostedMessages();
 
     EXPECT_EQ (chosen, juce::StringArray ("second")) << "the later one, once";
     EXPECT_EQ (wizard.getSearchBox(), nullptr);
@@ -172,7 +172,7 @@ TEST_F (ParticipantWizard, SearchingANameSharedByTwoProfilesAddsOneOfThemOnce)
     wizard.openProfileSearch();
     ASSERT_NE (wizard.getSearchBox(), nullptr);
     wizard.getSearchBox()->onDismiss();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (wizard.getSearchBox(), nullptr);
     EXPECT_EQ (chosen.size(), 1);
 

@@ -15,7 +15,7 @@ struct NewRecordingPanel : public EditorFixture
     void type (zarn::EditorWithLabel<zarn::OrvaneTextEditor>& field, const juce::String& text)
     {
         field.editor->setText (text, true);
-        pumpMessages (20);
+        runPostedMessages();
     }
 };
 } // namespace
@@ -64,7 +64,7 @@ TEST_F (NewRecordingPanel, NextFollowsMainArtistOnly)
     // Return does nothing while "Next >" is disabled.
     type (panel()->mainArtist, "");
     EXPECT_FALSE (panel()->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_NE (panel(), nullptr);
 }
 
@@ -97,7 +97,7 @@ TEST_F (NewRecordingPanel, NextAndReturnWriteTheFourValues)
 
         c.press (*panel());
         ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() == nullptr; }));
-        pumpMessages (50);
+        runPostedMessages();
 
         EXPECT_EQ (shown().recording.artist_name.get(), "Ann");
         EXPECT_EQ (shown().recording.title.get(), "Intro");
@@ -124,7 +124,7 @@ TEST_F (NewRecordingPanel, KeepsItsTextWhenANewFileIsCancelledAndClosesOnAnExist
     // What is typed is the new document's: a new file asks first, and Cancel keeps it all.
     prompts.answers.push_back (answerCancel);
     editor->newRinFile();
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (prompts.asked, juce::StringArray ("Save changes"));
     EXPECT_EQ (panel(), first) << "the one panel stays";
     EXPECT_EQ (panel()->mainArtist.editor->getText(), "Typed");

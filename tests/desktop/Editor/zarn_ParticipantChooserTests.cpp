@@ -68,18 +68,18 @@ TEST (ParticipantAliasChooser, KeysMoveTheSelectionAndNextNeedsOne)
     EXPECT_EQ (selected(), 3);
 
     EXPECT_TRUE (chooser.keyPressed (enter));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (chosen, juce::StringArray { "Four" });
 
     // A click selects too; the first name is reached from the top by Down.
     ParticipantAliasChooser fresh ({ "A", "B" });
     fresh.getList().getItem (1)->triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (fresh.getNextButton().isEnabled());
     EXPECT_EQ (fresh.getList().indexOf (fresh.getList().getSelectedItem()), 1);
 
     EXPECT_TRUE (chooser.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (cancelled, 1);
 }
 
@@ -157,7 +157,7 @@ TEST (ParticipantAssociationChooser, SectionsFollowWhatTheProfileNames)
         int next = 0;
         chooser.onNext = [&] { ++next; };
         EXPECT_TRUE (chooser.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_EQ (next, 1);
         EXPECT_EQ (chooser.getSelectedPublisher(), nullptr);
         EXPECT_EQ (chooser.getSelectedStudio(), nullptr);
@@ -212,7 +212,7 @@ TEST (ParticipantAssociationChooser, TheSelectionCarriesTheSplitAndSessionTypeGi
     EXPECT_EQ (studio->getSessionTypeBox().getTextWhenNothingSelected(), "Session Type");
 
     choose (studio->getSessionTypeBox(), sessionTypes[1]);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (chooser.getSelectedStudio()->sessionType, sessionTypes[1]);
     EXPECT_EQ (chooser.getSelectedPublisher()->name, "Pub Two") << "the other section keeps its choice";
 }
@@ -228,7 +228,7 @@ TEST (ParticipantChoosers, Screenshots)
         ParticipantAliasChooser chooser ({ "Ann", "Annie", "A. Smith", "\"Smith, A.\"" });
         showInFrame (frame, chooser);
         chooser.getList().selectItem (1);
-        pumpMessages (50);
+        runPostedMessages();
         writeScreenshot (frame, "participant-alias-chooser.png");
 
         const auto image = frame.createComponentSnapshot (frame.getLocalBounds());
@@ -243,7 +243,7 @@ TEST (ParticipantChoosers, Screenshots)
         showInFrame (frame, chooser);
         chooser.getPublishersWidget()->getList().selectItem (0);
         chooser.getStudiosWidget()->getList().selectItem (0);
-        pumpMessages (50);
+        runPostedMessages();
         writeScreenshot (frame, "participant-association-chooser.png");
     }
 }

@@ -117,7 +117,7 @@ protected:
     ~CloudLookup() override
     {
         dismissAllAlerts();
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     bool waitForParticipants (int count)
@@ -129,8 +129,15 @@ protected:
     bool waitForRequests (size_t count)
     {
         const auto seen = pumpMessagesUntil ([&] { return service.requestCount() >= count; });
-        pumpMessages (150);
-        return seen;
+        return settle() && seen;
+    }
+
+    /** Waits until no request runs or waits for its completion, then runs what is posted. */
+    bool settle()
+    {
+        const auto idle = pumpMessagesUntil ([&] { return ! lookup.isWaitingForTheService(); });
+        runPostedMessages();
+        return idle;
     }
 
     StandInService service;
@@ -170,7 +177,7 @@ TEST_F (CloudLookup, AFoundProfileIsAppendedUnderItsOnlyNameWithoutAnInvitation)
     }
 
     EXPECT_EQ (profiles.lookups(), (std::vector<std::string> { "ann@example.com", "bea@example.com" }));
-    pumpMessages (200);
+    EXPECT_TRUE (settle());
     EXPECT_TRUE (profiles.invitations().empty());
     EXPECT_TRUE (host.prompts.notices.isEmpty());
 }
@@ -179,7 +186,7 @@ TEST_F (CloudLookup, AProfileCodeIsLookedUpAloneAndNeverInvites)
 {
     lookup.lookUpProfile ("codes 11:22:33333 then 44:55:66666 here", true);
     ASSERT_TRUE (waitForParticipants (1));
-    pumpMessages (200);
+    EXPECT_TRUE (settle());
 
     EXPECT_EQ (profiles.lookups(), std::vector<std::string> { "44:55:66666" });
     EXPECT_EQ (host.participant (0).email.get(), "");
@@ -200,7 +207,7 @@ TEST_F (CloudLookup, SeveralNamesAskWhichOneToCredit)
     // Equal names are separate items; choosing one takes every copy out of the other names.
     EXPECT_TRUE (chooser->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
     EXPECT_TRUE (chooser->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    pumpMessages (50);
+    EXPECT_TRUE (settle());
     EXPECT_EQ (shown<ParticipantAliasChooser> (host.frame), nullptr);
 
     // The studio comes next; cancelling appends the participant as it is.
@@ -228,7 +235,7 @@ TEST_F (CloudLookup, CancellingTheNameChooserKeepsEveryNameAndSkipsTheAssociatio
 
     EXPECT_TRUE (chooser->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     ASSERT_TRUE (waitForParticipants (1));
-    pumpMessages (50);
+    EXPECT_TRUE (settle());
 
     EXPECT_EQ (host.participant (0).name.get(), "");
     EXPECT_EQ (host.participant (0).other_aliases.get(), "Ann,\"Smith, A.\",");
@@ -289,14 +296,14 @@ TEST_F (CloudLookup, ChosenStudioAndPublisherBecomeParticipantsThatTheProfilePoi
         if (c.chosenSessionType != nullptr)
             choose (chooser->getStudiosWidget()->getSelectedItem()->getSessionTypeBox(), c.chosenSessionType);
 
-        pumpMessages (50);
+        EXPECT_TRUE (settle());
         ASSERT_NE (chooser->getSelectedPublisher(), nullptr);
         EXPECT_EQ (chooser->getSelectedPublisher()->split, "40") << "the chooser holds the split typed";
 
         chooser->getNextButton().triggerClick();
         const auto added = existing + (c.studioCreated ? 3 : 2);
         ASSERT_TRUE (waitForParticipants (added));
-        pumpMessages (50);
+        EXPECT_TRUE (settle());
         EXPECT_EQ (shown<ParticipantAssociationChooser> (host.frame), nullptr);
 
         const auto all = host.document.getParticipants();
@@ -364,7 +371,7 @@ TEST_F (CloudLookup, AnExistingPublisherIsReferredToAndNothingIsMergedWithoutASe
     EXPECT_EQ (ann.getPublisherRefs()[0].name.get(), "Pub Co");
     EXPECT_EQ (ann.rights_organization.get(), "") << "only a new publisher passes its PRO on";
 
-    pumpMessages (50);
+    EXPECT_TRUE (settle());
     lookup.lookUpProfile ("b@example.com", false);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return (chooser = shown<ParticipantAssociationChooser> (host.frame)) != nullptr; }));
     chooser->getNextButton().triggerClick();
@@ -395,7 +402,7 @@ TEST_F (CloudLookup, AnUnknownAddressIsAppendedAndInvitedOnlyWhenTicked)
         const auto before = host.document.participantList.size();
         lookup.lookUpProfile ("new@example.com", ticked);
         ASSERT_TRUE (waitForParticipants (before + 1));
-        pumpMessages (300);
+        EXPECT_TRUE (settle());
 
         const auto added = host.participant (before);
         EXPECT_EQ (added.email.get(), "new@example.com");
@@ -450,7 +457,7 @@ TEST_F (CloudLookup, AFailedLookUpShowsTheProblemAndNeitherAddsNorInvites)
 
         lookup.lookUpProfile ("lost@example.com", true);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return ! host.prompts.notices.isEmpty(); }, 10000));
-        pumpMessages (200);
+        EXPECT_TRUE (settle());
 
         EXPECT_EQ (host.prompts.notices, juce::StringArray { "Profile look-up failed" });
         EXPECT_TRUE (host.prompts.noticeMessages[0].contains ("\"lost@example.com\""));
@@ -465,7 +472,7 @@ TEST_F (CloudLookup, UnauthorisedEndsTheSessionAndAddsNothing)
     lookup.lookUpProfile ("ann@example.com", true);
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return host.frame.signOuts == 1; }, 6000));
-    pumpMessages (100);
+    EXPECT_TRUE (settle());
     EXPECT_EQ (host.document.participantList.size(), 0);
     EXPECT_TRUE (profiles.invitations().empty());
     EXPECT_TRUE (host.prompts.notices.isEmpty());
@@ -512,7 +519,7 @@ TEST_F (CloudLookup, DestroyingTheLookUpWhileItRunsAddsNothingLater)
     ASSERT_TRUE (pumpMessagesUntil ([&] { return service.requestCount() == 1; }));
 
     running.reset();
-    pumpMessages (300);
+    runPostedMessages();
     EXPECT_EQ (host.document.participantList.size(), 0);
     EXPECT_TRUE (host.prompts.notices.isEmpty());
 }
@@ -580,7 +587,7 @@ TEST_F (CloudLookup, LoadFromUrlSaysWhatItWouldRemoveAndCancelKeepsEverything)
         EXPECT_EQ (host.prompts.questions, juce::StringArray { "Replace participant details?" });
         EXPECT_TRUE (host.prompts.questionMessages[0].contains ("1 role, 1 publisher, contact details, notes and other personal details will be removed"))
             << host.prompts.questionMessages[0];
-        pumpMessages (200);
+        EXPECT_TRUE (settle());
         EXPECT_EQ (service.requestCount(), 0u);
         EXPECT_TRUE (target.tree.isEquivalentTo (before));
     }
@@ -661,7 +668,7 @@ TEST_F (CloudLookup, AnAddressesIdReachesOnlyThePublicProfiles)
 
         if (c.path == nullptr)
         {
-            pumpMessages (200);
+            EXPECT_TRUE (settle());
             EXPECT_EQ (service.requestCount(), 0u);
             EXPECT_EQ (host.prompts.notices, juce::StringArray { "Invalid URL" });
         }
@@ -694,7 +701,6 @@ TEST_F (CloudLookup, ALoadStartedWhileOneRunsIsRefused)
     EXPECT_EQ (host.prompts.notices, juce::StringArray { "Loading in progress" });
 
     ASSERT_TRUE (waitForRequests (1));
-    pumpMessages (500); // the stalled reply and its completion
     EXPECT_EQ (service.requestCount(), 1u);
     EXPECT_EQ (second.name.get(), "Second");
     EXPECT_EQ (first.name.get(), "First") << "the stalled reply is no profile";

@@ -60,7 +60,7 @@ TEST_F (ExpandedEditorFixture, BuildingAnOrganisationsEditorDisablesItsPersonalF
     const auto before = studio.tree.createCopy();
 
     auto& fields = edit (studio).getFields();
-    pumpMessages (100);
+    runPostedMessages();
 
     EXPECT_TRUE (studio.tree.isEquivalentTo (before));
     EXPECT_FALSE (fields.legalName.isEnabled());
@@ -90,7 +90,7 @@ TEST_F (ExpandedEditorFixture, MakingAParticipantAStudioClearsItsPersonalFieldsA
     EXPECT_TRUE (fields.legalName.isEnabled());
 
     person.getRoles()[0].category = "Studio";
-    pumpMessages (100);
+    runPostedMessages();
 
     for (const auto* key : { "legal_name", "other_aliases", "rights_organization", "ipn", "birth_date", "is_credited", "is_featured" })
         EXPECT_EQ (person.tree.getProperty (key).toString(), "") << key;
@@ -118,12 +118,12 @@ TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesAL
 
     type (ssn, {});
     ssn.insertTextAtCaret ("12ab-3456789");
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (ssn.getText(), "1234");
     EXPECT_EQ (participant.ssn.get(), "1234");
 
     participant.ssn = "555-44-3210";
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (ssn.getText(), "3210");
 }
 
@@ -152,7 +152,7 @@ TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceA
     EXPECT_EQ (second.name.get(), "");
     EXPECT_EQ (second.split.get(), "70.00");
     EXPECT_EQ (writer.publisherRefList.size(), 2);
-    pumpMessages (50);
+    runPostedMessages();
 }
 
 TEST_F (ExpandedEditorFixture, CreateNewStudioLinksTheAskingRoleToTheNewStudio)
@@ -185,7 +185,7 @@ TEST_F (ExpandedEditorFixture, CreateNewStudioLinksTheAskingRoleToTheNewStudio)
     EXPECT_EQ (roles[1].studioRef.name.get(), "");
     EXPECT_EQ (roles[1].detail.get(), "Recording Engineer");
     EXPECT_EQ (editor.getFields().getRoleList().getNumRows(), 2);
-    pumpMessages (50);
+    runPostedMessages();
 }
 
 TEST_F (ExpandedEditorFixture, TheBadgeTellsOfACloudLinkOrAnInvitation)
@@ -230,7 +230,7 @@ TEST (ParticipantProfileHeader, ChoosingASearchedNameSelectsThatSavedProfile)
     EXPECT_EQ (header.getSearchBox()->getItems().size(), 2);
 
     header.getSearchBox()->onStringSelected ("Bo");
-    pumpMessages (300);
+    runPostedMessages();
 
     EXPECT_EQ (picked, "Bo");
     EXPECT_EQ (header.getProfileBox().getText(), "Bo");

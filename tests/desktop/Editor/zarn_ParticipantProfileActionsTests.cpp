@@ -59,7 +59,7 @@ TEST_F (ProfileActions, SaveAsProfileStoresTheParticipantWithoutItsPlace)
     EXPECT_EQ (popover->nameEditor->getText(), "Ann");
 
     popover->nameEditor->setText ("Ann (vocals)", true);
-    pumpMessages (20);
+    runPostedMessages();
     popover->okButton->triggerClick();
     ASSERT_TRUE (pumpMessagesUntil ([this] { return prompts.notices.size() > 0; }));
 
@@ -98,7 +98,7 @@ TEST_F (ProfileActions, ATakenNameIsOverwrittenOnlyOnTheFirstButton)
         actions.showSaveProfilePopover();
         prompts.queueAnswer (c.answer);
         actions.saveAsProfile ("Taken");
-        pumpMessages (100);
+        runPostedMessages();
 
         EXPECT_EQ (prompts.questions, juce::StringArray (Alerts::overwriteProfile ("Taken").title));
         EXPECT_EQ (storedParticipantNames(), juce::StringArray (juce::String ("Taken:") + c.stored));
@@ -124,7 +124,7 @@ TEST_F (ProfileActions, DeleteSelectedProfileAsksFirst)
     EXPECT_EQ (profiles.getProfileNames(), juce::StringArray ("Keep"));
     const auto question = Alerts::deleteProfile ("Drop").title;
     EXPECT_EQ (prompts.questions, juce::StringArray (question, question));
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_TRUE (prompts.notices.isEmpty());
 }
 
@@ -145,7 +145,7 @@ TEST_F (ProfileActions, DeletingTheShownProfileOfASharedNameRemovesThatOne)
     actions.deleteSelectedProfile (zarn::LocalProfile());
     EXPECT_EQ (prompts.questions.size(), 2);
 
-    pumpMessages (50);
+    runPostedMessages();
     zarn::LocalProfileManager reread (folder.getChildFile ("profiles.ovd"), folder.getChildFile ("legacy.ovd"));
     EXPECT_EQ (reread.getProfiles().size(), 1) << "the profile file is written";
 }

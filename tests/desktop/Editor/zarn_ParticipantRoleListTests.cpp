@@ -99,7 +99,7 @@ TEST_F (StudioChoices, ARowBuiltOnAReferenceShowsItWithoutWritingAnything)
     const auto before = role.tree.createCopy();
 
     ParticipantRoleEditor row (role.tree, nullptr, items.studioItemList.tree, false);
-    pumpMessages (100);
+    runPostedMessages();
 
     EXPECT_EQ (row.getStudioBox().getText(), choice);
     EXPECT_TRUE (role.tree.isEquivalentTo (before));

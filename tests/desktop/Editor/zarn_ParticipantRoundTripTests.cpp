@@ -101,7 +101,7 @@ TEST (ParticipantEditing, EveryFieldRoleStudioAndPublisherEditedInTheEditorIsSav
     auto& publishers = f.getPublisherList();
     choose (publishers.getRow (0)->getPublisherBox(), "Pub Co");
     publishers.getRow (0)->getSplitField().getEditor().setText ("25.5", true);
-    pumpMessages (100);
+    runPostedMessages();
 
     const auto file = folder.getChildFile ("edited.rin");
     ASSERT_TRUE (zarn::saveRinFile (document, file));
@@ -176,7 +176,7 @@ TEST (ParticipantEditing, OpeningAFileAndBuildingEveryEditorChangesNothingInIt)
             views.add (std::move (expanded));
         }
 
-        pumpMessages (300);
+        runPostedMessages();
     }
 
     ASSERT_TRUE (zarn::saveRinFile (document, resaved));
@@ -206,7 +206,7 @@ TEST (ParticipantEditing, Screenshot)
         first.setBounds (50, 20, 1200, first.getContentHeight());
         second.setBounds (50, first.getBottom() + 10, 1200, second.getContentHeight());
         expanded.setBounds (50, second.getBottom() + 10, 1200, expanded.getContentHeight());
-        pumpMessages (100);
+        runPostedMessages();
 
         const auto image = page.createComponentSnapshot (page.getLocalBounds());
 

@@ -47,7 +47,7 @@ TEST (ParticipantSummary, MissingNameAndFirstRoleAreFlaggedAndFollowEdits)
 
     participant.name = "Ann";
     participant.getRoles()[0].detail = "Producer";
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_FALSE (row.showsNoNameWarning());
     EXPECT_FALSE (row.getRoleList().showsNoRoleWarning());
     EXPECT_EQ (row.getRoleList().getRoleLabel (0)->getText(), "Producer");

@@ -45,7 +45,7 @@ inline juce::String firstSessionType()
 inline void type (juce::TextEditor& editor, const juce::String& text)
 {
     editor.setText (text, true);
-    pumpMessages (20);
+    runPostedMessages();
 }
 
 /** Picks the combo box entry with the text, with a synchronous change notification. */

@@ -35,7 +35,7 @@ struct ParticipantsPage : public EditorFixture
     void settle()
     {
         editor->resized();
-        pumpMessages (30);
+        runPostedMessages();
     }
 
     /** The names of the shown editors, in display order. */
@@ -307,14 +307,14 @@ TEST_F (ParticipantsPage, AfterASortRemovingActsOnTheChosenParticipant)
     // Cancel keeps the list.
     prompts.answers = { 2 };
     page().getEditor (0).getCollapsedEditor().getDeleteButton().triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (prompts.asked, juce::StringArray ({ "Remove Participant" }));
     EXPECT_EQ (list().getNumChildren(), 4);
 
     // "Remove" takes Ann (second in the list), and only her editor goes.
     prompts.answers = { 1 };
     page().getEditor (0).getCollapsedEditor().getDeleteButton().triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (listNames(), juce::StringArray ({ "Cid1", "Dee2", "Bob3" }));
     EXPECT_EQ (shownNames(), juce::StringArray ({ "Bob", "Cid", "Dee" }));
     expectEditorsMatchTheirTrees();
@@ -358,7 +358,7 @@ TEST_F (ParticipantsPage, RenumberingKeepsStudioAndPublisherReferencesOnTheirPar
 
     prompts.answers = { 1 };
     page().getListManager().deleteParticipant (editorNamed ("Gone"));
-    pumpMessages (30);
+    runPostedMessages();
 
     EXPECT_EQ (studio.order_index.get(), "2");
     EXPECT_EQ (role.studioRef.order_index.get(), "2");
@@ -383,7 +383,7 @@ TEST_F (ParticipantsPage, ExpandAllAndCollapseAllSetEveryEditorAndItsDragHandle)
 
     // One collapsed while others are open: still no handles.
     page().getEditor (0).getExpandedEditor()->getOperationsMenu().doneButton.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (page().getEditor (0).isCollapsed());
     EXPECT_FALSE (page().getEditor (0).isDragHandleEnabled());
 
@@ -419,7 +419,7 @@ TEST_F (ParticipantsPage, TheDragGripShowsWhileThePointerIsOverAnyPartOfTheRow)
                                 peer->getComponent().getLocalPoint (&target, position).toFloat(), {},
                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                 juce::Time::currentTimeMillis());
-        pumpMessages (100);
+        runPostedMessages();
     };
 
     struct Step
@@ -464,7 +464,7 @@ TEST_F (ParticipantsPage, ExpandedViewsAreBuiltOnlyOnNeedOrByTheBackgroundPass)
         EXPECT_FALSE (page().getEditor (i).hasExpandedEditor());
 
     page().getEditor (1).getCollapsedEditor().getEditButton().triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (page().getEditor (1).hasExpandedEditor());
     EXPECT_FALSE (page().getEditor (1).isCollapsed());
     EXPECT_FALSE (page().getEditor (0).hasExpandedEditor());
@@ -533,14 +533,14 @@ TEST_F (ParticipantsPage, TheWizardClosesOnCancelOnAnAdditionAndWhenThePageLeave
     header().getAddButton().onClick();
     ASSERT_NE (page().getWizard(), nullptr);
     page().getWizard()->onCancel();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page().getWizard(), nullptr);
 
     // "Enter Manually": the new participant opens expanded and the wizard closes.
     header().getAddButton().onClick();
     header().getAddButton().onClick(); // a second click replaces the first wizard
     page().getWizard()->onEnterManually();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page().getWizard(), nullptr);
     ASSERT_EQ (page().getNumEditors(), 5);
     EXPECT_FALSE (page().getEditor (4).isCollapsed());
@@ -552,14 +552,14 @@ TEST_F (ParticipantsPage, TheWizardClosesOnCancelOnAnAdditionAndWhenThePageLeave
     zarn::Participant saved (true);
     saved.name = "Saved Sue";
     page().getWizard()->onProfileChosen (zarn::LocalProfile::createFromParticipant ("Sue", saved));
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page().getWizard(), nullptr);
     EXPECT_EQ (list().getChild (5)[zarn::IDs::name].toString(), "Saved Sue");
 
     // Another page: the wizard goes.
     header().getAddButton().onClick();
     state().selectedTab = 1;
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page().getWizard(), nullptr);
 }
 
@@ -580,7 +580,7 @@ TEST_F (ParticipantsPage, AProfileCodeInTheEmailFieldClicksNext)
         wizard->getNextButton().setEnabled (false);
         wizard->onEmailTextChanged (text);
         EXPECT_EQ (clicks, 0) << "the click is posted";
-        pumpMessages (30);
+        runPostedMessages();
         EXPECT_EQ (clicks, expected);
         EXPECT_EQ (wizard->getNextButton().isEnabled(), expected == 1);
     }
@@ -654,7 +654,7 @@ TEST_F (ParticipantsPage, ImportAsksForOneRinFileAndACancelChangesNothing)
     addFour();
     prompts.chosenFiles.push_back ({});
     header().getImportButton().onClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (prompts.chooserTitles, juce::StringArray ({ "Select RIN File" }));
     EXPECT_EQ (list().getNumChildren(), 4);
 }
@@ -670,7 +670,7 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
 
     page().getEditor (0).setCollapsed (false);
     page().getEditor (0).getExpandedEditor()->getOperationsMenu().addToAllButton.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
 
     EXPECT_EQ (zarn::loadRinFile (file).rin.participantList.size(), 1);
     EXPECT_FALSE (prompts.told.contains ("Participant could not be added"));
@@ -682,7 +682,7 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
     settle();
     page().getEditor (1).setCollapsed (false);
     page().getEditor (1).getExpandedEditor()->getOperationsMenu().addToAllButton.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     file.setReadOnly (false);
 
     EXPECT_TRUE (prompts.told.contains ("Participant could not be added"));
@@ -702,7 +702,7 @@ TEST_F (ParticipantsPage, ImportMergesTheChosenFilesParticipantsIntoTheList)
 
     prompts.chosenFiles.push_back (file);
     header().getImportButton().onClick();
-    pumpMessages (30);
+    runPostedMessages();
 
     EXPECT_EQ (listNames(), juce::StringArray ({ "Cid1", "Ann2", "Dee3", "Bob4", "Eve5" }));
     EXPECT_EQ (page().getNumEditors(), 5);
@@ -722,7 +722,7 @@ TEST_F (ParticipantsPage, AnAddressLookedUpFromTheWizardBecomesAnExpandedPartici
     auto* wizard = page().getWizard();
     ASSERT_NE (wizard, nullptr);
     wizard->getEmailField().setText ("ann@example.com", true);
-    pumpMessages (10);
+    runPostedMessages();
     ASSERT_TRUE (wizard->getNextButton().isEnabled());
     wizard->getNextButton().triggerClick();
 
@@ -759,7 +759,7 @@ TEST_F (ParticipantsPage, TheBackgroundPassDoesNothingOnceThePageIsGone)
     page().getEditor (0).setCollapsed (false);
     page().getEditor (0).getExpandedEditor()->getOperationsMenu().deleteButton.triggerClick();
     prompts.answers = { 1 };
-    pumpMessages (20);
+    runPostedMessages();
     editor.reset(); // the removed editor, not yet deleted, goes with the page
     pumpMessages (1300); // past the pass's start
     SUCCEED();
@@ -771,12 +771,12 @@ TEST_F (ParticipantsPage, ScreenshotWithARichDocument)
     prompts.answers = { answerDontSave };
     open (dataFile ("editor/rich-recording.rin"));
     state().selectedTab = 2;
-    pumpMessages (200);
+    runPostedMessages();
     ASSERT_GT (page().getNumEditors(), 0);
     addParticipant (shown(), "", "Big Room", { { "Studio", firstSessionType().toRawUTF8() } });
     addParticipant (shown(), "", "Dee Keys", { { "Keyboard / Piano", "Piano" }, { "Voice", "Background Vocals" } });
     page().getEditor (0).setCollapsed (false);
-    pumpMessages (200);
+    runPostedMessages();
 
     const auto image = ScreenshotWindow::write (*editor, "editor-participants-page.png");
     EXPECT_EQ (image.getPixelAt (page().getScreenX() - editor->getScreenX() + 10, page().getScreenY() - editor->getScreenY() + 10).getARGB(),

@@ -75,7 +75,7 @@ void fillChoices (RecordingEditor& page)
     auto& technical = page.getTechnicalInfo();
     chooseText (technical.sourceFormat.component.getFormatBox(), "PCM(WAV)");
     chooseText (technical.mixFormat.component.getFormatBox(), "DSD");
-    pumpMessages (50);
+    runPostedMessages();
     chooseText (technical.sourceFormat.component.getSampleRateBox(), "176.4k");
     chooseText (technical.sourceFormat.component.getBitDepthBox(), "24-bit");
     chooseText (technical.mixFormat.component.getSampleRateBox(), "5.6");
@@ -152,7 +152,7 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
 {
     const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
     open (file);
-    pumpMessages (100); // the loaded values reach the fields before anything is typed
+    runPostedMessages(); // the loaded values reach the fields before anything is typed
     ASSERT_EQ (page().getNewRecordingWizard(), nullptr);
     auto& recording = shown().recording;
 
@@ -161,7 +161,7 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
         SCOPED_TRACE (field.caption);
         auto& text = field.editor (page());
         text.setText ({}, true);
-        pumpMessages (10); // as between two key presses
+        runPostedMessages(); // as between two key presses
         text.insertTextAtCaret (field.typed);
         EXPECT_EQ (text.getText(), field.expected);
         EXPECT_TRUE (pumpMessagesUntil ([&] { return field.stored (recording) == field.expected; }))
@@ -186,7 +186,7 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
     open (writeSong (folder.getChildFile ("other.rin"), "Other", "Other"));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return textFields()[0].editor (page()).getText() == "Other"; }));
     open (file);
-    pumpMessages (100);
+    runPostedMessages();
 
     for (const auto& field : textFields())
     {
@@ -213,7 +213,7 @@ TEST_F (RecordingPage, ADurationWithoutHoursIsZeroHoursInTheDocumentAndTheFile)
 {
     const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
     open (file);
-    pumpMessages (100);
+    runPostedMessages();
     auto& duration = page().getAdvancedInfo().duration.component;
     chooseText (duration.getMinuteBox(), "3 min");
     chooseText (duration.getSecondBox(), "42 sec");
@@ -305,12 +305,12 @@ TEST_F (RecordingPage, WriteTechnicalDetailsStopsAtAFileThatIsNotWritten)
 TEST_F (RecordingPage, GenerateProjectIdFillsAVersionFourIdentifierOnce)
 {
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
-    pumpMessages (50);
+    runPostedMessages();
     auto& codes = page().getCodes();
     ASSERT_TRUE (codes.actionButton->isEnabled());
 
     codes.generateProjectId();
-    pumpMessages (20);
+    runPostedMessages();
     const auto id = shown().recording.albumRef.album.project_id.get();
     EXPECT_EQ (codes.projectId.editor->getText(), id);
     EXPECT_EQ (id.length(), 36);
@@ -322,14 +322,14 @@ TEST_F (RecordingPage, GenerateProjectIdFillsAVersionFourIdentifierOnce)
     EXPECT_NE (CodeSection::makeProjectId(), id);
 
     codes.projectId.editor->setText ({}, true);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_TRUE (pumpMessagesUntil ([&] { return codes.actionButton->isEnabled(); }));
 }
 
 TEST_F (RecordingPage, LayoutOfSectionsAndRows)
 {
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
-    pumpMessages (50);
+    runPostedMessages();
     RecordingEditor& p = page();
     EXPECT_EQ (p.getContentHeight(), 1625);
     p.setSize (1000, 1625);
@@ -356,7 +356,7 @@ TEST_F (RecordingPage, ScreenshotWithARichDocument)
     open (dataFile ("editor/rich-recording.rin"));
     EXPECT_EQ (shown().recording.title.get(), "Morning Light");
     EXPECT_TRUE (pumpMessagesUntil ([&] { return page().getNewRecordingWizard() == nullptr; }));
-    pumpMessages (200);
+    runPostedMessages();
     EXPECT_EQ (page().getReleaseDetails().grid.getEditor().getText(), "A1-2425G-ABC1234002-M");
 
     const auto image = ScreenshotWindow::write (*editor, "editor-recording-page.png");

@@ -25,7 +25,7 @@ protected:
     void dismissAll()
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     bool isIdle() override { return EntriesTest::isIdle (page); }
@@ -289,7 +289,7 @@ TEST_F (EntriesContainerTest, CancelOnTheLoadingWindowOfAChangeStopsItSaysNothin
 
     // The transfer notices within a second; the bound here only keeps a broken build from hanging.
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
-    zarn::test::pumpMessages (300);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (loading->isVisible());
     EXPECT_TRUE (prompts.notices.isEmpty()) << prompts.notices.joinIntoString ("\n");
     EXPECT_EQ (service.requestCount(), 1u) << "nothing reloaded";

@@ -53,7 +53,7 @@ protected:
     ~EntriesTest() override
     {
         dismissAllAlerts();
-        pumpMessages (20);
+        runPostedMessages();
         window.removeFromDesktop();
         juce::Logger::setCurrentLogger (nullptr);
         LocalConfigStore::getDefaultFile().deleteFile();
@@ -64,9 +64,12 @@ protected:
     bool waitForRequests (size_t count)
     {
         const auto seen = pumpMessagesUntil ([&] { return service.requestCount() >= count; });
+        // A result may start another request: idle again after the results ran.
         pumpMessagesUntil ([&] { return isIdle(); });
-        pumpMessages (100);
-        return seen && service.requestCount() == count;
+        runPostedMessages();
+        const auto idle = pumpMessagesUntil ([&] { return isIdle(); });
+        runPostedMessages();
+        return seen && idle && service.requestCount() == count;
     }
 
     /** True when no request of the test's page is under way; a request posts its result just

@@ -46,7 +46,7 @@ protected:
         row.getActionsBox().setSelectedId (id, juce::sendNotificationAsync);
         // The menu takes the choice back at once: it never shows one.
         EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return row.getActionsBox().getSelectedId() == 0; }, 2000));
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     CommandCatcher catcher;

@@ -19,7 +19,7 @@ protected:
     void click (juce::Button& button)
     {
         button.triggerClick();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 
     juce::ApplicationCommandManager commands;

@@ -131,7 +131,7 @@ TEST_F (ExportsTest, TheAdminPromptAcceptsOnlyAddressesOfTheRightShape)
     EXPECT_EQ (clicks, 0);
     type (prompt.nameEditor, "A");
     prompt.labelEditor.onReturnKey();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (clicks, 1);
 }
 

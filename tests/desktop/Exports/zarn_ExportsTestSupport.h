@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (30);
+        zarn::test::runPostedMessages();
         wizard.reset();
         window.removeFromDesktop();
         window.setLookAndFeel (nullptr);
@@ -62,7 +62,7 @@ protected:
         wizard->openFolder = [this] (const juce::File& shown) { openedFolders.add (shown); return true; };
         wizard->setBounds (window.getLocalBounds());
         window.addAndMakeVisible (*wizard);
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     /** Ticks the kind's toggle and clicks NEXT, as a user would. */
@@ -71,16 +71,16 @@ protected:
         auto* toggle = wizard->getTypePage().getToggle (id);
         ASSERT_NE (toggle, nullptr) << id;
         toggle->triggerClick();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         ASSERT_TRUE (wizard->getTypePage().getNextButton().isEnabled());
         wizard->getTypePage().getNextButton().triggerClick();
-        zarn::test::pumpMessages (30);
+        zarn::test::runPostedMessages();
     }
 
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        zarn::test::pumpMessages (30);
+        zarn::test::runPostedMessages();
     }
 
     juce::File writeRin (const juce::String& fileName, const ExportTrack& t, const std::vector<ExportWriter>& writers = {})
@@ -158,13 +158,13 @@ protected:
     static void type (juce::TextEditor& editor, const juce::String& text)
     {
         editor.setText (text, true);
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
     }
 
     /** Writes a PNG of the window into build/exports-screenshots. */
     void screenshot (const juce::String& name)
     {
-        zarn::test::pumpMessages (80);
+        zarn::test::runPostedMessages();
         const auto shots = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
                                .getParentDirectory()
                                .getParentDirectory()

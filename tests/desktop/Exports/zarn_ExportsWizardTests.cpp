@@ -202,21 +202,21 @@ TEST_F (ExportsTest, TheTypePageOffersTwentyFourKindsInOneRadioGroupAndReturnCli
     EXPECT_FALSE (page.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
 
     page.getToggle (8)->triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     page.getToggle (16)->triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (page.getToggle (8)->getToggleState());
     EXPECT_TRUE (page.getToggle (16)->getToggleState());
     EXPECT_EQ (wizard->getRequest().reportType.id, 16);
 
     // Clicking the ticked one again keeps it.
     page.getToggle (16)->triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_TRUE (page.getToggle (16)->getToggleState());
 
     EXPECT_FALSE (page.keyPressed (juce::KeyPress (juce::KeyPress::returnKey, juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_TRUE (page.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (wizard->getCurrentPage(), &wizard->getAcknowledgementPrompt());
 }
 
@@ -324,7 +324,7 @@ TEST_F (ExportsTest, AUnionPageTellsTheFilePageOnlyOfLoadedFilesAndAHiddenFilePa
     // hidden, takes it quietly.
     const auto untitled = writeRin ("untitled.rin", { "" });
     afm->onFilesChanged ({ untitled });
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (wizard->getRequest().files, juce::Array<juce::File> { untitled });
     EXPECT_FALSE (prompts.notices.contains ("Cannot generate report"));
     EXPECT_FALSE (wizard->getFilePage().getGenerateButton().isEnabled());
@@ -462,7 +462,7 @@ TEST_F (ExportsTest, FoldersThatCantBeWrittenAreRefusedBeforeAnyRequest)
     gone.deleteRecursively();
     prompts.notices.clear();
     click (page.getGenerateButton());
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (prompts.notices, juce::StringArray ("Cannot save to this folder"));
     EXPECT_EQ (service.requestCount(), 0u);
 
@@ -478,7 +478,7 @@ TEST_F (ExportsTest, FoldersThatCantBeWrittenAreRefusedBeforeAnyRequest)
     prompts.notices.clear();
     prompts.queueFile (missing);
     afm->onGenerate();
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (prompts.notices, juce::StringArray ("Cannot save to this folder"));
     EXPECT_EQ (service.requestCount(), 0u);
 }
@@ -520,7 +520,7 @@ TEST_F (ExportsTest, OpenContainingFolderRevealsOnlyTheFolderOfAWrittenFileAndSa
         prompts.queueAnswer (c.answer);
         bool closed = false;
         wizard->showReportResult (thread, [&closed] { closed = true; });
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         EXPECT_EQ (openedFolders, c.opened ? juce::Array<juce::File> { reports } : juce::Array<juce::File>());
         EXPECT_EQ (prompts.notices, c.toldWhy ? juce::StringArray ("Could not open folder") : juce::StringArray());
         EXPECT_TRUE (closed);

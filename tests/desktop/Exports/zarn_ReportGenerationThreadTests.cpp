@@ -417,7 +417,7 @@ TEST_F (ReportThreadTest, DeletingAThreadStopsItsDownloadWithoutACompletionOrAFi
     thread.reset();
     EXPECT_LT (juce::Time::getMillisecondCounter() - started, 3000u);
 
-    zarn::test::pumpMessages (300);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (completions, 0);
     EXPECT_TRUE (folderNames().isEmpty()) << folderNames().joinIntoString (", ");
 }

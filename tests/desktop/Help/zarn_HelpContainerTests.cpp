@@ -61,7 +61,7 @@ TEST (HelpContainer, WithTheBrowserEngineTheBrowserFillsTheScreen)
         asked = asked || r.path == "/help";
 
     EXPECT_TRUE (asked);
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     help.removeFromDesktop();
 }
 

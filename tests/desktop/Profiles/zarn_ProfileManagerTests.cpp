@@ -15,8 +15,8 @@ namespace
 using zarn::LocalProfile;
 using zarn::LocalProfileManager;
 using zarn::Participant;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 namespace IDs = zarn::IDs;
 
 struct SaveResults
@@ -162,7 +162,7 @@ TEST (ProfileManager, OlderProfilesAreTakenOverOnceOnFirstStart)
 
     files.legacyFile.replaceWithText ("<Profiles><Profile><ProfileName>New</ProfileName></Profile></Profiles>");
     auto second = files.open();
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (namesOf (*second), juce::StringArray ({ "Jo Smith", "Lower Case" }));
     EXPECT_TRUE (files.legacyFile.loadFileAsString().contains ("New")) << "the older file is never written";
 }
@@ -258,7 +258,7 @@ TEST (ProfileManager, SaveProfileOverwriteRules)
     replacement.name = "Replacement";
 
     manager->saveProfile (LocalProfile::createFromParticipant ("A", replacement), false, true, saved.record());
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (saved.results.isEmpty()) << "no overwrite, no save, no completion";
     EXPECT_EQ (manager->getProfiles()[0].getParticipantCopy().name.get(), "First");
 
@@ -278,7 +278,7 @@ TEST (ProfileManager, SaveProfileOverwriteRules)
 
     saved.results.clear();
     manager->addProfile (LocalProfile::createFromParticipant ("B", replacement), saved.record());
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (saved.results.isEmpty());
     EXPECT_EQ (manager->getProfiles().size(), 3);
 }
@@ -293,7 +293,7 @@ TEST (ProfileManager, RemoveAndRemoveAll)
 
     SaveResults saved;
     manager->removeProfile ("nobody", saved.record());
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (saved.results.isEmpty());
 
     manager->removeProfile ("X", saved.record());
@@ -327,7 +327,7 @@ TEST (ProfileManager, ImportAddsNewNamesAndRejectsOtherFiles)
         manager->importProfilesFromFile (zarn::test::dataFile (file), rejected.record());
         ASSERT_TRUE (rejected.waitForOne());
         EXPECT_FALSE (rejected.results[0]);
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_FALSE (files.profileFile.exists()) << "nothing is saved";
         EXPECT_EQ (manager->getProfiles().size(), 3);
     }
@@ -348,7 +348,7 @@ TEST (ProfileManager, ExportWritesTheListAndChoosersCanBeCancelled)
     SaveResults results;
     manager->exportProfiles (prompts, results.record());
     manager->importProfiles (prompts, results.record());
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_TRUE (results.results.isEmpty()) << "cancelled choosers do nothing";
     EXPECT_FALSE (files.profileFile.exists());
 

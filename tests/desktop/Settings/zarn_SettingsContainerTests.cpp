@@ -24,7 +24,7 @@ struct SettingsFixture : public ::testing::Test
     ~SettingsFixture() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         window.removeFromDesktop();
         LocalConfigStore::getDefaultFile().deleteFile();
     }
@@ -35,7 +35,7 @@ struct SettingsFixture : public ::testing::Test
     {
         const auto shown = zarn::test::pumpMessagesUntil ([&] { return prompts.notices.contains (title); }, 3000);
         prompts.notices.clear();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         return shown;
     }
 
@@ -111,7 +111,7 @@ TEST_F (SettingsFixture, BrowsingFillsTheFieldButStoresNothingUntilTheChoiceIsCl
 {
     auto& box = settings.getDefaultFolderComponent();
     box.getHomeFolderChoice().triggerClick();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     const auto before = storedFolder();
 
     prompts.queueFile (folder.getFolder());
@@ -123,7 +123,7 @@ TEST_F (SettingsFixture, BrowsingFillsTheFieldButStoresNothingUntilTheChoiceIsCl
 
     prompts.queueFile ({});
     box.getBrowseButton().triggerClick();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (box.getFolderField().getText(), folder.getFolder().getFullPathName());
 
     box.getFolderChoice().triggerClick();
@@ -144,7 +144,7 @@ TEST_F (SettingsFixture, WithoutProfilesExportAndDeleteSayNoneWereFoundAndImport
 
     // Cancelling the import chooser shows nothing.
     settings.getProfilesComponent().getImportButton().triggerClick();
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (prompts.filesAsked.size(), 1);
     EXPECT_FALSE (alertShown ("Completed"));
 }
@@ -181,7 +181,7 @@ TEST_F (SettingsFixture, ExportImportAndDeleteReportThroughTheirAlerts)
 
     prompts.queueAnswer (2);
     settings.getProfilesComponent().getDeleteButton().triggerClick();
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (prompts.questions, juce::StringArray { "All profiles will be deleted" });
     EXPECT_EQ (profiles.getProfiles().size(), 1);
 

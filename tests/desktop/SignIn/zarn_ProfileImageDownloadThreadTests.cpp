@@ -107,8 +107,8 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
         zarn::UserRecord user;
         user.thumbnailPath = path;
         thread.start (user, &target);
-        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return service.requestCount() == 1; }));
-        zarn::test::pumpMessages (300);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
+        zarn::test::runPostedMessages();
     }
 
     EXPECT_EQ (target.invocations, 2);

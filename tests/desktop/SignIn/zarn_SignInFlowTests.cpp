@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         endpoints.reset();
@@ -220,7 +220,7 @@ TEST_F (SignInFlow, AStartWithAKeptSessionShowsTheEditorWhereverTheFocusIs)
     commandManager.setFirstCommandTarget (&elsewhere);
     window->setVisible (true);
     ASSERT_TRUE (waitUntilSignedIn());
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 
     EXPECT_EQ (main().getCurrentScreen(), main().getScreen (CommandIds::showEditor));
     EXPECT_EQ (main().getHeader().getTitleLabel().getText(), "Zedaruv Edivuro");
@@ -235,9 +235,7 @@ TEST_F (SignInFlow, ASessionThatWasNotToPersistIsForgottenAtStart)
     ASSERT_TRUE (storeSession ("42", "tok-123", false));
 
     openWindow();
-    zarn::test::pumpMessages (100);
-
-    EXPECT_TRUE (login().isVisible());
+    EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return login().isVisible(); }));
     EXPECT_FALSE (hasRequest ("POST", "/api/account/check"));
 
     LocalConfigStore config;
@@ -282,7 +280,7 @@ TEST_F (SignInFlow, FailedSignInsAlertForgetTheSessionAndEmptyTheForm)
         EXPECT_TRUE (zarn::SignedInUser::getUser().id.isEmpty());
 
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
     }
 }
 
@@ -331,7 +329,7 @@ TEST_F (SignInFlow, AStartUpCheckKeepsTheStoredSessionUnlessTheServiceRefusesIt)
         EXPECT_EQ (config.getShouldPersist(), c.keeps);
 
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         commandManager.setFirstCommandTarget (nullptr);
         window.reset();
     }
@@ -448,7 +446,7 @@ TEST_F (SignInFlow, CancelOnTheLoadingWindowStopsTheStartUpCheckAndKeepsTheSessi
 
     // The transfer notices within a second; the bound here only keeps a broken build from hanging.
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }, 5000));
-    zarn::test::pumpMessages (300);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (loading->isVisible());
     EXPECT_TRUE (login().isVisible());
     EXPECT_EQ (zarn::test::findAlert (loginFailedTitle), nullptr);

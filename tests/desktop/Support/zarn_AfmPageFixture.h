@@ -127,13 +127,19 @@ struct Page
         // The main component's look, which the page takes over in the program.
         page.setLookAndFeel (&theme);
         page.setSize (1280, 900);
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     ~Page() { page.setLookAndFeel (nullptr); }
 
-    /** Lets the wizard settle (its updates wait 250 ms after the last change). */
-    void settle() { pumpMessages (400); }
+    /** Runs what is posted and the wizard's evaluation, which waits 250 ms after the last change. */
+    void settle()
+    {
+        runPostedMessages();
+        auto& manager = page.getContent().getProgress().getManager();
+        EXPECT_TRUE (pumpMessagesUntil ([&manager] { return ! manager.isEvaluationPending(); })) << "the wizard settles";
+        runPostedMessages();
+    }
 
     zarn::UnionFormGenerator& operator*() { return page; }
     zarn::UnionFormGenerator* operator->() { return &page; }

@@ -103,7 +103,7 @@ TEST (HttpRequestThread, APostedCompletionDoesNothingOnceTheThreadHasGone)
         thread.waitForThreadToExit (5000);
     }
 
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (runs, 0);
 }
 
@@ -129,7 +129,7 @@ TEST (HttpRequestThread, UnauthorisedSignsOutAfterTheDelayAndTellsTheUser)
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
 
     zarn::test::dismissAllAlerts();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 }
 
 TEST (HttpRequestThread, UnauthorisedEndsTheSessionEvenWithoutATargetAboveTheOwnerOrAnOwner)
@@ -157,7 +157,7 @@ TEST (HttpRequestThread, UnauthorisedEndsTheSessionEvenWithoutATargetAboveTheOwn
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return mainComponent.signOuts == 2; }, 6000));
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return zarn::test::findAlert (expiredTitle) != nullptr; }));
     zarn::test::dismissAllAlerts();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 }
 
 TEST (HttpRequestThreadWithProgressWindow, CancelReportsNeitherTheCompletionNorAnUnauthorisedReply)
@@ -177,15 +177,15 @@ TEST (HttpRequestThreadWithProgressWindow, CancelReportsNeitherTheCompletionNorA
         thread.completion = [&] { ++completions; };
 
         thread.launchThread();
-        zarn::test::pumpMessages (100);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return thread.getAlertWindow() != nullptr; }));
 
         auto* window = thread.getAlertWindow();
-        ASSERT_NE (window, nullptr);
         ASSERT_EQ (window->getNumButtons(), 1);
         EXPECT_TRUE (window->isCurrentlyModal());
 
         zarn::test::findChildButton (*window, "Cancel")->triggerClick();
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
+        // Past the delay a sign-out would wait for.
         zarn::test::pumpMessages (HttpRequestThread::signOutDelayMilliseconds + 300);
         EXPECT_EQ (completions, 0);
         EXPECT_EQ (parent.signOuts, 0);
@@ -203,6 +203,6 @@ TEST (HttpRequestThreadWithProgressWindow, WithoutRunCompletionTheCompletionNeve
 
     thread.launchThread();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
-    zarn::test::pumpMessages (200);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (completions, 0);
 }

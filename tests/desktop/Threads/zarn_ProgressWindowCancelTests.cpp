@@ -181,7 +181,7 @@ protected:
     ~ProgressWindowCancel() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         juce::Logger::setCurrentLogger (nullptr);
         LocalConfigStore::getDefaultFile().deleteFile();
     }
@@ -218,7 +218,7 @@ protected:
 
             endTheWait (thread);
 
-            zarn::test::pumpMessages (300);
+            zarn::test::runPostedMessages();
             EXPECT_EQ (reports.count, 0);
             EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
         }
@@ -270,7 +270,7 @@ TEST_F (ProgressWindowCancel, EscapeCancelsAndAFinishedRequestStillReports)
     ASSERT_NE (alert->getPeer(), nullptr);
     alert->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey));
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning() && ! alert->isVisible(); }, 10000));
-    zarn::test::pumpMessages (300);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (reports.count, 0);
 
     // The same window reports a request that ends.
@@ -348,11 +348,13 @@ TEST (ProgressWindowThread, WhatTheWindowCoveredIsRepaintedAsItCloses)
         window.setContentNonOwned (&content, false);
         window.setBounds (100, 100, 800, 600);
         window.setVisible (true);
-        zarn::test::pumpMessages (300);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return content.paints > 0; }));
 
         HeldThread thread (content);
         thread.launchThread();
         ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return thread.getAlertWindow() != nullptr && thread.getAlertWindow()->isShowing(); }));
+        // The paints of the window's and the alert's appearing end first, so the one counted
+        // below is the one the alert's closing asks for.
         zarn::test::pumpMessages (500);
         const int before = content.paints;
 

@@ -10,8 +10,8 @@
 namespace
 {
 using namespace zarn::test::afm;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 
 juce::StringArray namesOf (const juce::Array<zarn::UnionProfessional>& professionals)
 {
@@ -54,7 +54,7 @@ void loadAlbumAndPickStudio (Page& page, const juce::Array<juce::File>& files)
     auto& studio = page->getSessionDetails().studio.studio.control;
     ASSERT_EQ (itemsOf (studio), juce::StringArray ("Bayside Sound", "Other Room"));
     studio.setSelectedId (1, juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
 }
 
 // Everything a B4 or B9 form asks for, entered in the page's fields.
@@ -85,7 +85,7 @@ void completeForm (Page& page)
     }
 
     page->state.professionals.getAll()[0].is_leader = true;
-    pumpMessages (20);
+    runPostedMessages();
 }
 } // namespace
 
@@ -119,7 +119,7 @@ TEST (AfmPage, LoadedFilesAreListedByTrackNumberAndTheFormIsFilled)
 
     // Choosing the producer fills the address.
     page->getSessionDetails().producer.producer.control.setSelectedId (1, juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page->state.producer_address.get(), "1 Bay Street, Alameda, CA");
 
     // The empty studio removes the musicians; a studio without musicians says so and is cleared.
@@ -254,7 +254,7 @@ TEST (AfmPage, TheSessionDetailsDifferBetweenB4AndB9)
     // A filled choice loses its frame on the quiet check; the rest stays framed.
     b9->state.payment_type = "3";
     b4->state.payment_type = "3";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (b9Details.b9Types->paymentType.control.getText(), "Symphonic");
     EXPECT_EQ (b4Details.b4Types->paymentType.control.getSelectedId(), 3);
     EXPECT_TRUE (b9Details.highlightMissingFields (true));
@@ -269,10 +269,10 @@ TEST (AfmPage, TheSessionDetailsDifferBetweenB4AndB9)
     // The AFM local: an item's text selects it, another number is shown as it is.
     auto& local = b4Details.studio.localNumber.control;
     b4->state.afm_local_no = "47 (Los Angeles)";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (local.getComboBox().getSelectedId(), 1);
     b4->state.afm_local_no = "302";
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (local.getComboBox().getSelectedId(), 0);
     EXPECT_EQ (local.getComboBox().getText(), "302");
     local.getComboBox().setSelectedId (2, juce::sendNotificationSync);
@@ -287,7 +287,7 @@ TEST (AfmPage, ExportBeforeTheLastStepMarksWhatIsMissingAndTheMarksGoOnceFilled)
     auto& navigation = page->getNavigationMenu();
 
     page->getOperationsMenu().exportProducers.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (generated, 0);
     EXPECT_EQ (page.prompts.notices, juce::StringArray ("Required information is missing"));
     EXPECT_EQ (page.prompts.noticeMessages[0], "The highlighted fields must be completed before creating the report.");
@@ -315,7 +315,7 @@ TEST (AfmPage, ExportBeforeTheLastStepMarksWhatIsMissingAndTheMarksGoOnceFilled)
 
     // "Close all" empties the page and starts the wizard again.
     page->getLoadedRinsList().getCloseAllButton().triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (page->state.rinFiles.size(), 0);
     EXPECT_EQ (page->state.professionals.size(), 0);
     EXPECT_EQ (page->state.sessionTimes.size(), 1);
@@ -350,7 +350,7 @@ TEST (AfmPage, ASessionPastMidnightCompletesTheFormAndOnlyAnEmptyRangeIsRefusedW
     // The same start and end is no session: refused, framed, and the row says why.
     time.end_time = "10:00pm";
     page->getOperationsMenu().exportForm.triggerClick();
-    pumpMessages (30);
+    runPostedMessages();
     EXPECT_EQ (generated, 1);
     EXPECT_EQ (page.prompts.notices, juce::StringArray ("Required information is missing"));
     EXPECT_TRUE (row->timeRange.isHighlighted());
@@ -369,7 +369,7 @@ TEST (AfmPage, AProducerWithoutAStreetGetsTheAddressPartsThereAre)
 
     loadAlbumAndPickStudio (page, writeFiles (page.data, tracks));
     page->getSessionDetails().producer.producer.control.setSelectedId (1, juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page->state.producer_address.get(), "Alameda, CA");
     EXPECT_EQ (page->getSessionDetails().producer.address.control.getText(), "Alameda, CA");
 }
@@ -437,11 +437,11 @@ TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
     studio.setSize (800, zarn::SessionStudioEditor::contentHeight);
     auto& box = studio.localNumber.control.getComboBox();
     form.afm_local_no = "47 (Los Angeles)";
-    pumpMessages (20);
+    runPostedMessages();
     ASSERT_EQ (box.getSelectedId(), 1);
 
     box.setSelectedId (zarn::AfmLocalNumberEditor::otherItemId, juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
 
     juce::Label* label = nullptr;
 
@@ -460,7 +460,7 @@ TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
     EXPECT_EQ (editor->getText(), "30212345678901234567");
 
     label->hideEditor (false);
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (form.afm_local_no.get(), "30212345678901234567");
     EXPECT_EQ (box.getSelectedId(), 0);
 }
@@ -470,7 +470,7 @@ TEST (AfmParticipants, OneMusicianLeadsAndWithoutALeaderEveryTickIsFramed)
     Page page (zarn::afmB4ReportTypeId);
     loadAlbumAndPickStudio (page, writeFiles (page.data, album()));
     page->getNavigationMenu().participants.triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
 
     auto& table = page->getParticipants().getTable();
     ASSERT_EQ (table.getNumRows(), 3);
@@ -487,9 +487,9 @@ TEST (AfmParticipants, OneMusicianLeadsAndWithoutALeaderEveryTickIsFramed)
         EXPECT_TRUE (table.getRow (i)->isLeaderHighlighted());
 
     table.getRow (0)->leaderCell.toggle.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     table.getRow (1)->leaderCell.toggle.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
 
     const auto musicians = page->state.professionals.getAll();
     EXPECT_FALSE (musicians[0].is_leader.get());
@@ -537,7 +537,7 @@ TEST (AfmParticipants, AFullSsnIsNeverShownLoggedOrSent)
     collect (*page);
 
     page->getOperationsMenu().exportForm.triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
 
     const auto json = juce::JSON::toString (page->getFormJson());
     EXPECT_TRUE (json.contains ("XXX-XX-6789"));

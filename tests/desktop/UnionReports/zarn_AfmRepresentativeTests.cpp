@@ -9,8 +9,8 @@
 namespace
 {
 using namespace zarn::test::afm;
-using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 
 juce::StringArray itemsOf (const juce::ComboBox& box)
 {
@@ -86,7 +86,7 @@ TEST (AfmRepresentative, ASavedProfileSurvivesARestartAndFillsThePanel)
     panel.repPhone.control.setText ("999", true);
     page.state.record_co = "Something Else";
     panel.getProfileBox().setSelectedId (1, juce::sendNotificationSync);
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.state.record_co.get(), "Tidewater Records");
     EXPECT_EQ (page.state.record_co_address_1.get(), "12 Pier Road");
     EXPECT_EQ (page.state.record_co_label_rep.get(), "Dana Wu");
@@ -106,7 +106,7 @@ TEST (AfmRepresentative, ASavedProfileSurvivesARestartAndFillsThePanel)
 
     // With nothing chosen it does nothing.
     panel.header.removeProfile->onClick();
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (prompts.notices.size(), 1);
 
     const zarn::UnionRepProfileStore reloaded (profilesFile);
@@ -144,7 +144,7 @@ TEST (AfmRepresentative, ASavePostedBeforeThePageGoesNeitherRunsOnItNorLosesTheP
         page.getProfilePopover().okButton->onClick();
     }
 
-    pumpMessages (100);
+    runPostedMessages();
     EXPECT_TRUE (prompts.notices.isEmpty());
 
     const zarn::UnionRepProfileStore reloaded (data.getChildFile ("UnionRepProfiles.ovd"));
@@ -168,7 +168,7 @@ TEST (AfmRepresentative, TheContractNumberSentIsOfferedAfterARestart)
     auto& controls = page.getSessionDetails().contractNumber.controls;
     EXPECT_EQ (controls.hint.getText(), "The last RPNo entered on this device was RP-0041");
     controls.addOne.triggerClick();
-    pumpMessages (20);
+    runPostedMessages();
     EXPECT_EQ (page.state.rpno.get(), "RP-0042");
 }
 
@@ -193,7 +193,9 @@ TEST (AfmPageScreens, ARichB4FormReadsWholeAndIsPictured)
     EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (*page).isEmpty()) << zarn::test::findTextThatDoesNotFit (*page).joinIntoString ("\n");
 
     const auto snapshot = [&] (const juce::String& name) {
-        pumpMessages (700); // the progress bar's animation ends
+        page.settle();
+        const auto& bar = page->getContent().getProgress().getBar();
+        EXPECT_TRUE (pumpMessagesUntil ([&bar] { return ! bar.isAnimating(); })) << "the progress bar's animation ends";
         const auto image = page->createComponentSnapshot (page->getLocalBounds());
 
         if (const auto* dir = std::getenv ("ZARN_AFM_SCREENSHOT_DIR"))
@@ -214,7 +216,7 @@ TEST (AfmPageScreens, ARichB4FormReadsWholeAndIsPictured)
     snapshot ("afm-b4-session-details-lower.png");
 
     page->getNavigationMenu().participants.triggerClick();
-    pumpMessages (50);
+    runPostedMessages();
     snapshot ("afm-b4-participants.png");
     EXPECT_EQ (page->getContent().getSection(), &page->getParticipants());
 
@@ -224,7 +226,7 @@ TEST (AfmPageScreens, ARichB4FormReadsWholeAndIsPictured)
     for (auto* section : { &page->getNavigationMenu().participants, &page->getNavigationMenu().sessionDetails })
     {
         section->triggerClick();
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (*page).isEmpty()) << zarn::test::findTextThatDoesNotFit (*page).joinIntoString ("\n");
     }
 }

@@ -150,8 +150,8 @@ TEST (AfmWizardProgress, OneUpdateMovesOverEveryCompleteStepAndBackOneAtATime)
 
     // Many changes in a burst: one update, which goes all the way to the last step.
     fillForm (form);
-    zarn::test::pumpMessagesUntil ([&] { return changes > 0; });
-    zarn::test::pumpMessages (300);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return changes > 0 && ! manager.isEvaluationPending(); }));
+    zarn::test::runPostedMessages();
     EXPECT_NE (dynamic_cast<zarn::ReadyState*> (&manager.currentStep()), nullptr);
     EXPECT_EQ (changes, 3);
     EXPECT_EQ (progress.getBar().getCurrentStep(), 3);
@@ -159,8 +159,8 @@ TEST (AfmWizardProgress, OneUpdateMovesOverEveryCompleteStepAndBackOneAtATime)
 
     // No leader: the last step is -1 and the wizard steps back once, to two thirds.
     form.professionals.getAll()[0].is_leader = false;
-    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return changes == 4; }));
-    zarn::test::pumpMessages (300);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return changes >= 4 && ! manager.isEvaluationPending(); }));
+    zarn::test::runPostedMessages();
     EXPECT_EQ (changes, 4);
     ASSERT_NE (dynamic_cast<zarn::EnterParticipantInfoState*> (&manager.currentStep()), nullptr);
     EXPECT_EQ (progress.getBar().getCurrentStep(), 2);

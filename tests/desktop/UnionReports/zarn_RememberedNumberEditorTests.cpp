@@ -56,17 +56,17 @@ TEST (RememberedNumberEditor, AddOneOffersTheNumberAfterTheRememberedOne)
     EXPECT_TRUE (editor.controls.addOne.isVisible());
 
     editor.controls.addOne.triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (editor.controls.field.control.getText(), "JOB0100");
     EXPECT_EQ (form.job_number.get(), "JOB0100");
 
     editor.controls.addOne.triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (form.job_number.get(), "JOB0100");
 
     // The form drives the field too: a reset empties it.
     form.resetToDefaults();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (editor.controls.field.control.getText(), "");
 }
 
@@ -83,7 +83,7 @@ TEST (RememberedNumberEditor, ACompletedRequestRemembersTheEnteredNumber)
     EXPECT_FALSE (editor.controls.addOne.isVisible());
 
     form.rpno = "RP-0009";
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (editor.controls.field.control.getText(), "RP-0009");
     editor.rememberEnteredNumber();
 
@@ -96,7 +96,7 @@ TEST (RememberedNumberEditor, ACompletedRequestRemembersTheEnteredNumber)
     zarn::UnionFormGeneratorState nextForm;
     zarn::UnionContractIdentifierEditor next (nextForm, file);
     next.controls.addOne.triggerClick();
-    zarn::test::pumpMessages (20);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (nextForm.rpno.get(), "RP-0010");
 
     form.rpno = "";

@@ -267,7 +267,7 @@ TEST_F (SagPage, AFilledPageGivesTheReportJsonOfTheFixture)
     second.getCustomEditor()->startBox.setSelectedId (57, juce::sendNotificationSync); // 2:00pm
     second.getCustomEditor()->endBox.setSelectedId (53, juce::sendNotificationSync); // 1:00pm
     session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 
     const auto expected = juce::JSON::parse (zarn::test::dataFile ("sag/sag-page-form.json").loadFileAsString());
     ASSERT_TRUE (expected.isObject());
@@ -283,7 +283,7 @@ TEST_F (SagPage, ExportingTooEarlyMarksWhatIsMissingAndNothingElse)
     page.onExport = [&exported] { exported = true; };
 
     page.getOperationsMenu().exportButton.triggerClick();
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (exported);
     EXPECT_EQ (prompts.notices, juce::StringArray ("Required information is missing"));
     EXPECT_EQ (prompts.noticeMessages, juce::StringArray ("The highlighted fields must be completed before creating the report."));
@@ -383,7 +383,7 @@ TEST_F (SagPage, TheWizardMovesForwardAndBackOverSeveralSteps)
     auto* bar = progress.getProgressBar();
 
     // Still in the session step: three of four sub-steps missing.
-    zarn::test::pumpMessages (400);
+    ASSERT_TRUE (settle());
     ASSERT_TRUE (reaches<zarn::SagFormEditSessionInfoState>());
     EXPECT_EQ (bar->getCurrentStep(), 1);
     ASSERT_EQ (progress.getNumRows(), 4);
@@ -424,14 +424,14 @@ TEST_F (SagPage, TheWizardMovesForwardAndBackOverSeveralSteps)
 TEST_F (SagPage, ChangesWithinAQuarterSecondGiveOneEvaluation)
 {
     loadRichSetAndChooseStudio();
-    zarn::test::pumpMessages (400);
+    ASSERT_TRUE (settle());
     auto* manager = page.getContent().progress.getManager();
     const auto before = manager->getNumUpdates();
 
     for (auto* text : { "JOB1", "JOB2", "JOB3" })
         page.getState().job_number = text;
 
-    zarn::test::pumpMessages (400);
+    ASSERT_TRUE (settle());
     EXPECT_EQ (manager->getNumUpdates(), before + 1);
 }
 
@@ -445,7 +445,7 @@ TEST_F (SagPage, ARowIsRemovedAfterItsClickAndTheLastOneNever)
     first->removeButton.onClick();
     EXPECT_NE (first, nullptr); // not deleted inside its own click
     EXPECT_EQ (list.size(), 3);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (first, nullptr);
     ASSERT_EQ (list.size(), 2);
     EXPECT_EQ (list.getAll()[0].name.get(), "Sam Reed");
@@ -454,14 +454,14 @@ TEST_F (SagPage, ARowIsRemovedAfterItsClickAndTheLastOneNever)
     // Both remaining rows asked to go before either request ran: one stays.
     table.getRow (0)->removeButton.onClick();
     table.getRow (1)->removeButton.onClick();
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (list.size(), 1);
     EXPECT_EQ (table.getNumRows(), 1);
     EXPECT_EQ (prompts.notices, juce::StringArray ("Cannot delete participant"));
     EXPECT_EQ (prompts.noticeMessages, juce::StringArray ("At least one participant must be present to generate a report"));
 
     table.getRow (0)->removeButton.onClick();
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (list.size(), 1);
     EXPECT_EQ (table.getNumRows(), 1);
     EXPECT_EQ (prompts.notices.size(), 2);
@@ -489,7 +489,7 @@ TEST_F (SagPage, AnSsnShowsAsBulletsAndItsLastFourAndGoesNowhereElse)
     EXPECT_NE (editor->getPasswordCharacter(), 0);
     editor->setText ("987654321", true);
     maria->ssnLabel.hideEditor (false);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (page.getState().professionals.getAll()[0].ssn.get(), "987654321");
     EXPECT_EQ (maria->ssnLabel.getText(), zarn::EditableSSNLabel::maskedText ("4321"));
 
@@ -528,7 +528,7 @@ void snapshot (juce::Component& page, const juce::String& name)
 }
 } // namespace
 
-TEST_F (SagPage, Screenshots)
+TEST_F (SagPage, SnapshotsOfTheSessionAndParticipantSteps)
 {
     snapshot (page, "sag-empty");
 
@@ -542,12 +542,12 @@ TEST_F (SagPage, Screenshots)
     second.getCustomEditor()->startBox.setSelectedId (57, juce::sendNotificationSync);
     second.getCustomEditor()->endBox.setSelectedId (53, juce::sendNotificationSync);
     page.exportSessionReport();
-    zarn::test::pumpMessages (600);
+    ASSERT_TRUE (settle());
     page.resized();
     snapshot (page, "sag-session-details");
 
     page.getNavigationMenu().participantsButton.triggerClick();
     zarn::test::pumpMessagesUntil ([this] { return page.getContent().getShownSection() == &page.getParticipantEditor(); });
-    zarn::test::pumpMessages (100);
+    ASSERT_TRUE (settle());
     snapshot (page, "sag-participants");
 }

@@ -185,13 +185,24 @@ protected:
                                   timeout);
     }
 
+    /** Runs what is posted and the wizard's evaluation, which waits 250 ms after the last change;
+        false if it never came. */
+    bool settle()
+    {
+        runPostedMessages();
+        auto* manager = page.getContent().progress.getManager();
+        const bool settled = pumpMessagesUntil ([manager] { return manager == nullptr || ! manager->isEvaluationPending(); });
+        runPostedMessages();
+        return settled;
+    }
+
     /** Loads through "Load RIN(s)" with the chooser answering the files. */
     void loadThroughButton (const juce::Array<juce::File>& files)
     {
         prompts.queueFiles (files);
         page.getOperationsMenu().loadButton.triggerClick();
         pumpMessagesUntil ([this] { return prompts.isScriptUsedUp() && filesChosen.size() > 0; });
-        pumpMessages (20);
+        runPostedMessages();
     }
 
     void chooseStudio (int id)

@@ -116,7 +116,7 @@ TEST_F (SessionTimes, PresetsWriteTheirTimesAndOtherShowsTheQuarterHours)
 
     // The X: both times emptied once the boxes' notifications arrive, presets back.
     custom.closeButton.onClick();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (first().start_time.get(), "");
     EXPECT_EQ (first().end_time.get(), "");
     EXPECT_TRUE (range.presetBox.isVisible());
@@ -194,7 +194,7 @@ TEST_F (SessionTimes, RowsFollowTheListAndARowIsRemovedAfterItsClick)
     second->timeRange.getCurrentButton().onClick();
     EXPECT_NE (removed, nullptr);
     EXPECT_EQ (form.sessionTimes.size(), 2);
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (removed, nullptr);
     EXPECT_EQ (form.sessionTimes.size(), 1);
     EXPECT_EQ (container.getNumRows(), 1);

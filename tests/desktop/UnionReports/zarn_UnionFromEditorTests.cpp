@@ -39,7 +39,7 @@ struct UnionFromEditor : public EditorFixture
     {
         auto& addButton = editor->getContent().getParticipantsHeader().getAddButton();
         addButton.mouseDown (mouseEventFor (addButton, addButton.getLocalBounds().getCentre().toFloat()));
-        pumpMessages (50);
+        runPostedMessages();
         auto* wizard = page().getWizard();
         EXPECT_NE (wizard, nullptr);
         return *wizard;
@@ -49,13 +49,13 @@ struct UnionFromEditor : public EditorFixture
     ParticipantEditor& addByHand (const juce::String& name, const juce::String& category, const juce::String& detail)
     {
         openWizard().getEnterManuallyButton().triggerClick();
-        pumpMessages (50);
+        runPostedMessages();
         auto& added = page().getEditor (page().getNumEditors() - 1);
         type (*added.getExpandedEditor()->getFields().creditedName.editor, name);
         auto role = added.getParticipant().getRoles()[0];
         role.category = category;
         role.detail = detail;
-        pumpMessages (50);
+        runPostedMessages();
         return added;
     }
 
@@ -67,7 +67,7 @@ struct UnionFromEditor : public EditorFixture
     void done (ParticipantEditor& participant)
     {
         participant.getExpandedEditor()->getOperationsMenu().doneButton.triggerClick();
-        pumpMessages (50);
+        runPostedMessages();
     }
 
     /** Makes the recording in the editor and saves it. */
@@ -77,7 +77,7 @@ struct UnionFromEditor : public EditorFixture
         open (file);
         state().editorRin.rin.recording.duration = "0:03:25";
         state().selectedTab = 2;
-        pumpMessages (50);
+        runPostedMessages();
 
         // Maria sings; her role's studio box creates the studio.
         auto& maria = addByHand ("Maria Lopez", "Voice", "Lead Vocals");
@@ -85,7 +85,7 @@ struct UnionFromEditor : public EditorFixture
         type (*maria.getExpandedEditor()->getFields().city.editor, "Berkeley");
         type (*maria.getExpandedEditor()->getFields().state.editor, "CA");
         choose (firstRoleRow (maria).getStudioBox(), "Create New Studio");
-        pumpMessages (50);
+        runPostedMessages();
         auto* studioWizard = maria.getExpandedEditor()->getNewStudioWizard();
 
         if (studioWizard == nullptr)
@@ -97,13 +97,13 @@ struct UnionFromEditor : public EditorFixture
         type (studioWizard->getNameEditor(), "Bayside Sound");
         choose (studioWizard->getSessionTypeBox(), "Tracking");
         studioWizard->getCreateButton().triggerClick();
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_EQ (firstRoleRow (maria).getStudioBox().getText(), baysideChoice);
         done (maria);
 
         // The other studio comes from the saved profiles.
         choose (openWizard().getProfileBox(), "Other Room");
-        pumpMessages (50);
+        runPostedMessages();
 
         // Sam sings too, and Pat produces; both pick the studio from their role's list, which
         // offers every studio of the document.
@@ -126,7 +126,7 @@ struct UnionFromEditor : public EditorFixture
 
         prompts.answers.push_back (answerSave);
         editor->saveRin (false);
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_FALSE (modified());
         return file;
     }
@@ -183,7 +183,7 @@ TEST_F (UnionFromEditor, TheSagAndAfmPagesFillFromARecordingMadeInTheEditor)
         auto& studioBox = sag.getSessionEditorContainer().studioEditor.studio.control;
         EXPECT_EQ (itemTextsOf (studioBox), juce::StringArray ("Bayside Sound", "Other Room"));
         choose (studioBox, "Bayside Sound");
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_TRUE (sagPrompts.notices.isEmpty()) << sagPrompts.notices.joinIntoString (", ");
 
         juce::StringArray singers;
@@ -199,12 +199,12 @@ TEST_F (UnionFromEditor, TheSagAndAfmPagesFillFromARecordingMadeInTheEditor)
         EXPECT_EQ (sag.getState().producer_address.get(), "Alameda, CA");
 
         choose (studioBox, "Other Room");
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_EQ (sag.getState().professionals.size(), 1);
         choose (studioBox, "Bayside Sound");
-        pumpMessages (50);
+        runPostedMessages();
         sag.getNavigationMenu().sessionDetailsButton.triggerClick();
-        pumpMessages (50);
+        runPostedMessages();
         ScreenshotWindow::write (sag, "union-road-sag.png");
     }
 
@@ -218,7 +218,7 @@ TEST_F (UnionFromEditor, TheSagAndAfmPagesFillFromARecordingMadeInTheEditor)
         auto& studioBox = afmPage->getSessionDetails().studio.studio.control;
         EXPECT_EQ (itemTextsOf (studioBox), juce::StringArray ("Bayside Sound", "Other Room"));
         choose (studioBox, "Bayside Sound");
-        pumpMessages (50);
+        runPostedMessages();
         EXPECT_TRUE (afmPage.prompts.notices.isEmpty()) << afmPage.prompts.notices.joinIntoString (", ");
 
         juce::StringArray musicians;
@@ -232,11 +232,11 @@ TEST_F (UnionFromEditor, TheSagAndAfmPagesFillFromARecordingMadeInTheEditor)
         auto& producer = afmPage->getSessionDetails().producer.producer.control;
         EXPECT_EQ (itemTextsOf (producer), juce::StringArray ({ "Pat Kim" }));
         producer.setSelectedId (1, juce::sendNotificationSync);
-        pumpMessages (20);
+        runPostedMessages();
         EXPECT_EQ (afmPage->state.producer_address.get(), "Alameda, CA");
 
         ScreenshotWindow afmWindow (*afmPage);
-        pumpMessages (50);
+        runPostedMessages();
         ScreenshotWindow::write (*afmPage, "union-road-afm.png");
     }
 }
@@ -271,14 +271,14 @@ TEST_F (UnionFromEditor, StudiosFromAnImportedProfileFileAreOfferedInTheEditorAn
     open (file);
     state().editorRin.rin.recording.duration = "0:03:25";
     state().selectedTab = 2;
-    pumpMessages (50);
+    runPostedMessages();
 
     choose (openWizard().getProfileBox(), "Other Room");
-    pumpMessages (50);
+    runPostedMessages();
 
     auto& filled = addByHand ("To Be Filled", "Voice", "Lead Vocals");
     choose (filled.getExpandedEditor()->getProfileHeader().getProfileBox(), "Harbor Hall");
-    pumpMessages (50);
+    runPostedMessages();
     EXPECT_EQ (filled.getParticipant().name.get(), "Harbor Hall");
     EXPECT_TRUE (filled.getParticipant().isStudio());
 
@@ -299,7 +299,7 @@ TEST_F (UnionFromEditor, StudiosFromAnImportedProfileFileAreOfferedInTheEditorAn
 
     prompts.answers.push_back (answerSave);
     editor->saveRin (false);
-    pumpMessages (50);
+    runPostedMessages();
     ASSERT_FALSE (modified());
 
     for (auto studios : { studiosOnTheSagPage (file), studiosOnTheAfmPage (file) })

@@ -102,7 +102,7 @@ TEST (UnionRepProfileStore, EveryChangeWritesTheWholeListOnce)
     store.find ("A & B").phone = "555-0000";
     store.getAll()[0].tree.getParent().moveChild (0, 1, nullptr);
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return writes.total() == 4; }));
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (writes.total(), 4);
     EXPECT_EQ (writes.saved, juce::Array<bool> (true, true, true));
 
@@ -119,7 +119,7 @@ TEST (UnionRepProfileStore, RemovingAnUnknownNameWritesNothingAndTheNextWriteCou
     Writes writes (store);
 
     store.remove ("Nobody");
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (writes.total(), 0);
     EXPECT_FALSE (file.exists());
 
@@ -198,6 +198,6 @@ TEST (UnionRepProfileStore, AWriteStillWaitingWhenTheStoreGoesIsDoneAtOnce)
     }
 
     EXPECT_EQ (zarn::UnionRepProfileStore (file).names(), juce::StringArray ("Last"));
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (heard);
 }

@@ -146,7 +146,7 @@ TEST_F (RinListEntryTest, EveryClosedChooserAsksForCreditsOnceTheRowIsPlaced)
     // Not placed: no command.
     prompts.queueFiles ({});
     click (entry.attachButton.button);
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (page.prompts, 0);
 
     section.addAndMakeVisible (entry);

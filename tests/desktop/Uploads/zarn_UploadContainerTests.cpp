@@ -46,7 +46,7 @@ protected:
     ~UploadContainerTest() override
     {
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
         viewport.setViewedComponent (nullptr, false);
         window.removeFromDesktop();
     }
@@ -76,7 +76,7 @@ protected:
 
     void screenshot (const juce::String& name)
     {
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         const auto folder = screenshotFolder();
         folder.createDirectory();
         const auto file = folder.getChildFile (name + ".png");
@@ -253,7 +253,7 @@ TEST_F (UploadContainerTest, LockingNeedsTheAuthorizingAgentAndSeveralReleasesMa
     click (page.verification.authorizingAgentToggle);
     click (page.verification.okButton);
     zarn::test::pumpMessagesUntil ([&] { return prompts.isScriptUsedUp(); });
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
 
     EXPECT_EQ (prompts.questions[prompts.questions.size() - 1], "Multiple Releases Selected");
     EXPECT_EQ (service.requestCount(), 0u);

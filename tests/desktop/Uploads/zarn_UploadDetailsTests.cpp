@@ -59,7 +59,7 @@ TEST (UploadDetails, TheTermsAreAcceptedOnlyWhenAllThreeAreTicked)
 
     click (terms.agreeToggle);
     click (terms.consentToggle);
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_FALSE (terms.allAccepted());
 
     click (terms.acknowledgeToggle);

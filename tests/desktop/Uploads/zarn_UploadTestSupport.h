@@ -74,5 +74,5 @@ inline std::string uploadField (const zarn::test::StandInRequest& request, const
 inline void click (juce::Button& button)
 {
     button.triggerClick();
-    zarn::test::pumpMessages (30);
+    zarn::test::runPostedMessages();
 }

@@ -108,7 +108,7 @@ TEST_F (UploadThreadTest, HappyPathSendsEveryRequestInOrderWithItsFieldsHeadersA
 {
     prepareTwoFiles();
     thread.run();
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 
     EXPECT_FALSE (thread.hasFailed());
     EXPECT_EQ (owner.count, 1);
@@ -218,7 +218,7 @@ TEST_F (UploadThreadTest, EachFailingRequestStopsTheRunThereWithItsMessage)
         run.setRecordingImages (juce::Array<RecordingImage> { RecordingImage { songImage.getFullPathName(), "d1", "one.rin" } });
         run.setReleaseImages (juce::Array<ReleaseImages> { releaseOf (cover, "d2", "Long Player") });
         run.run();
-        zarn::test::pumpMessages (20);
+        zarn::test::runPostedMessages();
 
         EXPECT_TRUE (run.hasFailed());
         EXPECT_EQ (notified.count, 1);

@@ -19,12 +19,13 @@
 
 namespace
 {
+using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 using zarn::test::host::hostedStateHas;
 using zarn::test::host::hostedTree;
 using zarn::test::host::HostNotifications;
 using zarn::test::host::hostStateOf;
 using zarn::test::host::loadPlugin;
-using zarn::test::host::pumpMessages;
 
 /** The plug-in's probe of its open editor, reached through its VST3 component. */
 EditorProbe* probeOf (juce::AudioPluginInstance& instance)
@@ -61,18 +62,14 @@ struct User
         return done;
     }
 
-    /** Runs a step, waiting up to a few seconds for it to be possible; a step that never is
-        fails the test. */
-    juce::String ask (const juce::StringArray& words, int pauseMilliseconds = 60)
+    /** Runs a step, waiting up to a few seconds for it to be possible (a step that never is
+        fails the test), then what it posted. */
+    juce::String ask (const juce::StringArray& words)
     {
         juce::String reply;
-        bool done = false;
-
-        for (auto end = juce::Time::getMillisecondCounter() + 5000u; ! (done = attempt (words, reply)) && juce::Time::getMillisecondCounter() < end;)
-            pumpMessages (20);
-
+        const bool done = pumpMessagesUntil ([&] { return attempt (words, reply); });
         EXPECT_TRUE (done) << words.joinIntoString (" ") << ": " << reply;
-        pumpMessages (pauseMilliseconds);
+        runPostedMessages();
         return reply;
     }
 
@@ -80,17 +77,15 @@ struct User
     void type (const juce::String& target, const juce::String& text) { ask ({ "type", target, text }); }
     void key (const juce::String& target, const juce::String& key) { ask ({ "key", target, key }); }
     void choose (const juce::String& target, const juce::String& item) { ask ({ "choose", target, item }); }
-    juce::String text (const juce::String& target) { return ask ({ "text", target }, 0); }
-    juce::String tree (const juce::String& target = {}) { return ask ({ "tree", target }, 0); }
+    juce::String text (const juce::String& target) { return ask ({ "text", target }); }
+    juce::String tree (const juce::String& target = {}) { return ask ({ "tree", target }); }
 
     /** The IDs of the shown screens, once they are the expected ones (or after ten seconds). */
     juce::String screens (const juce::String& expected = {})
     {
         juce::String reply;
-
-        for (auto end = juce::Time::getMillisecondCounter() + 10000u;; pumpMessages (20))
-            if ((attempt ({ "screens" }, reply) && (expected.isEmpty() || reply == expected)) || juce::Time::getMillisecondCounter() > end)
-                return reply;
+        pumpMessagesUntil ([&] { return attempt ({ "screens" }, reply) && (expected.isEmpty() || reply == expected); }, 10000);
+        return reply;
     }
 
     /** Whether the target shows, without failing the test when it does not. */
@@ -103,20 +98,12 @@ struct User
     /** Waits (running the message loop) until the target shows. */
     bool waitFor (const juce::String& target, int milliseconds = 20000)
     {
-        for (auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds; juce::Time::getMillisecondCounter() < end;)
-        {
-            if (sees (target))
-                return true;
-
-            pumpMessages (20);
-        }
-
-        return false;
+        return pumpMessagesUntil ([&] { return sees (target); }, milliseconds);
     }
 
     void shot (const juce::String& name)
     {
-        ask ({ "shot", zarn::test::screens::shotsFolder ("hosted-run").getChildFile (name + ".png").getFullPathName() }, 0);
+        ask ({ "shot", zarn::test::screens::shotsFolder ("hosted-run").getChildFile (name + ".png").getFullPathName() });
     }
 
     EditorProbe* probe = nullptr;
@@ -154,13 +141,13 @@ struct HostedRun : public ::testing::Test
         ASSERT_NE (editor, nullptr);
         editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
         editor->setVisible (true);
-        pumpMessages (300);
+        runPostedMessages();
     }
 
     void closeEditor()
     {
         editor.reset();
-        pumpMessages (100);
+        runPostedMessages();
     }
 
     /** The window and the plug-in closed, and a new instance loaded, as a host reopens a project. */
@@ -347,7 +334,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     loadANewInstance();
     ASSERT_FALSE (HasFatalFailure());
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    pumpMessages (100);
+    runPostedMessages();
     openEditor();
 
     EXPECT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
@@ -556,7 +543,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
     // The host restores a project saved on the details page.
     const auto project = hostStateOf (projectTree ("RecordingInfo3Component"));
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    pumpMessages (100);
+    runPostedMessages();
     ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
     EXPECT_EQ (user.text (tempoBox), "120");
     user.shot ("restored-details");
@@ -590,7 +577,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
     juce::MemoryBlock saved;
     plugin->getStateInformation (saved);
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    pumpMessages (100);
+    runPostedMessages();
     ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
     EXPECT_EQ (user.text (tempoBox), "120");
     closeEditor();
@@ -602,7 +589,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
 
     // The save made between holds the edits.
     plugin->setStateInformation (saved.getData(), (int) saved.getSize());
-    pumpMessages (100);
+    runPostedMessages();
     EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Night Drive II\""));
     EXPECT_TRUE (hostedStateHas (*plugin, "tempo=\"128\""));
 }
@@ -673,7 +660,7 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
             SCOPED_TRACE (juce::String (signedIn ? "signed in, " : "signed out, ") + "stored \"" + c.stored + "\"");
             const auto project = hostStateOf (projectTree (c.stored));
             plugin->setStateInformation (project.getData(), (int) project.getSize());
-            pumpMessages (50);
+            runPostedMessages();
             openEditor();
 
             // A lookup the search page repeats, signed in, ends first.
@@ -703,7 +690,7 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
                     plugin->getStateInformation (saved);
                     closeEditor();
                     plugin->setStateInformation (saved.getData(), (int) saved.getSize());
-                    pumpMessages (50);
+                    runPostedMessages();
                     openEditor();
                     EXPECT_EQ (user.screens ("AddCreditScreenSearchComponent"), "AddCreditScreenSearchComponent");
                 }

@@ -27,6 +27,9 @@ public:
     /** Evaluates now and moves over as many steps as the form allows. */
     void update();
 
+    /** True from a change until the evaluation it waits for has run. */
+    bool isEvaluationPending() const { return isTimerRunning(); }
+
 private:
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override;

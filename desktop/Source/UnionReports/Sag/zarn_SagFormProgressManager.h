@@ -25,6 +25,9 @@ public:
     /** The number of evaluations run so far. */
     int getNumUpdates() const noexcept { return numUpdates; }
 
+    /** True from a change until the evaluation it waits for has run. */
+    bool isEvaluationPending() const { return isTimerRunning(); }
+
     /** The current step changed. */
     std::function<void()> onStepChanged;
 

@@ -100,6 +100,12 @@ ParticipantCloudLookup::~ParticipantCloudLookup()
     associationChooser.reset();
 }
 
+bool ParticipantCloudLookup::isWaitingForTheService() const
+{
+    return isBusy (*profileThread, profileAwaited) || isBusy (*urlThread, urlAwaited)
+        || isBusy (*inviteThread, invitationAwaited) || ! waitingInvitations.empty();
+}
+
 //==============================================================================
 void ParticipantCloudLookup::lookUpProfile (const juce::String& text, bool shouldInvite)
 {

@@ -58,6 +58,9 @@ public:
     /** True while studios and publishers chosen in the association chooser are appended. */
     bool isAddingAssociations() const noexcept { return addingAssociations; }
 
+    /** True while a request runs, its completion is still to come or invitations wait. */
+    bool isWaitingForTheService() const;
+
 private:
     struct Invitation
     {

@@ -101,3 +101,20 @@ TEST (TokenProtector, TheDefaultKeyLivesInTheProgramFolder)
                juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                    .getChildFile ("Orvane/Trellisk/keys/token.key"));
 }
+
+TEST (DataFolder, PrivateWritesLeaveExistingFoldersAsTheyAre)
+{
+    zarn::test::TemporaryFolder folder;
+    ::chmod (folder.getFolder().getFullPathName().toRawUTF8(), 0755);
+
+    const auto target = folder.getChildFile ("new/deeper/profile.ovd");
+    ASSERT_TRUE (zarn::DataFolder::replaceFilePrivately (target, juce::String ("first")));
+    ASSERT_TRUE (zarn::DataFolder::replaceFilePrivately (target, juce::String ("second")));
+
+    EXPECT_EQ (target.loadFileAsString(), "second");
+    EXPECT_EQ (modeOf (target), 0600);
+    EXPECT_EQ (modeOf (target.getParentDirectory()), 0700);
+    EXPECT_EQ (modeOf (folder.getChildFile ("new")), 0700);
+    EXPECT_EQ (modeOf (folder.getFolder()), 0755);
+    EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*"), 1);
+}
