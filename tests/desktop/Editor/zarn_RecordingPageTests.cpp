@@ -228,6 +228,23 @@ TEST_F (RecordingPage, ADurationWithoutHoursIsZeroHoursInTheDocumentAndTheFile)
     EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), "00:03:42");
 }
 
+// Minutes alone: the hour and the second boxes left empty are zero.
+TEST_F (RecordingPage, ADurationOfMinutesAloneIsZeroHoursAndSeconds)
+{
+    const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
+    open (file);
+    pumpMessages (100);
+    auto& duration = page().getAdvancedInfo().duration.component;
+    chooseText (duration.getMinuteBox(), "45 min");
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown().recording.duration.get() == "0:45:0"; })) << shown().recording.duration.get();
+
+    bool saved = false;
+    editor->saveRin (false, [&] (bool written) { saved = written; });
+    ASSERT_TRUE (saved);
+    EXPECT_TRUE (file.loadFileAsString().contains ("<Duration>PT00H45M00S</Duration>"));
+    EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), "00:45:00");
+}
+
 TEST_F (RecordingPage, WriteReleaseDetailsToAllLoadedFiles)
 {
     const auto files = openSongs (3);
