@@ -36,18 +36,18 @@ void ReportDownloadFolderSelector::chooseFolder()
 
                               safe->folder = chosen;
                               safe->updateLabel();
-
-                              // A longer path may need more lines: the page lays out again.
-                              if (auto* page = safe->getParentComponent())
-                                  layOutAround (*page);
-                              else
-                                  safe->resized();
                           });
 }
 
 void ReportDownloadFolderSelector::updateLabel()
 {
     label.setText ("Report will be saved to: " + folder.getFullPathName(), juce::dontSendNotification);
+
+    // A longer path may need more lines: the page lays out again.
+    if (auto* page = getParentComponent())
+        layOutAround (*page);
+    else
+        resized();
 }
 
 void ReportDownloadFolderSelector::paint (juce::Graphics& g)

@@ -16,7 +16,7 @@ public:
     /** "CHANGE": asks for a folder; a cancel leaves everything as it was. */
     void chooseFolder();
 
-    /** "Report will be saved to: " and the folder's full path. */
+    /** "Report will be saved to: " and the folder's full path; the page lays out again. */
     void updateLabel();
 
     juce::Label& getLabel() noexcept { return label; }

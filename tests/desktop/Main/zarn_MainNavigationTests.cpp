@@ -703,7 +703,8 @@ Kind* findBelow (juce::Component& root)
 // Both union pages at the smallest size the window allows, each section at every step the
 // SAG-AFTRA page leads over and the AFM page with a musician's card holding a full address:
 // every text reads whole (the progress steps and their lines, the column names, the help),
-// every control is whole and none covers another.
+// every control is whole and none covers another, and nothing on the page scrolls sideways;
+// the last step of each at a large size too, where the page itself does not either.
 TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
 {
     main().getLoginContainer().setVisible (false);
@@ -729,8 +730,21 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
         for (const auto& problem : findDrawnTextThatDoesNotFit (*wizard))
             problems.add (where + ": " + problem);
 
+        // Nothing on the page scrolls sideways (its list of files, its tables); the union pages
+        // still take the usual width, which the window gives at a large size only.
+        for (const auto& problem : findSidewaysScrolling (main().getWidth() >= 1600 ? (juce::Component&) main() : *wizard))
+            problems.add (where + ": " + problem);
+
         EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
         EXPECT_TRUE (zarn::test::writeSnapshot (*wizard, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
+    };
+
+    // The last step of each again at a large size, then back to the smallest.
+    const auto smallest = main().getBounds();
+    const auto atALargeSize = [&] (std::function<void()> walkAgain) {
+        main().setSize (1600, 1000);
+        walkAgain();
+        main().setBounds (smallest);
     };
 
     // Each section of the page the menu shows, in turn.
@@ -809,6 +823,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
     ASSERT_TRUE (sagReaches ((zarn::SagFormReadyState*) nullptr));
     walkSag ("ready");
+    atALargeSize ([&] { walkSag ("ready at a large size"); });
 
     // AFM (B4): no files, the album loaded, the studio chosen with a full address on a card.
     zarn::test::TemporaryFolder afmFolder;
@@ -844,6 +859,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     afm->getSessionDetails().studio.studio.control.setSelectedId (1, juce::sendNotificationSync);
     ASSERT_GT (afm->state.professionals.size(), 0);
     walkAfm ("studio");
+    atALargeSize ([&] { walkAfm ("studio at a large size"); });
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }
