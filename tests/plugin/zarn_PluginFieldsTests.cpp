@@ -58,10 +58,11 @@ TEST (DurationEditor, FollowsItsValueAndTheUsersChoices)
     };
     const Case cases[] = {
         { "1:5:30", { "1 hrs", "5 min", "30 sec" }, "1:5:30" },
-        { "1:5", { "1 hrs", "5 min", "" }, "1:5:" },
+        { "1:5", { "1 hrs", "5 min", "" }, "1:5:0" },
         { "01:05:30", { "01 hrs", "05 min", "30 sec" }, "01:05:30" },
         { "1:2:3:4", { "1 hrs", "2 min", "3 sec" }, "1:2:3" },
-        { ":45:", { "", "45 min", "" }, "0:45:" }, // an empty hour box is 0 hours
+        { ":45:", { "", "45 min", "" }, "0:45:0" }, // an empty box is 0, in every position
+        { "0:45:", { "0 hrs", "45 min", "" }, "0:45:0" },
         { "", { "", "", "" }, "" },
     };
 
@@ -76,13 +77,13 @@ TEST (DurationEditor, FollowsItsValueAndTheUsersChoices)
     }
 
     choose (h, "12 hrs");
-    EXPECT_EQ (editor.getValueObject().toString(), "12::");
+    EXPECT_EQ (editor.getValueObject().toString(), "12:0:0");
     choose (h, "None");
     choose (m, "45 min");
-    EXPECT_EQ (editor.getValueObject().toString(), "0:45:");
+    EXPECT_EQ (editor.getValueObject().toString(), "0:45:0");
     choose (m, "None");
     choose (s, "30 sec");
-    EXPECT_EQ (editor.getValueObject().toString(), "0::30");
+    EXPECT_EQ (editor.getValueObject().toString(), "0:0:30");
     choose (s, "None");
     EXPECT_EQ (editor.getValueObject().toString(), "");
     EXPECT_EQ (m.getSelectedId(), 0);

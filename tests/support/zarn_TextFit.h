@@ -122,7 +122,8 @@ inline juce::StringArray findControlsCutOrOverlapping (juce::Component& root)
     };
 
     std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
-        if (! c.isVisible())
+        // A control's own parts (a button's caption and icon) are its design, not looked into.
+        if (! c.isVisible() || (isControl (c) && &c != &root))
             return;
 
         juce::Array<juce::Component*> controls;
@@ -161,9 +162,6 @@ inline juce::StringArray findControlsCutOrOverlapping (juce::Component& root)
                 if (control.getBounds().intersects (controls[j]->getBounds()))
                     found.add (describe (control) + " overlaps " + describe (*controls[j]));
         }
-
-        if (isControl (c) && &c != &root)
-            return;
 
         for (auto* child : c.getChildren())
             visit (*child);

@@ -135,3 +135,36 @@ TEST (Rin11Schema, ValuesTheSchemaCannotHoldComeBackAsTheyWere)
         EXPECT_EQ (byName.at ("Dee Drummer").city.get(), "Sunken City");
     }
 }
+
+// A duration stored with a part left empty (as boxes left empty were once joined) is the
+// Duration it means, written valid, not only the text in the comment.
+TEST (Rin11Schema, ADurationWithAnEmptyPartIsWrittenAsItsDuration)
+{
+    zarn::test::RinSchemaCheck schema;
+    ZARN_SKIP_WITHOUT_RIN_SCHEMA (schema)
+    zarn::test::UniqueFolder folder;
+    const auto file = folder.getChildFile ("duration.rin");
+
+    const std::pair<const char*, const char*> cases[] = {
+        { "0:3:42", "PT00H03M42S" },
+        { "0:45:", "PT00H45M00S" },
+        { ":3:42", "PT00H03M42S" },
+        { "1::", "PT01H00M00S" },
+        { "::30", "PT00H00M30S" },
+        { "2::5.5", "PT02H00M05S" },
+    };
+
+    for (const auto& [stored, written] : cases)
+    {
+        SCOPED_TRACE (stored);
+        auto rin = zarn::test::makeRichDocument();
+        rin.recording.duration = stored;
+        ASSERT_TRUE (zarn::saveRinFile (rin, file).wasOk());
+        const auto text = file.loadFileAsString();
+        EXPECT_TRUE (text.contains (juce::String ("<Duration>") + written + "</Duration>")) << text;
+        EXPECT_VALID_RIN11 (schema, file);
+
+        // Read back from the Duration, not from a note holding the stored text.
+        EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), zarn::RinText::durationFromIso (written));
+    }
+}

@@ -171,7 +171,7 @@ TEST (DurationField, ValueToBoxesAndBack)
     model = "1:2";
     runPostedMessages();
     EXPECT_EQ (field.getSecondBox().getText(), "");
-    EXPECT_EQ (field.getDurationText(), "1:2:");
+    EXPECT_EQ (field.getDurationText(), "1:2:0") << "an empty box is 0";
     EXPECT_EQ (model.toString(), "1:2") << "showing never writes back";
 
     chooseItem (field.getSecondBox(), 6);

@@ -56,7 +56,7 @@ void WrappedColumns::drawCell (juce::Graphics& g, const juce::Font& font, juce::
     glyphs.draw (g, juce::AffineTransform::translation ((float) area.getX(), (float) area.getY() + ((float) area.getHeight() - used.getHeight()) / 2.0f - used.getY()));
 }
 
-int WrappedColumns::narrowestWidthOfColumn (zarn::TableComponent& table, int columnId)
+int WrappedColumns::narrowestWidthOfColumn (zarn::TableComponent& table, int columnId, int wordCap)
 {
     const auto name = table.getHeader().getColumnName (columnId);
 
@@ -73,24 +73,24 @@ int WrappedColumns::narrowestWidthOfColumn (zarn::TableComponent& table, int col
         for (const auto& word : juce::StringArray::fromTokens (table.getCellText (name, row), " ", {}))
         {
             const auto wordWidth = (int) std::ceil (font.getStringWidthFloat (zarn::ReadingOrder::of (word)));
-            need = juce::jmax (need, juce::jmin (wordWidth, maxWordWidth) + 2 * cellInset + 1);
+            need = juce::jmax (need, juce::jmin (wordWidth, wordCap) + 2 * cellInset + 1);
         }
     }
 
     return need;
 }
 
-int WrappedColumns::narrowestWidth (zarn::TableComponent& table, int firstColumnId)
+int WrappedColumns::narrowestWidth (zarn::TableComponent& table, int firstColumnId, int wordCap)
 {
     int total = 0;
 
     for (auto id : columnIdsFrom (table, firstColumnId))
-        total += narrowestWidthOfColumn (table, id);
+        total += narrowestWidthOfColumn (table, id, wordCap);
 
     return total;
 }
 
-void WrappedColumns::share (zarn::TableComponent& table, int width, int firstColumnId)
+void WrappedColumns::share (zarn::TableComponent& table, int width, int firstColumnId, int wordCap)
 {
     auto& header = table.getHeader();
     const auto ids = columnIdsFrom (table, firstColumnId);
@@ -98,7 +98,7 @@ void WrappedColumns::share (zarn::TableComponent& table, int width, int firstCol
 
     for (auto id : ids)
     {
-        least.add (narrowestWidthOfColumn (table, id));
+        least.add (narrowestWidthOfColumn (table, id, wordCap));
         most.add (juce::jmax (least.getLast(), table.getWidthToShowColumn (id)));
     }
 

@@ -4,8 +4,8 @@
 
 /**
     Columns of a code table that share a width narrower than their texts on one line: each
-    column keeps at least its name and its longest word (a word wider than maxWordWidth is
-    broken), the columns share the rest, and the cells wrap into rows as tall as the tallest
+    column keeps at least its name and its longest word (a word wider than maxWordWidth, or the
+    table's own cap, is broken), the columns share the rest, and the cells wrap into rows as tall as the tallest
     cell needs.
 */
 class WrappedColumns
@@ -20,11 +20,11 @@ public:
     static constexpr int standardRowHeight = 40;
 
     /** The least width the columns from firstColumnId on read whole at, wrapped. */
-    static int narrowestWidth (zarn::TableComponent& table, int firstColumnId = 1);
+    static int narrowestWidth (zarn::TableComponent& table, int firstColumnId = 1, int wordCap = maxWordWidth);
 
     /** Gives the columns from firstColumnId on the width between them and sets the row height
         their wrapped cells need. */
-    static void share (zarn::TableComponent& table, int width, int firstColumnId = 1);
+    static void share (zarn::TableComponent& table, int width, int firstColumnId = 1, int wordCap = maxWordWidth);
 
     /** The lines a text takes at the width, broken as drawCell breaks it. */
     static int linesOf (const juce::Font& font, const juce::String& text, int width);
@@ -34,5 +34,5 @@ public:
                           int width, int height);
 
 private:
-    static int narrowestWidthOfColumn (zarn::TableComponent& table, int columnId);
+    static int narrowestWidthOfColumn (zarn::TableComponent& table, int columnId, int wordCap);
 };

@@ -589,6 +589,13 @@ void MainComponent::layOutCurrentScreen()
     if (narrow != nullptr)
         contentWidth = juce::jmax (contentWidth, narrowest);
 
+    // A page's texts wrap: its height is asked again at the width it gets.
+    if (auto* page = dynamic_cast<zarn::ViewportChild*> (currentScreen); page != nullptr && contentWidth != currentScreen->getWidth())
+    {
+        currentScreen->setSize (contentWidth, currentScreen->getHeight());
+        contentHeight = juce::jmax (contentHeight, page->getContentHeight());
+    }
+
     if (contentWidth > viewWidth)
         contentHeight -= scrollBar;
 

@@ -11,8 +11,9 @@ EntryButton::EntryButton (const juce::String& text, bool shaded, const juce::Str
     button.setJustification (juce::Justification::centredRight);
     icon.setInterceptsMouseClicks (false, false);
 
-    addAndMakeVisible (icon);
+    // The icon is a part of the button, drawn on it.
     addAndMakeVisible (button);
+    button.addAndMakeVisible (icon);
 }
 
 void EntryButton::resized()

@@ -2,8 +2,8 @@
 
 #include <zarn_widgets/zarn_widgets.h>
 
-/** An icon at the left of a grey text button. Listeners register with, and compare against,
-    the inner button; clicks on the icon reach the button. */
+/** An icon at the left of a grey text button, drawn on the button as a part of it. Listeners
+    register with, and compare against, the inner button; clicks on the icon reach the button. */
 class EntryButton : public juce::Component
 {
 public:

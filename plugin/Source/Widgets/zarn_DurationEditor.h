@@ -4,9 +4,8 @@
 
 /**
     Hours, minutes and seconds side by side, kept in step with a value holding the text
-    hours:minutes:seconds (minutes or seconds may be empty, an empty hour box with either is 0
-    hours; all empty is the empty text). Loading a value sets the boxes without notification,
-    so it is never written back.
+    hours:minutes:seconds (an empty box beside a filled one is 0; all empty is the empty text).
+    Loading a value sets the boxes without notification, so it is never written back.
 */
 class DurationEditor : public juce::Component, private juce::ComboBox::Listener, private juce::Value::Listener
 {

@@ -119,6 +119,30 @@ struct RecordingPage : public EditorFixture
 {
     RecordingEditor& page() { return editor->getContent().getRecordingEditor(); }
 
+    /** In a new song, the hour box left empty: the minutes (and seconds, when given) chosen give
+        the stored text, the file's Duration and what reading the file gives back. */
+    void checkDurationChosenInANewSong (const juce::String& minutes, const juce::String& seconds, const juce::String& stored,
+                                        const juce::String& written, const juce::String& readBack)
+    {
+        const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
+        open (file);
+        runPostedMessages();
+        auto& duration = page().getAdvancedInfo().duration.component;
+        chooseText (duration.getMinuteBox(), minutes);
+
+        if (seconds.isNotEmpty())
+            chooseText (duration.getSecondBox(), seconds);
+
+        EXPECT_EQ (duration.getHourBox().getText(), "");
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return shown().recording.duration.get() == stored; })) << shown().recording.duration.get();
+
+        bool saved = false;
+        editor->saveRin (false, [&] (bool ok) { saved = ok; });
+        ASSERT_TRUE (saved);
+        EXPECT_TRUE (file.loadFileAsString().contains ("<Duration>" + written + "</Duration>"));
+        EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), readBack);
+    }
+
     /** Files with distinct album, label, technical and numbering values, opened in order. */
     juce::Array<juce::File> openSongs (int count)
     {
@@ -211,21 +235,13 @@ TEST_F (RecordingPage, EveryFieldWritesItsPropertyAndASaveAndReloadKeepsIt)
 // to the file and sent to the code services as such.
 TEST_F (RecordingPage, ADurationWithoutHoursIsZeroHoursInTheDocumentAndTheFile)
 {
-    const auto file = writeSong (folder.getChildFile ("song.rin"), "First", "Song");
-    open (file);
-    runPostedMessages();
-    auto& duration = page().getAdvancedInfo().duration.component;
-    chooseText (duration.getMinuteBox(), "3 min");
-    chooseText (duration.getSecondBox(), "42 sec");
-    EXPECT_EQ (duration.getHourBox().getText(), "");
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown().recording.duration.get() == "0:3:42"; }))
-        << shown().recording.duration.get();
+    checkDurationChosenInANewSong ("3 min", "42 sec", "0:3:42", "PT00H03M42S", "00:03:42");
+}
 
-    bool saved = false;
-    editor->saveRin (false, [&] (bool written) { saved = written; });
-    ASSERT_TRUE (saved);
-    EXPECT_TRUE (file.loadFileAsString().contains ("<Duration>PT00H03M42S</Duration>"));
-    EXPECT_EQ (zarn::loadRinFile (file).rin.recording.duration.get(), "00:03:42");
+// Minutes alone: the hour and the second boxes left empty are zero.
+TEST_F (RecordingPage, ADurationOfMinutesAloneIsZeroHoursAndSeconds)
+{
+    checkDurationChosenInANewSong ("45 min", {}, "0:45:0", "PT00H45M00S", "00:45:00");
 }
 
 TEST_F (RecordingPage, WriteReleaseDetailsToAllLoadedFiles)

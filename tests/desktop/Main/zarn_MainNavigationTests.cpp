@@ -449,10 +449,12 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
                 if (zarn::TableComponent::getHeaderFont().getStringWidthFloat (name) + 8.0f > (float) width)
                     found.add ("column name \"" + name + "\" in " + juce::String (width));
 
-                // A code table narrower than its texts wraps its cells between words.
+                // A code or report file table narrower than its texts wraps its cells between words.
                 auto* codes = dynamic_cast<CodeTable*> (table);
                 auto* selected = dynamic_cast<CodeGeneratorTable*> (table);
-                const auto wraps = (codes != nullptr && codes->wrapsCells()) || (selected != nullptr && selected->wrapsCells());
+                auto* reportFiles = dynamic_cast<ReportFileSelectionTable*> (table);
+                const auto wraps = (codes != nullptr && codes->wrapsCells()) || (selected != nullptr && selected->wrapsCells())
+                    || (reportFiles != nullptr && reportFiles->wrapsCells());
 
                 for (int row = 0; row < table->getData().getNumRows(); ++row)
                 {
@@ -473,7 +475,7 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
 
                         // Words are kept whole, but for one too long for any column (a file name).
                         for (const auto& word : juce::StringArray::fromTokens (text, " ", {}))
-                            if (font.getStringWidthFloat (word) <= (float) WrappedColumns::maxWordWidth
+                            if (font.getStringWidthFloat (word) <= (float) (reportFiles != nullptr ? ReportFileSelectionTable::maxWordWidth : WrappedColumns::maxWordWidth)
                                 && font.getStringWidthFloat (word) + 10.0f > (float) width)
                                 found.add ("word \"" + word + "\" of \"" + name + "\" in " + juce::String (width));
 
@@ -563,12 +565,14 @@ juce::StringArray findSidewaysScrolling (juce::Component& root)
 
 // Generate Codes (its history with codes and both tabs), and every page of Exports but the
 // union forms, at the smallest size the window allows: every text reads whole, drawn texts
-// (table cells, certifications, export cards) too, and nothing needs a sideways scroll.
+// (table cells, certifications, export cards) too, and nothing needs a sideways scroll; on the
+// Exports pages no control is cut or covered, there and at a large size.
 TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
 {
     main().getLoginContainer().setVisible (false);
-    main().setSize (juce::jmin (849, window->getConstrainer()->getMinimumWidth()),
-                    juce::jmin (539, window->getConstrainer()->getMinimumHeight()));
+    const auto smallest = juce::Point<int> (juce::jmin (849, window->getConstrainer()->getMinimumWidth()),
+                                            juce::jmin (539, window->getConstrainer()->getMinimumHeight()));
+    main().setSize (smallest.x, smallest.y);
 
     // Right-to-left names among the codes: drawn in reading order.
     service.reply ("GET", "/api/codes/isrc/", zarn::test::StandInReply::json (200, R"({"codes": [
@@ -596,8 +600,10 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
     }
 
     juce::StringArray problems;
-    const auto check = [&] (const juce::String& where, juce::Component& screen) {
+    const auto check = [&] (const juce::String& page, juce::Component& screen) {
         zarn::test::pumpMessages (150);
+        const auto large = main().getWidth() != smallest.x;
+        const auto where = page + (large ? " at a large size" : "");
 
         for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
             problems.add (where + ": " + problem);
@@ -605,13 +611,16 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
         for (const auto& problem : findDrawnTextThatDoesNotFit (main()))
             problems.add (where + ": " + problem);
 
-        // Of Exports, the type and split sheet pages fit the window; the others keep the usual width.
-        if (! where.startsWith ("exports") || where == "exports types" || where == "exports split sheet")
-            for (const auto& problem : findSidewaysScrolling (main()))
+        for (const auto& problem : findSidewaysScrolling (main()))
+            problems.add (where + ": " + problem);
+
+        if (page.startsWith ("exports"))
+            for (const auto& problem : zarn::test::findControlsCutOrOverlapping (screen))
                 problems.add (where + ": " + problem);
 
-        EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
-        EXPECT_TRUE (zarn::test::writeSnapshot (screen, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
+        const auto name = (large ? "large-" : "smallest-") + page.replaceCharacter (' ', '-');
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), name + ".png"));
+        EXPECT_TRUE (zarn::test::writeSnapshot (screen, name + "-whole.png"));
     };
 
     ASSERT_TRUE (main().showScreen (CommandIds::showGenerateCodes));
@@ -630,31 +639,43 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
     ASSERT_TRUE (main().showScreen (CommandIds::showExports));
     auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
     ASSERT_NE (wizard, nullptr);
-    check ("exports types", *wizard);
 
-    wizard->getRequest().reportType = getReportTypeById (9);
-    wizard->getRequest().files = files;
-    wizard->showPage (wizard->getFilePage());
-    wizard->getFilePage().getFileSelector().refresh();
-    check ("exports files", *wizard);
+    // The folder the reports go to has a long path.
+    const auto reports = folder.getFolder().getChildFile ("Reports for the label").getChildFile ("Second quarter of the year");
+    ASSERT_TRUE (reports.createDirectory());
+    wizard->getReportFolder() = reports;
+    wizard->getFilePage().getFolderSelector().updateLabel();
 
-    const std::pair<const char*, juce::Component*> prompts_[] = {
-        { "exports administrator", &wizard->getAdminPrompt() },
-        { "exports administrator not found", &wizard->getAdminNotFoundPrompt() },
-        { "exports spreadsheet", &wizard->getAcknowledgementPrompt() },
-    };
-
-    for (const auto& [where, page] : prompts_)
+    for (const auto size : { smallest, juce::Point<int> (1600, 1000) })
     {
-        wizard->showPage (*page);
-        check (where, *wizard);
-    }
+        main().setSize (size.x, size.y);
+        wizard->reset();
+        check ("exports types", *wizard);
 
-    for (const auto& [where, kind] : { std::pair<const char*, int> { "exports split sheet", 101 }, { "exports social image", 26 } })
-    {
-        wizard->getRequest().reportType = getReportTypeById (kind);
-        wizard->onTypeChosen();
-        check (where, *wizard);
+        wizard->getRequest().reportType = getReportTypeById (9);
+        wizard->getRequest().files = files;
+        wizard->showPage (wizard->getFilePage());
+        wizard->getFilePage().getFileSelector().refresh();
+        check ("exports files", *wizard);
+
+        const std::pair<const char*, juce::Component*> prompts_[] = {
+            { "exports administrator", &wizard->getAdminPrompt() },
+            { "exports administrator not found", &wizard->getAdminNotFoundPrompt() },
+            { "exports spreadsheet", &wizard->getAcknowledgementPrompt() },
+        };
+
+        for (const auto& [where, page] : prompts_)
+        {
+            wizard->showPage (*page);
+            check (where, *wizard);
+        }
+
+        for (const auto& [where, kind] : { std::pair<const char*, int> { "exports split sheet", 101 }, { "exports social image", 26 } })
+        {
+            wizard->getRequest().reportType = getReportTypeById (kind);
+            wizard->onTypeChosen();
+            check (where, *wizard);
+        }
     }
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
@@ -682,7 +703,8 @@ Kind* findBelow (juce::Component& root)
 // Both union pages at the smallest size the window allows, each section at every step the
 // SAG-AFTRA page leads over and the AFM page with a musician's card holding a full address:
 // every text reads whole (the progress steps and their lines, the column names, the help),
-// every control is whole and none covers another.
+// every control is whole and none covers another, and nothing on the page scrolls sideways;
+// the last step of each at a large size too, where the page itself does not either.
 TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
 {
     main().getLoginContainer().setVisible (false);
@@ -708,8 +730,21 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
         for (const auto& problem : findDrawnTextThatDoesNotFit (*wizard))
             problems.add (where + ": " + problem);
 
+        // Nothing on the page scrolls sideways (its list of files, its tables); the union pages
+        // still take the usual width, which the window gives at a large size only.
+        for (const auto& problem : findSidewaysScrolling (main().getWidth() >= 1600 ? (juce::Component&) main() : *wizard))
+            problems.add (where + ": " + problem);
+
         EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
         EXPECT_TRUE (zarn::test::writeSnapshot (*wizard, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
+    };
+
+    // The last step of each again at a large size, then back to the smallest.
+    const auto smallest = main().getBounds();
+    const auto atALargeSize = [&] (std::function<void()> walkAgain) {
+        main().setSize (1600, 1000);
+        walkAgain();
+        main().setBounds (smallest);
     };
 
     // Each section of the page the menu shows, in turn.
@@ -788,6 +823,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
     ASSERT_TRUE (sagReaches ((zarn::SagFormReadyState*) nullptr));
     walkSag ("ready");
+    atALargeSize ([&] { walkSag ("ready at a large size"); });
 
     // AFM (B4): no files, the album loaded, the studio chosen with a full address on a card.
     zarn::test::TemporaryFolder afmFolder;
@@ -823,6 +859,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     afm->getSessionDetails().studio.studio.control.setSelectedId (1, juce::sendNotificationSync);
     ASSERT_GT (afm->state.professionals.size(), 0);
     walkAfm ("studio");
+    atALargeSize ([&] { walkAfm ("studio at a large size"); });
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }

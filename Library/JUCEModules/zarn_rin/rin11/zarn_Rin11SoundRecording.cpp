@@ -48,7 +48,8 @@ juce::String masteredDateOf (const juce::String& date)
 }
 
 // The Duration of hours:minutes:seconds of whole numbers (the seconds may have a fraction,
-// which is cut); empty for any other text, which the schema's duration can't hold.
+// which is cut; a part left empty beside a number is zero, as older versions stored a box
+// left empty); empty for any other text, which the schema's duration can't hold.
 juce::String isoDurationOf (const juce::String& duration)
 {
     juce::StringArray parts;
@@ -58,12 +59,20 @@ juce::String isoDurationOf (const juce::String& duration)
         return {};
 
     parts.set (2, parts[2].upToFirstOccurrenceOf (".", false, false));
+    bool anyNumber = false;
 
-    for (const auto& part : parts)
-        if (part.isEmpty() || ! part.containsOnly ("0123456789"))
+    for (auto& part : parts)
+    {
+        if (! part.containsOnly ("0123456789"))
             return {};
 
-    return RinText::durationToIso (duration);
+        anyNumber = anyNumber || part.isNotEmpty();
+
+        if (part.isEmpty())
+            part = "0";
+    }
+
+    return anyNumber ? RinText::durationToIso (parts.joinIntoString (":")) : juce::String();
 }
 } // namespace
 

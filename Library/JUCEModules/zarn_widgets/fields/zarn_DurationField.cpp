@@ -52,8 +52,9 @@ juce::String DurationField::joinParts (const juce::String& hours, const juce::St
     if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
         return {};
 
-    // Minutes and seconds without hours are a duration of less than an hour.
-    return (hours.isEmpty() ? juce::String ("0") : hours) + ":" + minutes + ":" + seconds;
+    // A box left empty beside a filled one counts as zero, in every position.
+    const auto orZero = [] (const juce::String& part) { return part.isEmpty() ? juce::String ("0") : part; };
+    return orZero (hours) + ":" + orZero (minutes) + ":" + orZero (seconds);
 }
 
 void DurationField::updateValue()

@@ -16,11 +16,11 @@ public:
     void setDurationText (const juce::String& text);
 
     /** The boxes' numbers joined by ":", or the empty text when all three are empty. An empty
-        hour box with minutes or seconds counts as 0 hours. */
+        box beside a filled one counts as 0. */
     juce::String getDurationText() const;
 
     /** The duration text of an hour, a minute and a second number, each possibly empty: the
-        empty text when all three are, an empty hour counting as 0 otherwise. */
+        empty text when all three are, an empty one counting as 0 otherwise. */
     static juce::String joinParts (const juce::String& hours, const juce::String& minutes, const juce::String& seconds);
 
     /** Writes getDurationText() into the duration value. */

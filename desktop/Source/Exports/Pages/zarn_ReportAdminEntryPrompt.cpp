@@ -73,12 +73,22 @@ void ReportAdminEntryPrompt::updateEmailOutline()
     emailEditor.repaint();
 }
 
+int ReportAdminEntryPrompt::getLeastPartsTop() const
+{
+    return rowsTop;
+}
+
+int ReportAdminEntryPrompt::getPartsHeight (int)
+{
+    return 3 * rowHeight + 2 * rowGap;
+}
+
 void ReportAdminEntryPrompt::resized()
 {
     ReportPromptComponent::resized();
 
     const auto card = getCardBounds();
-    auto y = card.getY() + rowsTop;
+    auto y = card.getY() + getPartsTop (getLeastPartsTop());
     const auto width = juce::jmax (0, card.getWidth() - 2 * rowInset);
     const std::pair<juce::Label*, Editor*> rows[] = { { &nameLabel, &nameEditor }, { &emailLabel, &emailEditor }, { &labelLabel, &labelEditor } };
 

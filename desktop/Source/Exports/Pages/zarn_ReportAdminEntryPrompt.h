@@ -34,4 +34,8 @@ public:
     juce::Label nameLabel { {}, "A&R Admin Name:" }, emailLabel { {}, "A&R Admin Email:" }, labelLabel { {}, "Record Label:" };
 
     void resized() override;
+
+protected:
+    int getPartsHeight (int width) override;
+    int getLeastPartsTop() const override;
 };

@@ -2,12 +2,6 @@
 
 #include "zarn_ExportPageLayout.h"
 
-namespace
-{
-constexpr int heightBesideRows = 450;
-constexpr int selectorHeightBesideRows = 150;
-} // namespace
-
 ReportFileSelectionComponent::ReportFileSelectionComponent (ReportRequest* requestToUse, juce::File& reportFolder, zarn::Prompts& prompts)
     : zarn::ViewportChild ("Select RINs"), request (requestToUse), selector (requestToUse, prompts), folderSelector (reportFolder, prompts)
 {
@@ -19,9 +13,16 @@ ReportFileSelectionComponent::ReportFileSelectionComponent (ReportRequest* reque
     selector.onChecked = [this] (bool passed) { generateButton.setEnabled (passed && ! request->files.isEmpty()); };
 }
 
+int ReportFileSelectionComponent::getNarrowestWidth()
+{
+    return getFilePageWidthFor (selector.getNarrowestWidth());
+}
+
 int ReportFileSelectionComponent::getContentHeight()
 {
-    return selector.getContentHeight() - selectorHeightBesideRows + heightBesideRows;
+    // The table's cells may wrap: its height is asked at the width it will have.
+    selector.setSize (getFilePagePanelWidth (getWidth()), selector.getHeight());
+    return getFilePageHeight (getWidth(), selector.getContentHeight(), folderSelector);
 }
 
 void ReportFileSelectionComponent::visibilityChanged()

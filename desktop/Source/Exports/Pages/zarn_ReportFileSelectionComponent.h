@@ -14,7 +14,10 @@ public:
     ReportDownloadFolderSelector& getFolderSelector() noexcept { return folderSelector; }
     zarn::PrimaryActionButton& getGenerateButton() noexcept { return generateButton; }
 
-    /** Header height + rows x row height + 450. */
+    /** The least width at which the table's column names and words read whole. */
+    int getNarrowestWidth();
+
+    /** The selector's content, the folder line and the button, with the page's margins. */
     int getContentHeight() override;
 
     void visibilityChanged() override;

@@ -377,13 +377,16 @@ int ReportGeneratorWizard::getContentHeight()
 
 int ReportGeneratorWizard::getNarrowestWidth()
 {
-    const juce::Component* narrowPages[] = { typePage.get(), splitSheetPage.get() };
+    if (currentPage != nullptr && currentPage == filePage.get())
+        return juce::jmax (narrowestPageWidth, filePage->getNarrowestWidth());
 
-    for (auto* page : narrowPages)
+    const juce::Component* usualPages[] = { unionPage.get(), sagPage.get() };
+
+    for (auto* page : usualPages)
         if (page != nullptr && currentPage == page)
-            return narrowestPageWidth;
+            return usualPageWidth;
 
-    return usualPageWidth;
+    return narrowestPageWidth;
 }
 
 void ReportGeneratorWizard::parentHierarchyChanged()

@@ -42,8 +42,8 @@ public:
     /** Hides every page but this one and lays the screen out for it. */
     void showPage (juce::Component& page);
 
-    /** The narrowest the type page and the split sheet page read whole at; the other pages
-        keep the usual width. */
+    /** The narrowest the pages read whole at (the file page's table may need more); the union
+        pages keep the usual width. */
     static constexpr int narrowestPageWidth = 640;
     static constexpr int usualPageWidth = 1000;
 

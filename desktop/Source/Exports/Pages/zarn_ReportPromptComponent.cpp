@@ -8,7 +8,8 @@ constexpr int margin = 50;
 constexpr int titleTop = 25;
 constexpr int titleHeight = 35;
 constexpr int textGap = 15;
-constexpr int textLineHeight = 22;
+constexpr int partsGap = 15;
+constexpr int cardBottomGap = 25;
 constexpr int buttonGap = 50;
 constexpr int buttonHeight = 40;
 const juce::Colour inkColour (0xff333434);
@@ -19,18 +20,49 @@ ReportPromptComponent::ReportPromptComponent (const juce::String& promptTitle, c
     : zarn::ViewportChild (promptTitle),
       title (promptTitle),
       text (promptText),
+      titleLabel (promptTitle, zarn::Fonts::getMontserratBold().withHeight (20.0f), inkColour),
+      textLabel (promptText, zarn::Fonts::getMontserratRegular().withHeight (17.0f), inkColour, juce::Justification::topLeft),
       nextButton (buttonText.isEmpty() ? juce::String ("NEXT >") : buttonText),
       buttonWidth (width),
       cardHeightCap (cap)
 {
+    addAndMakeVisible (titleLabel);
+    addAndMakeVisible (textLabel);
     addAndMakeVisible (nextButton);
     setWantsKeyboardFocus (true);
 }
 
+int ReportPromptComponent::getInnerWidth() const
+{
+    return juce::jmax (0, getWidth() - 4 * margin);
+}
+
+int ReportPromptComponent::getTextBottom() const
+{
+    const auto width = getInnerWidth();
+    return titleTop + juce::jmax (titleHeight, titleLabel.getHeightFor (width)) + textGap + textLabel.getHeightFor (width);
+}
+
+int ReportPromptComponent::getPartsTop (int leastTop) const
+{
+    return juce::jmax (leastTop, getTextBottom() + partsGap);
+}
+
+int ReportPromptComponent::getPartsHeight (int)
+{
+    return 0;
+}
+
 juce::Rectangle<int> ReportPromptComponent::getCardBounds() const
 {
-    return { margin, margin, juce::jmax (0, getWidth() - 2 * margin),
-             juce::jmax (0, juce::jmin (getHeight() - 2 * margin, cardHeightCap)) };
+    const auto parts = const_cast<ReportPromptComponent*> (this)->getPartsHeight (getInnerWidth());
+    const auto needed = (parts > 0 ? getPartsTop (getLeastPartsTop()) + parts : getTextBottom()) + cardBottomGap;
+    return { margin, margin, juce::jmax (0, getWidth() - 2 * margin), juce::jmax (cardHeightCap, needed) };
+}
+
+int ReportPromptComponent::getContentHeight()
+{
+    return getCardBounds().getBottom() + buttonGap + buttonHeight + margin;
 }
 
 bool ReportPromptComponent::keyPressed (const juce::KeyPress& key)
@@ -45,27 +77,18 @@ void ReportPromptComponent::paint (juce::Graphics& g)
     g.fillRect (card);
     g.setColour (inkColour);
     g.drawRect (card, 1);
-
-    const auto inner = card.reduced (margin, 0).withTrimmedTop (titleTop);
-    const auto width = juce::jmax (0, inner.getWidth());
-    g.setFont (zarn::Fonts::getMontserratBold().withHeight (20.0f));
-    g.drawText (title, inner.getX(), inner.getY(), width, titleHeight, juce::Justification::centredLeft, true);
-
-    // One row per line of the text: a line too long is squeezed, then shortened.
-    g.setFont (zarn::Fonts::getMontserratRegular().withHeight (17.0f));
-    auto y = inner.getY() + titleHeight + textGap;
-
-    for (const auto& line : juce::StringArray::fromLines (text))
-    {
-        g.drawFittedText (line, inner.getX(), y, width, textLineHeight, juce::Justification::topLeft, 1);
-        y += textLineHeight;
-    }
 }
 
 void ReportPromptComponent::resized()
 {
     const auto card = getCardBounds();
-    const auto width = juce::jmin (buttonWidth, card.getWidth());
+    const auto width = getInnerWidth();
+    const auto x = card.getX() + margin;
+    const auto titleLines = juce::jmax (titleHeight, titleLabel.getHeightFor (width));
+    titleLabel.setBounds (x, card.getY() + titleTop, width, titleLines);
+    textLabel.setBounds (x, titleLabel.getBottom() + textGap, width, textLabel.getHeightFor (width));
+
+    const auto buttonW = juce::jmin (buttonWidth, card.getWidth());
     const auto top = card.getBottom() + buttonGap;
-    nextButton.setBounds (card.getRight() - width, top, width, juce::jlimit (0, buttonHeight, getHeight() - top));
+    nextButton.setBounds (card.getRight() - buttonW, top, buttonW, juce::jlimit (0, buttonHeight, getHeight() - top));
 }

@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr int heightBesideRows = 460;
 constexpr juce::int64 maxImageFileBytes = 32 * 1024 * 1024;
 const juce::Colour background (0xffe9e9e9);
 
@@ -198,7 +197,7 @@ SocialMediaImageItem SocialMediaImageGenerator::getFirstItem() const
 
 int SocialMediaImageGenerator::getContentHeight()
 {
-    return selection.getTable().getNumRows() * RecordingFileTable::rowHeight + heightBesideRows;
+    return getFilePageHeight (getWidth(), selection.getContentHeight(), folderSelector);
 }
 
 void SocialMediaImageGenerator::paint (juce::Graphics& g)

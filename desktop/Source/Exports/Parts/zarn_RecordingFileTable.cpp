@@ -48,6 +48,11 @@ RecordingFileRow::~RecordingFileRow()
     setLookAndFeel (nullptr);
 }
 
+int RecordingFileRow::getHeightFor (int)
+{
+    return lineHeight;
+}
+
 void RecordingFileRow::paint (juce::Graphics& g)
 {
     if (shaded)
@@ -98,7 +103,12 @@ void RecordingFileTable::clearRows()
 
 int RecordingFileTable::getContentHeight()
 {
-    return rows.size() * rowHeight + tableHeaderHeight;
+    auto height = tableHeaderHeight;
+
+    for (auto* row : rows)
+        height += row->getHeightFor (getWidth());
+
+    return height;
 }
 
 void RecordingFileTable::paint (juce::Graphics& g)
@@ -116,8 +126,9 @@ void RecordingFileTable::resized()
 
     for (auto* row : rows)
     {
-        row->setBounds (0, y, getWidth(), juce::jlimit (0, rowHeight, getHeight() - y));
-        y += rowHeight;
+        const auto height = row->getHeightFor (getWidth());
+        row->setBounds (0, y, getWidth(), juce::jlimit (0, height, getHeight() - y));
+        y += height;
     }
 }
 
@@ -145,7 +156,9 @@ void RecordingSelectionComponent::updateIcon()
 
 int RecordingSelectionComponent::getContentHeight()
 {
-    return table.getNumRows() * RecordingFileTable::rowHeight + panelExtraHeight;
+    // A row's buttons may go under its name: its height is asked at the width it will have.
+    table.setSize (juce::jmax (0, getWidth() - 2 * sideMargin), table.getHeight());
+    return table.getContentHeight() - tableHeaderHeight + panelExtraHeight;
 }
 
 void RecordingSelectionComponent::paint (juce::Graphics& g)

@@ -17,7 +17,12 @@ public:
     bool isShaded() const noexcept { return shaded; }
     juce::Label& getNameLabel() noexcept { return nameLabel; }
 
+    /** The row's height at the width: one line of 50 px here. */
+    virtual int getHeightFor (int width);
+
     void paint (juce::Graphics&) override;
+
+    static constexpr int lineHeight = 50;
 
 protected:
     const juce::String path;
@@ -28,7 +33,8 @@ protected:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecordingFileRow)
 };
 
-/** "Selected Recording" over the rows, 50 px each, under a 2 px rule. */
+/** "Selected Recording" over the rows, each as high as it needs at the table's width (50 px
+    a line), under a 2 px rule. */
 class RecordingFileTable final : public zarn::ViewportChild
 {
 public:
@@ -54,7 +60,7 @@ public:
     int getNumRows() const noexcept { return rows.size(); }
     RecordingFileRow* getRow (int index) const noexcept { return rows[index]; }
 
-    /** rows x 50 + 40. */
+    /** The rows' heights at the table's width + 40. */
     int getContentHeight() override;
 
     void paint (juce::Graphics&) override;
@@ -89,7 +95,7 @@ public:
     zarn::PrimaryActionButton& getSelectButton() noexcept { return selectButton; }
     const juce::Drawable* getIcon() const noexcept { return icon.get(); }
 
-    /** rows x 50 + 160. */
+    /** The table's content at the width it will have + 120. */
     int getContentHeight() override;
 
     void paint (juce::Graphics&) override;

@@ -1,11 +1,11 @@
 #include "zarn_ReportFileSelector.h"
 
+#include "zarn_ExportPageLayout.h"
 #include "zarn_RecordingFileTable.h"
 #include "zarn_ReportKindHeading.h"
 
 namespace
 {
-constexpr int sideMargin = 50;
 constexpr int buttonTop = 25;
 constexpr int buttonWidth = 130;
 constexpr int buttonHeight = 35;
@@ -142,13 +142,22 @@ void ReportFileSelector::updateIcon()
     repaint();
 }
 
+int ReportFileSelector::getNarrowestWidth()
+{
+    return 2 * exportMarginFor (0) + table.getNarrowestWidth();
+}
+
 int ReportFileSelector::getContentHeight()
 {
+    // The cells may wrap into taller rows at the width the table will have.
+    const auto tableWidth = juce::jmax (0, getWidth() - 2 * exportMarginFor (getWidth()));
+    table.setSize (tableWidth, table.getHeight());
+
     auto& list = table.getTable();
     auto height = list.getHeaderHeight() + table.getData().getNumRows() * list.getRowHeight() + heightBesideRows;
 
-    // Columns wider than the page together are scrolled sideways, under the last row.
-    if (table.getWidthToShowColumns() > getWidth() - 2 * sideMargin)
+    // Columns that can't read whole even wrapped are scrolled sideways, under the last row.
+    if (table.getNarrowestWidth() > tableWidth)
         height += list.getViewport()->getScrollBarThickness();
 
     return height;
@@ -157,6 +166,7 @@ int ReportFileSelector::getContentHeight()
 void ReportFileSelector::paint (juce::Graphics& g)
 {
     const auto width = getWidth();
+    const auto sideMargin = exportMarginFor (width);
     g.fillAll (juce::Colours::white);
     g.setColour (outlineColour);
     g.drawRect (getLocalBounds(), 1);
@@ -168,6 +178,7 @@ void ReportFileSelector::paint (juce::Graphics& g)
 
 void ReportFileSelector::resized()
 {
+    const auto sideMargin = exportMarginFor (getWidth());
     const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
     selectButton.setBounds (sideMargin, buttonTop, juce::jmin (width, buttonWidth), juce::jlimit (0, buttonHeight, getHeight() - 2 * buttonTop));
     table.setBounds (sideMargin, tableTop, width, juce::jmax (0, getHeight() - tableTop - bottomMargin));

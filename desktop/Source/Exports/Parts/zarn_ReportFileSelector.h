@@ -46,7 +46,10 @@ public:
     zarn::PrimaryActionButton& getSelectButton() noexcept { return selectButton; }
     const juce::Drawable* getIcon() const noexcept { return icon.get(); }
 
-    /** Header height + rows x row height + 150. */
+    /** The least width at which the table's column names and words read whole. */
+    int getNarrowestWidth();
+
+    /** Header height + rows x row height (at the table's width) + 150. */
     int getContentHeight() override;
 
     void paint (juce::Graphics&) override;

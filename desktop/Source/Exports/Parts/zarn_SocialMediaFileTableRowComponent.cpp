@@ -10,6 +10,7 @@ constexpr int buttonArea = 425;
 constexpr int buttonWidth = 135;
 constexpr int buttonGap = 10;
 constexpr int buttonTop = 10;
+constexpr int nameEnd = 10;
 } // namespace
 
 SocialMediaFileTableRowComponent::SocialMediaFileTableRowComponent (const juce::String& rinPath, bool isShaded)
@@ -47,20 +48,38 @@ void SocialMediaFileTableRowComponent::paint (juce::Graphics& g)
         placeholder->drawWithin (g, thumbnail.getBounds().reduced (6).toFloat(), juce::RectanglePlacement::centred, 1.0f);
 }
 
+bool SocialMediaFileTableRowComponent::fitsOneLine (int width) const
+{
+    const auto font = nameLabel.getLookAndFeel().getLabelFont (const_cast<juce::Label&> (nameLabel));
+    const auto nameWidth = (int) std::ceil (font.getStringWidthFloat (nameLabel.getText()))
+        + nameLabel.getBorderSize().getLeftAndRight() + 1;
+    return (width - 2) - (lineHeight - 2) - labelGap - nameEnd - buttonArea >= nameWidth;
+}
+
+int SocialMediaFileTableRowComponent::getHeightFor (int width)
+{
+    return fitsOneLine (width) ? lineHeight : 2 * lineHeight;
+}
+
 void SocialMediaFileTableRowComponent::resized()
 {
-    auto area = getLocalBounds().reduced (1);
-    thumbnail.setBounds (area.removeFromLeft (area.getHeight()));
+    // The first line holds the thumbnail and the name, and the buttons when the name reads
+    // whole beside them; else they take a line of their own, at the right.
+    const auto oneLine = fitsOneLine (getWidth());
+    auto firstLine = getLocalBounds().reduced (1).withHeight (juce::jmax (0, juce::jmin (getHeight(), lineHeight) - 2));
+    thumbnail.setBounds (firstLine.removeFromLeft (firstLine.getHeight()));
 
-    auto buttons = area.removeFromRight (juce::jmin (buttonArea, juce::jmax (0, area.getWidth() - labelGap)));
-    const auto height = juce::jmax (0, area.getHeight() - 18);
+    const auto height = juce::jmax (0, lineHeight - 2 - 18);
+    const auto buttonsTop = (oneLine ? 0 : lineHeight) + buttonTop;
+    auto buttons = oneLine ? firstLine.removeFromRight (juce::jmin (buttonArea, juce::jmax (0, firstLine.getWidth() - labelGap)))
+                           : getLocalBounds().reduced (1, 0).removeFromRight (juce::jmin (buttonArea, juce::jmax (0, getWidth() - 2)));
 
     for (auto* button : { &removeButton, &removeImageButton, &addImageButton })
     {
-        button->setBounds (buttons.removeFromRight (juce::jmin (buttonWidth, buttons.getWidth())).withY (buttonTop).withHeight (height));
+        button->setBounds (buttons.removeFromRight (juce::jmin (buttonWidth, buttons.getWidth())).withY (buttonsTop).withHeight (height));
         buttons.removeFromRight (juce::jmin (buttonGap, buttons.getWidth()));
     }
 
     const auto labelX = thumbnail.getRight() + labelGap;
-    nameLabel.setBounds (labelX, buttonTop, juce::jmax (0, area.getRight() - labelX - 10), height);
+    nameLabel.setBounds (labelX, buttonTop, juce::jmax (0, firstLine.getRight() - labelX - nameEnd), height);
 }

@@ -61,6 +61,9 @@ void UnionFormLoadedRinsComponent::resized()
 {
     closeAllButton.setBounds (getWidth() - 95, 10, 65, 18);
     viewport.setBounds (0, 40, getWidth(), juce::jmax (0, getHeight() - 40));
-    buttonList.setBounds (buttonList.getX(), buttonList.getY(), viewport.getWidth(), 20 * buttonList.getNumButtons());
+    // Files more than the view holds scroll up and down only: the list leaves room for the bar.
+    const auto height = 20 * buttonList.getNumButtons();
+    buttonList.setBounds (buttonList.getX(), buttonList.getY(),
+                          juce::jmax (0, viewport.getWidth() - (height > viewport.getHeight() ? viewport.getScrollBarThickness() : 0)), height);
 }
 } // namespace zarn

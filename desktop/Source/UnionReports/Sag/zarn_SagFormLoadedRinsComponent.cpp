@@ -34,7 +34,9 @@ void SagFormLoadedRinsComponent::resized()
 {
     closeAllButton.setBounds (getWidth() - 95, 10, 65, 18);
     viewport.setBounds (0, 40, getWidth(), juce::jmax (0, getHeight() - 40));
-    list.setSize (viewport.getWidth(), 20 * list.getNumButtons());
+    // Files more than the view holds scroll up and down only: the list leaves room for the bar.
+    const auto height = 20 * list.getNumButtons();
+    list.setSize (juce::jmax (0, viewport.getWidth() - (height > viewport.getHeight() ? viewport.getScrollBarThickness() : 0)), height);
 }
 
 void SagFormLoadedRinsComponent::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)

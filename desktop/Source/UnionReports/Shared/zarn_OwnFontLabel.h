@@ -18,8 +18,10 @@ inline int countWrappedLines (const juce::Font& font, const juce::String& text, 
 }
 
 /** A label drawn in the font it is given, whatever the page's theme says: for the texts the
-    union pages show in a face of their own (headings, column names, hints). No border; the
-    text wraps over the lines its height holds and is never squashed. */
+    union pages and the Exports pages show in a face of their own (headings, column names,
+    hints, prompts). No border; the text wraps between words (a word longer than the line
+    between letters) over the lines its height holds, as getHeightFor counts them, and is never
+    squashed. */
 class OwnFontLabel : public juce::Label
 {
     struct Theme : LightTheme
@@ -50,6 +52,31 @@ public:
     int getHeightFor (int width) const
     {
         return (int) std::ceil (getFont().getHeight() * (float) countWrappedLines (getFont(), getText(), width));
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (findColour (backgroundColourId));
+
+        if (isBeingEdited() || getText().isEmpty())
+            return;
+
+        const auto font = getFont();
+        const auto justification = getJustificationType();
+        juce::GlyphArrangement glyphs;
+        glyphs.addJustifiedText (font, ReadingOrder::of (getText()), 0.0f, 0.0f, (float) juce::jmax (1, getWidth()),
+                                 justification.getOnlyHorizontalFlags());
+
+        const auto textHeight = font.getHeight() * (float) countWrappedLines (font, getText(), getWidth());
+        auto top = 0.0f;
+
+        if (justification.testFlags (juce::Justification::verticallyCentred))
+            top = ((float) getHeight() - textHeight) / 2.0f;
+        else if (justification.testFlags (juce::Justification::bottom))
+            top = (float) getHeight() - textHeight;
+
+        g.setColour (findColour (textColourId).withMultipliedAlpha (isEnabled() ? 1.0f : 0.5f));
+        glyphs.draw (g, juce::AffineTransform::translation (0.0f, juce::jmax (0.0f, top) + font.getAscent()));
     }
 
 private:
