@@ -41,7 +41,7 @@ protected:
         // A test's own prompts end with it; nothing pending may reach them afterwards.
         main().setPrompts (nullptr);
         zarn::test::dismissAllAlerts();
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         commandManager.setFirstCommandTarget (nullptr);
         window.reset();
         HelpContainer::setEmbeddedBrowserAllowed (true);
@@ -76,7 +76,7 @@ TEST_F (MainNavigation, EachButtonShowsItsScreenTheTitleFollowsAndTheButtonIsMar
         if (screen != nullptr)
             zarn::test::pumpMessagesUntil ([&] { return main().getCurrentScreen() == screen; });
         else
-            zarn::test::pumpMessages (200);
+            zarn::test::runPostedMessages();
 
         if (screen == nullptr)
         {
@@ -119,7 +119,7 @@ TEST_F (MainNavigation, ShowingTheShownExportsScreenAgainKeepsItsPageAndTheTitle
 
     auto* page = wizard->getCurrentPage();
     main().getNavigationBar().getButtonForCommand (CommandIds::showExports)->triggerClick();
-    zarn::test::pumpMessages (100);
+    zarn::test::runPostedMessages();
 
     EXPECT_EQ (main().getHeader().getTitleLabel().getText(), "SAG-AFTRA Session Report");
     EXPECT_EQ (wizard->getCurrentPage(), page);
@@ -190,7 +190,7 @@ TEST_F (MainNavigation, ShowingAScreenDropsTheHoverLookOfButtonsTheMouseHasLeft)
     auto& bar = main().getNavigationBar();
 
     // The display is shared with other tests: the pointer is not moved, only checked.
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
 
     if (bar.isMouseOver (true))
         GTEST_SKIP() << "the pointer rests on the navigation bar";
@@ -270,7 +270,7 @@ TEST_F (MainNavigation, SettingsThatCouldNotBeReadAreReportedOnceTheWindowIsUp)
     EXPECT_EQ (prompts.notices, juce::StringArray ("Saved Data Not Read"));
     EXPECT_TRUE (prompts.noticeMessages[0].contains (file.getFullPathName() + ".damaged")) << prompts.noticeMessages[0];
 
-    zarn::test::pumpMessages (50);
+    zarn::test::runPostedMessages();
     EXPECT_EQ (prompts.notices.size(), 1) << "told once";
 
     for (const auto& kept : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "sessioncfg.damaged*"))
@@ -291,11 +291,11 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
     main().setSize (width, height);
 
     main().openRinFile (zarn::test::dataFile ("rin/parties.rin"));
-    zarn::test::pumpMessages (300);
+    zarn::test::runPostedMessages();
 
     juce::StringArray problems;
     const auto check = [&] (const juce::String& where) {
-        zarn::test::pumpMessages (150);
+        zarn::test::runPostedMessages();
 
         for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
             problems.addIfNotAlreadyThere (where + ": " + problem);
@@ -327,7 +327,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
     for (const auto size : { juce::Point<int> (width, height), juce::Point<int> (1600, 1000) })
     {
         main().setSize (size.x, size.y);
-        zarn::test::pumpMessages (50);
+        zarn::test::runPostedMessages();
         SCOPED_TRACE ("header at " + juce::String (size.x) + " x " + juce::String (size.y));
 
         auto& box = header.getFilterBox();
@@ -601,7 +601,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheCodesAndExportsPagesReadWhole)
 
     juce::StringArray problems;
     const auto check = [&] (const juce::String& page, juce::Component& screen) {
-        zarn::test::pumpMessages (150);
+        zarn::test::runPostedMessages();
         const auto large = main().getWidth() != smallest.x;
         const auto where = page + (large ? " at a large size" : "");
 
@@ -719,7 +719,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
 
     juce::StringArray problems;
     const auto check = [&] (const juce::String& where) {
-        zarn::test::pumpMessages (150);
+        zarn::test::runPostedMessages();
 
         for (const auto& problem : zarn::test::findTextThatDoesNotFit (main()))
             problems.add (where + ": " + problem);
