@@ -25,7 +25,7 @@ void AdditionalEntryRequiredPrompt::paint (juce::Graphics& g)
     ReportPromptComponent::paint (g);
 
     const auto card = getCardBounds();
-    g.setColour (juce::Colour (0xffff0000));
+    g.setColour (zarn::Palette::errorRed);
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
     g.drawText ("Do not submit this export without finishing it manually.", inset, warningTop,
                 juce::jmax (0, getWidth() - 2 * inset), juce::jlimit (0, rowHeight, card.getHeight() - warningTop),

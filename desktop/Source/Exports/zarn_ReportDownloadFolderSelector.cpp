@@ -8,7 +8,7 @@ constexpr int sideMargin = 50;
 constexpr int verticalMargin = 25;
 constexpr int buttonGap = 20;
 constexpr int buttonWidth = 100;
-const juce::Colour outlineColour (0xff3a3a3a);
+const juce::Colour outlineColour (zarn::Palette::charcoal);
 } // namespace
 
 juce::Font ReportDownloadFolderSelector::Theme::getLabelFont (juce::Label&)

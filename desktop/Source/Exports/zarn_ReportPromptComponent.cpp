@@ -11,7 +11,7 @@ constexpr int textGap = 15;
 constexpr int textLineHeight = 22;
 constexpr int buttonGap = 50;
 constexpr int buttonHeight = 40;
-const juce::Colour inkColour (0xff333434);
+const juce::Colour inkColour (zarn::Palette::darkText);
 } // namespace
 
 ReportPromptComponent::ReportPromptComponent (const juce::String& promptTitle, const juce::String& promptText,
