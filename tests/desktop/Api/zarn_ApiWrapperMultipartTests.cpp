@@ -126,7 +126,7 @@ TEST_F (ApiWrapperMultipartTest, EveryMultipartOperationSendsItsExactFormAndRetu
         }
 
         // The holder is left reset for the next call.
-        EXPECT_EQ (request->formFirst, nullptr);
+        EXPECT_EQ (request->form, nullptr);
         EXPECT_EQ (request->headerList, nullptr);
         EXPECT_TRUE (request->replyBody.text.empty());
         EXPECT_TRUE (request->replyHeaders.text.empty());
@@ -220,7 +220,6 @@ TEST (CurlRequest, CreateGivesAResetHolder)
     const auto request = zarn::CurlRequest::create();
     ASSERT_NE (request, nullptr);
     EXPECT_NE (request->handle, nullptr);
-    EXPECT_EQ (request->formFirst, nullptr);
-    EXPECT_EQ (request->formLast, nullptr);
+    EXPECT_EQ (request->form, nullptr);
     EXPECT_EQ (request->headerList, nullptr);
 }
