@@ -7,11 +7,11 @@
 // once it is gone; beside it the peak of the bare parse of the same file, measured the same way.
 #include <benchmark/benchmark.h>
 
+#include "zarn_BenchTimes.h"
 #include "zarn_ChildMemory.h"
 #include "zarn_RinBenchDocuments.h"
 
 #include <array>
-#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -39,13 +39,7 @@ const juce::File& documentFile (int participants)
     return file;
 }
 
-// The processor time of this thread, which a busy machine disturbs less than the wall clock.
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
-}
+using zarn::bench::threadSeconds;
 
 double secondsOf (const std::function<void()>& work)
 {

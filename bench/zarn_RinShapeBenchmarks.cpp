@@ -9,11 +9,9 @@
 // it outgrows the caches, and each pass over it costs more an item; and buffers of 4 MiB and
 // more (the text from about 17,000 and 12,000 items) are fresh pages, slower to fill than the
 // heap's. Both steps level off: the 16n row is about as fast an item as the 4n row.
-#include <benchmark/benchmark.h>
+#include "zarn_BenchTimes.h"
 
 #include <zarn_rin/zarn_rin.h>
-
-#include <ctime>
 
 namespace
 {
@@ -117,19 +115,9 @@ juce::String makeText (Shape shape, int n)
     return text.toString();
 }
 
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
-}
+using zarn::bench::threadSeconds;
 
-// Microseconds per item of the load, by shape and size, so the larger row can give its ratio.
-std::map<std::pair<int, int>, double>& perItemTimes()
-{
-    static std::map<std::pair<int, int>, double> times;
-    return times;
-}
+zarn::bench::PerItemTimes perItemTimes;
 
 void RinShapeLoad (benchmark::State& state)
 {
@@ -154,14 +142,7 @@ void RinShapeLoad (benchmark::State& state)
     }
 
     file.deleteFile();
-    const auto perItem = best * 1e6 / n;
-    perItemTimes()[{ (int) shape, n }] = perItem;
-    state.counters["us_per_item"] = perItem;
-
-    const auto small = perItemTimes().find ({ (int) shape, n / 4 });
-
-    if (small != perItemTimes().end() && small->second > 0)
-        state.counters["ratio_to_small"] = perItem / small->second;
+    perItemTimes.report (state, (int) shape, n, best);
 }
 } // namespace
 

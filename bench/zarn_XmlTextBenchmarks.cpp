@@ -8,12 +8,9 @@
 // into their trees as their readers do. A linear read keeps "us_per_item" about the same at
 // both sizes ("ratio_to_small" on the larger row about 1); a quadratic one makes it about four
 // times larger.
-#include <benchmark/benchmark.h>
+#include "zarn_BenchTimes.h"
 
 #include <zarn_data_structures/zarn_data_structures.h>
-
-#include <ctime>
-#include <map>
 
 namespace
 {
@@ -118,18 +115,9 @@ juce::String makeText (Shape shape, int n)
     return text.toString();
 }
 
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + (double) now.tv_nsec * 1e-9;
-}
+using zarn::bench::threadSeconds;
 
-std::map<std::pair<int, int>, double>& perItemTimes()
-{
-    static std::map<std::pair<int, int>, double> times;
-    return times;
-}
+zarn::bench::PerItemTimes perItemTimes;
 
 void XmlTextParse (benchmark::State& state)
 {
@@ -154,15 +142,8 @@ void XmlTextParse (benchmark::State& state)
             state.SkipWithError ("the document is not parsed");
     }
 
-    const auto perItem = best * 1e6 / n;
-    perItemTimes()[{ (int) shape, n }] = perItem;
-    state.counters["us_per_item"] = perItem;
+    perItemTimes.report (state, (int) shape, n, best);
     state.counters["megabytes"] = (double) text.getNumBytesAsUTF8() / (1024.0 * 1024.0);
-
-    const auto small = perItemTimes().find ({ (int) shape, n / 4 });
-
-    if (small != perItemTimes().end() && small->second > 0)
-        state.counters["ratio_to_small"] = perItem / small->second;
 }
 } // namespace
 

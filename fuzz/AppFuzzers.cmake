@@ -18,6 +18,7 @@ add_library(zarn_fuzz_desktop STATIC
     "${ZARN_DESKTOP_SOURCE}/Codes/zarn_CodeRequests.cpp")
 target_include_directories(zarn_fuzz_desktop PUBLIC "${ZARN_DESKTOP_SOURCE}")
 target_link_libraries(zarn_fuzz_desktop PUBLIC zarn_fuzz_cloud)
+zarn_set_warnings(zarn_fuzz_desktop)
 
 add_library(zarn_fuzz_plugin STATIC
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateBlock.cpp"
@@ -30,6 +31,7 @@ add_library(zarn_fuzz_plugin STATIC
 target_include_directories(zarn_fuzz_plugin PUBLIC "${ZARN_PLUGIN_SOURCE}")
 target_compile_definitions(zarn_fuzz_plugin PUBLIC ZARN_PLUGIN=1)
 target_link_libraries(zarn_fuzz_plugin PUBLIC zarn_fuzz_cloud)
+zarn_set_warnings(zarn_fuzz_plugin)
 
 foreach(fuzzer archive_extract:ArchiveExtract:desktop report_name:ReportName:desktop code_reply:CodeReply:desktop
                state_block:StateBlock:plugin plugin_rin_import:PluginRinImport:plugin)
@@ -41,4 +43,5 @@ foreach(fuzzer archive_extract:ArchiveExtract:desktop report_name:ReportName:des
     add_executable(zarn_${name}_fuzzer zarn_${file}Fuzzer.cpp)
     target_link_libraries(zarn_${name}_fuzzer PRIVATE zarn_fuzz_${library})
     target_link_options(zarn_${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    zarn_set_warnings(zarn_${name}_fuzzer)
 endforeach()

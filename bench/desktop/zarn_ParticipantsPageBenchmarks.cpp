@@ -8,6 +8,7 @@
 
 #include "Editor/zarn_EditorContainer.h"
 
+#include "../zarn_BenchTimes.h"
 #include "zarn_SilentPrompts.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,6 @@
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <malloc.h>
 
 namespace juce
@@ -37,9 +37,7 @@ double millisecondsSince (Clock::time_point start)
     when other programs keep the processors busy. */
 double threadCpuMilliseconds()
 {
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec * 1000.0 + (double) now.tv_nsec / 1.0e6;
+    return zarn::bench::threadSeconds() * 1000.0;
 }
 
 /** A RIN file of n participants, each with two roles and a publisher reference. */

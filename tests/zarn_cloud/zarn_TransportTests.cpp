@@ -49,8 +49,7 @@ TEST (CurlRequest, CreateGivesAResetHolder)
     const auto request = zarn::CurlRequest::create();
     ASSERT_NE (request, nullptr);
     EXPECT_NE (request->handle, nullptr);
-    EXPECT_EQ (request->formFirst, nullptr);
-    EXPECT_EQ (request->formLast, nullptr);
+    EXPECT_EQ (request->form, nullptr);
     EXPECT_EQ (request->headerList, nullptr);
 }
 

@@ -274,30 +274,46 @@ TEST (Rin11Fidelity, WriterFollowsTheElementOrderAndTypeRules)
                 if (child->hasTagName ("InstrumentType"))
                     instrumentSeen = true;
                 else if (child->hasTagName ("Role"))
+                {
                     EXPECT_FALSE (instrumentSeen) << "a Role after an InstrumentType";
+                }
             }
         }
 
         if (tag == "Genre" && element.getChildByName ("SubGenre") != nullptr)
+        {
             EXPECT_NE (element.getChildByName ("GenreText"), nullptr);
+        }
 
         if (tag == "File" && (element.getChildByName ("BitDepth") != nullptr || element.getChildByName ("SamplingRate") != nullptr))
+        {
             EXPECT_NE (element.getChildByName ("FileType"), nullptr);
+        }
 
         if (tag == "SequenceNumber" || tag == "BitDepth")
+        {
             EXPECT_TRUE (isInteger (element.getAllSubText())) << element.getAllSubText();
+        }
 
         if (tag == "Tempo" || tag == "PercentageOfRightsAssignment" || tag == "SamplingRate")
+        {
             EXPECT_TRUE (isDecimal (element.getAllSubText())) << element.getAllSubText();
+        }
 
         if (tag == "PartyAffiliateReference")
+        {
             EXPECT_TRUE (element.getAllSubText().isNotEmpty());
+        }
 
         if (element.hasAttribute ("SequenceNumber"))
+        {
             EXPECT_TRUE (isInteger (element.getStringAttribute ("SequenceNumber")));
+        }
 
         if (element.getAllSubText() == "UserDefined")
+        {
             EXPECT_TRUE (element.hasAttribute ("UserDefinedValue"));
+        }
 
         for (auto* child : element.getChildIterator())
             if (! child->isTextElement())

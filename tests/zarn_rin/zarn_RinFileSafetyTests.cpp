@@ -195,7 +195,9 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
         EXPECT_EQ (result.error.isEmpty(), c.loaded);
 
         if (c.loaded)
+        {
             EXPECT_EQ (firstName (result), juce::String::fromUTF8 ("Zo\xc3\xab"));
+        }
     }
 
     const auto document = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + cases[0].text;

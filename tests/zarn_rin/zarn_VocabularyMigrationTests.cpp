@@ -101,7 +101,9 @@ TEST (RoleMigration, TheCategoryChoosesTheNewNameOfTar)
 
         // Every new name is a current display name of the role's category.
         if (renamed.isNotEmpty() && DdexValues::getCategories().contains (c.category))
+        {
             EXPECT_EQ (DdexValues::findByDisplayName (renamed, c.category).displayName, renamed);
+        }
     }
 }
 

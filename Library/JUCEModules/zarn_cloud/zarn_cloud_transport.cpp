@@ -1,6 +1,3 @@
-// The form interface of libcurl is deprecated but still the one the multipart posts are built with.
-#define CURL_DISABLE_DEPRECATION 1
-
 #include "zarn_cloud.h"
 
 #include <sodium.h>

@@ -20,7 +20,7 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <zarn_cloud/zarn_cloud.h>
 
-#include "logging/zarn_logging.h"
+#include "text/zarn_widgets_text.h"
 #include "platform/zarn_widgets_platform.h"
 #include "themes/zarn_widgets_themes.h"
 #include "alerts/zarn_widgets_alerts.h"

@@ -24,7 +24,7 @@ void MajorUpdateNotifier::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
 
-    g.fillAll (juce::Colour (0x80000000));
+    g.fillAll (zarn::Palette::popupShade);
 
     const juce::Rectangle<int> box (w / 2 - 225, h / 2 - 200, 450, 400);
     g.setColour (juce::Colours::white);

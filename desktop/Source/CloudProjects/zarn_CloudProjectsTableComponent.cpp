@@ -87,7 +87,7 @@ void CloudProjectsTableComponent::setProjects (const juce::Array<zarn::CloudProj
     for (const auto& project : projects)
     {
         const auto even = rows.size() % 2 == 0;
-        auto row = std::make_unique<RowComponent> (project, juce::Colour (even ? evenRowColour : oddRowColour));
+        auto row = std::make_unique<RowComponent> (project, even ? evenRowColour : oddRowColour);
         auto* rowPointer = row.get();
 
         row->onAction = [this, rowPointer] (int chosen) {

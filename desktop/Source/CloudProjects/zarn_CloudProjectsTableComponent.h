@@ -19,8 +19,8 @@ public:
         remove = 3
     };
 
-    static constexpr juce::uint32 evenRowColour = 0xfff5f5f5;
-    static constexpr juce::uint32 oddRowColour = 0xffffffff;
+    static inline const juce::Colour evenRowColour = zarn::Palette::evenRow;
+    static inline const juce::Colour oddRowColour = zarn::Palette::white;
     static constexpr int rowHeight = 50;
 
     /** One project: icon, artist name, title, date added and the action box. */

@@ -12,7 +12,7 @@ SendTableRow::~SendTableRow() = default;
 
 void SendTableRow::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (shaded ? shadedColour : plainColour));
+    g.fillAll (shaded ? shadedColour : plainColour);
 
     const auto side = juce::jmax (0, juce::jmin (getWidth() - 10, getHeight() - 10));
 

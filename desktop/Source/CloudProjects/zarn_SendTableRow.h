@@ -10,8 +10,8 @@
 class SendTableRow : public juce::Component
 {
 public:
-    static constexpr juce::uint32 shadedColour = 0xffe9e9e9;
-    static constexpr juce::uint32 plainColour = 0xfff6f5f6;
+    static inline const juce::Colour shadedColour = zarn::Palette::lightGrey;
+    static inline const juce::Colour plainColour = zarn::Palette::plainRow;
 
     SendTableRow (const zarn::Rin& rin, std::unique_ptr<juce::Drawable> icon, const juce::String& text, bool shaded);
     ~SendTableRow() override;

@@ -143,11 +143,11 @@ juce::Colour StatusLine::getColour() const noexcept
     switch (level)
     {
         case blocking:
-            return juce::Colour (0xff8b0000);
+            return zarn::Palette::darkRed;
         case ready:
-            return juce::Colour (0xff006400);
+            return zarn::Palette::darkGreen;
         default:
-            return juce::Colour (0xff333434);
+            return zarn::Palette::darkText;
     }
 }
 

@@ -6,7 +6,7 @@ constexpr int tabTop = 25;
 constexpr int tabHeight = 50;
 constexpr int minimumTabWidth = 180;
 constexpr int maximumTabWidth = 240;
-const juce::Colour background (0xff1c1c1c);
+const juce::Colour background (zarn::Palette::buttonBlack);
 } // namespace
 
 CodeGenerationContainer::CodeGenerationContainer (zarn::Prompts& prompts)

@@ -44,8 +44,8 @@ private:
     int getDescriptionExtraHeight();
 
     Listener& listener;
-    zarn::ColouredButton selectButton { "SELECT RINS", juce::Colour (0xff8500d1), juce::Colours::white };
-    zarn::ColouredButton clearButton { "CLEAR RINS", juce::Colour (0xffa8a8a8), juce::Colours::white };
+    zarn::ColouredButton selectButton { "SELECT RINS", zarn::Palette::accentPurple, juce::Colours::white };
+    zarn::ColouredButton clearButton { "CLEAR RINS", zarn::Palette::trackGrey, juce::Colours::white };
     CodeGeneratorTable table;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CodeGenerationFileSelector)

@@ -14,7 +14,7 @@ constexpr int generateWidth = 120;
 constexpr int generateHeight = 40;
 constexpr int generateRight = 75;
 constexpr int generateBottom = 50;
-const juce::Colour background (0xffe9e9e9);
+const juce::Colour background (zarn::Palette::lightGrey);
 
 zarn::AlertWindow problemOccurred (const juce::String& text)
 {

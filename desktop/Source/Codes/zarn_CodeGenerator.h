@@ -91,7 +91,7 @@ private:
     void showErrorAlert();
 
     zarn::Prompts& prompts;
-    zarn::ColouredButton generateButton { "GENERATE", juce::Colour (0xff8500d1), juce::Colours::white };
+    zarn::ColouredButton generateButton { "GENERATE", zarn::Palette::accentPurple, juce::Colours::white };
     CodeGenerationFileSelector fileSelector { *this };
     CodeGenerationStatusComponent status;
     CodeGenerationLegalAgreement agreement { *this };

@@ -5,7 +5,7 @@
 
 namespace
 {
-const juce::Colour warningColour (0xffff0000);
+const juce::Colour warningColour (zarn::Palette::errorRed);
 
 constexpr const char* recordingIconSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
 <g fill="#8500D1">
@@ -22,7 +22,7 @@ CodeGeneratorTable::CodeGeneratorTable()
       icon (zarn::createDrawableFromSvg (recordingIconSvg))
 {
     useStandardRowHeight();
-    setDefaultStyle (zarn::Fonts::getMontserratBold().withHeight (16.0f), juce::Colour (0xff333434));
+    setDefaultStyle (zarn::Fonts::getMontserratBold().withHeight (16.0f), zarn::Palette::darkText);
     setCellProvider (this);
 }
 

@@ -7,8 +7,8 @@ namespace CodeSectionLook
 {
 inline constexpr int sideMargin = 50;
 inline constexpr int titleHeight = 50;
-inline const juce::Colour textColour { 0xff333434 };
-inline const juce::Colour outlineColour { 0xff777777 };
+inline const juce::Colour textColour { zarn::Palette::darkText };
+inline const juce::Colour outlineColour { zarn::Palette::midGrey };
 
 /** Fills and outlines the section and draws its title, left-aligned in the top band. */
 inline void paintSection (juce::Graphics& g, const juce::Component& section, const juce::String& title, float titleFontHeight)

@@ -5,7 +5,7 @@
 
 namespace
 {
-const juce::Colour noVersionColour (0xffd3d3d3);
+const juce::Colour noVersionColour (zarn::Palette::hintGrey);
 } // namespace
 
 CodeTable::CodeTable (const std::vector<ColumnSpec>& columns, const juce::String& codeColumnName,
@@ -13,7 +13,7 @@ CodeTable::CodeTable (const std::vector<ColumnSpec>& columns, const juce::String
     : zarn::TableComponent (columns), codeColumn (codeColumnName), menuText (menuItemText)
 {
     useStandardRowHeight();
-    setDefaultStyle (zarn::Fonts::getMontserratRegular().withHeight (16.0f), juce::Colour (0xff333434));
+    setDefaultStyle (zarn::Fonts::getMontserratRegular().withHeight (16.0f), zarn::Palette::darkText);
     getTable().setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
     getTable().setColour (juce::ListBox::outlineColourId, juce::Colours::transparentBlack);
 

@@ -17,8 +17,8 @@ constexpr int heightBesideTables = 350;
 // Narrower than its tables on one line, the page keeps thin margins and lets the cells wrap.
 constexpr int narrowSideMargin = 4;
 constexpr int narrowTableLeft = 8;
-const juce::Colour background (0xffe9e9e9);
-const juce::Colour textColour (0xff333434);
+const juce::Colour background (zarn::Palette::lightGrey);
+const juce::Colour textColour (zarn::Palette::darkText);
 } // namespace
 
 CodeView::CodeView (zarn::Prompts& promptsToUse) : zarn::ViewportChild ("View Codes"), prompts (promptsToUse)

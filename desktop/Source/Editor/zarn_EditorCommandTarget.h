@@ -43,17 +43,17 @@ public:
         Completes with the load warning bits (0 when refused or unreadable). */
     void openRinFile (const juce::String& path, bool select, bool checkUnsaved, std::function<void (int)> done = {});
 
-    /** Command 0x300: lists and shows a new document under a new file name. */
+    /** CommandIds::newRin: lists and shows a new document under a new file name. */
     void newRinFile();
 
-    /** Command 0x301: checks the required information and writes the selected file; a file
+    /** CommandIds::saveRin: checks the required information and writes the selected file; a file
         not written yet goes to Save As. Completes with whether the file was written. */
     void saveRin (bool showResult, Completion done = {});
 
-    /** Command 0x302: checks the required information, asks for a file and writes it there. */
+    /** CommandIds::saveRinAs: checks the required information, asks for a file and writes it there. */
     void saveRinAs (Completion done = {});
 
-    /** Command 0x303: asks for files to load after the unsaved check and opens them. */
+    /** CommandIds::loadRin: asks for files to load after the unsaved check and opens them. */
     void loadRins();
 
     /** Writes the document; shows the result when asked. True when written. */

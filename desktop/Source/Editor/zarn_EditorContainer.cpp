@@ -159,12 +159,12 @@ void EditorContainer::writeAlbum (AlbumBuilder builder, const juce::File& folder
 void EditorContainer::paint (juce::Graphics& g)
 {
     const auto left = juce::jmin (getWidth(), leftColumnWidth);
-    g.setColour (juce::Colour (0xff1c1c1c));
+    g.setColour (zarn::Palette::buttonBlack);
     g.fillRect (0, 0, left, getHeight());
-    g.setColour (juce::Colour (0xffffffff));
+    g.setColour (zarn::Palette::white);
     g.fillRect (left, 0, getWidth() - left, getHeight());
 
-    g.setColour (juce::Colour (0xffd3d3d3).withAlpha (0.5f));
+    g.setColour (zarn::Palette::hintGrey.withAlpha (0.5f));
     g.fillRect (30, navigationMenu->getBottom() + separatorOffset, 180, 2);
     g.fillRect (30, operationsMenu->getBottom() + separatorOffset, 180, 2);
 }

@@ -167,7 +167,7 @@ void EditorLoadedRinsComponent::valueTreeChildOrderChanged (juce::ValueTree& par
 
 void EditorLoadedRinsComponent::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (18.0f));
     g.drawText ("Recordings", juce::Rectangle<int> (30, 9, getWidth(), 20), juce::Justification::centredLeft, true);
 }

@@ -1,3 +1,10 @@
+// GCC 12 reports juce::ListenerList::call, inlined here, for keeping the address of its
+// iterator while the listeners run: JUCE's design, not a dangling pointer. It is the one
+// dangling-pointer warning JUCE brings into our code (cmake/ZarnTargets.cmake).
+#if defined(__GNUC__) && ! defined(__clang__) && __GNUC__ >= 12
+    #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+
 #include "zarn_EditorRin.h"
 
 namespace

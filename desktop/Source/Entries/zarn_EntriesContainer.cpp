@@ -296,7 +296,7 @@ bool EntriesContainer::perform (const juce::ApplicationCommandTarget::Invocation
 //==============================================================================
 void EntriesContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void EntriesContainer::resized()

@@ -7,7 +7,7 @@ EntryRow::EntryRow (const juce::String& iconSvg, Actions actions, int gap, bool 
 
     actionsBox.setName ({});
     actionsBox.setTextWhenNothingSelected ({});
-    actionsBox.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0x00ffffff));
+    actionsBox.setColour (juce::ComboBox::backgroundColourId, zarn::Palette::transparentWhite);
 
     for (const auto& [id, text] : actions)
     {
@@ -34,7 +34,7 @@ juce::Label& EntryRow::addLabel (const juce::String& text, const juce::String& l
     auto* label = labels.add (std::make_unique<juce::Label>());
     label->setComponentID (labelId);
     label->setText (text, juce::dontSendNotification);
-    label->setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+    label->setColour (juce::Label::backgroundColourId, zarn::Palette::transparentWhite);
     addAndMakeVisible (label);
     return *label;
 }
@@ -51,7 +51,7 @@ juce::String EntryRow::getLabelText (const juce::String& labelId) const
 void EntryRow::paint (juce::Graphics& g)
 {
     if (shaded)
-        g.fillAll (juce::Colour (0xffededed));
+        g.fillAll (zarn::Palette::shadedRow);
 }
 
 void EntryRow::resized()

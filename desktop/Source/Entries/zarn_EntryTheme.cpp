@@ -2,7 +2,7 @@
 
 EntryTheme::EntryTheme()
 {
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0x00ffffff));
+    setColour (juce::TextButton::buttonColourId, zarn::Palette::transparentWhite);
 }
 
 juce::Font EntryTheme::getLabelFont (juce::Label&)

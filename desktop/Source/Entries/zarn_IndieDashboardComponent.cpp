@@ -17,7 +17,7 @@ IndieDashboardComponent::MenuComponent::MenuComponent()
 
 void IndieDashboardComponent::MenuComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1c1c1c));
+    g.fillAll (zarn::Palette::buttonBlack);
 }
 
 void IndieDashboardComponent::MenuComponent::resized()

@@ -21,7 +21,7 @@ constexpr int headerHeight = 65;
 constexpr int usualScreenWidth = 1000;
 constexpr int shadowBottom = 85;
 constexpr int shadowHeight = 21;
-constexpr juce::uint32 overlayColour = 0xCC000000;
+const juce::Colour overlayColour = zarn::Palette::windowShade;
 
 struct CommandText
 {
@@ -610,5 +610,5 @@ void MainComponent::paint (juce::Graphics& g)
 void MainComponent::paintOverChildren (juce::Graphics& g)
 {
     if (overlayShown)
-        g.fillAll (juce::Colour (overlayColour));
+        g.fillAll (overlayColour);
 }

@@ -4,7 +4,7 @@
 
 HeaderTheme::HeaderTheme (HeaderComponent& owner) : header (&owner)
 {
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0x00ffffff));
+    setColour (juce::TextButton::buttonColourId, zarn::Palette::transparentWhite);
 }
 
 juce::Typeface::Ptr HeaderTheme::getTypefaceForFont (const juce::Font& font)

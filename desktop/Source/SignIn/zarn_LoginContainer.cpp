@@ -7,7 +7,7 @@
 //==============================================================================
 LoginContainer::LoginTheme::LoginTheme()
 {
-    setColour (juce::Label::backgroundColourId, juce::Colour (0x00FFFFFF));
+    setColour (juce::Label::backgroundColourId, zarn::Palette::transparentWhite);
     setColour (juce::Label::textColourId, zarn::Palette::darkText);
     setColour (juce::TextButton::buttonColourId, zarn::Palette::accentPurple);
     setColour (juce::TextButton::textColourOffId, zarn::Palette::white);
@@ -208,7 +208,7 @@ bool LoginContainer::perform (const juce::ApplicationCommandTarget::InvocationIn
 //==============================================================================
 void LoginContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xD9000000));
+    g.fillAll (zarn::Palette::deepShade);
 }
 
 void LoginContainer::resized()

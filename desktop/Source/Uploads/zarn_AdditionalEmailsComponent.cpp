@@ -26,7 +26,7 @@ void AdditionalEmailsComponent::paint (juce::Graphics& g)
 
     UploadSection::paintBox (g, *this);
 
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
     g.drawFittedText ("Additional Emails for Notices", 50, 25, w - 100, juce::jmin (h - 50, 20),
                       juce::Justification::centredLeft, 1);

@@ -10,8 +10,8 @@ void AdditionalImagesComponent::setCount (int numberNotShown)
 
 void AdditionalImagesComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff777777));
-    g.setColour (juce::Colour (0xff333434));
+    g.fillAll (zarn::Palette::midGrey);
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (24.0f));
     g.drawText ("+" + juce::String (count), getLocalBounds(), juce::Justification::centred, false);
 }

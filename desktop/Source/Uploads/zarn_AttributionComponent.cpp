@@ -50,7 +50,7 @@ void AttributionComponent::paint (juce::Graphics& g)
     if (overlayCentre (*this) != lastCentre)
         resized();
 
-    g.fillAll (juce::Colour (0x80000000));
+    g.fillAll (zarn::Palette::popupShade);
     g.setColour (juce::Colours::white);
     g.fillRoundedRectangle (juce::Rectangle<int> (lastCentre.x - boxWidth / 2, lastCentre.y - boxHeight / 2,
                                                   boxWidth, boxHeight)

@@ -18,8 +18,8 @@ public:
     zarn::Label titleLabel;
     zarn::EditorWithLabel<zarn::OrvaneTextEditor> attributionField { "Attribution", 100, 1, false };
     zarn::EditorWithLabel<zarn::OrvaneTextEditor> attributionLinkField { "Attribution Link", 120, 1, false };
-    zarn::ColouredButton okButton { "OK", juce::Colour (0xff8500d1), juce::Colours::white };
-    zarn::ColouredButton cancelButton { "CANCEL", juce::Colour (0xff616161), juce::Colours::white };
+    zarn::ColouredButton okButton { "OK", zarn::Palette::accentPurple, juce::Colours::white };
+    zarn::ColouredButton cancelButton { "CANCEL", zarn::Palette::darkField, juce::Colours::white };
     juce::Point<int> lastCentre;
 
     static constexpr int boxWidth = 450;

@@ -36,7 +36,7 @@ void DescriptionComponent::setAlbum (const juce::String& title, int index)
 
 void DescriptionComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x80000000));
+    g.fillAll (zarn::Palette::popupShade);
     g.setColour (juce::Colours::white);
     const auto c = (float) boxHeight();
     g.fillRoundedRectangle ((float) getWidth() / 2.0f - 225.0f, (float) getHeight() / 2.0f - c / 2.0f, 450.0f, c, 30.0f);

@@ -19,8 +19,8 @@ public:
 
     zarn::Label titleLabel;
     zarn::OrvaneTextEditor notesEditor { true, 16.0f };
-    zarn::ColouredButton saveButton { "SAVE", juce::Colour (0xff8500d1), juce::Colours::white };
-    zarn::ColouredButton cancelButton { "CANCEL", juce::Colour (0xff616161), juce::Colours::white };
+    zarn::ColouredButton saveButton { "SAVE", zarn::Palette::accentPurple, juce::Colours::white };
+    zarn::ColouredButton cancelButton { "CANCEL", zarn::Palette::darkField, juce::Colours::white };
     juce::String albumTitle;
     int releaseIndex = -1;
 

@@ -7,7 +7,7 @@ EntryButton::EntryButton (const juce::String& text, bool shaded, const juce::Str
     button.getCaption().setText (text, juce::dontSendNotification);
     button.setClickingTogglesState (false);
     button.setDarkText();
-    button.setOutlineColour (shaded ? juce::Colour (0xffededed) : juce::Colour (0x00ffffff));
+    button.setOutlineColour (shaded ? zarn::Palette::shadedRow : zarn::Palette::transparentWhite);
     button.setJustification (juce::Justification::centredRight);
     icon.setInterceptsMouseClicks (false, false);
 

@@ -16,9 +16,9 @@ void OptionsComponent::paint (juce::Graphics& g)
     UploadSection::paintBox (g, *this);
 
     g.setFont (zarn::Fonts::getMontserratBold().withHeight (18.0f));
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.drawText (title, 50, 0, w - 50, juce::jmin (h, 50), juce::Justification::centredLeft, false);
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.drawText ("See terms for full details", 10, h - 15, w - 20, 5, juce::Justification::centredRight, false);
 }
 

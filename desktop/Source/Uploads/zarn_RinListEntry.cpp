@@ -227,7 +227,7 @@ juce::String RinListEntry::imageDigest (const juce::String& path)
 void RinListEntry::paint (juce::Graphics& g)
 {
     if (shaded)
-        g.fillAll (juce::Colour (0xffededed));
+        g.fillAll (zarn::Palette::shadedRow);
 }
 
 void RinListEntry::resized()

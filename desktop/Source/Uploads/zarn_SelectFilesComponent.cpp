@@ -18,7 +18,7 @@ struct SelectedRelease
     }
 };
 
-const juce::Colour darkText (0xff333434);
+const juce::Colour darkText (zarn::Palette::darkText);
 } // namespace
 
 SelectFilesComponent::SelectFilesComponent (juce::ApplicationCommandManager& manager, zarn::Prompts& promptsToUse)

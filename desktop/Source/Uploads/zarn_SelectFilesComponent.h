@@ -30,7 +30,7 @@ public:
 
     juce::ApplicationCommandManager& commandManager;
     zarn::Prompts& prompts;
-    zarn::ColouredButton selectButton { "SELECT RINS", juce::Colour (0xff8500d1), juce::Colours::white };
+    zarn::ColouredButton selectButton { "SELECT RINS", zarn::Palette::accentPurple, juce::Colours::white };
     juce::OwnedArray<RinListEntry> rinEntries;
     juce::OwnedArray<RinListEntry> releaseEntries;
     juce::Array<ReleaseNotes> releaseNotes;

@@ -11,7 +11,7 @@ void ToggleButtonWithLabel::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
 
-    g.setColour (isEnabled() ? juce::Colours::black : juce::Colour (0xff777777));
+    g.setColour (isEnabled() ? juce::Colours::black : zarn::Palette::midGrey);
     g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (18.0f));
     g.drawFittedText (title, toggleWidth, 0, juce::jmin (titleWidth, w - toggleWidth), h, juce::Justification::centredLeft, 1);
     g.setFont (zarn::Fonts::getMontserratRegular().withHeight (16.0f));

@@ -300,7 +300,7 @@ int UploadContainer::getContentHeight()
 
 void UploadContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void UploadContainer::resized()

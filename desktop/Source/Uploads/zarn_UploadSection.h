@@ -5,8 +5,8 @@
 /** The look shared by the sections of the upload page. */
 namespace UploadSection
 {
-const juce::Colour outline (0xff777777);
-const juce::Colour titleText (0xff333434);
+const juce::Colour outline (zarn::Palette::midGrey);
+const juce::Colour titleText (zarn::Palette::darkText);
 
 /** Fills the section white and outlines it in grey, 1 px. */
 inline void paintBox (juce::Graphics& g, const juce::Component& section)

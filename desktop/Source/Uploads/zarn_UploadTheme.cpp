@@ -2,8 +2,8 @@
 
 UploadTheme::UploadTheme()
 {
-    setColour (juce::Label::outlineColourId, juce::Colour (0x00ffffff));
-    setColour (juce::Label::textColourId, juce::Colour (0xff333434));
+    setColour (juce::Label::outlineColourId, zarn::Palette::transparentWhite);
+    setColour (juce::Label::textColourId, zarn::Palette::darkText);
 }
 
 juce::Font UploadTheme::getLabelFont (juce::Label&)

@@ -35,7 +35,7 @@ VerificationComponent::VerificationComponent (juce::ApplicationCommandManager& m
         toggle->setRadioGroupId (radioGroup);
     }
 
-    errorLabel.setColour (juce::Label::textColourId, juce::Colour (0xffff0000));
+    errorLabel.setColour (juce::Label::textColourId, zarn::Palette::errorRed);
     errorLabel.setJustificationType (juce::Justification::centred);
     addChildComponent (errorLabel);
 
@@ -87,7 +87,7 @@ void VerificationComponent::paint (juce::Graphics& g)
         resized();
 
     const auto o = boxOrigin();
-    g.fillAll (juce::Colour (0x80000000));
+    g.fillAll (zarn::Palette::popupShade);
     g.setColour (juce::Colours::white);
     g.fillRoundedRectangle (juce::Rectangle<int> (o.x, o.y, boxWidth, boxHeight).toFloat(), 30.0f);
 

@@ -29,8 +29,8 @@ public:
     juce::ApplicationCommandManager& commandManager;
     juce::String method;
     juce::ToggleButton authorizingAgentToggle, publishedDetailsToggle;
-    zarn::ColouredButton okButton { "OK", juce::Colour (0xff8500d1), juce::Colours::white };
-    zarn::ColouredButton cancelButton { "CANCEL", juce::Colour (0xff616161), juce::Colours::white };
+    zarn::ColouredButton okButton { "OK", zarn::Palette::accentPurple, juce::Colours::white };
+    zarn::ColouredButton cancelButton { "CANCEL", zarn::Palette::darkField, juce::Colours::white };
     VerificationTheme theme;
     juce::Label errorLabel { {}, "You must select your method of verification before uploading" };
 

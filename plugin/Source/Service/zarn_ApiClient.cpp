@@ -46,7 +46,7 @@ juce::String headerLines (const juce::String& headerText)
     return lines;
 }
 
-ApiClient::Response perform (const char* callName, const juce::String& url, const juce::String& verb,
+ApiClient::Response perform ([[maybe_unused]] const char* callName, const juce::String& url, const juce::String& verb,
                              const juce::String& headerText, const juce::String& body,
                              const ApiClient::AbortCheck& shouldAbort)
 {

@@ -126,7 +126,7 @@ TEST_F (ApiWrapperMultipartTest, EveryMultipartOperationSendsItsExactFormAndRetu
         }
 
         // The holder is left reset for the next call.
-        EXPECT_EQ (request->formFirst, nullptr);
+        EXPECT_EQ (request->form, nullptr);
         EXPECT_EQ (request->headerList, nullptr);
         EXPECT_TRUE (request->replyBody.text.empty());
         EXPECT_TRUE (request->replyHeaders.text.empty());

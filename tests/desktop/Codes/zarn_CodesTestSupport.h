@@ -22,7 +22,7 @@ struct CodeTrack
 {
     juce::String title = "Song", artist = "The Band", album = "Long Player", albumArtist = "The Band";
     juce::String track = "1", date = "2024-05-01", duration = "00:03:30";
-    juce::String isrc, grid, iswc, version;
+    juce::String isrc {}, grid {}, iswc {}, version {}; // none unless a test gives them
 };
 
 /** The path of a JSON value and its text, one per leaf, in document order: the bodies are

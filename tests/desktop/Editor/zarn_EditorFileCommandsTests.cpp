@@ -570,21 +570,21 @@ TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)
 {
     juce::Array<juce::CommandID> ids;
     editor->getAllCommands (ids);
-    EXPECT_EQ (ids, juce::Array<juce::CommandID> ({ 0x300, 0x301, 0x302, 0x303, 0x304 }));
+    EXPECT_EQ (ids, juce::Array<juce::CommandID> ({ CommandIds::newRin, CommandIds::saveRin, CommandIds::saveRinAs, CommandIds::loadRin, CommandIds::createAlbumFromRin }));
 
     auto* mappings = commandManager.getKeyMappings();
     const auto ctrl = juce::ModifierKeys::commandModifier;
-    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('s', ctrl, 0)), 0x301);
-    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('n', ctrl, 0)), 0x300);
-    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('o', ctrl, 0)), 0x303);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('s', ctrl, 0)), CommandIds::saveRin);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('n', ctrl, 0)), CommandIds::newRin);
+    EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('o', ctrl, 0)), CommandIds::loadRin);
     EXPECT_EQ (mappings->findCommandForKeyPress (juce::KeyPress ('s', ctrl | juce::ModifierKeys::shiftModifier, 0)), 0)
         << "no key reaches Save As";
 
     // Create Album with no file open: the required-information alert.
-    EXPECT_TRUE (commandManager.invokeDirectly (0x304, false));
+    EXPECT_TRUE (commandManager.invokeDirectly (CommandIds::createAlbumFromRin, false));
     EXPECT_EQ (prompts.told, (juce::StringArray { "Main Artist and Song Name required" }));
 
-    // The operations menu's "New" runs command 0x300 on the editor, wherever the focus is.
+    // The operations menu's "New" runs the new-file command on the editor, wherever the focus is.
     EXPECT_TRUE (editor->getOperationsMenu().getButton (2).getTooltip().startsWith ("Saves the current RIN file ["));
     commandManager.setFirstCommandTarget (nullptr);
     editor->getOperationsMenu().getButton (0).triggerClick();

@@ -150,7 +150,9 @@ TEST_F (ParticipantsPage, ALoadedDocumentReplacesTheEditorsAndIsLaidOutAtOnce)
         EXPECT_EQ (page().getEditor (i).getHeight(), page().getEditor (i).getContentHeight());
 
         if (i > 0)
+        {
             EXPECT_EQ (page().getEditor (i).getY(), page().getEditor (i - 1).getBottom() + 10);
+        }
     }
 
     EXPECT_GE (page().getHeight(), page().getContentHeight());

@@ -404,7 +404,7 @@ TEST_F (EntriesContainerTest, CommandsAreRegisteredInOrderWithTheirTexts)
 {
     juce::Array<juce::CommandID> ids;
     page.getAllCommands (ids);
-    EXPECT_EQ (ids, (juce::Array<juce::CommandID> { 0x201, 0x202, 0x206, 0x203, 0x205 }));
+    EXPECT_EQ (ids, (juce::Array<juce::CommandID> { CommandIds::displayUserEntries, CommandIds::updateRecording, CommandIds::updateRelease, CommandIds::displayUpdateResult, CommandIds::displayDeleteResult }));
 
     for (auto id : ids)
     {
@@ -416,7 +416,7 @@ TEST_F (EntriesContainerTest, CommandsAreRegisteredInOrderWithTheirTexts)
 
     EXPECT_EQ (commands.getNameOfCommand (CommandIds::updateRelease), "Update Release");
     EXPECT_EQ (commands.getDescriptionOfCommand (CommandIds::displayDeleteResult), "Displays the result of the delete thread to the user");
-    EXPECT_FALSE (page.perform (juce::ApplicationCommandTarget::InvocationInfo (0x204)));
+    EXPECT_FALSE (page.perform (juce::ApplicationCommandTarget::InvocationInfo (CommandIds::newRin))) << "the editor's command";
 }
 
 TEST_F (EntriesContainerTest, ThePageGrowsToItsListsButNeverShrinks)

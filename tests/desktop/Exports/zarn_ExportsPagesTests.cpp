@@ -38,9 +38,13 @@ TEST_F (ExportsTest, TheCompletenessCheckNamesEveryMissingFieldAndOneAlbumOnly)
         EXPECT_EQ (check.rows.size(), check.passed() ? c.tracks.size() : 0u);
 
         if (c.multipleAlbums)
+        {
             EXPECT_TRUE (check.alertMessage().startsWith ("Multiple album/EP names were found in the selected RIN files.")) << check.alertMessage();
+        }
         else if (! c.problems.isEmpty())
+        {
             EXPECT_EQ (check.alertMessage(), "The following files contain incomplete information:\n\n" + c.problems.joinIntoString ("\n") + "\n\nThe missing information must be added before generating a report.");
+        }
     }
 
     // A file that can't be read counts as missing its artist and its title.

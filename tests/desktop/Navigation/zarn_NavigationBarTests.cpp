@@ -137,7 +137,9 @@ TEST_F (NavigationFixture, EveryButtonKeepsAReadableHeightDownToTheSmallestWindo
             EXPECT_LE (bounds.getBottom(), height - 50) << i;
 
             if (i > 0)
+            {
                 EXPECT_GT (bounds.getY(), bar.getButton (i - 1).getBounds().getBottom()) << i;
+            }
         }
     }
 

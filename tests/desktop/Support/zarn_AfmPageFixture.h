@@ -27,7 +27,7 @@ struct Person
     juce::String name;
     juce::StringArray categories;
     juce::String studio;
-    juce::String address, city, state, ssn, date;
+    juce::String address {}, city {}, state {}, ssn {}, date {}; // empty unless a test gives them
 };
 
 struct Track

@@ -104,7 +104,10 @@ std::vector<Window> everyWindow (const juce::File& folder)
              auto t = std::make_unique<CodeGenerationThread> (r, &owner);
              CodeRequest request;
              request.codeType = 1;
-             request.items.add (IsrcRequestItem { "k", "Song" });
+             IsrcRequestItem item;
+             item.key = "k";
+             item.title = "Song";
+             request.items.add (item);
              t->prepare (request, credentials);
              return std::unique_ptr<ProgressWindowThread> (std::move (t));
          } },

@@ -19,7 +19,7 @@ struct Person
 {
     juce::String name, legalName;
     std::vector<std::pair<const char*, const char*>> roles; // category, detail
-    juce::String studio, address1, address2, city, state, postCode, ssn, date, featured, phone;
+    juce::String studio {}, address1 {}, address2 {}, city {}, state {}, postCode {}, ssn {}, date {}, featured {}, phone {};
 };
 
 /** A recording as the editor keeps it: participants numbered in order, the studios
@@ -151,7 +151,9 @@ TEST (UnionFormFill, TheFixturesAreFilesTheEditorWritesWithTheirStudiosConnected
 
         // ZARN_WRITE_UNION_FIXTURES=1 writes the fixtures again from these recordings.
         if (std::getenv ("ZARN_WRITE_UNION_FIXTURES") != nullptr)
+        {
             ASSERT_TRUE (zarn::saveRinFile (document, fixture).wasOk());
+        }
 
         const auto written = folder.getChildFile ("written.rin");
         ASSERT_TRUE (zarn::saveRinFile (document, written).wasOk());

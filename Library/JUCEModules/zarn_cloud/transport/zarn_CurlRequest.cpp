@@ -51,11 +51,9 @@ std::unique_ptr<CurlRequest> CurlRequest::create()
 
 CurlRequest::~CurlRequest()
 {
-    curl_formfree (formFirst);
+    curl_mime_free (form);
     curl_slist_free_all (headerList);
-
-    for (auto& secret : secrets)
-        sodium_memzero (secret.data(), secret.size());
+    wipeSecrets();
 
     if (handle != nullptr)
         curl_easy_cleanup (handle);
@@ -98,11 +96,43 @@ void CurlRequest::appendHeader (const char* line)
     headerList = curl_slist_append (headerList, text.c_str());
 }
 
-const char* CurlRequest::keepSecret (const char* text, size_t numBytes)
+CURLcode CurlRequest::setSecretData (curl_mimepart* part, const char* text, size_t numBytes)
 {
-    secrets.emplace_back (text, text + numBytes);
-    secrets.back().push_back (0);
-    return secrets.back().data();
+    auto secret = std::make_unique<Secret>();
+    secret->bytes.assign (text, text + numBytes);
+    secrets.push_back (std::move (secret));
+    return curl_mime_data_cb (part, (curl_off_t) numBytes, readSecret, seekSecret, nullptr, secrets.back().get());
+}
+
+size_t CurlRequest::readSecret (char* buffer, size_t size, size_t count, void* secretPointer)
+{
+    auto& secret = *static_cast<Secret*> (secretPointer);
+    const auto numBytes = std::min (size * count, secret.bytes.size() - secret.position);
+    std::memcpy (buffer, secret.bytes.data() + secret.position, numBytes);
+    secret.position += numBytes;
+    return numBytes;
+}
+
+int CurlRequest::seekSecret (void* secretPointer, curl_off_t offset, int origin)
+{
+    auto& secret = *static_cast<Secret*> (secretPointer);
+    const auto size = (curl_off_t) secret.bytes.size();
+    const auto target = origin == SEEK_SET ? offset : origin == SEEK_CUR ? (curl_off_t) secret.position + offset
+                                                                         : size + offset;
+
+    if (target < 0 || target > size)
+        return CURL_SEEKFUNC_FAIL;
+
+    secret.position = (size_t) target;
+    return CURL_SEEKFUNC_OK;
+}
+
+void CurlRequest::wipeSecrets()
+{
+    for (auto& secret : secrets)
+        sodium_memzero (secret->bytes.data(), secret->bytes.size());
+
+    secrets.clear();
 }
 
 CURLcode CurlRequest::perform()
@@ -129,16 +159,11 @@ CURLcode CurlRequest::perform()
 
 void CurlRequest::reset()
 {
-    curl_formfree (formFirst);
+    curl_mime_free (form);
     curl_slist_free_all (headerList);
-    formFirst = nullptr;
-    formLast = nullptr;
+    form = nullptr;
     headerList = nullptr;
-
-    for (auto& secret : secrets)
-        sodium_memzero (secret.data(), secret.size());
-
-    secrets.clear();
+    wipeSecrets();
     replyBody = {};
     replyHeaders = {};
 

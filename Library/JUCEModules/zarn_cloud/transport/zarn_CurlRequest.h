@@ -30,8 +30,9 @@ struct CurlRequest
         an empty value (libcurl would otherwise drop it). */
     void appendHeader (const char* line);
 
-    /** Keeps a copy of a secret form value that is wiped at the next reset; returns it. */
-    const char* keepSecret (const char* text, size_t numBytes);
+    /** Sets the part's data to a copy of a secret form value that is wiped at the next reset;
+        libcurl reads the copy as it sends the part and keeps none of its own. */
+    CURLcode setSecretData (curl_mimepart* part, const char* text, size_t numBytes);
 
     /** Performs the transfer set up on the handle; a reply past its cap and a cancelled
         transfer are logged as such. */
@@ -50,8 +51,7 @@ struct CurlRequest
     };
 
     CURL* handle = nullptr;
-    curl_httppost* formFirst = nullptr;
-    curl_httppost* formLast = nullptr;
+    curl_mime* form = nullptr;
     curl_slist* headerList = nullptr;
     CappedBuffer replyBody;
     CappedBuffer replyHeaders;
@@ -59,7 +59,17 @@ struct CurlRequest
 private:
     CurlRequest() = default;
 
-    std::vector<std::vector<char>> secrets;
+    struct Secret
+    {
+        std::vector<char> bytes;
+        size_t position = 0;
+    };
+
+    std::vector<std::unique_ptr<Secret>> secrets;
+
+    static size_t readSecret (char* buffer, size_t size, size_t count, void* secret);
+    static int seekSecret (void* secret, curl_off_t offset, int origin);
+    void wipeSecrets();
 
     CurlRequest (const CurlRequest&) = delete;
     CurlRequest& operator= (const CurlRequest&) = delete;

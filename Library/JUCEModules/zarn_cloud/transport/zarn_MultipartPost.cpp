@@ -26,43 +26,44 @@ juce::String MultipartPost::post (CurlRequest& curl, const juce::String& address
     curl_easy_setopt (handle, CURLOPT_HTTPHEADER, curl.headerList);
 
     juce::String loggedBody;
+    curl.form = curl_mime_init (handle);
+    auto formIsMade = curl.form != nullptr;
 
     for (const auto& field : textFields)
     {
         const auto& name = field.first;
         const auto& value = field.second;
+        auto* part = curl_mime_addpart (curl.form);
+        formIsMade = formIsMade && part != nullptr && curl_mime_name (part, name.toRawUTF8()) == CURLE_OK;
+
+        if (! formIsMade)
+            break;
 
         if (RequestLog::isSecretName (name))
         {
-            // Our copy of a password or token is wiped when the holder is reset.
-            const auto* secret = curl.keepSecret (value.toRawUTF8(), value.getNumBytesAsUTF8());
-            curl_formadd (&curl.formFirst, &curl.formLast,
-                          CURLFORM_COPYNAME, name.toRawUTF8(),
-                          CURLFORM_PTRCONTENTS, secret,
-                          CURLFORM_CONTENTLEN, (curl_off_t) value.getNumBytesAsUTF8(),
-                          CURLFORM_END);
+            // Sent from our copy of a password or token, wiped when the holder is reset.
+            formIsMade = curl.setSecretData (part, value.toRawUTF8(), value.getNumBytesAsUTF8()) == CURLE_OK;
             loggedBody << name << " : " << RequestLog::mask << " ;\n";
         }
         else
         {
-            curl_formadd (&curl.formFirst, &curl.formLast,
-                          CURLFORM_COPYNAME, name.toRawUTF8(),
-                          CURLFORM_COPYCONTENTS, value.toRawUTF8(),
-                          CURLFORM_END);
+            formIsMade = curl_mime_data (part, value.toRawUTF8(), CURL_ZERO_TERMINATED) == CURLE_OK;
             loggedBody << name << " : " << value << " ;\n";
         }
     }
 
     for (const auto& field : fileFields)
     {
-        curl_formadd (&curl.formFirst, &curl.formLast,
-                      CURLFORM_COPYNAME, field.first.toRawUTF8(),
-                      CURLFORM_FILE, field.second.toRawUTF8(),
-                      CURLFORM_END);
+        // A file that can't be read fails the request before anything is sent.
+        auto* part = formIsMade ? curl_mime_addpart (curl.form) : nullptr;
+        formIsMade = part != nullptr
+            && curl_mime_name (part, field.first.toRawUTF8()) == CURLE_OK
+            && curl_mime_filedata (part, field.second.toRawUTF8()) == CURLE_OK;
         loggedBody << field.first << " : " << field.second << " ;\n";
     }
 
-    if (curl_easy_setopt (handle, CURLOPT_HTTPPOST, curl.formFirst) != CURLE_OK
+    if (! formIsMade
+        || curl_easy_setopt (handle, CURLOPT_MIMEPOST, curl.form) != CURLE_OK
         || curl.perform() != CURLE_OK)
     {
         curl.reset();

@@ -24,7 +24,7 @@ void EditableLabel::EditIcon::paint (juce::Graphics& g)
     const auto side = juce::jmin (w, h);
     const auto x = 1 + w - side;
 
-    g.setColour (juce::Colour (0x80555555));
+    g.setColour (Palette::greyTint);
     g.fillRoundedRectangle (juce::Rectangle<int> (x, 1, side, h).toFloat(), 3.0f);
 
     g.drawImage (pencil, juce::Rectangle<int> (x + 4, 5, juce::jmax (0, side - 8), juce::jmax (0, h - 8)).toFloat(),

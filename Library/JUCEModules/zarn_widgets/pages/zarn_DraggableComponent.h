@@ -34,7 +34,7 @@ private:
     DraggableComponentContainer* container = nullptr;
     juce::ComponentDragger dragger;
     juce::ComponentBoundsConstrainer constrainer;
-    juce::DropShadow shadow { juce::Colour (0x90000000), 4, { 0, 0 } };
+    juce::DropShadow shadow { Palette::dragShadow, 4, { 0, 0 } };
     std::unique_ptr<juce::DropShadower> shadower;
     bool dragging = false;
 

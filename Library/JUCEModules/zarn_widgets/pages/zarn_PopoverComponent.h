@@ -34,7 +34,7 @@ public:
 
 protected:
     juce::Rectangle<int> box;
-    juce::Colour backgroundColour { 0xd9000000 };
+    juce::Colour backgroundColour { Palette::deepShade };
     juce::Colour boxColour { Palette::white };
 
 private:

@@ -196,7 +196,7 @@ void LightTheme::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderComp
         triangle.addTriangle (0.0f, 0.0f, 0.5f, forwards ? -0.8f : 0.8f, 1.0f, 0.0f);
 
         const auto piece = area.removeFromRight (height / 2).reduced (2).toFloat();
-        g.setColour (juce::Colour (0x99000000));
+        g.setColour (Palette::arrowShade);
         g.fillPath (triangle, triangle.getTransformToScaleToFit (piece, true));
     }
 

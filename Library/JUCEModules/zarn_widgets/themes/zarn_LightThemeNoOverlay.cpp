@@ -8,7 +8,7 @@ LightThemeNoOverlay::LightThemeNoOverlay()
 void LightThemeNoOverlay::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                                 bool over, bool down)
 {
-    const auto colour = button.getToggleState() ? juce::Colour (0x408500d1)
+    const auto colour = button.getToggleState() ? Palette::purpleTint
                                                 : ButtonBackground::baseColour (button, backgroundColour, over, down, false);
     g.setColour (colour);
     g.fillRect (ButtonBackground::area (button));

@@ -35,6 +35,27 @@ struct Palette
     static inline const juce::Colour paleText { 0xffeff0f1 };
     static inline const juce::Colour paleButtonText { 0xfff1f2f2 };
     static inline const juce::Colour selectionBlue { 0xff91cefa };
+    static inline const juce::Colour fadedGrey { 0xb2777777 };
+    static inline const juce::Colour avatarGrey { 0xff9a9a9a };
+    static inline const juce::Colour shadedRow { 0xffededed };
+    static inline const juce::Colour evenRow { 0xfff5f5f5 };
+    static inline const juce::Colour plainRow { 0xfff6f5f6 };
+    static inline const juce::Colour paleLilac { 0xfff7eefc };
+    static inline const juce::Colour linkBlue { 0xff0c3aef };
+    static inline const juce::Colour darkRed { 0xff8b0000 };
+    static inline const juce::Colour darkGreen { 0xff006400 };
+
+    static inline const juce::Colour purpleTint { 0x408500d1 };
+    static inline const juce::Colour greyTint { 0x80555555 };
+
+    // Shades: over what lies behind a pop-up, a dropped file, a window's overlay or a pop-over;
+    // a sort arrow; a dragged component's shadow.
+    static inline const juce::Colour popupShade { 0x80000000 };
+    static inline const juce::Colour dropShade { 0xb2000000 };
+    static inline const juce::Colour windowShade { 0xcc000000 };
+    static inline const juce::Colour deepShade { 0xd9000000 };
+    static inline const juce::Colour arrowShade { 0x99000000 };
+    static inline const juce::Colour dragShadow { 0x90000000 };
 
     /** A widget's colour id as its theme set it: on the component or an ancestor first, then on
         the component's look-and-feel; the fallback when neither has it (any other theme). */

@@ -37,7 +37,7 @@ void EquipmentEditor::removeItem()
 
 void EquipmentEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffffffff));
+    g.fillAll (zarn::Palette::white);
 }
 
 void EquipmentEditor::resized()

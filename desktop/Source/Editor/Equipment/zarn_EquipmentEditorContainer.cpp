@@ -28,8 +28,8 @@ void EquipmentEditorContainer::HeaderComponent::addEquipment()
 
 void EquipmentEditorContainer::HeaderComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffffffff));
-    g.setColour (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::white);
+    g.setColour (zarn::Palette::lightGrey);
     g.drawRect (getLocalBounds(), 1);
 }
 
@@ -92,7 +92,7 @@ void EquipmentEditorContainer::valueTreeChildRemoved (juce::ValueTree& parent, j
 
 void EquipmentEditorContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void EquipmentEditorContainer::resized()

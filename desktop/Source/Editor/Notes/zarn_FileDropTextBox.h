@@ -34,8 +34,8 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
     /** The dragging overlay: a dark fill with light text on it. */
-    static inline const juce::Colour overlayColour { 0xb2000000 };
-    static inline const juce::Colour overlayTextColour { 0xffffffff };
+    static inline const juce::Colour overlayColour { zarn::Palette::dropShade };
+    static inline const juce::Colour overlayTextColour { zarn::Palette::white };
 
     /** Files larger than this are refused. */
     static constexpr juce::int64 maximumFileSize = 4 * 1024 * 1024;

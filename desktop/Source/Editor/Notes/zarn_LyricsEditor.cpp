@@ -41,7 +41,7 @@ LyricsEditor::InstructionsComponent::InstructionsComponent()
     : guidelineLink ("Review Apple lyrics guidelines.", juce::URL (guidelinesAddress))
 {
     guidelineLink.setFont (zarn::Fonts::getRobotoBold().withHeight (rowFontHeight), false, juce::Justification::centred);
-    guidelineLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xff0c3aef));
+    guidelineLink.setColour (juce::HyperlinkButton::textColourId, zarn::Palette::linkBlue);
     addAndMakeVisible (guidelineLink);
 
     for (const auto& row : guidelines)
@@ -59,7 +59,7 @@ void LyricsEditor::InstructionsComponent::resized()
 void LyricsEditor::InstructionsComponent::paint (juce::Graphics& g)
 {
     auto area = getLocalBounds();
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getRobotoBold().withHeight (20.0f));
     g.drawFittedText ("Edit Song Lyrics", area.removeFromTop (juce::jmin (area.getHeight(), titleHeight)),
                       juce::Justification::topLeft, 1, minimumScale);

@@ -27,7 +27,7 @@ void NotesEditor::paint (juce::Graphics& g)
 
     const auto width = juce::jmax (0, getWidth() - 2 * contentInset);
     const auto band = juce::jmax (0, getHeight() - 2 * titleY);
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getRobotoBold().withHeight (20.0f));
     g.drawFittedText ("Edit Song Notes", contentInset, titleY, width, juce::jmin (band, titleHeight),
                       juce::Justification::topLeft, 1, 0.7f);

@@ -11,12 +11,12 @@ constexpr int contentInset = 125;
 /** Fills the page grey and draws the outlined white card. */
 inline void paintCard (juce::Graphics& g, const juce::Component& page)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
     const auto card = juce::Rectangle<int> (cardMargin, cardMargin, juce::jmax (0, page.getWidth() - 2 * cardMargin),
                                             juce::jmax (0, page.getHeight() - 2 * cardMargin));
-    g.setColour (juce::Colour (0xffffffff));
+    g.setColour (zarn::Palette::white);
     g.fillRect (card);
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.drawRect (card, 1);
 }
 } // namespace NotesPageLayout

@@ -38,7 +38,7 @@ NewRecordingWizard::NewRecordingWizard()
     };
 
     songVersion.editor->setTextToShowWhenEmpty ("Leave blank if this is not a special version (e.g. Live, TV Track, Radio Edit, etc.)",
-                                                juce::Colour (0xff777777));
+                                                zarn::Palette::midGrey);
 
     mainArtist.editor->getTextValue().referTo (mainArtistValue);
     songName.editor->getTextValue().referTo (songNameValue);
@@ -84,11 +84,11 @@ bool NewRecordingWizard::keyPressed (const juce::KeyPress& key)
 
 void NewRecordingWizard::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffffffff));
-    g.setColour (juce::Colour (0xffc2c2c2));
+    g.fillAll (zarn::Palette::white);
+    g.setColour (zarn::Palette::outlineGrey);
     g.drawRect (getLocalBounds(), 1);
 
-    g.setColour (juce::Colour (0xff333434));
+    g.setColour (zarn::Palette::darkText);
     g.setFont (zarn::Fonts::getRobotoRegular().withHeight (24.0f));
     g.drawText ("Enter recording details", sideMargin, titleTop, juce::jmax (0, getWidth() - 2 * sideMargin),
                 juce::jmin (juce::jmax (0, getHeight() - 2 * titleTop), titleHeight), juce::Justification::topLeft, false);

@@ -175,7 +175,7 @@ void RecordingEditor::setSectionsVisible (bool visible)
 
 void RecordingEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void RecordingEditor::resized()

@@ -46,17 +46,17 @@ void RecordingEditorSection::bindValue (juce::Value& value, juce::CachedValue<ju
 
 void RecordingEditorSection::setPlaceholder (juce::TextEditor& editor, const juce::String& text)
 {
-    editor.setTextToShowWhenEmpty (text, juce::Colour (0xff777777));
+    editor.setTextToShowWhenEmpty (text, zarn::Palette::midGrey);
 }
 
 void RecordingEditorSection::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffffffff));
-    g.setColour (juce::Colour (0xffc2c2c2));
+    g.fillAll (zarn::Palette::white);
+    g.setColour (zarn::Palette::outlineGrey);
     g.drawRect (getLocalBounds(), 1);
 
     const auto band = juce::Rectangle<int> (getWidth() - titleBandWidth, 0, titleBandWidth, titleBandHeight).reduced (titleInset);
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.setFont (zarn::Fonts::getRobotoBold().withHeight (22.0f));
     g.drawText (sectionTitle, band, juce::Justification::topRight, false);
 }

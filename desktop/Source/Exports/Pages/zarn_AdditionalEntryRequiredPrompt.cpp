@@ -6,8 +6,8 @@ constexpr int warningTop = 145;
 constexpr int rowHeight = 25;
 constexpr int toggleGap = 30;
 constexpr int toggleTextLeft = 27; // beside the theme's tick
-const juce::Colour warningColour (0xffff0000);
-const juce::Colour inkColour (0xff333434);
+const juce::Colour warningColour (zarn::Palette::errorRed);
+const juce::Colour inkColour (zarn::Palette::darkText);
 } // namespace
 
 AdditionalEntryRequiredPrompt::Acknowledgement::Acknowledgement (const juce::String& text)

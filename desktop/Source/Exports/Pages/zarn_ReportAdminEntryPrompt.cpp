@@ -7,8 +7,8 @@ constexpr int rowHeight = 30;
 constexpr int rowGap = 10;
 constexpr int rowInset = 50;
 constexpr int labelWidth = 130;
-const juce::Colour plainOutline (0xff333434);
-const juce::Colour wrongOutline (0xffff0000);
+const juce::Colour plainOutline (zarn::Palette::darkText);
+const juce::Colour wrongOutline (zarn::Palette::errorRed);
 } // namespace
 
 ReportAdminEntryPrompt::Editor::Editor() : zarn::OrvaneTextEditor (false, 16.0f)

@@ -32,7 +32,7 @@ void ReportFileSelectionComponent::visibilityChanged()
 
 void ReportFileSelectionComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void ReportFileSelectionComponent::resized()

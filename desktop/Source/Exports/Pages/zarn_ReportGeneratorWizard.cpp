@@ -6,7 +6,7 @@
 
 namespace
 {
-const juce::Colour background (0xffe9e9e9);
+const juce::Colour background (zarn::Palette::lightGrey);
 constexpr auto requestPriority = juce::Thread::Priority::low;
 
 juce::String defaultFailureText()

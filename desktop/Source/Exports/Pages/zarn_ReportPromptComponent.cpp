@@ -12,7 +12,7 @@ constexpr int partsGap = 15;
 constexpr int cardBottomGap = 25;
 constexpr int buttonGap = 50;
 constexpr int buttonHeight = 40;
-const juce::Colour inkColour (0xff333434);
+const juce::Colour inkColour (zarn::Palette::darkText);
 } // namespace
 
 ReportPromptComponent::ReportPromptComponent (const juce::String& promptTitle, const juce::String& promptText,

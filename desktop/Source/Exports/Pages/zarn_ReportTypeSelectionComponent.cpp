@@ -13,7 +13,7 @@ constexpr int nextWidth = 110;
 constexpr int nextHeight = 40;
 constexpr int nextGap = 50;
 constexpr int bottomMargin = 50;
-const juce::Colour headingColour (0xff777777);
+const juce::Colour headingColour (zarn::Palette::midGrey);
 
 const int labelKinds[] = { 8, 9, 1, 3, 2, 7, 22, 23, 18, 19, 21 };
 const int allUsersKinds[] = { 5, 6, 11, 10, 4, 12, 13, 14, 15, 16, 24, 25, 26 };

@@ -6,7 +6,7 @@
 namespace
 {
 constexpr juce::int64 maxImageFileBytes = 32 * 1024 * 1024;
-const juce::Colour background (0xffe9e9e9);
+const juce::Colour background (zarn::Palette::lightGrey);
 
 juce::Image readImage (const juce::File& file)
 {

@@ -11,7 +11,7 @@ constexpr int writerPanelHeight = 75;
 constexpr int buttonWidth = 120;
 constexpr int buttonHeight = 40;
 constexpr int heightBesideRows = 460;
-const juce::Colour background (0xffe9e9e9);
+const juce::Colour background (zarn::Palette::lightGrey);
 } // namespace
 
 SplitSheetGenerator::SplitSheetGenerator (const ReportType& type, const juce::Array<juce::File>& files, zarn::Prompts& promptsToUse)

@@ -2,9 +2,9 @@
 
 namespace
 {
-const juce::Colour outlineColour (0xff3a3a3a);
-const juce::Colour inkColour (0xff333434);
-const juce::Colour rowColour (0xffededed);
+const juce::Colour outlineColour (zarn::Palette::charcoal);
+const juce::Colour inkColour (zarn::Palette::darkText);
+const juce::Colour rowColour (zarn::Palette::shadedRow);
 constexpr int sideMargin = 50;
 constexpr int rowsTop = 85;
 constexpr int rowHeight = 50;
@@ -17,7 +17,7 @@ juce::Image avatarImage()
     static const juce::Image image = [] {
         juce::Image picture (juce::Image::ARGB, 100, 96, true);
         juce::Graphics g (picture);
-        g.setColour (juce::Colour (0xff9a9a9a));
+        g.setColour (zarn::Palette::avatarGrey);
         g.fillEllipse (30.0f, 8.0f, 40.0f, 40.0f);
         juce::Path body;
         body.addRoundedRectangle (14.0f, 54.0f, 72.0f, 42.0f, 20.0f, 20.0f, true, true, false, false);

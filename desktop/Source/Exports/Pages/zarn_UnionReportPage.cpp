@@ -14,8 +14,8 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        g.fillAll (juce::Colour (0xffe9e9e9));
-        g.setColour (juce::Colour (0xff333434));
+        g.fillAll (zarn::Palette::lightGrey);
+        g.setColour (zarn::Palette::darkText);
         g.setFont (zarn::Fonts::getMontserratSemiBold().withHeight (20.0f));
         g.drawText (getName() + " can't be made with this version.", getLocalBounds().reduced (50), juce::Justification::centredTop, true);
     }

@@ -4,9 +4,9 @@
 
 namespace
 {
-const juce::Colour ruleColour (0xff3a3a3a);
-const juce::Colour headingColour (0xff333434);
-const juce::Colour shadedColour (0xffededed);
+const juce::Colour ruleColour (zarn::Palette::charcoal);
+const juce::Colour headingColour (zarn::Palette::darkText);
+const juce::Colour shadedColour (zarn::Palette::shadedRow);
 constexpr int sideMargin = 50;
 constexpr int buttonTop = 25;
 constexpr int selectWidth = 185;

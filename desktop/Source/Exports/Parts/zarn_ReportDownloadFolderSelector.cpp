@@ -10,8 +10,8 @@ constexpr int verticalMargin = 25;
 constexpr int buttonGap = 20;
 constexpr int buttonWidth = 100;
 constexpr int buttonHeight = 35;
-const juce::Colour outlineColour (0xff3a3a3a);
-const juce::Colour inkColour (0xff333434);
+const juce::Colour outlineColour (zarn::Palette::charcoal);
+const juce::Colour inkColour (zarn::Palette::darkText);
 } // namespace
 
 ReportDownloadFolderSelector::ReportDownloadFolderSelector (juce::File& shownFolder, zarn::Prompts& promptsToUse)

@@ -7,7 +7,7 @@ ReportFileSelectionTable::ReportFileSelectionTable()
     : zarn::TableComponent ({ { "Selected RINs", 225 }, { "Artist Name", 225 }, { "Song Title", 225 }, { "Album/EP Name", 225 } })
 {
     useStandardRowHeight();
-    setDefaultStyle (zarn::Fonts::getMontserratSemiBold().withHeight (16.0f), juce::Colour (0xff333434));
+    setDefaultStyle (zarn::Fonts::getMontserratSemiBold().withHeight (16.0f), zarn::Palette::darkText);
     getHeader().setPopupMenuActive (false);
 }
 

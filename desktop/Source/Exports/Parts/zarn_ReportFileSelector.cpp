@@ -13,7 +13,7 @@ constexpr int ruleY = 70;
 constexpr int tableTop = buttonTop + buttonHeight + 50;
 constexpr int bottomMargin = 25;
 constexpr int heightBesideRows = 150;
-const juce::Colour outlineColour (0xff3a3a3a);
+const juce::Colour outlineColour (zarn::Palette::charcoal);
 } // namespace
 
 juce::String ReportFileSelector::Check::alertMessage() const

@@ -4,7 +4,7 @@ namespace ReportKindHeading
 {
 namespace
 {
-const juce::Colour titleColour (0xff333434);
+const juce::Colour titleColour (zarn::Palette::darkText);
 constexpr int iconGap = 10;
 } // namespace
 

@@ -20,8 +20,8 @@ juce::TextLayout layOut (const juce::String& text, const juce::Font& font, juce:
     layout.createLayout (attributed, (float) juce::jmax (1, width));
     return layout;
 }
-const juce::Colour cardOutline (0xff333434);
-const juce::Colour textColour (0xff616161);
+const juce::Colour cardOutline (zarn::Palette::darkText);
+const juce::Colour textColour (zarn::Palette::darkField);
 } // namespace
 
 ReportTypeToggleButton::ReportTypeToggleButton (const ReportType& type)

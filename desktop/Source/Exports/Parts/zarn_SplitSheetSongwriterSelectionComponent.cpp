@@ -2,8 +2,8 @@
 
 namespace
 {
-const juce::Colour outlineColour (0xff3a3a3a);
-const juce::Colour inkColour (0xff333434);
+const juce::Colour outlineColour (zarn::Palette::charcoal);
+const juce::Colour inkColour (zarn::Palette::darkText);
 } // namespace
 
 SplitSheetSongwriterSelectionComponent::SplitSheetSongwriterSelectionComponent()

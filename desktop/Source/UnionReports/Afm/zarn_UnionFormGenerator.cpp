@@ -15,7 +15,7 @@ namespace
 constexpr int topMargin = 25;
 constexpr int firstGap = 50;
 constexpr int secondGap = 40;
-const juce::Colour dotColour { 0xffff0000 };
+const juce::Colour dotColour { zarn::Palette::errorRed };
 
 juce::File profilesFileIn (const juce::File& folder)
 {

@@ -34,7 +34,7 @@ void UnionFormParticipantEditor::Theme::drawTickBox (juce::Graphics& g, juce::Co
 UnionFormParticipantEditor::UnionFormParticipantEditor (const UnionProfessional& professionalToShow, bool oddPosition)
     : ParticipantRowBase (professionalToShow.tree, { UnionIds::employees_name, UnionIds::home_address, IDs::city, IDs::state, IDs::post_code, UnionIds::social_security_number }),
       professional (professionalToShow),
-      background (oddPosition ? 0xfff7eefc : 0xffe9e9e9)
+      background (oddPosition ? zarn::Palette::paleLilac : zarn::Palette::lightGrey)
 {
     cartageBox.addItem ("Regular", 1);
     cartageBox.addItem ("Large", 2);

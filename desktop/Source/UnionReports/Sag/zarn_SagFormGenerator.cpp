@@ -9,7 +9,7 @@ namespace zarn
 {
 namespace
 {
-const juce::Colour dotColour { 0xffff0000 };
+const juce::Colour dotColour { zarn::Palette::errorRed };
 
 bool hasVoiceRole (const Participant& participant)
 {
@@ -83,7 +83,7 @@ void SagFormGenerator::ContentComponent::layOutAround()
 
 void SagFormGenerator::ContentComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void SagFormGenerator::ContentComponent::resized()
@@ -443,8 +443,8 @@ void SagFormGenerator::formListsChanged()
 //==============================================================================
 void SagFormGenerator::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1c1c1c));
-    g.setColour (juce::Colour (0xffd3d3d3).withAlpha (0.5f));
+    g.fillAll (zarn::Palette::buttonBlack);
+    g.setColour (zarn::Palette::hintGrey.withAlpha (0.5f));
     g.fillRect (30, 250, 180, 2);
     g.fillRect (30, 360, 180, 2);
 }

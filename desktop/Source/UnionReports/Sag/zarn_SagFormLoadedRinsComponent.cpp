@@ -25,7 +25,7 @@ SagFormLoadedRinsComponent::~SagFormLoadedRinsComponent()
 
 void SagFormLoadedRinsComponent::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xff777777));
+    g.setColour (zarn::Palette::midGrey);
     g.setFont (Fonts::getMontserratSemiBold().withHeight (18.0f));
     g.drawText ("Loaded RINs", 30, 10, getWidth(), 20, juce::Justification::centredLeft, true);
 }

@@ -20,13 +20,13 @@ public:
     void resized() override;
     int getContentHeight() override;
 
-    OwnFontLabel nameHeader { "Employee Name", headerFont(), juce::Colour (headerColour) };
-    OwnFontLabel addressHeader { "Home Address", headerFont(), juce::Colour (headerColour), juce::Justification::centred };
-    OwnFontLabel ssnHeader { "SSN Last 4", headerFont(), juce::Colour (headerColour), juce::Justification::centred };
+    OwnFontLabel nameHeader { "Employee Name", headerFont(), headerColour };
+    OwnFontLabel addressHeader { "Home Address", headerFont(), headerColour, juce::Justification::centred };
+    OwnFontLabel ssnHeader { "SSN Last 4", headerFont(), headerColour, juce::Justification::centred };
 
 private:
     static juce::Font headerFont() { return Fonts::getMontserratBold().withHeight (16.0f); }
-    static constexpr juce::uint32 headerColour = 0xff333434;
+    static inline const juce::Colour headerColour = zarn::Palette::darkText;
 };
 
 using SagParticipantHelpRow = ParticipantHelpRow;

@@ -62,7 +62,7 @@ int SagSessionEditorContainer::getContentHeight()
 
 void SagSessionEditorContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void SagSessionEditorContainer::resized()

@@ -18,12 +18,12 @@ void ParticipantSectionLook::paint (juce::Graphics& g, juce::Rectangle<int> boun
     const auto w = bounds.getWidth();
     const auto h = bounds.getHeight();
 
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 
     const juce::Rectangle<int> box (50, 25, juce::jmax (0, w - 100), juce::jmax (0, h - 50));
     g.setColour (juce::Colours::white);
     g.fillRect (box);
-    g.setColour (juce::Colour (0xffc2c2c2));
+    g.setColour (zarn::Palette::outlineGrey);
     g.drawRect (box, 1);
 }
 

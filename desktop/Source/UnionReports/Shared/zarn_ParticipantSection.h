@@ -115,7 +115,7 @@ private:
     Prompts& prompts;
     juce::ValueTree professionalList;
     const int tableTop;
-    OwnFontLabel intro { ParticipantSectionLook::intro, ParticipantSectionLook::getIntroFont(), juce::Colour (0xff616161),
+    OwnFontLabel intro { ParticipantSectionLook::intro, ParticipantSectionLook::getIntroFont(), zarn::Palette::darkField,
                          juce::Justification::topLeft };
     Table table;
 

@@ -5,7 +5,7 @@ namespace zarn
 void SessionPanelComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::white);
-    g.setColour (juce::Colour (0xffc2c2c2));
+    g.setColour (zarn::Palette::outlineGrey);
     g.drawRect (getLocalBounds(), 1);
 }
 } // namespace zarn

@@ -12,8 +12,8 @@ constexpr int selectorGap = 25;
 constexpr int minimumSelectorWidth = 450;
 constexpr int noteGap = 5;
 constexpr int noteHeight = 20;
-const juce::Colour nextDayColour (0xff333434);
-const juce::Colour emptyRangeColour (0xff8b0000);
+const juce::Colour nextDayColour (zarn::Palette::darkText);
+const juce::Colour emptyRangeColour (zarn::Palette::darkRed);
 } // namespace
 
 SessionTimeEditor::SessionTimeEditor (const SessionTimeInfo& info, bool removable)

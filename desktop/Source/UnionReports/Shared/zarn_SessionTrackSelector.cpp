@@ -80,7 +80,7 @@ void SessionTrackSelector::updateTogglesFromValue()
 
 void SessionTrackSelector::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xff808080));
+    g.setColour (zarn::Palette::grey);
     g.drawRect (juce::Rectangle<int> (captionWidth, 0, getWidth() - captionWidth, getHeight()), 1);
 }
 

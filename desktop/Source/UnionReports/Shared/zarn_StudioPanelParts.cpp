@@ -22,10 +22,10 @@ void layOutCityAndState (Labeled<OrvaneTextEditor>& city, Labeled<OrvaneTextEdit
 }
 
 StudioPanelTexts::StudioPanelTexts()
-    : heading ("Select Studio", Fonts::getMontserratBold().withHeight (18.0f), juce::Colour (0xff333434), juce::Justification::topLeft),
+    : heading ("Select Studio", Fonts::getMontserratBold().withHeight (18.0f), zarn::Palette::darkText, juce::Justification::topLeft),
       hint ("Connect performers to studios in the Zedaruv Edivuro tab. Then, select the studio here to have the performers for "
             "a session automatically populate.",
-            Fonts::getMontserratRegular().withHeight (14.0f), juce::Colour (0xff333434), juce::Justification::topLeft)
+            Fonts::getMontserratRegular().withHeight (14.0f), zarn::Palette::darkText, juce::Justification::topLeft)
 {
 }
 

@@ -3,7 +3,7 @@
 namespace zarn
 {
 SubStepLine::SubStepLine (const juce::String& text, bool done)
-    : label (text, getFont(), juce::Colour (0xff333434).withAlpha ((juce::uint8) (done ? 0x80 : 0xff))),
+    : label (text, getFont(), zarn::Palette::darkText.withAlpha ((juce::uint8) (done ? 0x80 : 0xff))),
       isDone (done)
 {
     addAndMakeVisible (label);
@@ -29,7 +29,7 @@ void SubStepLine::paint (juce::Graphics& g)
 {
     const auto side = (float) juce::jmin (getWidth(), lineHeight);
 
-    g.setColour (juce::Colour (isDone ? 0xff8500d1 : 0xff3a3a3a));
+    g.setColour (isDone ? zarn::Palette::accentPurple : zarn::Palette::charcoal);
     g.fillEllipse (5.0f, 5.0f, juce::jmax (0.0f, side - 10.0f), juce::jmax (0.0f, side - 10.0f));
 }
 

@@ -103,7 +103,7 @@ void ParticipantDragContainer::paintOverChildren (juce::Graphics& g)
     if (! dropLineVisible)
         return;
 
-    g.setColour (juce::Colour (0xff808080));
+    g.setColour (zarn::Palette::grey);
     g.fillRect (50, dropLineY - 1, getWidth() - 100, 2);
     g.drawEllipse (42.0f, (float) dropLineY - 3.0f, 8.0f, 8.0f, 2.0f);
 }

@@ -416,7 +416,7 @@ void ParticipantEditorContainer::resized()
 
 void ParticipantEditorContainer::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::lightGrey);
 }
 
 void ParticipantEditorContainer::mouseEnter (const juce::MouseEvent&)

@@ -141,8 +141,8 @@ void ParticipantEditorContainer::HeaderComponent::visibilityChanged()
 
 void ParticipantEditorContainer::HeaderComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffffffff));
-    g.setColour (juce::Colour (0xffe9e9e9));
+    g.fillAll (zarn::Palette::white);
+    g.setColour (zarn::Palette::lightGrey);
     g.drawRect (getLocalBounds(), 1);
     g.fillRect (divider);
 }

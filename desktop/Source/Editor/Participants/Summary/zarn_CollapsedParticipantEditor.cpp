@@ -4,7 +4,7 @@
 
 namespace
 {
-const juce::Colour tintColour { 0xfff7eefc };
+const juce::Colour tintColour { zarn::Palette::paleLilac };
 const juce::String noNameText { "No name entered" };
 
 std::unique_ptr<zarn::SvgButton> makeButton (const juce::String& baseName)

@@ -55,7 +55,7 @@ private:
     std::unique_ptr<zarn::DragHandle> dragHandle;
     std::unique_ptr<zarn::Label> nameLabel;
     std::unique_ptr<CollapsedRoleList> roleList;
-    juce::Colour backgroundColour { 0xffffffff };
+    juce::Colour backgroundColour { zarn::Palette::white };
     bool dragHandleEnabled = true;
     struct SharedThemes;
     std::shared_ptr<SharedThemes> themes;

@@ -5,7 +5,7 @@
 namespace
 {
 constexpr int lineHeight = 20;
-const juce::Colour titleColour { 0xb2777777 };
+const juce::Colour titleColour { zarn::Palette::fadedGrey };
 } // namespace
 
 CollapsedReferenceList::EmptyListAlertComponent::EmptyListAlertComponent()

@@ -1,3 +1,0 @@
-#include "zarn_widgets.h"
-
-#include "logging/zarn_TextAndFileUtilities.cpp"

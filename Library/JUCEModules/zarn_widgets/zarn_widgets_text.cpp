@@ -1,0 +1,3 @@
+#include "zarn_widgets.h"
+
+#include "text/zarn_TextAndFileUtilities.cpp"
