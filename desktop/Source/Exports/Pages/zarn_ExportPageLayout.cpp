@@ -1,6 +1,6 @@
 #include "zarn_ExportPageLayout.h"
 
-#include "zarn_ReportDownloadFolderSelector.h"
+#include "Exports/Parts/zarn_ReportDownloadFolderSelector.h"
 
 namespace
 {

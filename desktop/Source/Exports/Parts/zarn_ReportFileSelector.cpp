@@ -1,6 +1,6 @@
 #include "zarn_ReportFileSelector.h"
 
-#include "zarn_ExportPageLayout.h"
+#include "Exports/Pages/zarn_ExportPageLayout.h"
 #include "zarn_RecordingFileTable.h"
 #include "zarn_ReportKindHeading.h"
 
