@@ -142,7 +142,7 @@ TEST (Rin11Schema, ADurationWithAnEmptyPartIsWrittenAsItsDuration)
 {
     zarn::test::RinSchemaCheck schema;
     ZARN_SKIP_WITHOUT_RIN_SCHEMA (schema)
-    zarn::test::UniqueFolder folder;
+    zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("duration.rin");
 
     const std::pair<const char*, const char*> cases[] = {
