@@ -22,7 +22,8 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
             + juce::String (juce::roundToInt (needH)) + " in " + juce::String (box.getWidth()) + "x" + juce::String (box.getHeight());
     };
 
-    // The lines the text takes at the width, words kept whole; the widest line's width.
+    // The lines the text takes at the width, words kept whole; the widest line's width (a space
+    // that ends a line shows nothing, and may reach past the width).
     const auto layOut = [] (const juce::Font& font, const juce::String& text, float width) {
         juce::GlyphArrangement glyphs;
         glyphs.addJustifiedText (font, text, 0.0f, 0.0f, juce::jmax (1.0f, width), juce::Justification::left);
@@ -31,7 +32,7 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
         for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
             baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
 
-        return std::pair<int, float> { baselines.size(), glyphs.getBoundingBox (0, -1, true).getWidth() };
+        return std::pair<int, float> { baselines.size(), glyphs.getBoundingBox (0, -1, false).getWidth() };
     };
 
     std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {

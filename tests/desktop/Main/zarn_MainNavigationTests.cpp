@@ -7,6 +7,8 @@
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/Pages/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
+#include "UnionReports/Shared/zarn_OwnFontLabel.h"
+#include "UnionReports/Shared/zarn_UnionPageMenus.h"
 
 #include "../UnionReports/zarn_SagFormTestSupport.h"
 #include "zarn_AfmPageFixture.h"
@@ -504,21 +506,29 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
 
         if (auto* bar = dynamic_cast<zarn::MultiStepProgressBar*> (&c))
         {
-            // Each name is centred under its circle, one line of Roboto Bold 18.
-            const auto font = zarn::Fonts::getRobotoBold().withHeight (18.0f);
-            const juce::StringArray names { "Load Recordings", "Enter Session Info", "Enter Participant Info", "Finalize & Export" };
+            // Each name wraps between words in its area under its circle, down to the bar's
+            // bottom; the areas keep apart and inside the bar.
+            const auto font = zarn::MultiStepProgressBar::getNameFont();
             float lastRight = 0.0f;
 
-            for (int i = 0; i < bar->getNumSteps() && i < names.size(); ++i)
+            for (int i = 0; i < bar->getNumSteps(); ++i)
             {
-                const auto width = font.getStringWidthFloat (names[i]);
-                const auto left = (float) bar->getStepNumber (i)->getBounds().getCentreX() - width / 2.0f;
+                const auto name = bar->getStepNames()[i];
+                const auto area = bar->getNameArea (i);
+                const auto lines = linesAt (font, name, area.getWidth());
+                const auto where = "step \"" + name + "\" in " + area.toString() + " of a bar of " + bar->getLocalBounds().toString();
 
-                if (left < lastRight || left < 0.0f || left + width > (float) bar->getWidth())
-                    found.add ("step \"" + names[i] + "\" at " + juce::String (left) + " to " + juce::String (left + width)
-                               + " in a bar of " + juce::String (bar->getWidth()));
+                if (area.getX() < lastRight || area.getX() < 0.0f || area.getRight() > (float) bar->getWidth())
+                    found.add (where + " overlaps or sticks out");
 
-                lastRight = left + width;
+                if ((float) lines * font.getHeight() > area.getHeight())
+                    found.add (where + " takes " + juce::String (lines) + " lines");
+
+                for (const auto& word : juce::StringArray::fromTokens (name, " ", {}))
+                    if (font.getStringWidthFloat (word) > area.getWidth())
+                        found.add (where + ": \"" + word + "\" is cut");
+
+                lastRight = area.getRight();
             }
         }
 
@@ -530,6 +540,45 @@ juce::StringArray findDrawnTextThatDoesNotFit (juce::Component& root)
 
             if (height > (float) card->getHeight() || (float) card->getWidestWord() > (float) width)
                 found.add ("card \"" + card->getName() + "\" needs " + juce::String (height) + " in " + card->getBounds().toString());
+        }
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (root);
+    return found;
+}
+
+// A label the theme draws fitted into the lines its height holds, as the framework fits it:
+// lines evened out, a text that still does not fit ends in an ellipsis, which adds dots.
+juce::StringArray findLabelsDrawnWithAnEllipsis (juce::Component& root)
+{
+    juce::StringArray found;
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
+        if (! c.isVisible())
+            return;
+
+        auto* label = dynamic_cast<juce::Label*> (&c);
+
+        if (label != nullptr && dynamic_cast<zarn::OwnFontLabel*> (label) == nullptr && ! label->isBeingEdited()
+            && label->getText().isNotEmpty())
+        {
+            auto& look = label->getLookAndFeel();
+            const auto font = look.getLabelFont (*label);
+            const auto area = look.getLabelBorderSize (*label).subtractedFrom (label->getLocalBounds()).toFloat();
+            juce::GlyphArrangement glyphs;
+            glyphs.addFittedText (font, label->getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                  label->getJustificationType(), juce::jmax (1, (int) (area.getHeight() / font.getHeight())),
+                                  label->getMinimumHorizontalScale());
+            int dots = 0;
+
+            for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+                dots += glyphs.getGlyph (i).getCharacter() == '.' ? 1 : 0;
+
+            if (dots > label->getText().retainCharacters (".").length())
+                found.add ("\"" + label->getText() + "\" is drawn cut in " + label->getBounds().toString());
         }
 
         for (auto* child : c.getChildren())
@@ -730,20 +779,28 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
         for (const auto& problem : findDrawnTextThatDoesNotFit (*wizard))
             problems.add (where + ": " + problem);
 
-        // Nothing on the page scrolls sideways (its list of files, its tables); the union pages
-        // still take the usual width, which the window gives at a large size only.
-        for (const auto& problem : findSidewaysScrolling (main().getWidth() >= 1600 ? (juce::Component&) main() : *wizard))
+        for (const auto& problem : findLabelsDrawnWithAnEllipsis (*wizard))
+            problems.add (where + ": " + problem);
+
+        // Nothing scrolls sideways: not the page in the screen's view, nor its lists and tables.
+        for (const auto& problem : findSidewaysScrolling (main()))
             problems.add (where + ": " + problem);
 
         EXPECT_TRUE (zarn::test::writeSnapshot (main(), "smallest-" + where.replaceCharacter (' ', '-') + ".png"));
         EXPECT_TRUE (zarn::test::writeSnapshot (*wizard, "smallest-" + where.replaceCharacter (' ', '-') + "-whole.png"));
     };
 
-    // The last step of each again at a large size, then back to the smallest.
+    // The last step of each again where the page has the usual width (its menus in a column)
+    // and at a large size, then back to the smallest.
     const auto smallest = main().getBounds();
-    const auto atALargeSize = [&] (std::function<void()> walkAgain) {
+    auto* screenView = wizard->findParentComponentOfClass<juce::Viewport>();
+    ASSERT_NE (screenView, nullptr);
+    const auto usualWidth = main().getWidth() - screenView->getWidth() + zarn::UnionPageMenus::usualWidth;
+    const auto atWiderSizes = [&] (std::function<void (const juce::String&)> walkAgain) {
+        main().setSize (usualWidth, 800);
+        walkAgain ("at the usual width");
         main().setSize (1600, 1000);
-        walkAgain();
+        walkAgain ("at a large size");
         main().setBounds (smallest);
     };
 
@@ -823,7 +880,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     session.sessionTimes.getRow (1)->trackSelector.getToggle (0)->triggerClick();
     ASSERT_TRUE (sagReaches ((zarn::SagFormReadyState*) nullptr));
     walkSag ("ready");
-    atALargeSize ([&] { walkSag ("ready at a large size"); });
+    atWiderSizes ([&] (const juce::String& size) { walkSag ("ready " + size); });
 
     // AFM (B4): no files, the album loaded, the studio chosen with a full address on a card.
     zarn::test::TemporaryFolder afmFolder;
@@ -859,7 +916,7 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     afm->getSessionDetails().studio.studio.control.setSelectedId (1, juce::sendNotificationSync);
     ASSERT_GT (afm->state.professionals.size(), 0);
     walkAfm ("studio");
-    atALargeSize ([&] { walkAfm ("studio at a large size"); });
+    atWiderSizes ([&] (const juce::String& size) { walkAfm ("studio " + size); });
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }

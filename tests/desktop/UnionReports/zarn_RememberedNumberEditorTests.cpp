@@ -2,6 +2,7 @@
 #include "UnionReports/Sag/zarn_JobNumberEditor.h"
 
 #include "zarn_TestSupport.h"
+#include "zarn_TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,24 @@ TEST (RememberedNumberEditor, LayoutPutsTheFieldLeftAndTheHintAndButtonRight)
     EXPECT_EQ (editor.controls.field.getBounds(), juce::Rectangle<int> (25, 25, 360, 25));
     EXPECT_EQ (editor.controls.hint.getBounds(), juce::Rectangle<int> (400, 25, 375, 25));
 
+    // The hint that names the last number has no room beside the button: it goes under the
+    // field, which takes the row but for the button.
     editor.setLastJobNumber ("SAG2023-0041");
-    EXPECT_EQ (editor.controls.addOne.getBounds(), juce::Rectangle<int> (663, 20, 112, 35));
-    EXPECT_EQ (editor.controls.hint.getBounds(), juce::Rectangle<int> (400, 25, 248, 25));
+    EXPECT_GT (editor.getContentHeight(), 75);
+    editor.setSize (800, editor.getContentHeight());
+    EXPECT_EQ (editor.controls.addOne.getBounds(), juce::Rectangle<int> (675, 20, 100, 35));
+    EXPECT_EQ (editor.controls.field.getBounds(), juce::Rectangle<int> (25, 25, 635, 25));
+    EXPECT_EQ (editor.controls.hint.getY(), 55);
+    EXPECT_EQ (editor.controls.hint.getBottom() + 25, editor.getContentHeight());
+    EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (editor).isEmpty()) << zarn::test::findTextThatDoesNotFit (editor).joinIntoString ("\n");
+
+    // Wide enough, it stays beside the button.
+    editor.setSize (1400, 75);
+    EXPECT_EQ (editor.getContentHeight(), 75);
+    EXPECT_EQ (editor.controls.hint.getY(), 25);
+    EXPECT_LE (editor.controls.hint.getRight() + 15, editor.controls.addOne.getX());
+    EXPECT_TRUE (zarn::test::findTextThatDoesNotFit (editor).isEmpty()) << zarn::test::findTextThatDoesNotFit (editor).joinIntoString ("\n");
+    editor.setSize (800, editor.getContentHeight());
 
     editor.setLastJobNumber ("");
     EXPECT_FALSE (editor.controls.addOne.isVisible());

@@ -31,8 +31,19 @@ int comboBoxWidthForText (juce::ComboBox& box, float textWidth)
         if (auto* l = dynamic_cast<juce::Label*> (child))
             label = l;
 
-    if (label == nullptr || label->getWidth() == 0)
+    if (label == nullptr)
         return 0;
+
+    if (label->getWidth() == 0)
+    {
+        // Too narrow to show where its text goes: measured on a wide box of the same look.
+        juce::ComboBox wide;
+        wide.setLookAndFeel (&box.getLookAndFeel());
+        wide.setSize (1000, juce::jmax (1, box.getHeight()));
+        const auto width = comboBoxWidthForText (wide, textWidth);
+        wide.setLookAndFeel (nullptr);
+        return width;
+    }
 
     return (int) std::ceil (textWidth) + box.getWidth() - label->getWidth() + label->getBorderSize().getLeftAndRight();
 }

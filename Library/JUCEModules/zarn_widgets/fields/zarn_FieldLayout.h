@@ -10,8 +10,8 @@ void layOutThreeBoxes (juce::Rectangle<int> area, juce::Component& first, juce::
 
 /**
     The width the box needs to show a text of the given width whole, beside its arrow, as its look
-    and feel places the text. Measured against the box's current layout: 0 while the box is too
-    narrow to have a text area.
+    and feel places the text. Measured against the box's current layout, or, while the box is too
+    narrow to have a text area, against a wide box of the same look and height.
 */
 int comboBoxWidthForText (juce::ComboBox& box, float textWidth);
 

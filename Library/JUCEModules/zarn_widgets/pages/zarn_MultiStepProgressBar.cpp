@@ -244,24 +244,52 @@ void MultiStepProgressBar::barAnimationFinished()
     }
 }
 
+juce::Font MultiStepProgressBar::getNameFont()
+{
+    return Fonts::getRobotoBold().withHeight (18.0f);
+}
+
+juce::Rectangle<float> MultiStepProgressBar::getNameArea (int step) const
+{
+    auto* number = numbers[step];
+
+    if (number == nullptr)
+        return {};
+
+    const auto circle = number->getBounds().toFloat();
+    // Room up to the middle of each gap to the neighbouring circles; the first and last may
+    // reach the bar's edges.
+    const auto pitch = numbers.size() > 1 ? (float) (numbers[1]->getX() - numbers[0]->getX()) : (float) getWidth();
+    const auto gap = 6.0f;
+    const auto centre = circle.getCentreX();
+    const auto room = juce::jmax (0.0f, juce::jmin (pitch - gap, 2.0f * centre, 2.0f * ((float) getWidth() - centre)));
+    const auto widest = std::ceil (getNameFont().getStringWidthFloat (stepNames[step])) + 1.0f;
+    const auto width = juce::jmin (room, widest);
+
+    const auto top = circle.getBottom() + 4.0f;
+
+    return { centre - width / 2.0f, top, width, juce::jmax (0.0f, (float) getHeight() - top) };
+}
+
+juce::GlyphArrangement MultiStepProgressBar::layOutName (int step) const
+{
+    const auto area = getNameArea (step);
+    const auto font = getNameFont();
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (font, stepNames[step], area.getX(), area.getY() + font.getAscent(), juce::jmax (1.0f, area.getWidth()),
+                             juce::Justification::horizontallyCentred);
+    return glyphs;
+}
+
 void MultiStepProgressBar::paint (juce::Graphics& g)
 {
-    auto font = Fonts::getRobotoBold().withHeight (18.0f);
-    g.setFont (font);
-
     for (int i = 0; i < numbers.size(); ++i)
     {
-        auto circle = numbers[i]->getBounds();
-        auto name = stepNames[i];
         auto reachedCaption = i < currentStep || (i == currentStep && ! markCurrentWhenFilled);
-
-        auto width = (int) std::ceil (font.getStringWidthFloat (name)) + 1;
-        auto x = circle.getX() + (circle.getWidth() - width) / 2;
-        auto y = circle.getBottom() + (juce::jmin (circle.getHeight(), 25) - 25) / 2;
 
         g.setColour (reachedCaption ? Palette::find (*this, reachedColourId, accent)
                                     : Palette::find (*this, unreachedColourId, unreachedGrey));
-        g.drawText (name, juce::Rectangle<int> (x, y, width, 25), juce::Justification::centredBottom, false);
+        layOutName (i).draw (g);
     }
 }
 

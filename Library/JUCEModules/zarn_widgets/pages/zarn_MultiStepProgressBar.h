@@ -96,10 +96,22 @@ public:
     void setProgress (double progress);
 
     int getCurrentStep() const noexcept { return currentStep; }
+    const juce::StringArray& getStepNames() const noexcept { return stepNames; }
     int getNumSteps() const noexcept { return numbers.size(); }
     bool hasPendingProgressValue() const noexcept { return hasPendingProgress; }
     double getPendingProgress() const noexcept { return pendingProgress; }
     bool isAnimating() const { return animator.isAnimating(); }
+
+    /** Step names are one line of this font where they fit; a name wider than its room wraps
+        between words. */
+    static juce::Font getNameFont();
+
+    /** Where the step's name is drawn: under its circle, no wider than the distance to the
+        next circle, down to the bottom of the bar. */
+    juce::Rectangle<float> getNameArea (int step) const;
+
+    /** The step's name laid out in its area, centred. */
+    juce::GlyphArrangement layOutName (int step) const;
 
     StepNumberComponent* getStepNumber (int index) const noexcept { return numbers[index]; }
     StepProgressBar* getStepBar (int index) const noexcept { return bars[index]; }

@@ -380,12 +380,6 @@ int ReportGeneratorWizard::getNarrowestWidth()
     if (currentPage != nullptr && currentPage == filePage.get())
         return juce::jmax (narrowestPageWidth, filePage->getNarrowestWidth());
 
-    const juce::Component* usualPages[] = { unionPage.get(), sagPage.get() };
-
-    for (auto* page : usualPages)
-        if (page != nullptr && currentPage == page)
-            return usualPageWidth;
-
     return narrowestPageWidth;
 }
 

@@ -21,7 +21,7 @@
     page of its own (split sheet, AFM form, SAG-AFTRA report, social-media image) or the RIN
     file page; the final button starts the request thread of the route, and its completion tells
     the user the outcome. Each time the screen is shown it starts again at the type page; the
-    chosen files, the administrator and the report folder stay. Some pages read whole narrower
+    chosen files, the administrator and the report folder stay. The pages read whole narrower
     than the usual screen width and say so.
 */
 class ReportGeneratorWizard final : public zarn::ViewportChild, public zarn::Screen, public ScreenWidth
@@ -42,10 +42,8 @@ public:
     /** Hides every page but this one and lays the screen out for it. */
     void showPage (juce::Component& page);
 
-    /** The narrowest the pages read whole at (the file page's table may need more); the union
-        pages keep the usual width. */
+    /** The narrowest the pages read whole at (the file page's table may need more). */
     static constexpr int narrowestPageWidth = 640;
-    static constexpr int usualPageWidth = 1000;
 
     int getNarrowestWidth() override;
 

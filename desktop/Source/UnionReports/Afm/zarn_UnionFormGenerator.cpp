@@ -4,6 +4,7 @@
 #include "UnionReports/Shared/zarn_ParticipantRules.h"
 #include "UnionReports/Shared/zarn_ProfessionalCollection.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
+#include "UnionReports/Shared/zarn_UnionPageMenus.h"
 #include "zarn_UnionFormAlerts.h"
 
 #include <cstdlib>
@@ -442,21 +443,32 @@ void UnionFormGenerator::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTre
 void UnionFormGenerator::paint (juce::Graphics& g)
 {
     g.fillAll (Palette::buttonBlack);
-    g.setColour (Palette::hintGrey.withAlpha (0.5f));
-    g.fillRect (30, UnionFormNavigationMenu::wantedHeight + firstGap, 180, 2);
-    g.fillRect (30, UnionFormOperationsMenu::wantedHeight + UnionFormNavigationMenu::wantedHeight + 100, 180, 2);
+
+    if (UnionPageMenus::inBand (getWidth()))
+        UnionPageMenus::paintBandSeparators (g, *operationsMenu, *loadedRinsList);
+    else
+        UnionPageMenus::paintColumnSeparators (g, UnionFormNavigationMenu::wantedHeight + firstGap,
+                                               UnionFormOperationsMenu::wantedHeight + UnionFormNavigationMenu::wantedHeight + 100);
 }
 
 void UnionFormGenerator::resized()
 {
     const auto w = getWidth();
     const auto h = getHeight();
-    const auto c = juce::jmin (w, leftColumnWidth);
+    const auto c = juce::jmin (w, UnionPageMenus::columnWidth);
 
     if (popover->isVisible())
     {
         popover->setBounds (0, 0, w, h);
         popover->centreBoxAt ({ w / 2, h / 2 });
+    }
+
+    if (UnionPageMenus::inBand (w))
+    {
+        viewport.setBounds (UnionPageMenus::layOutBand (getLocalBounds(), *navigationMenu, *operationsMenu,
+                                                        UnionFormOperationsMenu::wantedHeight, *loadedRinsList));
+        UnionPageMenus::fitContent (viewport, *content);
+        return;
     }
 
     auto remaining = h < 26 ? 0 : h - topMargin;
@@ -478,9 +490,6 @@ void UnionFormGenerator::resized()
     loadedRinsList->setBounds (0, y, c, remaining);
 
     viewport.setBounds (c, 0, w - c, h);
-
-    const auto contentHeight = juce::jmax (h, content->getContentHeight());
-    const auto contentWidth = (w - c) - (contentHeight > h ? viewport.getScrollBarThickness() : 0);
-    content->setBounds (content->getX(), content->getY(), juce::jmax (0, contentWidth), contentHeight);
+    UnionPageMenus::fitContent (viewport, *content);
 }
 } // namespace zarn

@@ -118,7 +118,6 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    static constexpr int leftColumnWidth = 240;
     static constexpr int maxFiles = 5;
 
 private:

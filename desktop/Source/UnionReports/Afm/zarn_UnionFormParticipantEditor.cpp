@@ -4,6 +4,11 @@
 
 namespace zarn
 {
+namespace
+{
+constexpr int boxRowPitch = 50;
+} // namespace
+
 UnionFormParticipantEditor::SessionLeaderToggleButton::SessionLeaderToggleButton()
 {
     addAndMakeVisible (toggle);
@@ -112,9 +117,25 @@ int UnionFormParticipantEditor::getAddressHeight()
     return getAddressHeightFor (getAddressWidth (getWidth()), isAddressEditorOpen() ? 50 : 25);
 }
 
+bool UnionFormParticipantEditor::stacksBoxes (int width)
+{
+    const auto d = juce::jmax (0, width - 70 - juce::jmin (juce::jmax (0, width - 70), 150) - 10);
+    const auto beside = (d - juce::jmin (d, 150) - 10) / 2 - 5;
+    auto needed = 0;
+
+    for (auto* box : { (juce::ComboBox*) &cartageBox, (juce::ComboBox*) &scaleBox })
+    {
+        const auto* caption = captions[box == (juce::ComboBox*) &cartageBox ? 4 : 5];
+        const auto captionWidth = caption->getFont().getStringWidthFloat (caption->getText());
+        needed = juce::jmax (needed, comboBoxWidthToShowItsTexts (*box), (int) std::ceil (captionWidth));
+    }
+
+    return beside < needed;
+}
+
 int UnionFormParticipantEditor::getContentHeight()
 {
-    return 100 + getAddressHeight();
+    return 100 + getAddressHeight() + (stacksBoxes (getWidth()) ? boxRowPitch : 0);
 }
 
 void UnionFormParticipantEditor::paint (juce::Graphics& g)
@@ -142,7 +163,28 @@ void UnionFormParticipantEditor::resized()
     addressLabel.setBounds (20 + e + g, 30, d - e - g, getAddressHeight());
 
     const auto l2 = juce::jmin (b0 - l1, 25);
-    const auto y2 = b0 + 30 - l2;
+    const auto y3 = b0 + 30 - l2;
+
+    if (stacksBoxes (w))
+    {
+        const auto y2 = y3 - boxRowPitch;
+        doublesLabel.setBounds (a + 20, y2, rw, l2);
+        leaderCell.setBounds (20, y2, juce::jmin (d, 150), l2);
+        const auto c2 = juce::jmax (0, (d - 10) / 2);
+        cartageBox.setBounds (20, y3, c2, l2);
+        scaleBox.setBounds (20 + c2 + 10, y3, juce::jmax (0, d - c2 - 10), l2);
+    }
+    else
+    {
+        layOutBoxRow (d, a, rw, y3, l2);
+    }
+
+    const auto m = juce::jmin (w, 50);
+    removeButton.setBounds (w + m / 2 - m - 15, h / 2 - 15, 30, 30);
+}
+
+void UnionFormParticipantEditor::layOutBoxRow (int d, int a, int rw, int y2, int l2)
+{
     doublesLabel.setBounds (a + 20, y2, rw, l2);
     const auto w3 = juce::jmin (d, 150);
     leaderCell.setBounds (20, y2, w3, l2);
@@ -153,8 +195,5 @@ void UnionFormParticipantEditor::resized()
     cartageBox.setBounds (x4, y2, c2, l2);
     const auto g5 = juce::jmin (d2 - c2, 10);
     scaleBox.setBounds (x4 + c2 + g5, y2, d2 - c2 - g5, l2);
-
-    const auto m = juce::jmin (w, 50);
-    removeButton.setBounds (w + m / 2 - m - 15, h / 2 - 15, 30, 30);
 }
 } // namespace zarn

@@ -60,6 +60,13 @@ public:
 
 private:
     static int getAddressWidth (int width);
+
+    /** The cartage and scale boxes have no room beside the session leader: they take a row of
+        their own under it. */
+    bool stacksBoxes (int width);
+
+    /** The session leader, cartage, scale and doubles on one row. */
+    void layOutBoxRow (int cellsWidth, int rightColumnX, int rightColumnWidth, int y, int height);
     int getAddressHeight();
 
     Theme theme { *this };

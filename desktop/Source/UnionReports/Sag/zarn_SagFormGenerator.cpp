@@ -4,6 +4,7 @@
 #include "UnionReports/Shared/zarn_ParticipantRules.h"
 #include "UnionReports/Shared/zarn_ProfessionalCollection.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
+#include "UnionReports/Shared/zarn_UnionPageMenus.h"
 
 namespace zarn
 {
@@ -444,16 +445,28 @@ void SagFormGenerator::formListsChanged()
 void SagFormGenerator::paint (juce::Graphics& g)
 {
     g.fillAll (zarn::Palette::buttonBlack);
-    g.setColour (zarn::Palette::hintGrey.withAlpha (0.5f));
-    g.fillRect (30, 250, 180, 2);
-    g.fillRect (30, 360, 180, 2);
+
+    if (UnionPageMenus::inBand (getWidth()))
+        UnionPageMenus::paintBandSeparators (g, operationsMenu, loadedRinsComponent);
+    else
+        UnionPageMenus::paintColumnSeparators (g, 250, 360);
 }
 
 void SagFormGenerator::resized()
 {
     const auto w = getWidth();
     const auto h = getHeight();
-    const auto b = juce::jmin (w, leftPanelWidth);
+
+    if (UnionPageMenus::inBand (w))
+    {
+        const auto below = UnionPageMenus::layOutBand (getLocalBounds(), navigationMenu, operationsMenu,
+                                                       SagFormOperationsMenu::preferredHeight, loadedRinsComponent);
+        viewport.setBounds (below);
+        UnionPageMenus::fitContent (viewport, content);
+        return;
+    }
+
+    const auto b = juce::jmin (w, UnionPageMenus::columnWidth);
     const auto d = juce::jmax (0, h - 25);
     const auto e = juce::jmin (d, SagFormNavigationMenu::preferredHeight);
 
@@ -469,9 +482,6 @@ void SagFormGenerator::resized()
     loadedRinsComponent.setBounds (0, operationsY + f + g2, b, juce::jmax (0, remaining - g2));
 
     viewport.setBounds (b, 0, w - b, h);
-
-    const auto needed = content.getContentHeight();
-    const auto contentWidth = (w - b) - (needed > h ? viewport.getScrollBarThickness() : 0);
-    content.setBounds (content.getX(), content.getY(), juce::jmax (0, contentWidth), juce::jmax (h, needed));
+    UnionPageMenus::fitContent (viewport, content);
 }
 } // namespace zarn

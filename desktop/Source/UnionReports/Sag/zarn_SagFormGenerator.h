@@ -14,8 +14,8 @@ namespace zarn
     leads through the session details and the participants until "Export Session Report" hands
     the form over (onExport, then getFormJson).
 
-    Left: the section menu, "Load RIN(s)" / "Export Session Report" and the loaded files; right:
-    the wizard's progress over the section shown.
+    Left (above on a narrow page): the section menu, "Load RIN(s)" / "Export Session Report" and
+    the loaded files; right (below): the wizard's progress over the section shown.
 */
 class SagFormGenerator : public ViewportChild, private juce::ValueTree::Listener
 {
@@ -118,8 +118,6 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     int getContentHeight() override { return 0; }
-
-    static constexpr int leftPanelWidth = 240;
 
 private:
     void showLoadProblem (int problems);

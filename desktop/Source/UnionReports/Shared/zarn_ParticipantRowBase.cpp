@@ -11,6 +11,23 @@ juce::String textOf (const juce::ValueTree& tree, const juce::Identifier& key)
     return tree[key].toString();
 }
 
+constexpr int maxAddressLines = 12;
+
+/** The text drawn fitted into the lines at the width shows whole: the framework cuts a text
+    that does not fit with an ellipsis, which adds dots to it. */
+bool fitsWhole (const juce::Font& font, const juce::String& text, int width, int lines, float minimumHorizontalScale)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (font, text, 0.0f, 0.0f, (float) juce::jmax (1, width), font.getHeight() * (float) lines,
+                          juce::Justification::centred, lines, minimumHorizontalScale);
+    int dots = 0;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        dots += glyphs.getGlyph (i).getCharacter() == '.' ? 1 : 0;
+
+    return dots <= text.retainCharacters (".").length();
+}
+
 /** Sets or clears a cell's frame by the rule of the form checks; true when the cell is missing. */
 template <typename Cell>
 bool markCell (Cell& cell, bool missing, bool checkOnly)
@@ -67,7 +84,15 @@ int ParticipantRowBase::getAddressHeightFor (int width, int minimum)
 {
     const auto font = addressLabel.getLookAndFeel().getLabelFont (addressLabel);
     const auto border = addressLabel.getBorderSize();
-    const auto lines = countWrappedLines (font, addressLabel.getText(), width - border.getLeftAndRight());
+    const auto text = addressLabel.getText();
+    const auto textWidth = width - border.getLeftAndRight();
+    auto lines = countWrappedLines (font, text, textWidth);
+
+    // The label is drawn fitted into the lines its height holds, which evens them out: one
+    // line more may be needed than the words wrapped one by one take.
+    while (lines < maxAddressLines && ! fitsWhole (font, text, textWidth, lines, addressLabel.getMinimumHorizontalScale()))
+        ++lines;
+
     return juce::jmax (minimum, (int) std::ceil (font.getHeight() * (float) lines) + border.getTopAndBottom() + 4);
 }
 

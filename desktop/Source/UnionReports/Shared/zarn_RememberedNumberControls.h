@@ -28,11 +28,13 @@ public:
     void rememberEnteredNumber();
 
     /** Puts the field left and the hint (and the button, when shown) right, inside a 25-pixel
-        margin. */
+        margin; a hint that has no room there goes under the field, wrapped. */
     void layout (juce::Rectangle<int> bounds);
 
-    /** The content height of the editors. */
-    static constexpr int contentHeight = 75;
+    /** The height the editors need at the width. */
+    int getContentHeight (int width) const;
+
+    static constexpr int rowHeight = 75;
 
     Labeled<OrvaneTextEditor> field;
     Label hint;
@@ -40,6 +42,12 @@ public:
     RememberedNumber remembered;
 
 private:
+    /** The field's width in the area: half of it, never less than the caption and a short box. */
+    int getFieldWidth (int areaWidth) const;
+
+    /** The height of the hint under the field when it has no room right of it; 0 when it has. */
+    int getHintHeightBelow (int areaWidth) const;
+
     juce::Component& owner;
     const RememberedNumber::Kind& kind;
 

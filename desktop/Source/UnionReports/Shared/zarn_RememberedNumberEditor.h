@@ -19,7 +19,7 @@ public:
     /** Remembers the field's number (when not empty) once a report request has completed. */
     void rememberEnteredNumber() { controls.rememberEnteredNumber(); }
 
-    int getContentHeight() override { return RememberedNumberControls::contentHeight; }
+    int getContentHeight() override { return controls.getContentHeight (this->getWidth()); }
     void resized() override { controls.layout (this->getLocalBounds()); }
 
     RememberedNumberControls controls;
