@@ -5,7 +5,7 @@ namespace zarn
 namespace
 {
 constexpr int navigationWidth = 200;
-constexpr int operationsWidth = 220;
+constexpr int operationsWidth = 230;
 constexpr int navigationTop = 5;
 // The first operation's and the files' heading line up with the first section's name.
 constexpr int operationsTop = 15;
