@@ -249,7 +249,7 @@ juce::String writeRecordingComment (const Recording& recording)
 }
 
 //==============================================================================
-void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readSoundRecording (const XmlNode& resourceList, Recording& recording, const ParticipantsByReference& participants)
 {
     auto* sound = getChildByPath (&resourceList, "SoundRecording");
 
@@ -344,9 +344,8 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     readFileDetailsWithoutType (comment, recording);
 }
 
-void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants)
+void readContributors (const XmlNode& soundRecording, const ParticipantsByReference& participants)
 {
-    ParticipantsByReference byReference (participants);
     std::unordered_set<const juce::ValueTree*> featuredGiven;
 
     for (auto* contributor : soundRecording.getChildIterator())
@@ -354,7 +353,7 @@ void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTre
         if (! contributor->hasTagName ("Contributor"))
             continue;
 
-        auto* participant = byReference.find (getChildText (contributor, "ContributorPartyReference"));
+        auto* participant = participants.find (getChildText (contributor, "ContributorPartyReference"));
 
         if (participant == nullptr)
             continue;
