@@ -118,6 +118,23 @@ TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
     }
 }
 
+// The readers mark the role lists they took from the party extras while they read; a loaded
+// document's role lists hold their roles only, as the editor's own do.
+TEST (Rin11Fidelity, LoadedRoleListsCarryNoMarksOfTheReaders)
+{
+    auto result = saveAndLoad (zarn::test::makeRichDocument(), 1);
+    const auto participants = result.rin.participantList.tree;
+    ASSERT_GT (participants.getNumChildren(), 0);
+
+    for (const auto& participant : participants)
+    {
+        const auto roles = participant.getChildWithName (zarn::IDs::ROLE_LIST);
+        SCOPED_TRACE (participant[zarn::IDs::name].toString());
+        EXPECT_GT (roles.getNumChildren(), 0);
+        EXPECT_EQ (roles.getNumProperties(), 0);
+    }
+}
+
 TEST (Rin11Fidelity, TextSurvivesExactly)
 {
     auto rin = zarn::test::makeRichDocument();

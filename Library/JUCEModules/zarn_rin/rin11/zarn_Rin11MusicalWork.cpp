@@ -90,7 +90,7 @@ void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, con
     xml.closeElement();
 }
 
-void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, const ParticipantsByReference& participants)
 {
     auto* musicalWork = getChildByPath (&musicalWorkList, "MusicalWork");
 
@@ -103,9 +103,8 @@ void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std:
     readMusicalWorkContributors (*musicalWork, participants);
 }
 
-void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::ValueTree>& participants)
+void readMusicalWorkContributors (const XmlNode& musicalWork, const ParticipantsByReference& participants)
 {
-    ParticipantsByReference byReference (participants);
     std::unordered_map<juce::ValueTree*, WriterRoleSlots> slotsOf;
 
     for (auto* contributor : musicalWork.getChildIterator())
@@ -113,7 +112,7 @@ void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::
         if (! contributor->hasTagName ("Contributor"))
             continue;
 
-        auto* participant = byReference.find (getChildText (contributor, "MusicalWorkContributorReference"));
+        auto* participant = participants.find (getChildText (contributor, "MusicalWorkContributorReference"));
 
         if (participant == nullptr || participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker()))
             continue;

@@ -8,8 +8,8 @@ namespace zarn::rin1p1
 void writeMusicalWorkList (XmlStreamWriter& xml, const Recording& recording, const WrittenParticipants& participants);
 
 /** Reads the first MusicalWork into the recording, its album and the participants' roles. */
-void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, std::vector<juce::ValueTree>& participants);
+void readMusicalWork (const XmlNode& musicalWorkList, Recording& recording, const ParticipantsByReference& participants);
 
 /** Applies each Contributor of the musical work to the participant it names. */
-void readMusicalWorkContributors (const XmlNode& musicalWork, std::vector<juce::ValueTree>& participants);
+void readMusicalWorkContributors (const XmlNode& musicalWork, const ParticipantsByReference& participants);
 } // namespace zarn::rin1p1

@@ -389,9 +389,8 @@ std::vector<std::pair<juce::String, juce::String>> rolesPlayed (const XmlNode& c
 }
 } // namespace
 
-void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants)
+void readSessionContributors (const XmlNode& sessionList, const ParticipantsByReference& participants)
 {
-    ParticipantsByReference byReference (participants);
     std::unordered_map<juce::ValueTree*, StudioWorkOfParticipant> workOf;
 
     for (auto* session : sessionList.getChildIterator())
@@ -412,7 +411,7 @@ void readSessionContributors (const XmlNode& sessionList, std::vector<juce::Valu
             if (! contributor->hasTagName ("Contributor"))
                 continue;
 
-            auto* participant = byReference.find (getChildText (contributor, "SessionContributorReference"));
+            auto* participant = participants.find (getChildText (contributor, "SessionContributorReference"));
 
             auto roles = participant != nullptr ? participant->getChildWithName (IDs::ROLE_LIST) : juce::ValueTree();
 

@@ -29,7 +29,7 @@ juce::Array<UnionSession> readUnionSessions (const XmlNode& sessionList, const s
     reference (a role of that detail without a studio, or a new one); a contributor that names
     none, without a role at that studio with that session type, gives it to the first role
     without a studio, or a role without detail is added for it. */
-void readSessionContributors (const XmlNode& sessionList, std::vector<juce::ValueTree>& participants);
+void readSessionContributors (const XmlNode& sessionList, const ParticipantsByReference& participants);
 
 /** Applies a Session's Comment to the studio's tree. */
 void readSessionComment (const juce::String& commentText, juce::ValueTree& studio);

@@ -249,7 +249,7 @@ juce::String writeRecordingComment (const Recording& recording)
 }
 
 //==============================================================================
-void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants)
+void readSoundRecording (const XmlNode& resourceList, Recording& recording, const ParticipantsByReference& participants)
 {
     auto* sound = getChildByPath (&resourceList, "SoundRecording");
 
@@ -344,9 +344,62 @@ void readRecordingComment (const juce::String& json, Recording& recording)
     readFileDetailsWithoutType (comment, recording);
 }
 
-void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants)
+namespace
 {
-    ParticipantsByReference byReference (participants);
+// Places the contributor's roles and instruments on the participant's roles in document order,
+// which is the writer's role order, so each role lands on the slot that carries its studio
+// reference.
+void readContributorRoles (const XmlNode& contributor, juce::ValueTree& participant)
+{
+    int position = nextEmptySlot (participant, 0);
+    bool markerSeen = false;
+    bool nextMusicianIsValue = false;
+
+    // A valid file lists every Role before the InstrumentTypes, so the "Musician" that marks
+    // the instruments need not stand next to them.
+    bool hasInstrument = false;
+
+    for (auto* element : contributor.getChildIterator())
+        hasInstrument = hasInstrument || element->hasTagName ("InstrumentType");
+
+    for (auto* element : contributor.getChildIterator())
+    {
+        if (! isRoleOrInstrument (*element))
+            continue;
+
+        const auto text = readRoleText (*element);
+        const bool isInstrument = element->hasTagName ("InstrumentType");
+
+        if (! isInstrument)
+        {
+            if (text.isEmpty())
+                continue;
+
+            if (text == musician && ! nextMusicianIsValue)
+            {
+                auto* next = nextRoleOrInstrument (element);
+                const bool beforeFirstInstrument = hasInstrument && ! markerSeen;
+                const bool beforeMusicianValue = next != nullptr && next->hasTagName ("Role") && readRoleText (*next) == musician;
+
+                if (beforeFirstInstrument || beforeMusicianValue)
+                {
+                    markerSeen = true;
+                    nextMusicianIsValue = beforeMusicianValue;
+                    continue;
+                }
+            }
+
+            nextMusicianIsValue = false;
+        }
+
+        placeRole (participant, position, roleForValue (text, isInstrument ? instrumentTypeSet : "ResourceContributorRole"));
+        position = nextEmptySlot (participant, position + 1);
+    }
+}
+} // namespace
+
+void readContributors (const XmlNode& soundRecording, const ParticipantsByReference& participants)
+{
     std::unordered_set<const juce::ValueTree*> featuredGiven;
 
     for (auto* contributor : soundRecording.getChildIterator())
@@ -354,58 +407,14 @@ void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTre
         if (! contributor->hasTagName ("Contributor"))
             continue;
 
-        auto* participant = byReference.find (getChildText (contributor, "ContributorPartyReference"));
+        auto* participant = participants.find (getChildText (contributor, "ContributorPartyReference"));
 
         if (participant == nullptr)
             continue;
 
-        const bool rolesKnown = participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker());
-        int position = nextEmptySlot (*participant, 0);
-        bool markerSeen = false;
-        bool nextMusicianIsValue = false;
-
-        // A valid file lists every Role before the InstrumentTypes, so the "Musician" that marks
-        // the instruments need not stand next to them.
-        bool hasInstrument = false;
-
-        for (auto* element : contributor->getChildIterator())
-            hasInstrument = hasInstrument || element->hasTagName ("InstrumentType");
-
-        // Roles and instruments are placed in document order, which is the writer's role order,
-        // so each role lands on the slot that carries its studio reference.
-        for (auto* element : contributor->getChildIterator())
-        {
-            if (rolesKnown || ! isRoleOrInstrument (*element))
-                continue;
-
-            const auto text = readRoleText (*element);
-            const bool isInstrument = element->hasTagName ("InstrumentType");
-
-            if (! isInstrument)
-            {
-                if (text.isEmpty())
-                    continue;
-
-                if (text == musician && ! nextMusicianIsValue)
-                {
-                    auto* next = nextRoleOrInstrument (element);
-                    const bool beforeFirstInstrument = hasInstrument && ! markerSeen;
-                    const bool beforeMusicianValue = next != nullptr && next->hasTagName ("Role") && readRoleText (*next) == musician;
-
-                    if (beforeFirstInstrument || beforeMusicianValue)
-                    {
-                        markerSeen = true;
-                        nextMusicianIsValue = beforeMusicianValue;
-                        continue;
-                    }
-                }
-
-                nextMusicianIsValue = false;
-            }
-
-            placeRole (*participant, position, roleForValue (text, isInstrument ? instrumentTypeSet : "ResourceContributorRole"));
-            position = nextEmptySlot (*participant, position + 1);
-        }
+        // Roles taken whole from the party's extras stay as they are.
+        if (! participant->getChildWithName (IDs::ROLE_LIST).hasProperty (rolesFromExtrasMarker()))
+            readContributorRoles (*contributor, *participant);
 
         // No featured flag is an empty value, as the writer leaves it out for one.
         if (auto* featured = getChildByPath (contributor, "HasMadeFeaturedContribution"))

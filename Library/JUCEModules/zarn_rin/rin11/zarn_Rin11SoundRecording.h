@@ -11,7 +11,7 @@ void writeResourceList (XmlStreamWriter& xml, const Recording& recording, const 
 juce::String writeRecordingComment (const Recording& recording);
 
 /** Reads the first SoundRecording of the ResourceList into the recording and the participants. */
-void readSoundRecording (const XmlNode& resourceList, Recording& recording, std::vector<juce::ValueTree>& participants);
+void readSoundRecording (const XmlNode& resourceList, Recording& recording, const ParticipantsByReference& participants);
 
 /** Reads what files of other tools give in elements of their own (samples, subtitle, version,
     sub-genre, creation and first publication dates) where the recording has no value yet. */
@@ -21,5 +21,5 @@ void readOtherToolsRecordingElements (const XmlNode& sound, Recording& recording
 void readRecordingComment (const juce::String& json, Recording& recording);
 
 /** Applies the Contributors to the participants they name, keeping the roles in document order. */
-void readContributors (const XmlNode& soundRecording, std::vector<juce::ValueTree>& participants);
+void readContributors (const XmlNode& soundRecording, const ParticipantsByReference& participants);
 } // namespace zarn::rin1p1

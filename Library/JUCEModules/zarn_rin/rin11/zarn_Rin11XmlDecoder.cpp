@@ -41,9 +41,18 @@ class ParticipantsByName
 public:
     explicit ParticipantsByName (const std::vector<juce::ValueTree>& participantsToUse) : participants (participantsToUse)
     {
+        names.reserve (participants.size());
+        byName.reserve (participants.size());
+
         for (size_t i = 0; i < participants.size(); ++i)
-            byName[participants[i][IDs::name].toString()].positions.push_back (i);
+        {
+            names.push_back (participants[i][IDs::name].toString());
+            byName[names.back()].positions.push_back (i);
+        }
     }
+
+    // The name of the participant at the position, as it was at the start.
+    const juce::String& nameAt (size_t position) const { return names[position]; }
 
     // The order index of the first participant of the name that has the role (any role when
     // none is given); empty when there is none.
@@ -75,7 +84,7 @@ public:
     // Takes in a role the participant at the position was given after the start.
     void addRole (size_t position, const juce::String& detail)
     {
-        const auto found = byName.find (participants[position][IDs::name].toString());
+        const auto found = byName.find (names[position]);
 
         if (found == byName.end() || ! found->second.firstWithRole.has_value())
             return;
@@ -96,6 +105,7 @@ private:
     };
 
     const std::vector<juce::ValueTree>& participants;
+    std::vector<juce::String> names;
     std::unordered_map<juce::String, Entry, TextHash> byName;
 };
 } // namespace
@@ -137,11 +147,15 @@ Rin XmlDecoder::decode()
         participants = readParty (*partyList, recording, labelReference, artistReference, &credited);
     }
 
+    // The contributor readers share one index of the parties; the studios of the sessions
+    // join the participants only after them.
+    const ParticipantsByReference byReference (participants);
+
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
-        readMusicalWork (*musicalWorkList, recording, participants);
+        readMusicalWork (*musicalWorkList, recording, byReference);
 
     if (auto* resourceList = firstSection (*root, "ResourceList"))
-        readSoundRecording (*resourceList, recording, participants);
+        readSoundRecording (*resourceList, recording, byReference);
 
     if (auto* projectList = firstSection (*root, "ProjectList"))
         readProject (*projectList, recording.albumRef.album);
@@ -151,7 +165,7 @@ Rin XmlDecoder::decode()
         // Our own files carry the studio work in the party extras; their sessions list every
         // contributor at a studio, whatever the session type.
         if (! ours)
-            readSessionContributors (*sessionList, participants);
+            readSessionContributors (*sessionList, byReference);
 
         // A studio of ours that holds another role too is a party, with every role of it.
         std::unordered_set<juce::String, TextHash> studioParties;
@@ -162,6 +176,7 @@ Rin XmlDecoder::decode()
                     studioParties.insert (participant[IDs::order_index].toString());
 
         sessionStudios = readSession (*sessionList, &studioOfSession);
+        participants.reserve (participants.size() + sessionStudios.size());
 
         for (auto& studio : sessionStudios)
             if (studioParties.count (studio[IDs::order_index].toString()) == 0)
@@ -173,9 +188,6 @@ Rin XmlDecoder::decode()
 
     if (auto* fileList = firstSection (*root, "FileList"))
         readFileList (*fileList, recording, [this] (const juce::String& what) { noteContentNotKept (what); });
-
-    for (auto& participant : participants)
-        participant.getChildWithName (IDs::ROLE_LIST).removeProperty (rolesFromExtrasMarker(), nullptr);
 
     // Parties of other tools carry no order index; in our files only the artist's and the
     // label's, when they are participants too.
@@ -399,7 +411,9 @@ bool isRuleTag (std::string_view tagName, std::string_view ruleTag) noexcept
 // nest a few levels deep, so the walk does too, whatever the document's depth.
 void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note)
 {
-    std::vector<const ReadRule*> seen;
+    // The rules of the children already met, by their position among the rule's children.
+    uint64_t seen = 0;
+    jassert (rule.children.size() <= 64);
 
     // The names are made only for the notes: most documents have none.
     const auto where = [&] (const XmlNode& child) {
@@ -444,13 +458,15 @@ void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRo
 
         if (isRoot || childRule->single)
         {
-            if (std::find (seen.begin(), seen.end(), childRule) != seen.end())
+            const auto bit = uint64_t { 1 } << (childRule - rule.children.data());
+
+            if ((seen & bit) != 0)
             {
                 note ("Only the first " + where (*child) + " is read");
                 continue;
             }
 
-            seen.push_back (childRule);
+            seen |= bit;
         }
 
         if (! childRule->children.empty())
@@ -499,22 +515,40 @@ void XmlDecoder::noteUnknownContent()
 void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
     ParticipantsByName byName (participants);
-    std::unordered_map<juce::String, size_t, TextHash> byReference, byOrderIndex;
+    std::unordered_map<juce::String, size_t, TextHash> byOrderIndex;
+    byOrderIndex.reserve (participants.size());
 
     for (size_t i = 0; i < participants.size(); ++i)
-    {
-        const auto& participant = participants[i];
-
-        if (const auto orderIndex = participant[IDs::order_index].toString(); orderIndex.isNotEmpty())
+        if (const auto orderIndex = participants[i][IDs::order_index].toString(); orderIndex.isNotEmpty())
             byOrderIndex.emplace (orderIndex, i);
 
-        if (const auto reference = participant[IDs::reference_id].toString(); reference.isNotEmpty())
-            byReference.emplace (reference, i);
-    }
+    // The parties by reference, made when the first reference to a party is linked: most
+    // documents have none.
+    std::optional<std::unordered_map<juce::String, size_t, TextHash>> byReference;
+
+    const auto findReference = [&] (const juce::String& reference) -> std::optional<size_t> {
+        if (! byReference.has_value())
+        {
+            byReference.emplace();
+            byReference->reserve (participants.size());
+
+            for (size_t i = 0; i < participants.size(); ++i)
+                if (const auto text = participants[i][IDs::reference_id].toString(); text.isNotEmpty())
+                    byReference->emplace (text, i);
+        }
+
+        const auto found = byReference->find (reference);
+        return found != byReference->end() ? std::optional<size_t> (found->second) : std::nullopt;
+    };
 
     for (auto& participant : participants)
     {
-        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+        // The readers are done with the mark of roles taken from the extras.
+        roles.removeProperty (rolesFromExtrasMarker(), nullptr);
+
+        for (const auto& role : roles)
         {
             auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
             const auto studioName = studioRef[IDs::name].toString();
@@ -524,7 +558,7 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 
             // A reference our files give by identity stays with that studio of the name.
             if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
-                && participants[given->second][IDs::name].toString() == studioName && isStudioParticipant (participants[given->second]))
+                && byName.nameAt (given->second) == studioName && isStudioParticipant (participants[given->second]))
                 continue;
 
             const auto orderIndex = byName.findOrderIndex (studioName, studioRef[IDs::role].toString());
@@ -545,13 +579,13 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
             // A reference to a party of the file is linked to that party.
             if (reference.hasProperty (linkedPartyReference()))
             {
-                const auto party = byReference.find (reference[linkedPartyReference()].toString());
-                orderIndex = party != byReference.end() ? participants[party->second][IDs::order_index].toString() : juce::String();
+                const auto party = findReference (reference[linkedPartyReference()].toString());
+                orderIndex = party.has_value() ? participants[*party][IDs::order_index].toString() : juce::String();
                 reference.removeProperty (linkedPartyReference(), nullptr);
 
                 if (orderIndex.isNotEmpty())
-                    if (const auto detail = makePublisher (participants[party->second]); detail.isNotEmpty())
-                        byName.addRole (party->second, detail);
+                    if (const auto detail = makePublisher (participants[*party]); detail.isNotEmpty())
+                        byName.addRole (*party, detail);
             }
 
             if (orderIndex.isNotEmpty())

@@ -19,7 +19,8 @@ public:
     /** Resolves the studio and publisher references of the participants' trees against the participants
         of the same file: a publisher reference read from an affiliation to the party it names,
         others by name (and session type); a studio reference that points nowhere is emptied, a
-        publisher reference that points nowhere is removed. */
+        publisher reference that points nowhere is removed. The role lists lose the mark of
+        roles read from the party extras (rolesFromExtrasMarker), which only the readers use. */
     static void linkReferences (std::vector<juce::ValueTree>& participants);
 
     /** Gives each participant without an order index the next one after the highest, in
