@@ -1,6 +1,6 @@
 #include "zarn_TestSupport.h"
 
-#include "Service/zarn_ApiClient.h"
+#include "Service/zarn_PluginSession.h"
 
 #include <zarn_cloud/zarn_cloud.h>
 
@@ -21,7 +21,7 @@ struct SessionFileTest : public ::testing::Test
 {
     void SetUp() override
     {
-        file = ApiClient::getSessionFile ("QuenbrookPlus");
+        file = PluginSession::file();
         file.deleteFile();
     }
 

@@ -117,8 +117,24 @@ bool EditorProbeSteps::step (const char* request, char* answer, int answerSize)
 {
     juce::String reply;
     bool done = false;
+    const auto verb = juce::String::fromUTF8 (request).upToFirstOccurrenceOf ("\t", false, false);
 
-    if (! juce::MessageManager::getInstance()->isThisTheMessageThread())
+    if (verb == "post")
+    {
+        const auto number = ++markers->posted;
+
+        // Posted again when it runs: what the messages before it posted runs before the second.
+        done = juce::MessageManager::callAsync ([shared = markers, number] {
+            juce::MessageManager::callAsync ([shared, number] { shared->ran = number; });
+        });
+        reply = done ? juce::String (number) : juce::String ("the message queue is gone");
+    }
+    else if (verb == "ran")
+    {
+        reply = juce::String (markers->ran.load());
+        done = true;
+    }
+    else if (! juce::MessageManager::getInstance()->isThisTheMessageThread())
         reply = "not on the message thread";
     else
         done = run (juce::StringArray::fromTokens (juce::String::fromUTF8 (request), "\t", ""), reply);

@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+#include <memory>
+
 /**
     The plug-in's side of the editor probe: runs a test host's steps on the processor's open
     editor as a user's input arrives, through the components' own triggers.
@@ -18,7 +21,11 @@
     - "choose" target item: picks the box's item of that text, as its menu does;
     - "text" target: what the component shows;
     - "shot" file: a PNG picture of the editor;
-    - "service" [address]: points the service requests at a loopback stand-in, or back.
+    - "service" [address]: points the service requests at a loopback stand-in, or back;
+    - "post": posts a marker to the plug-in's message queue and answers its number; "ran": the
+      number of the last marker that has run, once the messages posted before it and what they
+      posted have run. These two may come from any thread: the plug-in's messages run on a
+      thread of its own while no editor is open, on the host's message thread while one is.
 
     A target is "key" or "screen ID > key > key ...", the screen being a child of the editor and
     each key looked for below the component the one before it found. A key is
@@ -42,6 +49,13 @@ private:
     juce::Component* find (const juce::String& target, juce::String& reply);
 
     juce::AudioProcessor& processor;
+
+    // Shared with the markers in the queue, which may run after the probe has gone.
+    struct Markers
+    {
+        std::atomic<int> posted { 0 }, ran { 0 };
+    };
+    std::shared_ptr<Markers> markers = std::make_shared<Markers>();
 
     JUCE_DECLARE_NON_COPYABLE (EditorProbeSteps)
 };

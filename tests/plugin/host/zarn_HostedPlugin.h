@@ -1,12 +1,70 @@
 #pragma once
 
+#include "zarn_TestSupport.h"
+
+#include "Editor/zarn_EditorProbe.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+
+#include <gtest/gtest.h>
 
 namespace zarn::test::host
 {
-inline void pumpMessages (int milliseconds)
+/** The plug-in's probe, reached through its VST3 component; nullptr when the bundle was built
+    without it. */
+inline EditorProbe* probeOf (juce::AudioPluginInstance& instance)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    struct Visitor : public juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            void* found = nullptr;
+
+            if (client.getIComponentPtr()->queryInterface (EditorProbe::identifier, &found) == Steinberg::kResultOk)
+                probe = static_cast<EditorProbe*> (found);
+        }
+
+        EditorProbe* probe = nullptr;
+    };
+
+    Visitor visitor;
+    instance.getExtensions (visitor);
+    return visitor.probe;
+}
+
+/** Runs the message loop until every message posted to the hosted plug-in's own queue before
+    the call has run, with what those posted, then the host's posted messages; fails the test
+    when that takes longer than the deadline. The plug-in has its own copy of JUCE and its own
+    queue, which zarn::test::runPostedMessages does not wait for: while no editor is open a
+    thread of the plug-in runs it, while one is the host's message loop does. */
+inline void runPluginMessages (EditorProbe& probe, int timeoutMilliseconds = 5000)
+{
+    char answer[64] = {};
+
+    if (! probe.step ("post", answer, (int) sizeof (answer)))
+    {
+        ADD_FAILURE() << "The plug-in took no marker: " << answer;
+        return;
+    }
+
+    const auto marker = juce::String (answer).getIntValue();
+    const bool ran = pumpMessagesUntil (
+        [&] { return probe.step ("ran", answer, (int) sizeof (answer)) && juce::String (answer).getIntValue() >= marker; },
+        timeoutMilliseconds);
+
+    if (! ran)
+        ADD_FAILURE() << "The plug-in's posted messages did not run within " << timeoutMilliseconds << " ms";
+
+    runPostedMessages (timeoutMilliseconds);
+}
+
+inline void runPluginMessages (juce::AudioPluginInstance& instance, int timeoutMilliseconds = 5000)
+{
+    if (auto* probe = probeOf (instance))
+        runPluginMessages (*probe, timeoutMilliseconds);
+    else
+        ADD_FAILURE() << "The bundle was built without its editor probe";
 }
 
 /** A built bundle, loaded and prepared as a host does; nullptr when it does not load. By default

@@ -7,10 +7,6 @@
 #include "zarn_TestSupport.h"
 #include "../../zarn_rin/zarn_RinSchemaCheck.h"
 
-#include "Editor/zarn_EditorProbe.h"
-
-#include <pluginterfaces/vst/ivstcomponent.h>
-
 #include <zarn_rin/zarn_rin.h>
 
 #include <gtest/gtest.h>
@@ -20,33 +16,13 @@
 namespace
 {
 using zarn::test::pumpMessagesUntil;
-using zarn::test::runPostedMessages;
 using zarn::test::host::hostedStateHas;
 using zarn::test::host::hostedTree;
 using zarn::test::host::HostNotifications;
 using zarn::test::host::hostStateOf;
 using zarn::test::host::loadPlugin;
-
-/** The plug-in's probe of its open editor, reached through its VST3 component. */
-EditorProbe* probeOf (juce::AudioPluginInstance& instance)
-{
-    struct Visitor : public juce::ExtensionsVisitor
-    {
-        void visitVST3Client (const VST3Client& client) override
-        {
-            void* found = nullptr;
-
-            if (client.getIComponentPtr()->queryInterface (EditorProbe::identifier, &found) == Steinberg::kResultOk)
-                probe = static_cast<EditorProbe*> (found);
-        }
-
-        EditorProbe* probe = nullptr;
-    };
-
-    Visitor visitor;
-    instance.getExtensions (visitor);
-    return visitor.probe;
-}
+using zarn::test::host::probeOf;
+using zarn::test::host::runPluginMessages;
 
 /** A user at the plug-in's window: each step goes through the probe, then the message loop
     runs for a while, as between a user's actions. A step whose target is not there yet (a
@@ -69,7 +45,9 @@ struct User
         juce::String reply;
         const bool done = pumpMessagesUntil ([&] { return attempt (words, reply); });
         EXPECT_TRUE (done) << words.joinIntoString (" ") << ": " << reply;
-        runPostedMessages();
+        if (probe != nullptr)
+            runPluginMessages (*probe);
+
         return reply;
     }
 
@@ -141,13 +119,13 @@ struct HostedRun : public ::testing::Test
         ASSERT_NE (editor, nullptr);
         editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
         editor->setVisible (true);
-        runPostedMessages();
+        runPluginMessages (*plugin);
     }
 
     void closeEditor()
     {
         editor.reset();
-        runPostedMessages();
+        runPluginMessages (*plugin);
     }
 
     /** The window and the plug-in closed, and a new instance loaded, as a host reopens a project. */
@@ -334,7 +312,7 @@ TEST_F (HostedRun, ASongAndTwoCreditsEnteredThroughTheScreensExportAndComeBackIn
     loadANewInstance();
     ASSERT_FALSE (HasFatalFailure());
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    runPostedMessages();
+    runPluginMessages (*plugin);
     openEditor();
 
     EXPECT_EQ (user.screens ("CreditScreenComponent"), "CreditScreenComponent");
@@ -543,7 +521,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
     // The host restores a project saved on the details page.
     const auto project = hostStateOf (projectTree ("RecordingInfo3Component"));
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    runPostedMessages();
+    runPluginMessages (*plugin);
     ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
     EXPECT_EQ (user.text (tempoBox), "120");
     user.shot ("restored-details");
@@ -577,7 +555,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
     juce::MemoryBlock saved;
     plugin->getStateInformation (saved);
     plugin->setStateInformation (project.getData(), (int) project.getSize());
-    runPostedMessages();
+    runPluginMessages (*plugin);
     ASSERT_EQ (user.screens ("RecordingInfo3Component"), "RecordingInfo3Component");
     EXPECT_EQ (user.text (tempoBox), "120");
     closeEditor();
@@ -589,7 +567,7 @@ TEST_F (HostedRun, ARestoreWithTheWindowOpenShowsTheProjectTakesItsEditsAndClose
 
     // The save made between holds the edits.
     plugin->setStateInformation (saved.getData(), (int) saved.getSize());
-    runPostedMessages();
+    runPluginMessages (*plugin);
     EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Night Drive II\""));
     EXPECT_TRUE (hostedStateHas (*plugin, "tempo=\"128\""));
 }
@@ -660,7 +638,7 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
             SCOPED_TRACE (juce::String (signedIn ? "signed in, " : "signed out, ") + "stored \"" + c.stored + "\"");
             const auto project = hostStateOf (projectTree (c.stored));
             plugin->setStateInformation (project.getData(), (int) project.getSize());
-            runPostedMessages();
+            runPluginMessages (*plugin);
             openEditor();
 
             // A lookup the search page repeats, signed in, ends first.
@@ -690,7 +668,7 @@ TEST_F (HostedRun, EveryStoredScreenReopensOnAPageWithAWayOnSignedInAndOut)
                     plugin->getStateInformation (saved);
                     closeEditor();
                     plugin->setStateInformation (saved.getData(), (int) saved.getSize());
-                    runPostedMessages();
+                    runPluginMessages (*plugin);
                     openEditor();
                     EXPECT_EQ (user.screens ("AddCreditScreenSearchComponent"), "AddCreditScreenSearchComponent");
                 }

@@ -3,17 +3,20 @@
 
 #include "zarn_HostedPlugin.h"
 
-#include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
 namespace
 {
+using zarn::test::pumpMessages;
+using zarn::test::pumpMessagesUntil;
+using zarn::test::runPostedMessages;
 using zarn::test::host::hostedState;
 using zarn::test::host::hostedStateHas;
 using zarn::test::host::hostedTree;
@@ -21,7 +24,17 @@ using zarn::test::host::HostNotifications;
 using zarn::test::host::hostStateBlock;
 using zarn::test::host::loadPlugin;
 using zarn::test::host::openEditor;
-using zarn::test::host::pumpMessages;
+using zarn::test::host::probeOf;
+using zarn::test::host::runPluginMessages;
+
+/** True once the plug-in's editor shows a screen. The probe answers on the plug-in's message
+    thread only, which is the host's once the editor's window is attached. */
+bool editorShows (juce::AudioPluginInstance& instance)
+{
+    char answer[256] = {};
+    auto* probe = probeOf (instance);
+    return probe != nullptr && probe->step ("screens", answer, (int) sizeof (answer)) && answer[0] != 0;
+}
 
 // Same types, properties (in any order) and children (in order).
 bool sameTree (const juce::ValueTree& a, const juce::ValueTree& b)
@@ -223,11 +236,11 @@ TEST_F (HostTest, NoiseComesOutBitForBitWhileTheEditorOpensAndParametersChange)
         ASSERT_NE (editor, nullptr);
         editor->setVisible (true);
         editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        pumpMessages (300);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return editorShows (*plugin) && editor->getWidth() == 451 && editor->getHeight() == 700; }));
         EXPECT_EQ (editor->getWidth(), 451);
         EXPECT_EQ (editor->getHeight(), 700);
         editor.reset();
-        pumpMessages (100);
+        runPluginMessages (*plugin);
     }
 
     running = false;
@@ -242,7 +255,7 @@ TEST_F (HostTest, StateOfOneInstanceRestoresIntoAnother)
 {
     const auto block = hostStateBlock ("Restored Song", "SamplesComponent");
     plugin->setStateInformation (block.getData(), (int) block.getSize());
-    pumpMessages (50);
+    runPluginMessages (*plugin); // applied, with the groups the block lacks
 
     juce::MemoryBlock hosted;
     plugin->getStateInformation (hosted);
@@ -250,7 +263,7 @@ TEST_F (HostTest, StateOfOneInstanceRestoresIntoAnother)
     auto second = loadPlugin();
     ASSERT_NE (second, nullptr);
     second->setStateInformation (hosted.getData(), (int) hosted.getSize());
-    pumpMessages (50);
+    runPluginMessages (*second);
 
     const auto first = hostedState (*plugin);
     EXPECT_NE (first.find ("song=\"Restored Song\""), std::string::npos);
@@ -268,7 +281,7 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
     ASSERT_NE (editor, nullptr);
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
-    pumpMessages (200);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return editorShows (*plugin); }));
 
     const auto block = hostStateBlock ("From A Thread", "LyricsComponent");
     std::atomic<bool> done { false };
@@ -280,18 +293,20 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
         done = true;
     });
 
-    while (! done)
-        pumpMessages (5);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return done.load(); })) << "the restore did not return";
+
+    while (! done) // joined whatever happens: the loop runs on until the thread ends
+        pumpMessagesUntil ([&] { return done.load(); });
 
     host.join();
 
-    pumpMessages (200);
+    runPluginMessages (*plugin);
     EXPECT_TRUE (hostedStateHas (*plugin, "song=\"From A Thread\""));
     // Missing groups came back with their defaults.
     EXPECT_TRUE (hostedStateHas (*plugin, "<LyricsGroup lyrics=\"\" isExplicit=\"0\"/>"));
 
     editor.reset();
-    pumpMessages (50);
+    runPluginMessages (*plugin);
 }
 
 TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenOrClosed)
@@ -302,9 +317,9 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
     // A project to restore: an edited song, saved with the parameter at 1.
     const auto song = hostStateBlock ("Contract Song", "CreditScreenComponent");
     plugin->setStateInformation (song.getData(), (int) song.getSize());
-    pumpMessages (100);
+    runPluginMessages (*plugin);
     parameter->setValue (1.0f);
-    pumpMessages (100);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return hostedStateHas (*plugin, "savePromptParameter=\"1\""); }));
     juce::MemoryBlock project;
     plugin->getStateInformation (project);
     ASSERT_TRUE (hostedStateHas (*plugin, "savePromptParameter=\"1\""));
@@ -321,19 +336,23 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
         {
             editor = openEditor (*plugin);
             ASSERT_NE (editor, nullptr);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return editorShows (*plugin); }));
         }
 
-        pumpMessages (200);
         parameter->setValue (0.0f); // set before the restore, as a validator does
-        pumpMessages (50);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return hostedStateHas (*plugin, "savePromptParameter=\"0\""); }));
+        runPluginMessages (*plugin);
         int ignored = 0;
         notifications.take (ignored);
 
         plugin->setStateInformation (project.getData(), (int) project.getSize());
         EXPECT_EQ (parameter->getValue(), 1.0f); // by the time the call returns
 
-        pumpMessages (300);
-        EXPECT_EQ (parameter->getValue(), 1.0f); // and nothing arrives late to change it
+        // Nothing arrives late to change it: what either side posted has run, and the pause spans
+        // several ticks of the timer that hands the host's parameter values to the plug-in (60 Hz).
+        runPluginMessages (*plugin);
+        pumpMessages (100);
+        EXPECT_EQ (parameter->getValue(), 1.0f);
 
         juce::MemoryBlock again;
         plugin->getStateInformation (again);
@@ -349,8 +368,35 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
             EXPECT_EQ (seen, firstRun);
 
         editor.reset();
-        pumpMessages (100);
+        runPluginMessages (*plugin);
     }
+}
+
+/** Whether the host's parameters have the values, in the order of getParameters(); the bypass
+    counts as on or off. */
+bool hostHolds (juce::AudioPluginInstance& instance, const std::vector<float>& values)
+{
+    const auto& parameters = instance.getParameters();
+
+    for (int i = 0; i < parameters.size(); ++i)
+    {
+        const auto value = parameters[i]->getValue();
+
+        if (parameters[i] == instance.getBypassParameter() ? (value >= 0.5f) != (values[(size_t) i] >= 0.5f) : value != values[(size_t) i])
+            return false;
+    }
+
+    return true;
+}
+
+/** Whether the plug-in's own parameter has reached the plug-in with its value among the values
+    (in the order of getParameters()): its block carries it as the shortest text of the float. */
+bool pluginHolds (juce::AudioPluginInstance& instance, const std::vector<float>& values)
+{
+    const auto index = instance.getParameters().indexOf (savePromptParameter (instance));
+    char text[32];
+    const auto written = std::to_chars (std::begin (text), std::end (text), values[(size_t) index]);
+    return hostedTree (instance)["savePromptParameter"].toString() == juce::String (text, (size_t) (written.ptr - text));
 }
 
 // What a validator checks: every parameter set to random values, the state saved, the
@@ -372,7 +418,7 @@ TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenO
         {
             editor = openEditor (*plugin);
             ASSERT_NE (editor, nullptr);
-            pumpMessages (200);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return editorShows (*plugin); }));
         }
 
         for (int round = 0; round < 10; ++round)
@@ -385,16 +431,22 @@ TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenO
                 parameter->setValue (set.back());
             }
 
-            pumpMessages (20);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return pluginHolds (*plugin, set); }));
             juce::MemoryBlock block;
             plugin->getStateInformation (block);
 
-            for (auto* parameter : parameters)
-                parameter->setValue (random.nextFloat());
+            std::vector<float> changed;
 
-            pumpMessages (20);
+            for (auto* parameter : parameters)
+            {
+                changed.push_back (random.nextFloat());
+                parameter->setValue (changed.back());
+            }
+
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return pluginHolds (*plugin, changed); }));
             plugin->setStateInformation (block.getData(), (int) block.getSize());
-            pumpMessages (50);
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return hostHolds (*plugin, set); }));
+            runPluginMessages (*plugin); // and what the restore posted leaves them so
 
             for (int i = 0; i < parameters.size(); ++i)
             {
@@ -408,7 +460,7 @@ TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenO
         }
 
         editor.reset();
-        pumpMessages (100);
+        runPluginMessages (*plugin);
     }
 }
 } // namespace

@@ -3,10 +3,6 @@
 
 #include "zarn_HostedPlugin.h"
 
-#include "Editor/zarn_EditorProbe.h"
-
-#include <pluginterfaces/vst/ivstcomponent.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,21 +13,7 @@ namespace
 /** True when the instance's VST3 component answers the editor probe's identifier. */
 bool answersTheProbe (juce::AudioPluginInstance& instance)
 {
-    struct Visitor : public juce::ExtensionsVisitor
-    {
-        void visitVST3Client (const VST3Client& client) override
-        {
-            void* found = nullptr;
-            answered = client.getIComponentPtr()->queryInterface (EditorProbe::identifier, &found) == Steinberg::kResultOk
-                && found != nullptr;
-        }
-
-        bool answered = false;
-    };
-
-    Visitor visitor;
-    instance.getExtensions (visitor);
-    return visitor.answered;
+    return zarn::test::host::probeOf (instance) != nullptr;
 }
 
 /** The bundle's shared library, as the host loads it. */
