@@ -111,9 +111,9 @@ TEST_F (ApiWrapperTest, AClientLeavingADripEndsNeitherSideAndSigpipeStaysAsThePr
         EXPECT_EQ (now.sa_handler, SIG_DFL);
     }
 
-    // The client gives the drip up at the time limit, having read all it was sent; the
-    // stand-in's next bytes go to a connection closed at the other end (a type it does not
-    // compress, so each byte is written as it comes).
+    // The client gives the drip up at the time limit, having read all it was sent, and the
+    // stand-in is left with a connection closed at the other end (a type it does not compress,
+    // so each byte is written as it comes).
     {
         const ScopedLimits limits ([] (zarn::ApiEndpoints& e) { e.totalTimeoutSeconds = 1; });
         auto drip = StandInReply::drip (std::string (100, 'a'), 100);
