@@ -19,9 +19,8 @@ struct Sandbox
         for (auto* folder : { &home, &work, &downloads })
             folder->createDirectory();
 
-        // "~" and relative names resolve into these, where the check sees them.
+        // "~" resolves into the home folder, where the check sees it.
         ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        work.setAsCurrentWorkingDirectory();
     }
 
     const juce::File root = zarn::fuzz::fuzzFile ("zarn-fuzz-archive-", "");
@@ -48,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto archive = sandbox.downloads.getChildFile ("report.zip");
     archive.replaceWithData (data, size);
 
+    // Relative names resolve into the work folder while the archive is unpacked, and only then:
+    // libFuzzer reads its corpus files later by the names it was given, relative ones included.
+    const auto previousFolder = juce::File::getCurrentWorkingDirectory();
+    sandbox.work.setAsCurrentWorkingDirectory();
     const auto result = ArchiveExtractor::extract (archive, { 64, 16 * 1024 * 1024 });
+    previousFolder.setAsCurrentWorkingDirectory();
     const auto left = sandbox.downloads.findChildFiles (juce::File::findFilesAndDirectories, false);
     const bool unpacked = result != archive;
 

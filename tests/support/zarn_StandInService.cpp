@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -163,7 +165,21 @@ StandInReply& StandInReply::withHeader (std::string name, std::string value)
 //==============================================================================
 struct StandInService::Server
 {
+    // httplib's server sets SIGPIPE to be ignored by the whole process. The disposition goes back
+    // to what the program has, so a write of the program's own to a peer that left still ends a
+    // test; only the service's threads block the signal (see the listener).
+    struct SigpipeDisposition
+    {
+        SigpipeDisposition() { ::sigaction (SIGPIPE, nullptr, &saved); }
+        void restore() const { ::sigaction (SIGPIPE, &saved, nullptr); }
+
+        struct sigaction saved
+        {};
+    } sigpipe;
+
     httplib::Server http;
+
+    Server() { sigpipe.restore(); }
 };
 
 StandInService::StandInService()
@@ -298,7 +314,15 @@ StandInService::StandInService()
     if (listeningPort <= 0)
         throw std::runtime_error ("The stand-in service could not listen on 127.0.0.1");
 
-    listener = std::thread ([this] { server->http.listen_after_bind(); });
+    listener = std::thread ([this] {
+        // The threads answering requests start from this one and take its mask: a write to a
+        // client that left fails there instead of raising SIGPIPE.
+        sigset_t blocked;
+        ::sigemptyset (&blocked);
+        ::sigaddset (&blocked, SIGPIPE);
+        ::pthread_sigmask (SIG_BLOCK, &blocked, nullptr);
+        server->http.listen_after_bind();
+    });
     for (int i = 0; i < 5000 && ! server->http.is_running(); ++i)
         std::this_thread::sleep_for (std::chrono::milliseconds (1));
 }

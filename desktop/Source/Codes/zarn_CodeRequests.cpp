@@ -323,7 +323,7 @@ juce::Result writeCodesToRinFile (const juce::File& file, const CodesToWrite& co
     CodesToWrite notWritten;
 
     // A code already written stays: a code is given once.
-    const auto store = [&notWritten] (juce::CachedValue<juce::String>& field, const juce::String& code, juce::String& keptCode) {
+    const auto store = [] (juce::CachedValue<juce::String>& field, const juce::String& code, juce::String& keptCode) {
         if (code.isEmpty() || isSameCode (field.get(), code))
             return;
 

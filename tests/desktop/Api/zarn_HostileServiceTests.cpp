@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 
 using zarn::test::StandInReply;
 
@@ -90,6 +91,45 @@ TEST_F (ApiWrapperTest, RepliesPastTheSizeCapFailClearly)
     auto request = zarn::CurlRequest::create();
     EXPECT_EQ (ApiWrapper::lookupProfile (request, "x@example.com", &status), "");
     EXPECT_EQ (status, 0);
+}
+
+TEST_F (ApiWrapperTest, AClientLeavingADripEndsNeitherSideAndSigpipeStaysAsTheProgramHasIt)
+{
+    // As in the program: SIGPIPE ends the process, also once another stand-in has started.
+    struct sigaction asInTheProgram
+    {};
+    asInTheProgram.sa_handler = SIG_DFL;
+    struct sigaction before
+    {};
+    ::sigaction (SIGPIPE, &asInTheProgram, &before);
+
+    {
+        const zarn::test::StandInService another;
+        struct sigaction now
+        {};
+        ::sigaction (SIGPIPE, nullptr, &now);
+        EXPECT_EQ (now.sa_handler, SIG_DFL);
+    }
+
+    // The client gives the drip up at the time limit, having read all it was sent, and the
+    // stand-in is left with a connection closed at the other end (a type it does not compress,
+    // so each byte is written as it comes).
+    {
+        const ScopedLimits limits ([] (zarn::ApiEndpoints& e) { e.totalTimeoutSeconds = 1; });
+        auto drip = StandInReply::drip (std::string (100, 'a'), 100);
+        drip.contentType = "application/octet-stream";
+        service.setDefaultReply (drip);
+        int status = -1;
+        EXPECT_EQ (ApiWrapper::getFromModel ("recordings", "1", true, {}, &status, false), "");
+        EXPECT_EQ (status, 0);
+    }
+
+    // Both sides are still there once those writes have failed.
+    zarn::test::pumpMessages (600);
+    service.setDefaultReply (StandInReply::text (200, "after"));
+    EXPECT_EQ (ApiWrapper::getFromModel ("recordings", "1", true, {}, nullptr, false), "after");
+
+    ::sigaction (SIGPIPE, &before, nullptr);
 }
 
 TEST_F (ApiWrapperTest, ADrippingReplyEndsAtTheTotalTimeLimit)

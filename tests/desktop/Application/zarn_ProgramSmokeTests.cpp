@@ -62,7 +62,8 @@ void answerSignIn (zarn::test::StandInService& service)
 // has made it, by creating the marker file the script waits for.
 void runDriver (const zarn::test::StandInService& service, const juce::StringArray& arguments, const juce::File& signedIn)
 {
-    juce::StringArray command { "xvfb-run", "-a", "-s", "-screen 0 1920x1200x24" };
+    // -noreset: the script's short xdotool runs must not reset the server between them.
+    juce::StringArray command { "xvfb-run", "-a", "-s", "-noreset -screen 0 1920x1200x24" };
     command.addArray (arguments);
 
     juce::ChildProcess driver;
