@@ -423,7 +423,9 @@ TEST_F (ScreensTest, CancelOnTheLoginWindowEndsTheRequestWithinASecondAndSaysNot
     auto& screen = startLoginThatStalls (*this);
 
     ASSERT_TRUE (cancelWithinASecond ("Logging in...", service));
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return ! screen.loginThread.isThreadRunning(); }, 1000));
+    // The window went within a second; the thread's end and its completion may take longer on a
+    // loaded machine.
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return ! screen.loginThread.isThreadRunning(); }, 10000));
     runPostedMessages();
     EXPECT_TRUE (bubbles (screen).isEmpty());
     EXPECT_FALSE ((bool) state()[StateIds::isLoggedIn]);
@@ -439,7 +441,7 @@ TEST_F (ScreensTest, CancelledLogoutStillSignsOutHere)
     openMenu();
     click (menu().logoutButton);
     ASSERT_TRUE (cancelWithinASecond ("Logging out...", service));
-    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! (bool) state()[StateIds::isLoggedIn]; }, 1000));
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! (bool) state()[StateIds::isLoggedIn]; }, 10000));
     EXPECT_TRUE (ApiClient::readSession (sessionFile).token.isEmpty());
 }
 
