@@ -16,7 +16,6 @@ namespace
 {
 using zarn::test::pumpMessages;
 using zarn::test::pumpMessagesUntil;
-using zarn::test::runPostedMessages;
 using zarn::test::host::hostedState;
 using zarn::test::host::hostedStateHas;
 using zarn::test::host::hostedTree;
@@ -348,8 +347,9 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
         plugin->setStateInformation (project.getData(), (int) project.getSize());
         EXPECT_EQ (parameter->getValue(), 1.0f); // by the time the call returns
 
-        // Nothing arrives late to change it: what either side posted has run, and the pause spans
-        // several ticks of the timer that hands the host's parameter values to the plug-in (60 Hz).
+        // Nothing arrives late to change it. A late change would come from a message either side
+        // posted, run here, or from a timer: the pause spans several ticks of the host's 60 Hz
+        // one that hands the plug-in the values set off the message thread.
         runPluginMessages (*plugin);
         pumpMessages (100);
         EXPECT_EQ (parameter->getValue(), 1.0f);
@@ -389,8 +389,8 @@ bool hostHolds (juce::AudioPluginInstance& instance, const std::vector<float>& v
     return true;
 }
 
-/** Whether the plug-in's own parameter has reached the plug-in with its value among the values
-    (in the order of getParameters()): its block carries it as the shortest text of the float. */
+/** Whether the plug-in holds the value given for its own parameter (the values in the order of
+    getParameters()): its block carries it as the shortest text of the float. */
 bool pluginHolds (juce::AudioPluginInstance& instance, const std::vector<float>& values)
 {
     const auto index = instance.getParameters().indexOf (savePromptParameter (instance));
