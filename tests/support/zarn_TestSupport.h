@@ -19,14 +19,16 @@ juce::File testHome();
 void pumpMessages (int milliseconds);
 
 /** Runs the message loop until the condition holds or the time is up; returns the condition.
-    The wait for what a thread, a timer or the window system does. */
-bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+    The wait for what a thread, a timer or the window system does. The deadline only ends a wait
+    that fails, so it is long: on a loaded machine sharing one X server a window's first timer or
+    request can take seconds. */
+bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 20000);
 
 /** Runs the message loop until every message posted before the call has run, with the ones
     those post while they run; fails the test if that takes longer than the deadline. A timer
     that has not fired yet, or a thread still working, is not waited for: wait for what it
     does with pumpMessagesUntil. */
-void runPostedMessages (int timeoutMilliseconds = 5000);
+void runPostedMessages (int timeoutMilliseconds = 20000);
 
 /** A folder that exists for the lifetime of this object and is deleted with everything in it. */
 class TemporaryFolder

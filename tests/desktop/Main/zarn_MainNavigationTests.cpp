@@ -146,7 +146,13 @@ TEST_F (MainNavigation, TheMainWindowStartsBothChecksAndOffersAnUpdate)
     service.reply ("GET", "/api/version/vellomar/linux/4.1.2",
                    zarn::test::StandInReply::json (200, R"({"response": 426, "response_text": "Version 5", "link": "https://example.org/"})"));
 
-    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return main().getServiceChecks().getUpdateNotice() != nullptr; }));
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return main().getServiceChecks().getUpdateNotice() != nullptr; }))
+        << [&] {
+               std::string seen;
+               for (const auto& request : service.requests())
+                   seen += request.method + " " + request.target + "; ";
+               return "timer " + std::to_string (main().getServiceChecks().getTimerInterval()) + " requests: " + seen;
+           }();
     auto& notice = *main().getServiceChecks().getUpdateNotice();
     EXPECT_EQ (notice.getParentComponent(), &main());
     EXPECT_EQ (notice.getBounds(), main().getLocalBounds());

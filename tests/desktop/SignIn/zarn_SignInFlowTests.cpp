@@ -95,7 +95,7 @@ protected:
 
     bool waitUntilSignedIn()
     {
-        return zarn::test::pumpMessagesUntil ([&] { return ! login().isVisible(); }, 10000);
+        return zarn::test::pumpMessagesUntil ([&] { return ! login().isVisible(); });
     }
 
     bool waitForAlert (const juce::String& title)
