@@ -18,17 +18,20 @@ juce::File testHome();
     nothing happens; anything that should happen is waited for with the two below. */
 void pumpMessages (int milliseconds);
 
+/** How long a wait for something that should happen goes on before the test fails. It only ends
+    a wait that fails, so it is long: on a loaded machine sharing one X server a window's first
+    timer or request can take seconds. */
+constexpr int waitDeadlineMilliseconds = 20000;
+
 /** Runs the message loop until the condition holds or the time is up; returns the condition.
-    The wait for what a thread, a timer or the window system does. The deadline only ends a wait
-    that fails, so it is long: on a loaded machine sharing one X server a window's first timer or
-    request can take seconds. */
-bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 20000);
+    The wait for what a thread, a timer or the window system does. */
+bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMilliseconds = waitDeadlineMilliseconds);
 
 /** Runs the message loop until every message posted before the call has run, with the ones
     those post while they run; fails the test if that takes longer than the deadline. A timer
     that has not fired yet, or a thread still working, is not waited for: wait for what it
     does with pumpMessagesUntil. */
-void runPostedMessages (int timeoutMilliseconds = 20000);
+void runPostedMessages (int timeoutMilliseconds = waitDeadlineMilliseconds);
 
 /** A folder that exists for the lifetime of this object and is deleted with everything in it. */
 class TemporaryFolder

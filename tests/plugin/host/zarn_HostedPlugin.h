@@ -38,7 +38,7 @@ inline EditorProbe* probeOf (juce::AudioPluginInstance& instance)
     when that takes longer than the deadline. The plug-in has its own copy of JUCE and its own
     queue, which zarn::test::runPostedMessages does not wait for: while no editor is open a
     thread of the plug-in runs it, while one is the host's message loop does. */
-inline void runPluginMessages (EditorProbe& probe, int timeoutMilliseconds = 5000)
+inline void runPluginMessages (EditorProbe& probe, int timeoutMilliseconds = waitDeadlineMilliseconds)
 {
     char answer[64] = {};
 
@@ -59,7 +59,7 @@ inline void runPluginMessages (EditorProbe& probe, int timeoutMilliseconds = 500
     runPostedMessages (timeoutMilliseconds);
 }
 
-inline void runPluginMessages (juce::AudioPluginInstance& instance, int timeoutMilliseconds = 5000)
+inline void runPluginMessages (juce::AudioPluginInstance& instance, int timeoutMilliseconds = waitDeadlineMilliseconds)
 {
     if (auto* probe = probeOf (instance))
         runPluginMessages (*probe, timeoutMilliseconds);

@@ -7,6 +7,20 @@ namespace zarn
 namespace
 {
 constexpr int boxRowPitch = 50;
+
+/** The card's columns at its width: the SSN and doubles column at the right, the cells left of it. */
+struct Columns
+{
+    int right = 0, rightWidth = 0, cells = 0;
+};
+
+Columns columnsFor (int width)
+{
+    const auto inner = juce::jmax (0, width - 70);
+    const auto rightWidth = juce::jmin (inner, 150);
+    const auto right = inner - rightWidth;
+    return { right, rightWidth, right - juce::jmin (right, 10) };
+}
 } // namespace
 
 UnionFormParticipantEditor::SessionLeaderToggleButton::SessionLeaderToggleButton()
@@ -119,13 +133,13 @@ int UnionFormParticipantEditor::getAddressHeight()
 
 bool UnionFormParticipantEditor::stacksBoxes (int width)
 {
-    const auto d = juce::jmax (0, width - 70 - juce::jmin (juce::jmax (0, width - 70), 150) - 10);
-    const auto beside = (d - juce::jmin (d, 150) - 10) / 2 - 5;
+    const auto cells = columnsFor (width).cells;
+    const auto beside = (cells - juce::jmin (cells, 150) - 10) / 2 - 5;
+    const std::pair<juce::ComboBox*, const juce::Label*> boxes[] = { { &cartageBox, captions[4] }, { &scaleBox, captions[5] } };
     auto needed = 0;
 
-    for (auto* box : { (juce::ComboBox*) &cartageBox, (juce::ComboBox*) &scaleBox })
+    for (const auto& [box, caption] : boxes)
     {
-        const auto* caption = captions[box == (juce::ComboBox*) &cartageBox ? 4 : 5];
         const auto captionWidth = caption->getFont().getStringWidthFloat (caption->getText());
         needed = juce::jmax (needed, comboBoxWidthToShowItsTexts (*box), (int) std::ceil (captionWidth));
     }
@@ -149,14 +163,11 @@ void UnionFormParticipantEditor::resized()
 {
     const auto w = getWidth();
     const auto h = getHeight();
-    const auto a0 = juce::jmax (0, w - 70);
-    const auto rw = juce::jmin (a0, 150);
-    const auto a = a0 - rw;
+    const auto [a, rw, d] = columnsFor (w);
     const auto b0 = juce::jmax (0, h - 50);
     const auto l1 = juce::jmin (b0, 25);
 
     ssnLabel.setBounds (a + 20, 30, rw, l1);
-    const auto d = a - juce::jmin (a, 10);
     const auto e = juce::jmin (d, d / 2);
     nameLabel.setBounds (20, 30, e, l1);
     const auto g = juce::jmin (d - e, 10);
