@@ -56,6 +56,10 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
+
+        if (std::getenv ("DISPLAY") != nullptr)
+            zarn::test::ignoreOtherProgramsWindows();
+
         result = RUN_ALL_TESTS();
     }
 

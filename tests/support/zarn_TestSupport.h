@@ -14,6 +14,11 @@ juce::File dataFile (const juce::String& relativePath);
 /** The folder that HOME and XDG_CONFIG_HOME point to for this test process. */
 juce::File testHome();
 
+/** Stops this process following the windows of other programs on the X display (the test
+    main calls it): on a display that many test programs share, their windows' moves kept
+    this process's message loop from running timers and posted messages. */
+void ignoreOtherProgramsWindows();
+
 /** Runs the message loop for the given time, whatever happens in it. Only for a check that
     nothing happens; anything that should happen is waited for with the two below. */
 void pumpMessages (int milliseconds);
