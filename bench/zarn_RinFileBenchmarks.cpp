@@ -1,4 +1,5 @@
-// Loading and saving RIN 1.1 files of 100 to 100,000 participants, each beside the bare XML work
+// Loading and saving RIN 1.1 files of 100 to 100,000 participants (the loads also at 1,000 and
+// 4,000, and 25,000 and 100,000, each step four times the size), each beside the bare XML work
 // on the same file in the same iteration: parsing the text with juce::XmlDocument, and writing
 // the parsed tree with XmlElement::writeTo. Each row reports the medians of the thread's
 // processor time, their ratio and the cost per participant. RinLoadMemory measures the peak resident memory of one load in a child
@@ -168,6 +169,7 @@ void RinLoadMemory (benchmark::State& state)
 // Fewer iterations for the larger documents.
 BENCHMARK (RinLoad)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (21);
 BENCHMARK (RinLoad)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
+BENCHMARK (RinLoad)->Arg (4000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5);
 BENCHMARK (RinLoad)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (RinLoad)->Arg (25000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
 BENCHMARK (RinLoad)->Arg (100000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
@@ -175,4 +177,4 @@ BENCHMARK (RinSave)->Arg (100)->UseManualTime()->Unit (benchmark::kMillisecond)-
 BENCHMARK (RinSave)->Arg (1000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (9);
 BENCHMARK (RinSave)->Arg (10000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
 BENCHMARK (RinSave)->Arg (100000)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (RinLoadMemory)->Arg (100)->Arg (1000)->Arg (10000)->Arg (25000)->Arg (100000)->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (RinLoadMemory)->Arg (100)->Arg (1000)->Arg (4000)->Arg (10000)->Arg (25000)->Arg (100000)->Unit (benchmark::kMillisecond)->Iterations (1);

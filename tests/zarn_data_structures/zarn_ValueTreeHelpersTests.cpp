@@ -322,6 +322,42 @@ TEST (ValueTreeHelpersSearch, PrimitiveValues)
     EXPECT_FALSE (ValueTreeHelpers::isPrimitiveValue (juce::var (new juce::DynamicObject())));
 }
 
+TEST (ValueTreeHelpersCopies, CopiesEqualTheModelInOrderAtEverySize)
+{
+    // Below, at and past the number copied at once, at and past the room it leaves.
+    for (const int count : { 0, 3, 26, 27, 32, 40, 41 })
+    {
+        SCOPED_TRACE (count);
+        juce::ValueTree model ("Model");
+
+        for (int i = 0; i < count; ++i)
+            model.setProperty ("p" + juce::String (i), i % 2 == 0 ? juce::var ("text " + juce::String (i)) : juce::var (i), nullptr);
+
+        juce::ValueTree child ("Child");
+        child.setProperty ("c", "inner", nullptr);
+        child.appendChild (juce::ValueTree ("Grandchild"), nullptr);
+        model.appendChild (child, nullptr);
+        model.appendChild (juce::ValueTree ("Empty"), nullptr);
+
+        const ValueTreeHelpers::TreeCopies copies (model);
+        auto copy = copies.make();
+
+        ASSERT_TRUE (copy.isEquivalentTo (model));
+        ASSERT_EQ (copy.getNumProperties(), count);
+
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ (copy.getPropertyName (i), model.getPropertyName (i)) << i;
+
+        // Each copy stands alone: a change to it reaches neither the model nor the next copy.
+        copy.setProperty ("p0", "changed", nullptr);
+        copy.getChild (0).setProperty ("c", "changed", nullptr);
+        const auto next = copies.make();
+        EXPECT_TRUE (next.isEquivalentTo (model));
+        EXPECT_EQ (model.getChild (0)["c"].toString(), "inner");
+        EXPECT_NE (next.getChild (0), copy.getChild (0));
+    }
+}
+
 TEST (JsonHelpers, SetLeafProperties)
 {
     auto json = juce::JSON::fromString (R"({"a": null, "b": {"c": null, "e": 1}, "d": [null, {"f": null}]})");

@@ -125,6 +125,33 @@ TEST (XmlTree, RefusesWhatParseDocumentRefusesAndSaysWhy)
     }
 }
 
+// Past the first content the text is searched eight bytes at a time: a reference or a line end
+// is found at every place, in a text and in a value.
+TEST (XmlTree, FindsReferencesAndLineEndsAnywhereInALongText)
+{
+    for (int length = 0; length <= 20; ++length)
+    {
+        SCOPED_TRACE (length);
+        const auto before = " " + juce::String::repeatedString ("x", length);
+
+        for (const auto& text : { "<r>" + before + "&amp;y&#65;</r>", "<r>" + before + "\r\ny\rz</r>",
+                                  "<r a='" + before + "&lt;\r\n'>" + before + "</r>" })
+        {
+            std::unique_ptr<juce::XmlElement> expected;
+            ASSERT_TRUE (XmlText::parseDocument (text, expected));
+            XmlTree tree;
+            ASSERT_TRUE (tree.parse (text).wasOk()) << text;
+            EXPECT_EQ (zarn::test::firstDifference (*expected, *tree.getRoot()), juce::String()) << text;
+        }
+
+        for (const auto& text : { "<r>" + before + "&bogus;</r>", "<r a='" + before + "& b'/>" })
+        {
+            XmlTree tree;
+            EXPECT_TRUE (tree.parse (text).failed()) << text;
+        }
+    }
+}
+
 TEST (XmlTree, RefusesReferencesToCharactersXmlDoesNotAllow)
 {
     // parseDocument lets these through and JUCE makes a null, a lone surrogate or a code point

@@ -239,4 +239,41 @@ bool isPrimitiveValue (const juce::var& value)
 {
     return value.isInt() || value.isDouble() || value.isBool() || value.isString();
 }
+
+namespace
+{
+// JUCE's arrays reserve (n + n / 2 + 8) rounded down to 8 places for n: 40 places up to 26
+// properties, whose 960 bytes stay below the allocator's large blocks.
+constexpr int propertiesCopiedAtOnce = 26;
+constexpr int propertiesCopiedRoom = 40;
+} // namespace
+
+TreeCopies::TreeCopies (const juce::ValueTree& modelToCopy) : model (modelToCopy.createCopy())
+{
+    const auto count = model.getNumProperties();
+
+    if (count <= propertiesCopiedAtOnce || count > propertiesCopiedRoom)
+        return;
+
+    firstProperties = model.createCopy();
+
+    for (int i = count; --i >= propertiesCopiedAtOnce;)
+        firstProperties.removeProperty (model.getPropertyName (i), nullptr);
+}
+
+juce::ValueTree TreeCopies::make() const
+{
+    if (! firstProperties.isValid())
+        return model.createCopy();
+
+    auto copy = firstProperties.createCopy();
+
+    for (int i = propertiesCopiedAtOnce; i < model.getNumProperties(); ++i)
+    {
+        const auto name = model.getPropertyName (i);
+        copy.setProperty (name, model[name], nullptr);
+    }
+
+    return copy;
+}
 } // namespace zarn::ValueTreeHelpers

@@ -78,4 +78,21 @@ bool containsTextRecursive (const juce::ValueTree& tree, const juce::String& tex
 
 /** True for 32-bit integers, floating-point numbers, booleans and strings. */
 bool isPrimitiveValue (const juce::var& value);
+
+/** Deep copies of one model tree, made many times over (a reader's new entities). A copy of
+    more than 26 properties reserves half as many again, over 1 KiB at 27, and blocks of that
+    size take the allocator's slow path, which gathers up all the small blocks freed so far
+    each time; copies made here copy up to 26 properties at once and set the rest (up to 40)
+    one by one into the room that leaves. The copies are equal to createCopy's, properties in
+    the same order. */
+class TreeCopies
+{
+public:
+    explicit TreeCopies (const juce::ValueTree& model);
+
+    juce::ValueTree make() const;
+
+private:
+    juce::ValueTree model, firstProperties;
+};
 } // namespace zarn::ValueTreeHelpers

@@ -7,6 +7,10 @@ bool equalsIgnoringCase (std::string_view a, std::string_view b) noexcept
     if (a.size() != b.size())
         return false;
 
+    // Most names are written in the case they are looked for.
+    if (a == b)
+        return true;
+
     for (size_t i = 0; i < a.size(); ++i)
     {
         auto x = a[i], y = b[i];

@@ -289,15 +289,43 @@ private:
         return juce::Result::ok();
     }
 
-    // Checks the references of a text or attribute value; tells whether it has any, and whether
-    // anything in it is not white space.
+    // The first '&' or carriage return from p on, or stop; eight bytes at a time.
+    static const char* findReferenceOrReturn (const char* p, const char* stop) noexcept
+    {
+        constexpr uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+        const auto hasByte = [] (uint64_t word, char c) {
+            const auto x = word ^ (ones * (unsigned char) c);
+            return ((x - ones) & ~x & highBits) != 0;
+        };
+
+        for (; stop - p >= 8; p += 8)
+        {
+            uint64_t word;
+            std::memcpy (&word, p, 8);
+
+            if (hasByte (word, '&') || hasByte (word, '\r'))
+                break;
+        }
+
+        while (p < stop && *p != '&' && *p != '\r')
+            ++p;
+
+        return p;
+    }
+
+    // Checks the references of a text or attribute value; tells whether it has any (or a
+    // carriage return, which decoding changes too), and whether anything in it is not white space.
     juce::Result checkText (const char* start, const char* stop, bool& hasReferences, bool& hasContent) const
     {
-        hasReferences = false;
-        hasContent = false;
+        // Kept here, not through the references, which the compiler would store at every byte.
+        bool references = false, content = false;
 
         for (auto* p = start; p < stop;)
         {
+            // Once there is content, only references and carriage returns matter.
+            if (content && (p = findReferenceOrReturn (p, stop)) == stop)
+                break;
+
             const auto c = *p;
 
             if (c == '&')
@@ -307,19 +335,21 @@ private:
                 if (auto r = readReference (p, stop, p, character); r.failed())
                     return r;
 
-                hasReferences = true;
-                hasContent = hasContent || character > 0x7f || ! isBlank ((char) character);
+                references = true;
+                content = content || character > 0x7f || ! isBlank ((char) character);
                 continue;
             }
 
             if (c == '\r')
-                hasReferences = true;
+                references = true;
             else if (! isBlank (c))
-                hasContent = true;
+                content = true;
 
             ++p;
         }
 
+        hasReferences = references;
+        hasContent = content;
         return juce::Result::ok();
     }
 

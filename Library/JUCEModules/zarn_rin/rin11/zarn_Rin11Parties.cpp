@@ -527,18 +527,20 @@ bool holdsDetails (const juce::ValueTree& participant)
 
 juce::ValueTree newParticipantTree()
 {
-    static const auto tree = Participant::createDefaultTree (false);
-    return tree.createCopy();
+    static const ValueTreeHelpers::TreeCopies copies (Participant::createDefaultTree (false));
+    return copies.make();
 }
 
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
-                                        const juce::String& artistReference, const std::set<juce::String>* creditedReferences)
+                                        const juce::String& artistReference, const std::set<juce::String>* creditedReferences,
+                                        ParticipantsByReference::Positions* positionByReference)
 {
     std::vector<juce::ValueTree> trees;
-    std::unordered_map<juce::String, size_t, TextHash> partyByReference;
+    ParticipantsByReference::Positions partyByReference;
     static const auto orderIndexIdNamespace = orderIndexNamespace();
     std::string json;
     std::vector<PartyExtras> extrasOfParty;
+    std::vector<size_t> withPublisherRefs;
 
     for (auto* party : partyList.getChildIterator())
     {
@@ -645,13 +647,17 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
         if (isNamedOnly && ! holdsDetails (participant))
             continue;
 
+        if (participant.getChildWithName (IDs::PUBLISHER_REF_LIST).getNumChildren() > 0)
+            withPublisherRefs.push_back (trees.size());
+
         partyByReference.emplace (reference, trees.size());
         trees.push_back (participant);
     }
 
-    for (auto& participant : trees)
+    // Only the parties with publisher references are looked at again.
+    for (auto position : withPublisherRefs)
     {
-        for (auto publisherRef : participant.getChildWithName (IDs::PUBLISHER_REF_LIST))
+        for (auto publisherRef : trees[position].getChildWithName (IDs::PUBLISHER_REF_LIST))
         {
             auto found = partyByReference.find (publisherRef[IDs::name].toString());
 
@@ -665,6 +671,9 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
             publisherRef.setProperty (linkedPartyReference(), publisher[IDs::reference_id], nullptr);
         }
     }
+
+    if (positionByReference != nullptr)
+        *positionByReference = std::move (partyByReference);
 
     return trees;
 }

@@ -24,11 +24,13 @@ juce::ValueTree newParticipantTree();
     recording's DisplayArtist and the project's ProjectLabelReference, or the fixed references
     in a file of ours). Such a party is a participant too when the file credits it (its
     reference is among creditedReferences) or it holds details of its own; the fixed parties
-    of our files, which hold nothing else, are not. */
+    of our files, which hold nothing else, are not. The position of the first tree of each
+    reference goes into positionByReference when one is given. */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
                                         const juce::String& labelReference = "P-00002",
                                         const juce::String& artistReference = "P-00001",
-                                        const std::set<juce::String>* creditedReferences = nullptr);
+                                        const std::set<juce::String>* creditedReferences = nullptr,
+                                        ParticipantsByReference::Positions* positionByReference = nullptr);
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios", text
     splits go to its publisher references without a split). */

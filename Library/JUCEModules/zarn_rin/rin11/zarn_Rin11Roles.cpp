@@ -352,18 +352,24 @@ const juce::Identifier& linkedPartyReference()
     return marker;
 }
 
-ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participants)
+ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participantsToUse)
+    : participants (participantsToUse)
 {
     byReference.reserve (participants.size());
 
-    for (auto& participant : participants)
-        byReference.emplace (participant[IDs::reference_id].toString(), &participant);
+    for (size_t i = 0; i < participants.size(); ++i)
+        byReference.emplace (participants[i][IDs::reference_id].toString(), i);
+}
+
+ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participantsToUse, Positions positions)
+    : participants (participantsToUse), byReference (std::move (positions))
+{
 }
 
 juce::ValueTree* ParticipantsByReference::find (const juce::String& reference) const
 {
     auto found = byReference.find (reference);
-    return found != byReference.end() ? found->second : nullptr;
+    return found != byReference.end() && found->second < participants.size() ? &participants[found->second] : nullptr;
 }
 
 juce::ValueTree newRoleTree()

@@ -88,12 +88,19 @@ struct TextHash
 class ParticipantsByReference
 {
 public:
+    using Positions = std::unordered_map<juce::String, size_t, TextHash>;
+
     explicit ParticipantsByReference (std::vector<juce::ValueTree>& participants);
+
+    /** The same from the positions of the first participant of each reference, as the party
+        reader gives them; the participants may grow afterwards. */
+    ParticipantsByReference (std::vector<juce::ValueTree>& participants, Positions positions);
 
     /** The tree of the first participant whose reference_id is the text, or nullptr. */
     juce::ValueTree* find (const juce::String& reference) const;
 
 private:
-    std::unordered_map<juce::String, juce::ValueTree*, TextHash> byReference;
+    std::vector<juce::ValueTree>& participants;
+    Positions byReference;
 };
 } // namespace zarn::rin1p1

@@ -34,8 +34,10 @@ juce::String makePublisher (const juce::ValueTree& participant)
 }
 
 /* The participants by name, in array order; for a name looked up with a role, the first of
-       them with a role of each detail, made at the first such look-up. Each look-up then costs
-       the same however many participants share the name or roles a participant has. */
+       them with a role of each detail. A name of one participant with few roles is looked up in
+       its role list; otherwise a table of the details is made at the first such look-up. Each
+       look-up then costs the same however many participants share the name or roles a
+       participant has. */
 class ParticipantsByName
 {
 public:
@@ -47,7 +49,9 @@ public:
         for (size_t i = 0; i < participants.size(); ++i)
         {
             names.push_back (participants[i][IDs::name].toString());
-            byName[names.back()].positions.push_back (i);
+
+            if (const auto [entry, added] = byName.try_emplace (names.back(), Entry { i }); ! added)
+                entry->second.others.push_back (i);
         }
     }
 
@@ -66,15 +70,26 @@ public:
         auto& entry = found->second;
 
         if (role.isEmpty())
-            return orderIndexAt (entry.positions.front());
+            return orderIndexAt (entry.first);
 
         if (! entry.firstWithRole.has_value())
         {
-            entry.firstWithRole.emplace();
+            const auto roles = rolesAt (entry.first);
 
-            for (auto position : entry.positions)
-                for (const auto& each : participants[position].getChildWithName (IDs::ROLE_LIST))
-                    entry.firstWithRole->try_emplace (each[IDs::detail].toString(), position);
+            if (entry.others.empty() && roles.getNumChildren() <= rolesLookedUpInPlace)
+            {
+                for (const auto& each : roles)
+                    if (each[IDs::detail].toString() == role)
+                        return orderIndexAt (entry.first);
+
+                return {};
+            }
+
+            entry.firstWithRole.emplace();
+            addRoles (*entry.firstWithRole, entry.first);
+
+            for (auto position : entry.others)
+                addRoles (*entry.firstWithRole, position);
         }
 
         const auto match = entry.firstWithRole->find (role);
@@ -96,12 +111,25 @@ public:
     }
 
 private:
+    using Details = std::unordered_map<juce::String, size_t, TextHash>;
+
+    // Up to this many roles a look-up reads the role list itself.
+    static constexpr int rolesLookedUpInPlace = 8;
+
     juce::String orderIndexAt (size_t position) const { return participants[position][IDs::order_index].toString(); }
+    juce::ValueTree rolesAt (size_t position) const { return participants[position].getChildWithName (IDs::ROLE_LIST); }
+
+    void addRoles (Details& details, size_t position) const
+    {
+        for (const auto& each : rolesAt (position))
+            details.try_emplace (each[IDs::detail].toString(), position);
+    }
 
     struct Entry
     {
-        std::vector<size_t> positions;
-        std::optional<std::unordered_map<juce::String, size_t, TextHash>> firstWithRole;
+        size_t first;
+        std::vector<size_t> others {};
+        std::optional<Details> firstWithRole {};
     };
 
     const std::vector<juce::ValueTree>& participants;
@@ -141,15 +169,17 @@ Rin XmlDecoder::decode()
     if (artistReference.isEmpty() && ours)
         artistReference = "P-00001";
 
+    ParticipantsByReference::Positions positionByReference;
+
     if (auto* partyList = firstSection (*root, "PartyList"))
     {
         const auto credited = findCreditedAmong ({ labelReference, artistReference });
-        participants = readParty (*partyList, recording, labelReference, artistReference, &credited);
+        participants = readParty (*partyList, recording, labelReference, artistReference, &credited, &positionByReference);
     }
 
     // The contributor readers share one index of the parties; the studios of the sessions
     // join the participants only after them.
-    const ParticipantsByReference byReference (participants);
+    const ParticipantsByReference byReference (participants, std::move (positionByReference));
 
     if (auto* musicalWorkList = firstSection (*root, "MusicalWorkList"))
         readMusicalWork (*musicalWorkList, recording, byReference);
@@ -261,25 +291,31 @@ std::set<juce::String> XmlDecoder::findCreditedAmong (std::initializer_list<juce
 
 void XmlDecoder::giveOrderIndexes (std::vector<juce::ValueTree>& participants, bool all)
 {
-    const auto needsOne = [all] (const juce::ValueTree& participant) {
-        if (participant[IDs::order_index].toString().isNotEmpty())
-            return false;
-
-        const auto reference = participant[IDs::reference_id].toString();
-        return all || reference == "P-00001" || reference == "P-00002";
-    };
-
     // Parties of other tools carry no order index; they follow the others in document order,
-    // so that references to them can be linked.
+    // so that references to them can be linked. One pass finds the highest and those without.
     juce::int64 highest = 0;
+    std::vector<size_t> without;
 
-    for (auto& participant : participants)
+    for (size_t i = 0; i < participants.size(); ++i)
+    {
+        const auto& participant = participants[i];
+
         if (const auto orderIndex = participant[IDs::order_index].toString(); orderIndex.isNotEmpty())
+        {
             highest = juce::jmax (highest, Participant::orderIndexValue (orderIndex));
+        }
+        else if (all)
+        {
+            without.push_back (i);
+        }
+        else if (const auto reference = participant[IDs::reference_id].toString(); reference == "P-00001" || reference == "P-00002")
+        {
+            without.push_back (i);
+        }
+    }
 
-    for (auto& participant : participants)
-        if (needsOne (participant))
-            participant.setProperty (IDs::order_index, juce::String (++highest), nullptr);
+    for (auto i : without)
+        participants[i].setProperty (IDs::order_index, juce::String (++highest), nullptr);
 }
 
 namespace
@@ -541,6 +577,19 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
         return found != byReference->end() ? std::optional<size_t> (found->second) : std::nullopt;
     };
 
+    // Whether the participant at a position is a studio, looked at once: the studios are
+    // named by the roles of many participants, and linking only ever adds publisher roles.
+    std::vector<signed char> studioAt (participants.size(), -1);
+
+    const auto isStudioAt = [&] (size_t position) {
+        auto& known = studioAt[position];
+
+        if (known < 0)
+            known = isStudioParticipant (participants[position]) ? 1 : 0;
+
+        return known == 1;
+    };
+
     for (auto& participant : participants)
     {
         auto roles = participant.getChildWithName (IDs::ROLE_LIST);
@@ -558,7 +607,7 @@ void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 
             // A reference our files give by identity stays with that studio of the name.
             if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
-                && byName.nameAt (given->second) == studioName && isStudioParticipant (participants[given->second]))
+                && byName.nameAt (given->second) == studioName && isStudioAt (given->second))
                 continue;
 
             const auto orderIndex = byName.findOrderIndex (studioName, studioRef[IDs::role].toString());
