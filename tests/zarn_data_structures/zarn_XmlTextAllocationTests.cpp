@@ -41,7 +41,13 @@ long allocationsOf (Work&& work)
 } // namespace
 
 // JUCE's heap blocks (a tree's properties among them) come from malloc itself, so it is
-// replaced too, handing on to glibc's own; it notes the largest block asked for.
+// replaced too, handing on to glibc's own; it notes the largest block asked for. Not under the
+// address sanitizer, whose own malloc and free must stay paired.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool mallocIsReplaced = false;
+#else
+constexpr bool mallocIsReplaced = true;
+
 extern "C" void* __libc_malloc (std::size_t size);
 
 extern "C" void* malloc (std::size_t size)
@@ -51,8 +57,12 @@ extern "C" void* malloc (std::size_t size)
 
     return __libc_malloc (size);
 }
+#endif
 
-void* operator new (std::size_t size) { return allocate (size); }
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
 void* operator new[] (std::size_t size) { return allocate (size); }
 void operator delete (void* p) noexcept { std::free (p); }
 void operator delete[] (void* p) noexcept { std::free (p); }
@@ -98,6 +108,9 @@ TEST (XmlTextAllocations, AValueOfManyReferencesCostsAFewAllocations)
 // own copy reserves 56 places, a block of over 1 KiB, which glibc serves on its slow path.
 TEST (TreeCopyAllocations, ACopyOfManyPropertiesAsksForNoLargeBlock)
 {
+    if (! mallocIsReplaced)
+        GTEST_SKIP() << "malloc is the address sanitizer's here";
+
     juce::ValueTree model ("Model");
 
     for (int i = 0; i < 32; ++i)

@@ -71,6 +71,7 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int 
     result.loaded = true;
     result.notKept = decoder->getContentNotKept();
     const auto createdByUs = decoder->isCreatedByUs();
+    const auto withdrawnRolesSeen = decoder->hasWithdrawnRoles();
 
     // The model holds copies of its texts, so the text and the tree go now; the tree's pages go
     // straight back to the system.
@@ -102,7 +103,12 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int 
     if (! createdByUs)
         result.warnings |= RinLoadResult::originUnknown;
 
-    if (RinMigration::hasWithdrawnRoles (participantList))
+    // A decoder that looked while decoding saves a walk over every role; the migrations above
+    // change roles, so a 1.0 document's are walked again.
+    const auto hasWithdrawnRoles = version != "1.0" && withdrawnRolesSeen.has_value() ? *withdrawnRolesSeen
+                                                                                      : RinMigration::hasWithdrawnRoles (participantList);
+
+    if (hasWithdrawnRoles)
         result.warnings |= RinLoadResult::rolesWithdrawn;
 
     return result;

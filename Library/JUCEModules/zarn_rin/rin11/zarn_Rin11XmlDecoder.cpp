@@ -238,8 +238,18 @@ Rin XmlDecoder::decode()
     auto& list = rin.participantList;
     list.tree.removeAllChildren (list.undoManager);
 
+    withdrawnRoles = false;
+
     for (auto index : orderByOrderIndex (participants))
-        list.tree.appendChild (participants[(size_t) index], list.undoManager);
+    {
+        auto& participant = participants[(size_t) index];
+
+        // Looked at here, while the tree is walked anyway as it joins the list.
+        for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+            withdrawnRoles = withdrawnRoles || RinMigration::isWithdrawnRole (role[IDs::detail].toString());
+
+        list.tree.appendChild (participant, list.undoManager);
+    }
 
     return rin;
 }

@@ -16,6 +16,9 @@ public:
         publisher references linked, the participants sorted by order index. */
     Rin decode() override;
 
+    /** Looked at as each participant joins the document. */
+    std::optional<bool> hasWithdrawnRoles() const override { return withdrawnRoles; }
+
     /** Resolves the studio and publisher references of the participants' trees against the participants
         of the same file: a publisher reference read from an affiliation to the party it names,
         others by name (and session type); a studio reference that points nowhere is emptied, a
@@ -35,5 +38,7 @@ private:
     // Those of the party references the file credits: as contributors of the recording, the
     // work and the sessions, or as the affiliates of affiliations.
     std::set<juce::String> findCreditedAmong (std::initializer_list<juce::String> references) const;
+
+    bool withdrawnRoles = false;
 };
 } // namespace zarn::rin1p1

@@ -27,6 +27,11 @@ public:
     /** Builds a new document from the parsed file. Only called when there is a root. */
     virtual Rin decode() = 0;
 
+    /** After decode: whether a role of the document's participants has a withdrawn name
+        (RinMigration::isWithdrawnRole), when the decoder looked while decoding; empty when
+        it did not. */
+    virtual std::optional<bool> hasWithdrawnRoles() const { return std::nullopt; }
+
     /** What decode met in the file that the document can't hold, one line a kind, in the order
         first met, with the number of times when more than once. Past maxNotKeptLines kinds, one
         last line gives the number of the others. */
