@@ -103,10 +103,9 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int 
     if (! createdByUs)
         result.warnings |= RinLoadResult::originUnknown;
 
-    // A decoder that looked while decoding saves a walk over every role; the migrations above
-    // change roles, so a 1.0 document's are walked again.
-    const auto hasWithdrawnRoles = version != "1.0" && withdrawnRolesSeen.has_value() ? *withdrawnRolesSeen
-                                                                                      : RinMigration::hasWithdrawnRoles (participantList);
+    // A decoder that looked while decoding saves a walk over every role (the 1.0 decoder does
+    // not look: the migrations above change its roles).
+    const auto hasWithdrawnRoles = withdrawnRolesSeen.has_value() ? *withdrawnRolesSeen : RinMigration::hasWithdrawnRoles (participantList);
 
     if (hasWithdrawnRoles)
         result.warnings |= RinLoadResult::rolesWithdrawn;

@@ -352,15 +352,6 @@ const juce::Identifier& linkedPartyReference()
     return marker;
 }
 
-ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participantsToUse)
-    : participants (participantsToUse)
-{
-    byReference.reserve (participants.size());
-
-    for (size_t i = 0; i < participants.size(); ++i)
-        byReference.emplace (participants[i][IDs::reference_id].toString(), i);
-}
-
 ParticipantsByReference::ParticipantsByReference (std::vector<juce::ValueTree>& participantsToUse, Positions positions)
     : participants (participantsToUse), byReference (std::move (positions))
 {

@@ -90,10 +90,8 @@ class ParticipantsByReference
 public:
     using Positions = std::unordered_map<juce::String, size_t, TextHash>;
 
-    explicit ParticipantsByReference (std::vector<juce::ValueTree>& participants);
-
-    /** The same from the positions of the first participant of each reference, as the party
-        reader gives them; the participants may grow afterwards. */
+    /** From the positions of the first participant of each reference, as the party reader
+        gives them; the participants may grow afterwards. */
     ParticipantsByReference (std::vector<juce::ValueTree>& participants, Positions positions);
 
     /** The tree of the first participant whose reference_id is the text, or nullptr. */
