@@ -57,6 +57,44 @@ TEST (XmlTree, GivesTheTreeJucesParserGivesOfTheSameText)
     }
 }
 
+TEST (XmlTree, ReadsEveryNameRightHoweverManyRepeatOrDiffer)
+{
+    // Names repeated, differing only in case or length, long ones, and more distinct ones than
+    // are kept apart from the text, as tag and attribute names, each used again further on.
+    std::string text = "<r>";
+    const auto longName = std::string (64, 'L'), longerName = std::string (65, 'L'), longestName = std::string (300, 'M');
+
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 0; i < 700; ++i)
+        {
+            const auto name = "n" + std::to_string (i);
+            text += "<" + name + " " + name + "='" + std::to_string (round) + "' a" + std::to_string (i % 7) + "='x'>";
+            text += "<N" + std::to_string (i) + "/>" + name + "</" + name + ">";
+        }
+
+        for (const auto& name : { longName, longerName, longestName, std::string ("r"), std::string ("R") })
+            text += "<" + name + " " + name + "='" + name + "'><" + name + ">t</" + name + "></" + name + ">";
+    }
+
+    text += "</r>";
+
+    std::unique_ptr<juce::XmlElement> expected;
+    ASSERT_TRUE (XmlText::parseDocument (juce::String (text), expected));
+
+    XmlTree tree;
+    const auto result = tree.parse (text);
+    ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
+    EXPECT_EQ (zarn::test::firstDifference (*expected, *tree.getRoot()), juce::String());
+
+    // An end tag is still matched against its own start tag's name.
+    for (const auto* mismatched : { "<r><n1></n2></r>", "<r><n1></N1></r>", "<r><LLLL></LLL></r>" })
+    {
+        SCOPED_TRACE (mismatched);
+        EXPECT_TRUE (tree.parse (std::string (mismatched)).failed());
+    }
+}
+
 TEST (XmlTree, RefusesWhatParseDocumentRefusesAndSaysWhy)
 {
     const struct

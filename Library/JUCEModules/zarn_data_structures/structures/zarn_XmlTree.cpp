@@ -190,6 +190,65 @@ private:
         return destination;
     }
 
+    // Tag and attribute names repeat: the first of each of a few hundred distinct names is kept
+    // once, in a block beside the nodes, so that a walk over the elements reads the nodes and
+    // these few names rather than the text. A name that finds no place within a few probes (one
+    // too long, the table full, or names made to collide) is kept in the text as any other.
+    struct NameSlot
+    {
+        const char* chars = nullptr;
+        size_t size = 0;
+    };
+
+    static constexpr int nameSlotBits = 10;
+    static constexpr size_t nameSlots = size_t { 1 } << nameSlotBits, maxNames = nameSlots / 2, maxNameProbes = 8,
+                            maxSharedNameSize = 64;
+    std::vector<NameSlot> names;
+    size_t numNames = 0;
+
+    const char* keepName (const char* start, size_t size)
+    {
+        if (size > maxSharedNameSize)
+            return keep (start, size);
+
+        if (names.empty())
+            names.resize (nameSlots);
+
+        // The size and the first and last eight bytes tell the names of a document apart; others
+        // that meet in a slot are told apart by their bytes.
+        uint64_t head = 0, tail = 0;
+        std::memcpy (&head, start, std::min<size_t> (size, 8));
+
+        if (size > 8)
+            std::memcpy (&tail, start + size - 8, 8);
+
+        // The top bits of a product depend on every bit of what was multiplied.
+        const auto mixed = (head * 0x9e3779b97f4a7c15ull) ^ ((tail + size) * 0xc2b2ae3d27d4eb4full);
+        const auto hash = (size_t) (mixed >> (64 - nameSlotBits));
+
+        for (size_t probe = 0; probe < maxNameProbes; ++probe)
+        {
+            auto& slot = names[(hash + probe) & (nameSlots - 1)];
+
+            if (slot.chars == nullptr)
+            {
+                if (numNames == maxNames)
+                    break;
+
+                auto* copy = static_cast<char*> (allocateBytes (size, 1));
+                std::memcpy (copy, start, size);
+                slot = { copy, size };
+                ++numNames;
+                return copy;
+            }
+
+            if (slot.size == size && std::memcmp (slot.chars, start, size) == 0)
+                return slot.chars;
+        }
+
+        return keep (start, size);
+    }
+
     void* allocateBytes (size_t bytes, size_t alignment)
     {
         auto offset = (blockUsed + alignment - 1) & ~(alignment - 1);
@@ -552,12 +611,12 @@ private:
             return juce::Result::fail ("The document has more than one root element");
 
         auto* node = allocateElement (attributes);
-        node->chars = keep (nameStart, name.size());
+        node->chars = keepName (nameStart, name.size());
         auto* list = const_cast<XmlNode::Attribute*> (node->getAttributes());
 
         for (uint32_t i = 0; i < node->numAttributes; ++i)
         {
-            list[i].name = keep (list[i].name, list[i].nameSize);
+            list[i].name = keepName (list[i].name, list[i].nameSize);
             list[i].value = keep (list[i].value, list[i].valueSize);
         }
 
