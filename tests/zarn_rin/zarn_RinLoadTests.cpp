@@ -230,6 +230,54 @@ TEST (RinLoad, SavingWhereNothingCanBeWrittenFailsAndKeepsTheOldFile)
     locked.setReadOnly (false);
 }
 
+TEST (RinLoad, AFileIsCheckedAsOneTextWhereverItsPiecesEnd)
+{
+    // A file is read in pieces; characters, broken ones and nulls that sit where a piece of
+    // 64, 128, 256 or 512 KiB would end are found as in one text.
+    using zarn::RinDocumentReader;
+    const juce::String nullCharacter = "The file holds a null character; it is no text", notUtf8 = "The file is not UTF-8 text";
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("pieces.rin");
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        juce::String error;
+    } sequences[] = {
+        { "two-byte character", "\xc3\xab", {} },
+        { "three-byte character", "\xe2\x82\xac", {} },
+        { "four-byte character", "\xf0\x9f\x8e\xb5", {} },
+        { "three-byte character cut short", "\xe2\x82Z", notUtf8 },
+        { "four-byte character cut short", "\xf0\x9f\x8eZ", notUtf8 },
+        { "byte that continues nothing", "\x80", notUtf8 },
+        { "overlong form", "\xc0\xaf", notUtf8 },
+        { "null after a broken character", std::string ("\xe2Z\0", 3), nullCharacter },
+    };
+
+    for (size_t pieceEnd : { 64 * 1024, 128 * 1024, 256 * 1024, 512 * 1024 })
+    {
+        for (size_t before = 1; before <= 4; ++before)
+        {
+            for (const auto& sequence : sequences)
+            {
+                SCOPED_TRACE (juce::String (sequence.name) + " starting " + juce::String ((int) before) + " bytes before " + juce::String ((int) pieceEnd));
+                auto bytes = "<r>" + std::string (pieceEnd - before - 3, 'a') + sequence.bytes + std::string (1000, 'b') + "</r>";
+                ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+
+                zarn::LargeBuffer text;
+                const auto result = RinDocumentReader::readDocument (file, text);
+                ASSERT_EQ (result.getErrorMessage(), sequence.error);
+
+                if (sequence.error.isEmpty())
+                {
+                    EXPECT_TRUE (std::string_view (text.data(), text.size()) == bytes);
+                }
+            }
+        }
+    }
+}
+
 TEST (RinLoad, TextIsDecodedOrRefusedWithItsReason)
 {
     using zarn::RinDocumentReader;

@@ -152,9 +152,76 @@ TextCheck checkText (const unsigned char* bytes, size_t size)
     return TextCheck::utf8;
 }
 
+// Checks a text piece by piece as it is read, while each piece is still in the cache. When
+// every piece is UTF-8 the whole text after a UTF-8 byte-order mark is: what checkText finds
+// of it. Anything else leaves the whole to be checked again.
+class TextCheckAsRead
+{
+public:
+    // The first available bytes of the text have arrived; the last of them when final.
+    void advance (const unsigned char* bytes, size_t available, bool final)
+    {
+        if (failed)
+            return;
+
+        if (checked == 0)
+        {
+            if (available < 3 && ! final)
+                return;
+
+            if (available < 3 || (bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff))
+            {
+                failed = true;
+                return;
+            }
+
+            checked = juce::CharPointer_UTF8::isByteOrderMark (bytes) ? 3 : 0;
+            started = true;
+        }
+
+        // Up to the last whole character: a sequence cut by the end of the piece waits.
+        auto limit = available;
+
+        for (size_t back = 1; ! final && back <= 3 && back <= limit - checked; ++back)
+        {
+            const auto byte = bytes[available - back];
+
+            if ((byte & 0xc0) == 0x80)
+                continue;
+
+            // The length its lead byte gives the sequence.
+            const size_t length = 1 + (byte >= 0xc0) + (byte >= 0xe0) + (byte >= 0xf0);
+
+            if (length > back)
+                limit = available - back;
+
+            break;
+        }
+
+        if (checkText (bytes + checked, limit - checked) != TextCheck::utf8)
+            failed = true;
+
+        checked = limit;
+    }
+
+    // What checkText finds of the whole text of the size, when this check can tell.
+    std::optional<TextCheck> result (size_t size) const
+    {
+        if (failed || ! started || checked != size)
+            return std::nullopt;
+
+        return TextCheck::utf8;
+    }
+
+private:
+    size_t checked = 0;
+    bool started = false, failed = false;
+};
+
 // Decodes the bytes where they are (a byte-order mark goes, so the size may drop); a text in
-// another encoding than UTF-8 is decoded into converted instead.
-juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>& converted)
+// another encoding than UTF-8 is decoded into converted instead. A check already made of the
+// text as it was read is not made again.
+juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>& converted, std::optional<TextCheck> knownCheck = std::nullopt)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*> (data);
 
@@ -170,7 +237,7 @@ juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>
         size -= 3;
     }
 
-    const auto check = checkText (bytes, size);
+    const auto check = knownCheck.has_value() ? *knownCheck : checkText (bytes, size);
 
     if (check == TextCheck::hasNullCharacter)
         return juce::Result::fail ("The file holds a null character; it is no text");
@@ -196,6 +263,23 @@ juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>
 
     return juce::Result::ok();
 }
+// Decodes the bytes as decodeToUtf8 does, into UTF-8 text in the same buffer.
+juce::Result decodeBuffer (LargeBuffer& bytes, std::optional<TextCheck> knownCheck)
+{
+    auto size = bytes.size();
+    std::optional<std::string> converted;
+    const auto result = decodeInPlace (bytes.data(), size, converted, knownCheck);
+
+    if (result.failed())
+        bytes = {};
+    else if (converted.has_value())
+        bytes = LargeBuffer::copyOf (converted->data(), converted->size());
+    else
+        bytes.shrink (size);
+
+    return result;
+}
+
 } // namespace
 
 juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& text)
@@ -224,6 +308,7 @@ juce::Result RinDocumentReader::readDocument (const juce::File& file, LargeBuffe
     struct stat info
     {};
     auto result = juce::Result::ok();
+    TextCheckAsRead check;
 
     if (::fstat (fd, &info) != 0 || ! S_ISREG (info.st_mode))
         result = fileFailure ("Not a regular file", file);
@@ -234,9 +319,13 @@ juce::Result RinDocumentReader::readDocument (const juce::File& file, LargeBuffe
         text = LargeBuffer ((size_t) info.st_size);
         size_t done = 0;
 
+        // Read in pieces, each checked as text while it is still in the cache.
+        constexpr size_t pieceSize = 256 * 1024;
+        const auto* bytes = reinterpret_cast<const unsigned char*> (text.data());
+
         while (done < text.size())
         {
-            const auto n = ::read (fd, text.data() + done, text.size() - done);
+            const auto n = ::read (fd, text.data() + done, std::min (pieceSize, text.size() - done));
 
             if (n < 0 && errno == EINTR)
                 continue;
@@ -245,6 +334,7 @@ juce::Result RinDocumentReader::readDocument (const juce::File& file, LargeBuffe
                 break;
 
             done += (size_t) n;
+            check.advance (bytes, done, done == text.size());
         }
 
         if (done != text.size())
@@ -254,7 +344,7 @@ juce::Result RinDocumentReader::readDocument (const juce::File& file, LargeBuffe
     ::close (fd);
 
     if (result.wasOk())
-        result = decodeToUtf8 (text);
+        result = decodeBuffer (text, check.result (text.size()));
 
     if (result.failed())
         text = {};
@@ -292,18 +382,7 @@ juce::Result RinDocumentReader::decodeToUtf8 (std::string& bytes)
 
 juce::Result RinDocumentReader::decodeToUtf8 (LargeBuffer& bytes)
 {
-    auto size = bytes.size();
-    std::optional<std::string> converted;
-    const auto result = decodeInPlace (bytes.data(), size, converted);
-
-    if (result.failed())
-        bytes = {};
-    else if (converted.has_value())
-        bytes = LargeBuffer::copyOf (converted->data(), converted->size());
-    else
-        bytes.shrink (size);
-
-    return result;
+    return decodeBuffer (bytes, std::nullopt);
 }
 
 bool RinDocumentReader::isRinNamespace (const juce::String& uri)
