@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <zarn_rin/zarn_rin.h>
 
 #include "zarn_TestSupport.h"
@@ -195,6 +198,66 @@ TEST (RinDocumentModel, RemovedParticipantStaysReadable)
     participant.city = "Bergen";
     EXPECT_EQ (participant.city.get(), "Bergen");
     EXPECT_EQ (participant.getRoles().size(), 1);
+}
+
+TEST (RinDocumentModel, ADroppedViewLeavesWhatOthersHoldWhole)
+{
+    // What outlives the view: each must still see both participants with their roles.
+    struct Holder
+    {
+        const char* what;
+        std::function<std::function<juce::StringArray()> (Rin&)> take;
+    };
+
+    const auto namesAndRoles = [] (const juce::Array<Participant>& participants) {
+        juce::StringArray seen;
+
+        for (const auto& participant : participants)
+            seen.add (participant.name.get() + "/" + juce::String (participant.getRoles().size()));
+
+        return seen;
+    };
+
+    const std::vector<Holder> holders {
+        { "another view of the document",
+          [&] (Rin& rin) {
+              return [&namesAndRoles, other = Rin (rin)] { return namesAndRoles (other.getParticipants()); };
+          } },
+        { "the document's tree",
+          [&] (Rin& rin) {
+              return [&namesAndRoles, root = rin.tree] { return namesAndRoles (Rin (root, nullptr).getParticipants()); };
+          } },
+        { "the participant list's tree",
+          [&] (Rin& rin) {
+              return [&namesAndRoles, list = rin.participantList.tree] {
+                  juce::Array<Participant> participants;
+
+                  for (auto child : list)
+                      participants.add (Participant (child, nullptr));
+
+                  return namesAndRoles (participants);
+              };
+          } },
+        { "both participants",
+          [&] (Rin& rin) {
+              return [&namesAndRoles, participants = rin.getParticipants()] { return namesAndRoles (participants); };
+          } },
+    };
+
+    for (const auto& holder : holders)
+    {
+        SCOPED_TRACE (holder.what);
+        std::function<juce::StringArray()> look;
+
+        {
+            Rin rin;
+            rin.addParticipant (makeParticipant ("A", "Voice"));
+            rin.addParticipant (makeParticipant ("B", "Brass"));
+            look = holder.take (rin);
+        }
+
+        EXPECT_EQ (look().joinIntoString (","), "A/1,B/1");
+    }
 }
 
 TEST (RinDocumentModel, RinFileListFromTree)

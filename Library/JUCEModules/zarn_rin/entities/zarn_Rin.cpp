@@ -48,7 +48,14 @@ Rin& Rin::operator= (Rin&& other)
     return *this;
 }
 
-Rin::~Rin() = default;
+Rin::~Rin()
+{
+    // Dropping a tree tells every tree below each of its children that its parent changed, so
+    // dropping the list with the document walks every participant's tree once more before
+    // freeing it. A document nobody else can see gives its participants up one by one instead.
+    if (tree.getReferenceCount() == 1 && participantList.tree.getReferenceCount() == 2)
+        participantList.tree.removeAllChildren (nullptr);
+}
 
 juce::ValueTree Rin::createDefaultTree()
 {
