@@ -533,7 +533,8 @@ juce::ValueTree newParticipantTree()
 
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
                                         const juce::String& artistReference, const std::set<juce::String>* creditedReferences,
-                                        ParticipantsByReference::Positions* positionByReference)
+                                        ParticipantsByReference::Positions* positionByReference,
+                                        const std::function<void (const XmlNode&)>* eachParty)
 {
     std::vector<juce::ValueTree> trees;
     ParticipantsByReference::Positions partyByReference;
@@ -542,10 +543,18 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
     std::vector<PartyExtras> extrasOfParty;
     std::vector<size_t> withPublisherRefs;
 
+    // Room for every child, parties or not: the table is never rebuilt as it grows.
+    const auto children = (size_t) partyList.getNumChildElements();
+    trees.reserve (children);
+    partyByReference.reserve (children);
+
     for (auto* party : partyList.getChildIterator())
     {
         if (! party->hasTagName ("Party"))
             continue;
+
+        if (eachParty != nullptr)
+            (*eachParty) (*party);
 
         const auto reference = getChildText (party, "PartyReference");
         const bool isArtist = reference.isNotEmpty() && reference == artistReference;

@@ -25,12 +25,14 @@ juce::ValueTree newParticipantTree();
     in a file of ours). Such a party is a participant too when the file credits it (its
     reference is among creditedReferences) or it holds details of its own; the fixed parties
     of our files, which hold nothing else, are not. The position of the first tree of each
-    reference goes into positionByReference when one is given. */
+    reference goes into positionByReference when one is given; each Party element is handed to
+    eachParty, when given, as it is read. */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
                                         const juce::String& labelReference = "P-00002",
                                         const juce::String& artistReference = "P-00001",
                                         const std::set<juce::String>* creditedReferences = nullptr,
-                                        ParticipantsByReference::Positions* positionByReference = nullptr);
+                                        ParticipantsByReference::Positions* positionByReference = nullptr,
+                                        const std::function<void (const XmlNode&)>* eachParty = nullptr);
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios", text
     splits go to its publisher references without a split). */

@@ -7,6 +7,14 @@ const XmlNode* firstSection (const XmlNode& root, const char* tag)
     return getChildByPath (&root, tag);
 }
 
+struct ReadRule;
+const ReadRule& partyRule();
+
+using NoteNotKept = std::function<void (const juce::String&)>;
+using AlreadyWalked = std::function<bool (const XmlNode&)>;
+void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note,
+                         const AlreadyWalked* alreadyWalked = nullptr);
+
 bool isStudioParticipant (const juce::ValueTree& participant)
 {
     return Participant::isStudioRoleList (participant.getChildWithName (IDs::ROLE_LIST));
@@ -136,6 +144,120 @@ private:
     std::vector<juce::String> names;
     std::unordered_map<juce::String, Entry, TextHash> byName;
 };
+
+// Links the studio and publisher references of the participants of one file. The publisher
+// references of all of them come first (linking one can give a party a publisher role); then
+// those of the studios, participant by participant, in any order.
+class ReferenceLinker
+{
+public:
+    explicit ReferenceLinker (std::vector<juce::ValueTree>& participantsToUse)
+        : participants (participantsToUse), byName (participants), studioAt (participants.size(), -1)
+    {
+        byOrderIndex.reserve (participants.size());
+
+        for (size_t i = 0; i < participants.size(); ++i)
+            if (const auto orderIndex = participants[i][IDs::order_index].toString(); orderIndex.isNotEmpty())
+                byOrderIndex.emplace (orderIndex, i);
+    }
+
+    void linkPublisherReferences()
+    {
+        for (auto& participant : participants)
+        {
+            auto references = participant.getChildWithName (IDs::PUBLISHER_REF_LIST);
+
+            for (int i = references.getNumChildren(); --i >= 0;)
+            {
+                auto reference = references.getChild (i);
+                auto orderIndex = byName.findOrderIndex (reference[IDs::name].toString(), reference[IDs::role].toString());
+
+                // A reference to a party of the file is linked to that party.
+                if (reference.hasProperty (linkedPartyReference()))
+                {
+                    const auto party = findReference (reference[linkedPartyReference()].toString());
+                    orderIndex = party.has_value() ? participants[*party][IDs::order_index].toString() : juce::String();
+                    reference.removeProperty (linkedPartyReference(), nullptr);
+
+                    if (orderIndex.isNotEmpty())
+                        if (const auto detail = makePublisher (participants[*party]); detail.isNotEmpty())
+                            byName.addRole (*party, detail);
+                }
+
+                if (orderIndex.isNotEmpty())
+                    reference.setProperty (IDs::order_index, orderIndex, nullptr);
+                else
+                    references.removeChild (i, nullptr);
+            }
+        }
+    }
+
+    void linkStudioReferences (juce::ValueTree& participant)
+    {
+        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
+
+        // The readers are done with the mark of roles taken from the extras.
+        roles.removeProperty (rolesFromExtrasMarker(), nullptr);
+
+        for (const auto& role : roles)
+        {
+            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
+            const auto studioName = studioRef[IDs::name].toString();
+
+            if (studioName.isEmpty())
+                continue;
+
+            // A reference our files give by identity stays with that studio of the name.
+            if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
+                && byName.nameAt (given->second) == studioName && isStudioAt (given->second))
+                continue;
+
+            const auto orderIndex = byName.findOrderIndex (studioName, studioRef[IDs::role].toString());
+
+            if (orderIndex.isNotEmpty())
+                studioRef.setProperty (IDs::order_index, orderIndex, nullptr);
+            else
+                ValueTreeHelpers::clearPropertyValues (studioRef);
+        }
+    }
+
+private:
+    // Whether the participant at a position is a studio, looked at once: the studios are
+    // named by the roles of many participants, and linking only ever adds publisher roles.
+    bool isStudioAt (size_t position)
+    {
+        auto& known = studioAt[position];
+
+        if (known < 0)
+            known = isStudioParticipant (participants[position]) ? 1 : 0;
+
+        return known == 1;
+    }
+
+    // The parties by reference, made when the first reference to a party is linked: most
+    // documents have none.
+    std::optional<size_t> findReference (const juce::String& reference)
+    {
+        if (! byReference.has_value())
+        {
+            byReference.emplace();
+            byReference->reserve (participants.size());
+
+            for (size_t i = 0; i < participants.size(); ++i)
+                if (const auto text = participants[i][IDs::reference_id].toString(); text.isNotEmpty())
+                    byReference->emplace (text, i);
+        }
+
+        const auto found = byReference->find (reference);
+        return found != byReference->end() ? std::optional<size_t> (found->second) : std::nullopt;
+    }
+
+    std::vector<juce::ValueTree>& participants;
+    ParticipantsByName byName;
+    std::unordered_map<juce::String, size_t, TextHash> byOrderIndex;
+    std::optional<std::unordered_map<juce::String, size_t, TextHash>> byReference;
+    std::vector<signed char> studioAt;
+};
 } // namespace
 
 XmlDecoder::XmlDecoder (const juce::File& file) : RinXmlDecoderBase (file) {}
@@ -156,8 +278,6 @@ Rin XmlDecoder::decode()
     if (auto* comment = firstSection (*root, "Comment"))
         readComment (*comment, recording);
 
-    noteUnknownContent();
-
     // The fixed references stand for the artist and the label only in files of ours.
     const bool ours = isCreatedByUs();
     auto labelReference = getTextByPath (root, "ProjectList/Project/ProjectLabelReference");
@@ -171,11 +291,23 @@ Rin XmlDecoder::decode()
 
     ParticipantsByReference::Positions positionByReference;
 
+    // Each party is looked at for what the reader leaves out as it is read, while its elements
+    // are at hand; the rest of the document after. Nothing before the parties notes anything.
+    WalkedParties walked;
+
     if (auto* partyList = firstSection (*root, "PartyList"))
     {
         const auto credited = findCreditedAmong ({ labelReference, artistReference });
-        participants = readParty (*partyList, recording, labelReference, artistReference, &credited, &positionByReference);
+        const NoteNotKept addNote = [&walked] (const juce::String& what) { walked.add (what); };
+        const std::function<void (const XmlNode&)> walkParty = [&] (const XmlNode& party) {
+            walked.parties.push_back (&party);
+            noteUnreadElements (party, partyRule(), false, addNote);
+        };
+
+        participants = readParty (*partyList, recording, labelReference, artistReference, &credited, &positionByReference, &walkParty);
     }
+
+    noteUnknownContent (walked);
 
     // The contributor readers share one index of the parties; the studios of the sessions
     // join the participants only after them.
@@ -197,15 +329,26 @@ Rin XmlDecoder::decode()
         if (! ours)
             readSessionContributors (*sessionList, byReference);
 
-        // A studio of ours that holds another role too is a party, with every role of it.
+        // A studio of ours that holds another role too is a party, with every role of it. Only
+        // the parties with the order index of a session's studio are looked at for roles.
+        const auto partiesBeforeSessions = participants.size();
+        sessionStudios = readSession (*sessionList, &studioOfSession);
         std::unordered_set<juce::String, TextHash> studioParties;
 
-        if (ours)
-            for (const auto& participant : participants)
-                if (isStudioParticipant (participant) && participant[IDs::order_index].toString().isNotEmpty())
-                    studioParties.insert (participant[IDs::order_index].toString());
+        if (ours && ! sessionStudios.empty())
+        {
+            std::unordered_set<juce::String, TextHash> sessionStudioIndexes;
 
-        sessionStudios = readSession (*sessionList, &studioOfSession);
+            for (const auto& studio : sessionStudios)
+                if (const auto orderIndex = studio[IDs::order_index].toString(); orderIndex.isNotEmpty())
+                    sessionStudioIndexes.insert (orderIndex);
+
+            for (size_t i = 0; i < partiesBeforeSessions; ++i)
+                if (const auto orderIndex = participants[i][IDs::order_index].toString();
+                    sessionStudioIndexes.count (orderIndex) > 0 && isStudioParticipant (participants[i]))
+                    studioParties.insert (orderIndex);
+        }
+
         participants.reserve (participants.size() + sessionStudios.size());
 
         for (auto& studio : sessionStudios)
@@ -232,9 +375,12 @@ Rin XmlDecoder::decode()
             recording.has_union_sessions = true;
     }
 
-    linkReferences (participants);
+    // The publisher references first: linking them can give a party a publisher role.
+    ReferenceLinker linker (participants);
+    linker.linkPublisherReferences();
 
-    // The participants join the document in order-index order.
+    // The participants join the document in order-index order, each with its studio references
+    // linked just before: one walk over its tree does both.
     auto& list = rin.participantList;
     list.tree.removeAllChildren (list.undoManager);
 
@@ -243,8 +389,9 @@ Rin XmlDecoder::decode()
     for (auto index : orderByOrderIndex (participants))
     {
         auto& participant = participants[(size_t) index];
+        linker.linkStudioReferences (participant);
 
-        // Looked at here, while the tree is walked anyway as it joins the list.
+        // Looked at here too, while the tree is at hand.
         for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
             withdrawnRoles = withdrawnRoles || RinMigration::isWithdrawnRole (role[IDs::detail].toString());
 
@@ -346,10 +493,9 @@ ReadRule single (ReadRule rule)
     return rule;
 }
 
-const ReadRule& documentRule()
+const ReadRule& partyRule()
 {
-    static const ReadRule territory { "TerritoryCode" }, proprietaryId { "ProprietaryId" }, comment { "Comment" },
-        role { "Role" }, instrument { "InstrumentType" };
+    static const ReadRule territory { "TerritoryCode" }, proprietaryId { "ProprietaryId" };
 
     static const ReadRule party {
         "Party",
@@ -363,6 +509,16 @@ const ReadRule& documentRule()
           single ({ "EmailAddress" }),
           single ({ "DateAndPlaceOfBirth" }) }
     };
+
+    return party;
+}
+
+const ReadRule& documentRule()
+{
+    static const ReadRule territory { "TerritoryCode" }, proprietaryId { "ProprietaryId" }, comment { "Comment" },
+        role { "Role" }, instrument { "InstrumentType" };
+
+    const auto& party = partyRule();
 
     static const ReadRule musicalWork {
         "MusicalWork",
@@ -443,8 +599,6 @@ const ReadRule& documentRule()
     return document;
 }
 
-using NoteNotKept = std::function<void (const juce::String&)>;
-
 // True when the tag name is the rule's ignoring (ASCII) case; the lengths are compared first.
 bool isRuleTag (std::string_view tagName, std::string_view ruleTag) noexcept
 {
@@ -455,7 +609,8 @@ bool isRuleTag (std::string_view tagName, std::string_view ruleTag) noexcept
 
 // Notes the children of the element that its rule does not read, and so on below; the rules
 // nest a few levels deep, so the walk does too, whatever the document's depth.
-void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note)
+void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRoot, const NoteNotKept& note,
+                         const AlreadyWalked* alreadyWalked)
 {
     // The rules of the children already met, by their position among the rule's children.
     uint64_t seen = 0;
@@ -515,15 +670,41 @@ void noteUnreadElements (const XmlNode& element, const ReadRule& rule, bool isRo
             seen |= bit;
         }
 
-        if (! childRule->children.empty())
-            noteUnreadElements (*child, *childRule, false, note);
+        if (! childRule->children.empty() && (alreadyWalked == nullptr || ! (*alreadyWalked) (*child)))
+            noteUnreadElements (*child, *childRule, false, note, alreadyWalked);
     }
 }
 } // namespace
 
-void XmlDecoder::noteUnknownContent()
+void XmlDecoder::WalkedParties::add (const juce::String& text)
 {
-    noteUnreadElements (*root, documentRule(), true, [this] (const juce::String& what) { noteContentNotKept (what); });
+    const auto [entry, added] = textNumbers.try_emplace (text, (uint32_t) texts.size());
+
+    if (added)
+        texts.push_back (text);
+
+    notes.emplace_back ((uint32_t) (parties.size() - 1), entry->second);
+}
+
+void XmlDecoder::noteUnknownContent (const WalkedParties& walked)
+{
+    const NoteNotKept note = [this] (const juce::String& what) { noteContentNotKept (what); };
+
+    // The walk meets the parties in the order they were walked; one it does not go into (read
+    // by the party reader, but not by this walk's rules) leaves the rest to be walked again.
+    size_t next = 0, nextNote = 0;
+    const AlreadyWalked alreadyWalked = [&] (const XmlNode& element) {
+        if (next == walked.parties.size() || walked.parties[next] != &element)
+            return false;
+
+        for (; nextNote < walked.notes.size() && walked.notes[nextNote].first == next; ++nextNote)
+            note (walked.texts[walked.notes[nextNote].second]);
+
+        ++next;
+        return true;
+    };
+
+    noteUnreadElements (*root, documentRule(), true, note, &alreadyWalked);
 
     // A session's times are kept only for a union session.
     if (auto* sessionList = getChildByPath (root, "SessionList"))
@@ -560,98 +741,10 @@ void XmlDecoder::noteUnknownContent()
 
 void XmlDecoder::linkReferences (std::vector<juce::ValueTree>& participants)
 {
-    ParticipantsByName byName (participants);
-    std::unordered_map<juce::String, size_t, TextHash> byOrderIndex;
-    byOrderIndex.reserve (participants.size());
-
-    for (size_t i = 0; i < participants.size(); ++i)
-        if (const auto orderIndex = participants[i][IDs::order_index].toString(); orderIndex.isNotEmpty())
-            byOrderIndex.emplace (orderIndex, i);
-
-    // The parties by reference, made when the first reference to a party is linked: most
-    // documents have none.
-    std::optional<std::unordered_map<juce::String, size_t, TextHash>> byReference;
-
-    const auto findReference = [&] (const juce::String& reference) -> std::optional<size_t> {
-        if (! byReference.has_value())
-        {
-            byReference.emplace();
-            byReference->reserve (participants.size());
-
-            for (size_t i = 0; i < participants.size(); ++i)
-                if (const auto text = participants[i][IDs::reference_id].toString(); text.isNotEmpty())
-                    byReference->emplace (text, i);
-        }
-
-        const auto found = byReference->find (reference);
-        return found != byReference->end() ? std::optional<size_t> (found->second) : std::nullopt;
-    };
-
-    // Whether the participant at a position is a studio, looked at once: the studios are
-    // named by the roles of many participants, and linking only ever adds publisher roles.
-    std::vector<signed char> studioAt (participants.size(), -1);
-
-    const auto isStudioAt = [&] (size_t position) {
-        auto& known = studioAt[position];
-
-        if (known < 0)
-            known = isStudioParticipant (participants[position]) ? 1 : 0;
-
-        return known == 1;
-    };
+    ReferenceLinker linker (participants);
+    linker.linkPublisherReferences();
 
     for (auto& participant : participants)
-    {
-        auto roles = participant.getChildWithName (IDs::ROLE_LIST);
-
-        // The readers are done with the mark of roles taken from the extras.
-        roles.removeProperty (rolesFromExtrasMarker(), nullptr);
-
-        for (const auto& role : roles)
-        {
-            auto studioRef = role.getChildWithName (IDs::STUDIO_REF);
-            const auto studioName = studioRef[IDs::name].toString();
-
-            if (studioName.isEmpty())
-                continue;
-
-            // A reference our files give by identity stays with that studio of the name.
-            if (const auto given = byOrderIndex.find (studioRef[IDs::order_index].toString()); given != byOrderIndex.end()
-                && byName.nameAt (given->second) == studioName && isStudioAt (given->second))
-                continue;
-
-            const auto orderIndex = byName.findOrderIndex (studioName, studioRef[IDs::role].toString());
-
-            if (orderIndex.isNotEmpty())
-                studioRef.setProperty (IDs::order_index, orderIndex, nullptr);
-            else
-                ValueTreeHelpers::clearPropertyValues (studioRef);
-        }
-
-        auto references = participant.getChildWithName (IDs::PUBLISHER_REF_LIST);
-
-        for (int i = references.getNumChildren(); --i >= 0;)
-        {
-            auto reference = references.getChild (i);
-            auto orderIndex = byName.findOrderIndex (reference[IDs::name].toString(), reference[IDs::role].toString());
-
-            // A reference to a party of the file is linked to that party.
-            if (reference.hasProperty (linkedPartyReference()))
-            {
-                const auto party = findReference (reference[linkedPartyReference()].toString());
-                orderIndex = party.has_value() ? participants[*party][IDs::order_index].toString() : juce::String();
-                reference.removeProperty (linkedPartyReference(), nullptr);
-
-                if (orderIndex.isNotEmpty())
-                    if (const auto detail = makePublisher (participants[*party]); detail.isNotEmpty())
-                        byName.addRole (*party, detail);
-            }
-
-            if (orderIndex.isNotEmpty())
-                reference.setProperty (IDs::order_index, orderIndex, nullptr);
-            else
-                references.removeChild (i, nullptr);
-        }
-    }
+        linker.linkStudioReferences (participant);
 }
 } // namespace zarn::rin1p1
