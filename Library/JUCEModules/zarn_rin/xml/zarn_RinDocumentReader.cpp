@@ -153,8 +153,9 @@ TextCheck checkText (const unsigned char* bytes, size_t size)
 }
 
 // Checks a text piece by piece as it is read, while each piece is still in the cache. When
-// every piece is UTF-8 the whole text after a UTF-8 byte-order mark is: what checkText finds
-// of it. Anything else leaves the whole to be checked again.
+// every piece is UTF-8 the whole text is, and so is what follows a UTF-8 byte-order mark (itself
+// a whole character): what checkText finds of it. Anything else leaves the whole to be checked
+// again.
 class TextCheckAsRead
 {
 public:
@@ -163,21 +164,6 @@ public:
     {
         if (failed)
             return;
-
-        if (checked == 0)
-        {
-            if (available < 3 && ! final)
-                return;
-
-            if (available < 3 || (bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff))
-            {
-                failed = true;
-                return;
-            }
-
-            checked = juce::CharPointer_UTF8::isByteOrderMark (bytes) ? 3 : 0;
-            started = true;
-        }
 
         // Up to the last whole character: a sequence cut by the end of the piece waits.
         auto limit = available;
@@ -207,7 +193,7 @@ public:
     // What checkText finds of the whole text of the size, when this check can tell.
     std::optional<TextCheck> result (size_t size) const
     {
-        if (failed || ! started || checked != size)
+        if (failed || checked != size)
             return std::nullopt;
 
         return TextCheck::utf8;
@@ -215,7 +201,7 @@ public:
 
 private:
     size_t checked = 0;
-    bool started = false, failed = false;
+    bool failed = false;
 };
 
 // Decodes the bytes where they are (a byte-order mark goes, so the size may drop); a text in
@@ -279,7 +265,6 @@ juce::Result decodeBuffer (LargeBuffer& bytes, std::optional<TextCheck> knownChe
 
     return result;
 }
-
 } // namespace
 
 juce::Result RinDocumentReader::readText (const juce::File& file, juce::String& text)
