@@ -282,14 +282,12 @@ TEST (Rin11Reader, RolesFromOtherToolsAreKept)
 TEST (Rin11Reader, SectionsAreFoundIgnoringCaseButNotWithAPrefix)
 {
     zarn::test::TemporaryFolder folder;
-    const auto file = folder.getChildFile ("odd.rin");
-    file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
-                          "<partylist><Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId>"
-                          "</PartyId><PartyReference>P-00001</PartyReference><PartyName><FullName>Main Act</FullName></PartyName>"
-                          "</Party></partylist><rin:MusicalWorkList><MusicalWork><Lyrics>never read</Lyrics></MusicalWork>"
-                          "</rin:MusicalWorkList></rin:RecordingInformationNotification>");
-    auto result = zarn::loadRinFile (file);
+    auto result = zarn::test::loadRinText (folder, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                   "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
+                                                   "<partylist><Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId>"
+                                                   "</PartyId><PartyReference>P-00001</PartyReference><PartyName><FullName>Main Act</FullName></PartyName>"
+                                                   "</Party></partylist><rin:MusicalWorkList><MusicalWork><Lyrics>never read</Lyrics></MusicalWork>"
+                                                   "</rin:MusicalWorkList></rin:RecordingInformationNotification>");
     ASSERT_TRUE (result.loaded) << result.error;
     EXPECT_EQ (result.rin.recording.artist_name.get(), "Main Act");
     EXPECT_EQ (result.rin.recording.lyrics.get(), "");
@@ -300,24 +298,21 @@ TEST (Rin11Reader, WhatIsNotReadIsNamedInDocumentOrderAroundAndInsideTheParties)
     // Parties of every kind the reader meets: read, named only, in another case, and one that
     // is no party; between and around them elements of other sections left out.
     zarn::test::TemporaryFolder folder;
-    const auto file = folder.getChildFile ("notes.rin");
-    file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
-                          "<Before/>"
-                          "<PartyList>"
-                          "<Party><PartyReference>P-1</PartyReference><PartyName><FullName>One</FullName></PartyName><Gender/></Party>"
-                          "<Aside/>"
-                          "<party><PartyReference>P-2</PartyReference><PartyName><FullName>Two</FullName></PartyName>"
-                          "<PostalAddress><CityName>A</CityName></PostalAddress><PostalAddress><CityName>B</CityName></PostalAddress></party>"
-                          "<Party><PartyReference>P-3</PartyReference><PartyName><FullName>Three</FullName><Shade/></PartyName><Gender/></Party>"
-                          "</PartyList>"
-                          "<Between/>"
-                          "<ResourceList><SoundRecording><Mood/><Contributor><ContributorPartyReference>P-1</ContributorPartyReference>"
-                          "</Contributor></SoundRecording></ResourceList>"
-                          "<After/>"
-                          "</rin:RecordingInformationNotification>");
-
-    auto result = zarn::loadRinFile (file);
+    auto result = zarn::test::loadRinText (folder, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                   "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
+                                                   "<Before/>"
+                                                   "<PartyList>"
+                                                   "<Party><PartyReference>P-1</PartyReference><PartyName><FullName>One</FullName></PartyName><Gender/></Party>"
+                                                   "<Aside/>"
+                                                   "<party><PartyReference>P-2</PartyReference><PartyName><FullName>Two</FullName></PartyName>"
+                                                   "<PostalAddress><CityName>A</CityName></PostalAddress><PostalAddress><CityName>B</CityName></PostalAddress></party>"
+                                                   "<Party><PartyReference>P-3</PartyReference><PartyName><FullName>Three</FullName><Shade/></PartyName><Gender/></Party>"
+                                                   "</PartyList>"
+                                                   "<Between/>"
+                                                   "<ResourceList><SoundRecording><Mood/><Contributor><ContributorPartyReference>P-1</ContributorPartyReference>"
+                                                   "</Contributor></SoundRecording></ResourceList>"
+                                                   "<After/>"
+                                                   "</rin:RecordingInformationNotification>");
     ASSERT_TRUE (result.loaded) << result.error;
     EXPECT_EQ (result.rin.getParticipants().size(), 3);
     EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),

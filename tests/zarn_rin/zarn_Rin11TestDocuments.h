@@ -169,4 +169,18 @@ inline Rin makeDocumentWithoutOwnOrderIndexes (const juce::String& sharedOrderIn
     rin.setParticipants ({ drummer, studio, firstRoom, secondRoom });
     return rin;
 }
+
+/** Loads the bytes as a RIN file, written as "load.rin" in the folder. */
+inline RinLoadResult loadRinBytes (const TemporaryFolder& folder, const void* data, size_t size)
+{
+    const auto file = folder.getChildFile ("load.rin");
+    file.replaceWithData (data, size);
+    return loadRinFile (file);
+}
+
+/** Loads the UTF-8 bytes of the text, as they are, as a RIN file. */
+inline RinLoadResult loadRinText (const TemporaryFolder& folder, const juce::String& text)
+{
+    return loadRinBytes (folder, text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
 } // namespace zarn::test

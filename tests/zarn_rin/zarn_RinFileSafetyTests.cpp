@@ -27,13 +27,6 @@ juce::MemoryBlock savedBytes (const zarn::Rin& rin, const zarn::test::TemporaryF
     return data;
 }
 
-zarn::RinLoadResult loadBytes (const zarn::test::TemporaryFolder& folder, const void* data, size_t size)
-{
-    const auto file = folder.getChildFile ("load.rin");
-    file.replaceWithData (data, size);
-    return zarn::loadRinFile (file);
-}
-
 // The name of the first participant: the party of the files below (another tool's, so its
 // reference P-00001 names no artist).
 juce::String firstName (const zarn::RinLoadResult& result)
@@ -42,10 +35,8 @@ juce::String firstName (const zarn::RinLoadResult& result)
     return participants.isEmpty() ? juce::String() : participants.getFirst().name.get();
 }
 
-zarn::RinLoadResult loadText (const zarn::test::TemporaryFolder& folder, const juce::String& text)
-{
-    return loadBytes (folder, text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
+using zarn::test::loadRinBytes;
+using zarn::test::loadRinText;
 } // namespace
 
 TEST (RinFileSafety, ASaveCutShortFailsAndKeepsTheOldFile)
@@ -107,12 +98,12 @@ TEST (RinFileSafety, FilesThatAreNotWholeAreRefusedWithAReason)
 {
     zarn::test::TemporaryFolder folder;
     const auto whole = savedBytes (zarn::test::makeRichDocument(), folder);
-    ASSERT_TRUE (loadBytes (folder, whole.getData(), whole.getSize()).loaded);
+    ASSERT_TRUE (loadRinBytes (folder, whole.getData(), whole.getSize()).loaded);
 
     for (const int percent : { 10, 40, 60, 90, 99 })
     {
         SCOPED_TRACE (percent);
-        auto cut = loadBytes (folder, whole.getData(), whole.getSize() * (size_t) percent / 100);
+        auto cut = loadRinBytes (folder, whole.getData(), whole.getSize() * (size_t) percent / 100);
         EXPECT_FALSE (cut.loaded);
         EXPECT_TRUE (cut.error.isNotEmpty());
         EXPECT_EQ (cut.rin.participantList.size(), 0);
@@ -121,7 +112,7 @@ TEST (RinFileSafety, FilesThatAreNotWholeAreRefusedWithAReason)
     // Not closed: the last end tag is missing.
     auto text = whole.toString().trimEnd();
     ASSERT_TRUE (text.endsWith ("</rin:RecordingInformationNotification>"));
-    auto notClosed = loadText (folder, text.dropLastCharacters (40));
+    auto notClosed = loadRinText (folder, text.dropLastCharacters (40));
     EXPECT_FALSE (notClosed.loaded);
     EXPECT_TRUE (notClosed.error.contains ("not closed")) << notClosed.error;
 }
@@ -134,20 +125,20 @@ TEST (RinFileSafety, CraftedFilesNeitherCrashNorRunAway)
 
     // Nested JSON in every embedded JSON text of a 1.1 file.
     const auto deepJson = juce::String::repeatedString ("[", 60000);
-    auto deep = loadText (folder, root + "<Comment>" + deepJson + "</Comment><ResourceList><SoundRecording><Comment>" + deepJson + "</Comment></SoundRecording></ResourceList><PartyList><Party><PartyReference>P-00003</PartyReference>"
-                                                                                                                                   "<PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">"
-                              + deepJson + "</ProprietaryId></PartyId></Party></PartyList><ProjectList><Project><Comment>" + deepJson + "</Comment></Project></ProjectList>" + end);
+    auto deep = loadRinText (folder, root + "<Comment>" + deepJson + "</Comment><ResourceList><SoundRecording><Comment>" + deepJson + "</Comment></SoundRecording></ResourceList><PartyList><Party><PartyReference>P-00003</PartyReference>"
+                                                                                                                                      "<PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">"
+                                 + deepJson + "</ProprietaryId></PartyId></Party></PartyList><ProjectList><Project><Comment>" + deepJson + "</Comment></Project></ProjectList>" + end);
     EXPECT_TRUE (deep.loaded);
 
     // An entity that grows to gigabytes: any document type declaration is refused.
-    auto entities = loadText (folder, "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
-                                  + root + "<Comment>&d;&d;&d;&d;</Comment>" + end);
+    auto entities = loadRinText (folder, "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                                     + root + "<Comment>&d;&d;&d;&d;</Comment>" + end);
     EXPECT_FALSE (entities.loaded);
     EXPECT_TRUE (entities.error.contains ("document type")) << entities.error;
 
     // A long file without line breaks is read in one go.
-    auto longLine = loadText (folder, root + "<Comment>" + juce::String::repeatedString ("x", 5 * 1024 * 1024) + "</Comment>" + end);
+    auto longLine = loadRinText (folder, root + "<Comment>" + juce::String::repeatedString ("x", 5 * 1024 * 1024) + "</Comment>" + end);
     EXPECT_TRUE (longLine.loaded);
 
     // A pipe named like a document is refused before it is opened for reading (which would block).
@@ -160,7 +151,7 @@ TEST (RinFileSafety, CraftedFilesNeitherCrashNorRunAway)
 
     // Bytes that are no UTF-8 (found by fuzzing: version detection read past its buffer).
     const unsigned char invalid[] = { '<', 'r', ' ', 'S', 'c', 'h', 'e', 'm', 'a', 0xf4, 0x90, 0x80, 0x80, 0xc0, 0x80, 0xed, 0xa0, 0x80, 0xff, '\n' };
-    auto invalidResult = loadBytes (folder, invalid, sizeof (invalid));
+    auto invalidResult = loadRinBytes (folder, invalid, sizeof (invalid));
     EXPECT_FALSE (invalidResult.loaded);
     EXPECT_TRUE (invalidResult.error.contains ("UTF-8")) << invalidResult.error;
     EXPECT_EQ (zarn::detectRinSchemaVersion (folder.getChildFile ("load.rin")), "");
@@ -190,7 +181,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto result = loadText (folder, c.text);
+        auto result = loadRinText (folder, c.text);
         EXPECT_EQ (result.loaded, c.loaded) << result.error;
         EXPECT_EQ (result.error.isEmpty(), c.loaded);
 
@@ -214,7 +205,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
         for (auto p = document.getCharPointer(); ! p.isEmpty(); ++p)
             bigEndian ? bytes.writeShortBigEndian ((short) *p) : bytes.writeShort ((short) *p);
 
-        auto result = loadBytes (folder, bytes.getData(), bytes.getDataSize());
+        auto result = loadRinBytes (folder, bytes.getData(), bytes.getDataSize());
         EXPECT_TRUE (result.loaded) << result.error;
         EXPECT_EQ (firstName (result), juce::String::fromUTF8 ("Zo\xc3\xab"));
     }
@@ -226,7 +217,7 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
              "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName>Zo";
     latin.writeByte ((char) 0xeb);
     latin << "</FullName></PartyName></Party></PartyList></rin:RecordingInformationNotification>";
-    auto latinResult = loadBytes (folder, latin.getData(), latin.getDataSize());
+    auto latinResult = loadRinBytes (folder, latin.getData(), latin.getDataSize());
     EXPECT_TRUE (latinResult.loaded) << latinResult.error;
     EXPECT_EQ (firstName (latinResult), juce::String::fromUTF8 ("Zo\xc3\xab"));
 }
@@ -234,9 +225,9 @@ TEST (RinFileSafety, RootsAndEncodingsOfOtherToolsAreRead)
 TEST (RinFileSafety, CdataIsKeptWhenProcessingInstructionsAreDropped)
 {
     zarn::test::TemporaryFolder folder;
-    auto result = loadText (folder, "<?xml version=\"1.0\"?><rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
-                                    "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName><![CDATA[A <?b?> C]]></FullName>"
-                                    "</PartyName></Party></PartyList><?pi?></rin:RecordingInformationNotification>");
+    auto result = loadRinText (folder, "<?xml version=\"1.0\"?><rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
+                                       "<PartyList><Party><PartyReference>P-00001</PartyReference><PartyName><FullName><![CDATA[A <?b?> C]]></FullName>"
+                                       "</PartyName></Party></PartyList><?pi?></rin:RecordingInformationNotification>");
     ASSERT_TRUE (result.loaded) << result.error;
     EXPECT_EQ (firstName (result), "A <?b?> C");
 }

@@ -16,12 +16,7 @@ juce::String minimalBody (const juce::String& artist = "Artist")
         + artist + "</FullName></PartyName></Party></PartyList>";
 }
 
-zarn::RinLoadResult loadText (const zarn::test::TemporaryFolder& folder, const juce::String& text)
-{
-    auto file = folder.getChildFile ("load.rin");
-    file.replaceWithText (text, false, false, "\n");
-    return zarn::loadRinFile (file);
-}
+using zarn::test::loadRinText;
 } // namespace
 
 TEST (RinLoad, WhatIsNotLoaded)
@@ -60,7 +55,7 @@ TEST (RinLoad, WhatIsNotLoaded)
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto result = loadText (folder, c.text);
+        auto result = loadRinText (folder, c.text);
         EXPECT_EQ (result.loaded, c.loaded);
 
         if (c.loaded)
@@ -154,7 +149,7 @@ TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
     auto foreignFirst = ownRoot + "<PartyList><Party><PartyId><ProprietaryId Namespace=\"Other\">x</ProprietaryId></PartyId></Party>"
                                   "<Party><PartyId><ProprietaryId Namespace=\"PADPIDA0000ZARN01X\">MainArtist</ProprietaryId></PartyId></Party>"
                                   "</PartyList></rin:RecordingInformationNotification>";
-    auto result = loadText (folder, foreignFirst);
+    auto result = loadRinText (folder, foreignFirst);
     ASSERT_TRUE (result.loaded);
     EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown);
 }
