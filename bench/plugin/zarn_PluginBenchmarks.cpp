@@ -14,8 +14,10 @@
 //   shape 1  one player in n sessions, each at a studio of its own;
 //   shape 2  one player in n session types of one studio (not run: the RIN writer lists every
 //            contributor of a studio in each of its sessions, n * n of them);
-//   shape 3  one player with n roles in one session node.
-// Each of those rows reports per_item, its cost per credit (per role for the one-player shapes):
+//   shape 3  one player with n roles in one session node;
+//   shape 4  one player in one session whose type of its own is n characters long.
+// Each of those rows reports per_item, its cost per credit (per role for the one-player shapes,
+// per character of the type for shape 4):
 // linear means per_item at 4n within 1.5x of n. rinSave and rinLoad save and load the same RIN
 // document directly, for comparison. importMemory gives the peak resident memory of loading and
 // importing the shape's file in a child process, per KiB of the file; importLimit does the same
@@ -23,6 +25,7 @@
 // parse alone, and says whether the import took place (imported 1) or was refused (0, with the
 // message as the row's label).
 
+#include "Bridge/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
@@ -262,11 +265,13 @@ enum Shape
     project,
     onePlayerAtManyStudios,
     onePlayerInManySessionTypes,
-    manyRolesInOneSession
+    manyRolesInOneSession,
+    longSessionType
 };
 
 // One credit with n roles: each in a session at a studio of its own, each in a session type of
-// its own at one studio, or all in one session.
+// its own at one studio, or all in one session; or with one role in a session of a type n
+// characters long, of letters, spaces, marks and characters beyond ASCII.
 void addOnePlayer (juce::ValueTree& root, int size, int shape)
 {
     using namespace CreditIds;
@@ -308,6 +313,14 @@ void addOnePlayer (juce::ValueTree& root, int size, int shape)
             session.setProperty (roleKey (0), "Guitar", nullptr);
             list.appendChild (session, nullptr);
         }
+    }
+    else if (shape == longSessionType)
+    {
+        const auto piece = juce::String (juce::CharPointer_UTF8 ("Take [\xc3\xa9\xf0\x9f\x8e\xb5]"));
+        const auto type = juce::String::repeatedString (piece, size / piece.length() + 1).substring (0, size);
+        juce::ValueTree session (SessionTypeKey::encode (type));
+        session.setProperty (roleKey (0), "Guitar", nullptr);
+        list.appendChild (session, nullptr);
     }
     else
     {
@@ -567,7 +580,7 @@ void shapes (benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames ({ "shape", "n" });
 
-    for (const auto shape : { project, onePlayerAtManyStudios, manyRolesInOneSession })
+    for (const auto shape : { project, onePlayerAtManyStudios, manyRolesInOneSession, longSessionType })
         for (const auto factor : { 1, 4, 16 })
             benchmark->Args ({ shape, (shape == project ? baseSize : baseSize * 5 / 2) * factor });
 

@@ -700,6 +700,29 @@ TEST (SessionTypeKey, KnownTypesKeepTheirKeysAndHostileNamesStaySavable)
     }
 
     EXPECT_EQ (keys.size(), (int) std::size (hostile));
+
+    // A long type of every kind of character comes back whole (a file may hold one of any
+    // length: the plug-in's benchmark shows the keys' cost grows with it, no faster).
+    const auto piece = juce::String (juce::CharPointer_UTF8 ("[a b\xc3\xa9\xf0\x9f\x8e\xb5%\\.-_"));
+    const auto longType = juce::String::repeatedString (piece, 5000);
+    const auto longKey = SessionTypeKey::encode (longType);
+    EXPECT_TRUE (longKey.startsWith ("_.5b.a-b.e9..1f3b5..25..5c..2e..2d..5f..5b."));
+    EXPECT_EQ (SessionTypeKey::decode (longKey), longType);
+
+    // Keys no encoding makes read as before: a null code is nothing, a code without its end
+    // mark ends the key, other characters are themselves.
+    const std::pair<const char*, const char*> crafted[] = {
+        { "_.5b..0..e9.", "[\xc3\xa9" },
+        { "_a.41", "aA" },
+        { "_.", "" },
+        { "_x\xc3\xa9y", "x\xc3\xa9y" },
+    };
+
+    for (const auto& [key, text] : crafted)
+    {
+        SCOPED_TRACE (key);
+        EXPECT_EQ (SessionTypeKey::decode (juce::CharPointer_UTF8 (key)), juce::String (juce::CharPointer_UTF8 (text)));
+    }
 }
 
 TEST (CreditTree, NewCreditsHaveTheirLayoutAndFreshIdentifiers)

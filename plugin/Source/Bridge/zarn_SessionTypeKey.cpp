@@ -26,6 +26,21 @@ bool isPlainCharacter (juce::juce_wchar c)
 
 constexpr juce::juce_wchar escapeMark = '_';
 constexpr juce::juce_wchar codeMark = '.';
+
+// The character's bytes as juce::String::charToString gives them (none for a null).
+void appendCharacter (std::string& text, juce::juce_wchar c)
+{
+    if (c > 0 && c < 0x80)
+        text += (char) c;
+    else
+        text += juce::String::charToString (c).toRawUTF8();
+}
+
+// The bytes as they are, as a text.
+juce::String textOf (const std::string& bytes)
+{
+    return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
+}
 } // namespace
 
 juce::String SessionTypeKey::encode (const juce::String& sessionType)
@@ -39,24 +54,33 @@ juce::String SessionTypeKey::encode (const juce::String& sessionType)
         return keys[sessionType];
 
     // "_", then letters and digits as they are, "-" for a space and ".<hex>." for anything else.
-    juce::String key;
-    key.preallocateBytes ((size_t) sessionType.getNumBytesAsUTF8() + 8);
-    key << juce::String::charToString (escapeMark);
+    // The key is built in a buffer that grows by doubling: a juce::String grows by exactly what
+    // is added, so building it piece by piece copies all before each piece.
+    std::string key;
+    key.reserve ((size_t) sessionType.getNumBytesAsUTF8() + 8);
+    key += (char) escapeMark;
 
     for (auto p = sessionType.getCharPointer(); ! p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
 
         if (isPlainCharacter (c))
-            key << juce::String::charToString (c);
+        {
+            key += (char) c;
+        }
         else if (c == ' ')
-            key << "-";
+        {
+            key += '-';
+        }
         else
-            key << juce::String::charToString (codeMark) << juce::String::toHexString ((int) c)
-                << juce::String::charToString (codeMark);
+        {
+            key += (char) codeMark;
+            key += juce::String::toHexString ((int) c).toRawUTF8();
+            key += (char) codeMark;
+        }
     }
 
-    return key;
+    return textOf (key);
 }
 
 juce::String SessionTypeKey::decode (const juce::String& key)
@@ -75,7 +99,8 @@ juce::String SessionTypeKey::decode (const juce::String& key)
         return key.replaceCharacter ('-', ' ');
     }
 
-    juce::String text;
+    std::string text;
+    text.reserve ((size_t) key.getNumBytesAsUTF8());
 
     for (auto p = key.getCharPointer() + 1; ! p.isEmpty();)
     {
@@ -83,25 +108,27 @@ juce::String SessionTypeKey::decode (const juce::String& key)
 
         if (c == '-')
         {
-            text << " ";
+            text += ' ';
         }
         else if (c == codeMark)
         {
-            juce::String hex;
+            const auto start = p;
 
             while (! p.isEmpty() && *p != codeMark)
-                hex << juce::String::charToString (p.getAndAdvance());
+                ++p;
+
+            const auto hex = juce::String (start, p);
 
             if (! p.isEmpty())
                 ++p;
 
-            text << juce::String::charToString ((juce::juce_wchar) hex.getHexValue32());
+            appendCharacter (text, (juce::juce_wchar) hex.getHexValue32());
         }
         else
         {
-            text << juce::String::charToString (c);
+            appendCharacter (text, c);
         }
     }
 
-    return text;
+    return textOf (text);
 }
