@@ -249,6 +249,7 @@ juce::Result decodeInPlace (char* data, size_t& size, std::optional<std::string>
 
     return juce::Result::ok();
 }
+
 // Decodes the bytes as decodeToUtf8 does, into UTF-8 text in the same buffer.
 juce::Result decodeBuffer (LargeBuffer& bytes, std::optional<TextCheck> knownCheck)
 {
