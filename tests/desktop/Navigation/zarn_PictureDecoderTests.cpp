@@ -85,16 +85,16 @@ TEST (PictureDecoder, PicturesLargerThanAnyRealOneAreRefusedBeforeTheyAreDecoded
     const auto png = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 10, 10, true));
     const auto jpeg = zarn::test::encoded (juce::JPEGImageFormat(), juce::Image (juce::Image::RGB, 16, 16, true));
 
-    // Each claims more than the limits over a few bytes of data; the framework's readers
+    // Most claim more than the limits over a few bytes of data: the framework's readers
     // allocate the claimed size and write through what they could not allocate.
     const std::pair<const char*, juce::MemoryBlock> bombs[] = {
         { "GIF of 65535 x 65535", zarn::test::gifClaiming (65535, 65535) },
         { "GIF one wider than the limit", zarn::test::gifClaiming (PictureDecoder::maximumSide + 1, 1) },
         { "JPEG of 65500 x 65500", zarn::test::jpegClaiming (jpeg, 65500, 65500) },
         { "JPEG of 30000 x 30000", zarn::test::jpegClaiming (jpeg, 30000, 30000) },
-        { "JPEG one taller than the limit", zarn::test::jpegClaiming (jpeg, 16, PictureDecoder::maximumSide + 1) },
+        { "JPEG one taller than the limit", zarn::test::encoded (juce::JPEGImageFormat(), juce::Image (juce::Image::RGB, 8, PictureDecoder::maximumSide + 1, true)) },
         { "PNG of 65535 x 65535 with ten rows", zarn::test::pngClaiming (png, 65535, 65535) },
-        { "PNG one wider than the limit", zarn::test::pngClaiming (png, (juce::uint32) PictureDecoder::maximumSide + 1, 10) },
+        { "PNG one wider than the limit", zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, PictureDecoder::maximumSide + 1, 2, true)) },
     };
 
     for (auto& [name, data] : bombs)
