@@ -8,7 +8,9 @@
 #
 # The others: zarn_report_name_fuzzer (report_name), zarn_code_reply_fuzzer (code_reply),
 # zarn_state_block_fuzzer (state_block), zarn_plugin_rin_import_fuzzer (plugin_rin_import, and
-# the RIN seeds in rin_load). A source the reached code comes to need is added to its list below.
+# the RIN seeds in rin_load), zarn_picture_decode_fuzzer (picture_decode; a picture may decode to
+# its largest allowed size, so give it -rss_limit_mb=4096). A source the reached code comes to
+# need is added to its list below.
 set(ZARN_DESKTOP_SOURCE "${ZARN_ROOT}/desktop/Source")
 set(ZARN_PLUGIN_SOURCE "${ZARN_ROOT}/plugin/Source")
 
@@ -45,3 +47,29 @@ foreach(fuzzer archive_extract:ArchiveExtract:desktop report_name:ReportName:des
     target_link_options(zarn_${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     zarn_set_warnings(zarn_${name}_fuzzer)
 endforeach()
+
+# The picture decoder, over the framework's graphics module and the system's libpng and libjpeg.
+zarn_add_module_library(zarn_fuzz_graphics
+    MODULES
+        juce::juce_core
+        juce::juce_events
+        juce::juce_data_structures
+        juce::juce_graphics
+        zarn::zarn_data_structures
+    LIBRARIES
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS
+    DEFINITIONS
+        JUCE_USE_CURL=0
+        JUCE_WEB_BROWSER=0
+        JUCE_STRICT_REFCOUNTEDPOINTER=1
+        JUCE_DISPLAY_SPLASH_SCREEN=0)
+
+add_library(zarn_fuzz_pictures STATIC "${ZARN_DESKTOP_SOURCE}/Navigation/zarn_PictureDecoder.cpp")
+target_include_directories(zarn_fuzz_pictures PUBLIC "${ZARN_DESKTOP_SOURCE}")
+target_link_libraries(zarn_fuzz_pictures PUBLIC zarn_fuzz_graphics)
+zarn_set_warnings(zarn_fuzz_pictures)
+
+add_executable(zarn_picture_decode_fuzzer zarn_PictureDecodeFuzzer.cpp)
+target_link_libraries(zarn_picture_decode_fuzzer PRIVATE zarn_fuzz_pictures)
+target_link_options(zarn_picture_decode_fuzzer PRIVATE -fsanitize=fuzzer)
+zarn_set_warnings(zarn_picture_decode_fuzzer)

@@ -8,6 +8,7 @@ namespace
 {
 constexpr int pictureWidth = 90;
 constexpr int logoutWidth = 130;
+constexpr int maxPictureSide = 256;
 
 void setPictureImages (juce::ImageButton& button, const juce::Image& normal, const juce::Image& over,
                        const juce::Image& down)
@@ -69,29 +70,48 @@ void HeaderComponent::showDefaultPicture()
 
 void HeaderComponent::setProfileImage (const juce::File& imageFile)
 {
+    const auto request = ++lastPictureRequest;
+
     if (imageFile == juce::File())
     {
+        pendingPicture = 0;
         showDefaultPicture();
         picture.repaint();
         return;
     }
 
-    const auto image = PictureDecoder::decodeFile (imageFile);
+    pendingPicture = request;
 
-    if (! image.isValid())
-    {
-        const auto text = "[ERROR] Image decode failure\n\tAn unsupported image type has been encountered, or the file "
-                          "could not be opened for reading.\n\tImage file: "
-            + imageFile.getFullPathName();
+    pictureReader.addJob ([self = juce::Component::SafePointer<HeaderComponent> (this), imageFile, request] {
+        auto image = PictureDecoder::decodeFile (imageFile);
 
-        // Without a current logger this goes to the debug output.
-        juce::Logger::writeToLog (text);
+        // Drawn some 80 pixels wide: a large picture is shrunk here rather than at every paint.
+        if (const auto side = juce::jmax (image.getWidth(), image.getHeight()); side > maxPictureSide)
+            image = image.rescaled (juce::jmax (1, image.getWidth() * maxPictureSide / side),
+                                    juce::jmax (1, image.getHeight() * maxPictureSide / side),
+                                    juce::Graphics::mediumResamplingQuality);
 
-        return;
-    }
+        juce::MessageManager::callAsync ([self, imageFile, request, image] {
+            if (self == nullptr || self->pendingPicture != request)
+                return;
 
-    setPictureImages (picture, image, image, image);
-    picture.repaint();
+            self->pendingPicture = 0;
+
+            if (! image.isValid())
+            {
+                const auto text = "[ERROR] Image decode failure\n\tAn unsupported image type has been encountered, or the "
+                                  "file could not be opened for reading.\n\tImage file: "
+                    + imageFile.getFullPathName();
+
+                // Without a current logger this goes to the debug output.
+                juce::Logger::writeToLog (text);
+                return;
+            }
+
+            setPictureImages (self->picture, image, image, image);
+            self->picture.repaint();
+        });
+    });
 }
 
 void HeaderComponent::openAccountPage()

@@ -3,6 +3,7 @@
 #include <zarn_widgets/zarn_widgets.h>
 
 #include "zarn_HeaderTheme.h"
+#include "zarn_PictureReaderThread.h"
 #include "zarn_RoundedImageButton.h"
 
 /**
@@ -28,10 +29,14 @@ public:
 
     void setUserName (const juce::String& name);
 
-    /** Shows the picture in the file (format from the extension, else from the first bytes);
-        an empty file shows the default picture. A file that can't be decoded is logged and the
-        picture is left as it was. */
+    /** Shows the picture in the file, decoded on the header's reader thread (see
+        PictureDecoder); an empty file shows the default picture at once. A file that can't be
+        decoded is logged and the picture is left as it was. Only the last call counts: a
+        picture still being decoded when another call comes is dropped. */
     void setProfileImage (const juce::File& imageFile);
+
+    /** True while a picture is being decoded. */
+    bool isReadingPicture() const noexcept { return pendingPicture != 0; }
 
     /** Opens the service's account page; explains in an alert when the browser can't be
         opened. */
@@ -57,6 +62,8 @@ private:
     zarn::RoundedImageButton picture { "Profile Picture" };
     HeaderTheme theme { *this };
     NameLabel userName;
+    juce::uint32 lastPictureRequest = 0, pendingPicture = 0;
+    PictureReaderThread pictureReader;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HeaderComponent)
 };

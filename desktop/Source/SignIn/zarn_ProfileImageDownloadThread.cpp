@@ -1,6 +1,7 @@
 #include "zarn_ProfileImageDownloadThread.h"
 
 #include "Api/zarn_ApiWrapper.h"
+#include "Navigation/zarn_PictureDecoder.h"
 
 namespace
 {
@@ -43,13 +44,6 @@ void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::Applicatio
         return;
 
     target = commandTarget;
-
-    if (file.existsAsFile())
-    {
-        invokeSetProfileImage (target);
-        return;
-    }
-
     stopThread (-1);
     address = endpoints.storageBaseUrl + zarn::AddressText::escapeStoragePath (user.thumbnailPath);
     targetFile = file;
@@ -58,6 +52,19 @@ void ProfileImageDownloadThread::start (zarn::UserRecord& user, juce::Applicatio
 
 void ProfileImageDownloadThread::run()
 {
+    // A kept picture is shown again without a request when it decodes; one that doesn't would
+    // fail at every start, so it is removed and fetched again.
+    if (targetFile.exists())
+    {
+        if (PictureDecoder::decodeFile (targetFile).isValid())
+        {
+            invokeSetProfileImage (target);
+            return;
+        }
+
+        targetFile.deleteFile();
+    }
+
     // The same rules as every other request: allowed addresses and redirects, size cap, time
     // limits, cancellation.
     zarn::HttpExchange exchange;
@@ -69,10 +76,9 @@ void ProfileImageDownloadThread::run()
     if (threadShouldExit() || ! reply.received || reply.status < 200 || reply.status >= 300 || reply.bytes.empty())
         return;
 
-    // Nor is a page answered with 200: only bytes of a picture format JUCE reads are kept.
-    juce::MemoryInputStream in (reply.bytes.data(), reply.bytes.size(), false);
-
-    if (juce::ImageFileFormat::findImageFormatForStream (in) == nullptr)
+    // Nor is a page answered with 200, or a picture that can't be decoded: only a picture the
+    // header can show is kept.
+    if (threadShouldExit() || ! PictureDecoder::decode (reply.bytes.data(), reply.bytes.size()).isValid())
         return;
 
     if (! targetFile.getParentDirectory().isDirectory())

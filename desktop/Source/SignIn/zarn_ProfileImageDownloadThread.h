@@ -6,9 +6,11 @@
 
 /**
     Fetches the signed-in user's profile thumbnail into the "profile" folder of the program's
-    data folder, then invokes "Set Profile Image" (CommandIds::setProfileImage) on the command target. A thumbnail
-    already there is not fetched again. The file name comes from the service, so it is made a
-    legal name that stays inside the profile folder.
+    data folder, then invokes "Set Profile Image" (CommandIds::setProfileImage) on the command target. Only a
+    picture that decodes (PictureDecoder) is kept. A thumbnail already there that decodes is not
+    fetched again; one that doesn't is removed and fetched again. Both are decoded on this
+    thread. The file name comes from the service, so it is made a legal name that stays inside
+    the profile folder.
 */
 class ProfileImageDownloadThread final : public juce::Thread
 {
@@ -16,8 +18,8 @@ public:
     ProfileImageDownloadThread();
     ~ProfileImageDownloadThread() override;
 
-    /** Sets the user's local picture path and fetches the thumbnail, or, when it is already
-        there, invokes the command at once. Message thread only. */
+    /** Sets the user's local picture path and, on the thread, checks the kept thumbnail or
+        fetches it; then invokes the command. Message thread only. */
     void start (zarn::UserRecord& user, juce::ApplicationCommandTarget* commandTarget);
 
     /** Where a thumbnail path of the service is kept on this machine; a default juce::File

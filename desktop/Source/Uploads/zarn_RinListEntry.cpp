@@ -5,14 +5,12 @@
 #include "zarn_UploadCommands.h"
 #include "zarn_UploadIcons.h"
 #include "../Application/zarn_CommandIds.h"
+#include "Navigation/zarn_PictureDecoder.h"
 
 #include <cstring>
 
 namespace
 {
-// Larger files are digested over their bytes without decoding them.
-constexpr juce::int64 maxDecodedImageBytes = 32 * 1024 * 1024;
-
 juce::Image renderPlaceholder()
 {
     const auto svg = UploadIcons::imageIcon();
@@ -25,17 +23,6 @@ juce::Image renderPlaceholder()
     }
 
     return image;
-}
-
-juce::Image decodeImage (const juce::File& file)
-{
-    // Only a regular file, read within the limit before decoding: a FIFO or a device never ends.
-    juce::MemoryBlock data;
-
-    if (zarn::RegularFile::read (file, maxDecodedImageBytes, data).failed() || data.isEmpty())
-        return {};
-
-    return juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
 }
 
 juce::Image thumbnailOf (const juce::Image& picture)
@@ -51,12 +38,6 @@ juce::Image thumbnailOf (const juce::Image& picture)
                              juce::Graphics::mediumResamplingQuality);
 }
 
-// Images are read and digested on this pool's thread, never on the message thread.
-juce::ThreadPool& imageReaders()
-{
-    static juce::ThreadPool pool (1);
-    return pool;
-}
 } // namespace
 
 RinListEntry::RinListEntry (juce::ApplicationCommandManager& manager, zarn::Prompts& promptsToUse, bool fileRow,
@@ -162,9 +143,12 @@ void RinListEntry::addImage (const juce::String& path)
     resized();
     ++pendingReads;
 
-    imageReaders().addJob ([self = juce::Component::SafePointer<RinListEntry> (this), path, thumbnail = juce::Component::SafePointer<juce::ImageComponent> (thumbnail)] {
-        auto digest = imageDigest (path);
-        auto picture = thumbnailOf (decodeImage (juce::File (path)));
+    // Read, digested and shrunk on the row's reader, never on the message thread.
+    imageReader.addJob ([self = juce::Component::SafePointer<RinListEntry> (this), path, thumbnail = juce::Component::SafePointer<juce::ImageComponent> (thumbnail)] {
+        const juce::File file (path);
+        const auto decoded = zarn::RegularFile::isRegular (file) ? PictureDecoder::decodeFile (file) : juce::Image();
+        auto digest = digestOf (file, decoded);
+        auto picture = thumbnailOf (decoded);
 
         juce::MessageManager::callAsync ([self, path, thumbnail, digest, picture] {
             if (self == nullptr)
@@ -199,7 +183,13 @@ juce::String RinListEntry::imageDigest (const juce::String& path)
     if (! zarn::RegularFile::isRegular (file))
         return juce::String::repeatedString ("0", 32);
 
-    const auto picture = decodeImage (file);
+    return digestOf (file, PictureDecoder::decodeFile (file));
+}
+
+juce::String RinListEntry::digestOf (const juce::File& file, const juce::Image& picture)
+{
+    if (! zarn::RegularFile::isRegular (file))
+        return juce::String::repeatedString ("0", 32);
 
     if (picture.isValid())
     {

@@ -4,6 +4,7 @@
 #include "zarn_EntryButton.h"
 #include "zarn_UploadRecords.h"
 #include "zarn_UploadTheme.h"
+#include "Navigation/zarn_PictureReaderThread.h"
 
 /**
     One row of the upload's file selection: a chosen RIN file (one image) or a release named in
@@ -68,7 +69,11 @@ public:
     static constexpr int buttonAreaWidth = 425;
 
 private:
+    /** The digest of the file whose picture (invalid when it does not decode) is given. */
+    static juce::String digestOf (const juce::File& file, const juce::Image& picture);
+
     int pendingReads = 0;
+    PictureReaderThread imageReader;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RinListEntry)
 };

@@ -2,6 +2,7 @@
 // prompts, the social-media and split-sheet pages and what they show after every change.
 
 #include "zarn_ExportsTestSupport.h"
+#include "zarn_PictureFixtures.h"
 
 TEST_F (ExportsTest, TheCompletenessCheckNamesEveryMissingFieldAndOneAlbumOnly)
 {
@@ -175,6 +176,7 @@ TEST_F (ExportsTest, ChoosingARecordingAgainOnTheSocialPageReplacesItsRowsAndEve
 
     prompts.queueFile (coverFile);
     click (page->getRow (0)->addImageButton.button);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
     EXPECT_TRUE (page->getGenerateButton().isEnabled());
     EXPECT_TRUE (page->getRow (0)->hasThumbnail());
     click (page->getRow (0)->removeImageButton.button);
@@ -184,6 +186,7 @@ TEST_F (ExportsTest, ChoosingARecordingAgainOnTheSocialPageReplacesItsRowsAndEve
     const auto notImage = writeRin ("not-an-image.png", {});
     prompts.queueFile (notImage);
     click (page->getRow (0)->addImageButton.button);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
     EXPECT_TRUE (page->getItems()[0].coverImagePath.isEmpty());
 
     click (page->getRow (0)->removeButton.button);
@@ -197,6 +200,74 @@ TEST_F (ExportsTest, ChoosingARecordingAgainOnTheSocialPageReplacesItsRowsAndEve
     chooseKind (25);
     EXPECT_EQ (wizard->getSocialPage()->getSelection().getTable().getNumRows(), 1);
     EXPECT_EQ (wizard->getSocialPage()->getItems().size(), 1);
+}
+
+TEST_F (ExportsTest, TheSocialPageDecodesCoversOffTheMessageThreadAndRefusesDamagedOnes)
+{
+    chooseKind (26);
+    auto* page = wizard->getSocialPage();
+    ASSERT_NE (page, nullptr);
+    prompts.queueFile (writeRin ("social.rin", {}));
+    click (page->getSelection().getSelectButton());
+    ASSERT_NE (page->getRow (0), nullptr);
+
+    const auto png = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 10, 10, true));
+    auto flipped = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 40, 40, true));
+    flipped[flipped.getSize() / 2] = (char) (flipped[flipped.getSize() / 2] ^ 0x5a);
+
+    const std::pair<const char*, juce::MemoryBlock> damaged[] = {
+        { "half.png", juce::MemoryBlock (png.getData(), png.getSize() / 2) },
+        { "flipped.png", flipped },
+        { "signature.png", juce::MemoryBlock (png.getData(), 8) },
+        { "huge.png", zarn::test::pngClaiming (png, 65535, 65535) },
+        { "huge.gif", zarn::test::gifClaiming (65535, 65535) },
+    };
+
+    for (auto& [name, data] : damaged)
+    {
+        SCOPED_TRACE (name);
+        const auto file = folder.getChildFile (name);
+        ASSERT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+        prompts.queueFile (file);
+        click (page->getRow (0)->addImageButton.button);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
+        EXPECT_TRUE (page->getItems()[0].coverImagePath.isEmpty());
+        EXPECT_FALSE (page->getRow (0)->hasThumbnail());
+        EXPECT_FALSE (page->getGenerateButton().isEnabled());
+    }
+
+    // A cover removed while it is still decoded stays removed; a second choice wins over the first.
+    const auto cover = folder.getChildFile ("cover.png");
+    const auto other = folder.getChildFile ("other.png");
+    const auto coverPng = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 600, 400, true));
+    ASSERT_TRUE (cover.replaceWithData (coverPng.getData(), coverPng.getSize()));
+    ASSERT_TRUE (other.replaceWithData (png.getData(), png.getSize()));
+
+    prompts.queueFile (cover);
+    click (page->getRow (0)->addImageButton.button);
+    EXPECT_TRUE (page->isReadingCovers());
+    EXPECT_FALSE (page->getRow (0)->hasThumbnail());
+    click (page->getRow (0)->removeImageButton.button);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
+    EXPECT_TRUE (page->getItems()[0].coverImagePath.isEmpty());
+    EXPECT_FALSE (page->getRow (0)->hasThumbnail());
+
+    for (const auto& file : { cover, other })
+    {
+        prompts.queueFile (file);
+        click (page->getRow (0)->addImageButton.button);
+    }
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
+    EXPECT_EQ (page->getItems()[0].coverImagePath, other.getFullPathName());
+    EXPECT_TRUE (page->getGenerateButton().isEnabled());
+
+    // A row removed while its cover is decoded takes nothing with it.
+    prompts.queueFile (cover);
+    click (page->getRow (0)->addImageButton.button);
+    click (page->getRow (0)->removeButton.button);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
+    EXPECT_TRUE (page->getItems().isEmpty());
 }
 
 TEST_F (ExportsTest, TheCoverIsTheCentredSquareScaledTo413)

@@ -371,6 +371,7 @@ TEST_F (ExportsTest, ASocialMediaImageLandsInTheSocialPagesFolder)
 
     prompts.queueFile (coverFile);
     click (page->getRow (0)->addImageButton.button);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
     ASSERT_TRUE (page->getGenerateButton().isEnabled());
     EXPECT_EQ (page->getItems()[0].coverImage.getWidth(), SocialMediaImageGenerator::coverSide);
     screenshot ("7-social-media-page");

@@ -12,6 +12,13 @@ struct HeaderFixture : public ::testing::Test
 {
     HeaderFixture() { header.setSize (1000, 65); }
 
+    /** Sets the picture and waits until it is decoded. */
+    void showPicture (const juce::File& file)
+    {
+        header.setProfileImage (file);
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([this] { return ! header.isReadingPicture(); }));
+    }
+
     juce::ApplicationCommandManager commands;
     HeaderComponent header { commands };
 };
@@ -72,7 +79,7 @@ TEST_F (HeaderFixture, APictureIsDecodedByItsExtensionOrItsFirstBytes)
         ASSERT_TRUE (juce::JPEGImageFormat().writeImageToStream (red, out));
     }
 
-    header.setProfileImage (withoutExtension);
+    showPicture (withoutExtension);
     ASSERT_TRUE (pictureOf (header).isValid());
     EXPECT_EQ (pictureOf (header).getWidth(), 12);
 
@@ -82,10 +89,20 @@ TEST_F (HeaderFixture, APictureIsDecodedByItsExtensionOrItsFirstBytes)
         ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (red.rescaled (20, 20), out));
     }
 
-    header.setProfileImage (png);
+    showPicture (png);
     EXPECT_EQ (pictureOf (header).getWidth(), 20);
 
-    header.setProfileImage ({});
+    // A large one is kept no larger than the header needs.
+    const auto large = folder.getChildFile ("large.jpg");
+    {
+        juce::FileOutputStream out (large);
+        ASSERT_TRUE (juce::JPEGImageFormat().writeImageToStream (red.rescaled (2000, 1000), out));
+    }
+
+    showPicture (large);
+    EXPECT_EQ (pictureOf (header).getBounds(), juce::Rectangle<int> (0, 0, 256, 128));
+
+    showPicture ({});
     EXPECT_EQ (pictureOf (header).getWidth(), 59);
 }
 
@@ -115,13 +132,46 @@ TEST_F (HeaderFixture, APictureThatCannotBeDecodedIsLoggedAndTheOldOneStays)
     {
         SCOPED_TRACE (file.getFileName());
         zarn::test::ScopedLogCapture log;
-        header.setProfileImage (file);
+        showPicture (file);
 
         EXPECT_EQ (pictureOf (header).getWidth(), 59);
         EXPECT_TRUE (log.contains ("[ERROR] Image decode failure\n\tAn unsupported image type has been encountered, or the "
                                    "file could not be opened for reading.\n\tImage file: "
                                    + file.getFullPathName()));
     }
+}
+
+TEST_F (HeaderFixture, APictureIsDecodedOffTheMessageThreadAndOnlyTheLastOneShows)
+{
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("picture.png");
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (juce::Image (juce::Image::RGB, 30, 30, true), out));
+    }
+
+    // Nothing is decoded in the call; the picture comes once the message loop runs.
+    header.setProfileImage (file);
+    EXPECT_TRUE (header.isReadingPicture());
+    EXPECT_EQ (pictureOf (header).getWidth(), 59);
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([this] { return pictureOf (header).getWidth() == 30; }));
+
+    // Signing out while the picture is decoded leaves the default picture.
+    header.setProfileImage ({});
+    header.setProfileImage (file);
+    header.setProfileImage ({});
+    EXPECT_FALSE (header.isReadingPicture());
+    zarn::test::pumpMessages (300);
+    EXPECT_EQ (pictureOf (header).getWidth(), 59);
+
+    // A header closed while a picture is decoded goes without waiting for a message.
+    {
+        juce::ApplicationCommandManager otherCommands;
+        HeaderComponent closing (otherCommands);
+        closing.setProfileImage (file);
+    }
+
+    zarn::test::runPostedMessages();
 }
 
 TEST_F (HeaderFixture, ThePictureOpensTheAccountPage)

@@ -1,5 +1,6 @@
 #include "SignIn/zarn_ProfileImageDownloadThread.h"
 
+#include "zarn_PictureFixtures.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
 
@@ -114,4 +115,50 @@ TEST (ProfileImageDownloadThread, FetchesTheThumbnailOnceThenSetsThePicture)
     EXPECT_EQ (target.invocations, 2);
     EXPECT_FALSE (folder.getChildFile ("missing.png").exists());
     EXPECT_FALSE (folder.getChildFile ("page.png").exists());
+}
+
+TEST (ProfileImageDownloadThread, APictureThatCannotBeDecodedIsNeitherKeptNorShownAgain)
+{
+    zarn::test::StandInService service;
+    zarn::test::ScopedStandInEndpoints endpoints (service);
+    const auto picture = pngBytes();
+    const auto bomb = zarn::test::gifClaiming (65535, 65535);
+    service.reply ("GET", "/storage/users/7/bomb.gif", StandInReply::text (200, std::string (static_cast<const char*> (bomb.getData()), bomb.getSize())));
+    service.reply ("GET", "/storage/users/8/thumb.png", StandInReply::text (200, picture));
+
+    const auto folder = ProfileImageDownloadThread::getProfileFolder();
+    folder.deleteRecursively();
+    ASSERT_TRUE (folder.createDirectory());
+    PictureTarget target;
+
+    const auto fetch = [&] (const char* path) {
+        ProfileImageDownloadThread thread;
+        zarn::UserRecord user;
+        user.thumbnailPath = path;
+        thread.start (user, &target);
+        EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning(); }));
+        zarn::test::runPostedMessages();
+    };
+
+    // A picture that claims far more than it holds is not kept.
+    fetch ("users/7/bomb.gif");
+    EXPECT_EQ (target.invocations, 0);
+    EXPECT_FALSE (folder.getChildFile ("bomb.gif").exists());
+
+    // One kept before (by an earlier version, or damaged on disk) is removed and fetched again,
+    // so the next start is clean.
+    const auto kept = folder.getChildFile ("thumb.png");
+    ASSERT_TRUE (kept.replaceWithData (bomb.getData(), bomb.getSize()));
+    service.clearRequests();
+    fetch ("users/8/thumb.png");
+    EXPECT_EQ (service.requestCount(), 1u);
+    EXPECT_EQ (target.invocations, 1);
+    EXPECT_EQ (kept.getSize(), (juce::int64) picture.size());
+
+    // A damaged one that the service no longer has is removed and nothing is shown.
+    ASSERT_TRUE (kept.replaceWithData (bomb.getData(), 20));
+    service.reply ("GET", "/storage/users/8/thumb.png", StandInReply::text (404, "not found"));
+    fetch ("users/8/thumb.png");
+    EXPECT_EQ (target.invocations, 1);
+    EXPECT_FALSE (kept.exists());
 }

@@ -2,6 +2,7 @@
 #include "Uploads/zarn_RinListEntry.h"
 #include "Uploads/zarn_UploadIcons.h"
 
+#include "zarn_PictureFixtures.h"
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_UploadTestSupport.h"
 
@@ -245,4 +246,85 @@ TEST_F (RinListEntryTest, OnlyRegularFilesAreReadAndRowsKeepOnlyThumbnails)
     const auto thumbnail = entry.thumbnails[1]->getImage();
     EXPECT_EQ (thumbnail.getWidth(), RinListEntry::maxThumbnailSide);
     EXPECT_EQ (thumbnail.getHeight(), juce::roundToInt (RinListEntry::maxThumbnailSide * 2.0f / 3.0f));
+}
+
+namespace
+{
+/** The threads of this process with the given name (the framework's pool threads are "Pool"). */
+int threadsNamed (const juce::String& name)
+{
+    int n = 0;
+
+    for (const auto& task : juce::RangedDirectoryIterator (juce::File ("/proc/self/task"), false, "*", juce::File::findDirectories))
+        n += task.getFile().getChildFile ("comm").loadFileAsString().trim() == name ? 1 : 0;
+
+    return n;
+}
+} // namespace
+
+TEST_F (RinListEntryTest, ADamagedOrHugeCoverStaysAttachedWithTheDigestOfItsBytes)
+{
+    const auto png = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 10, 10, true));
+    const auto jpeg = zarn::test::encoded (juce::JPEGImageFormat(), juce::Image (juce::Image::RGB, 16, 16, true));
+    auto flipped = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 40, 40, true));
+    flipped[flipped.getSize() / 2] = (char) (flipped[flipped.getSize() / 2] ^ 0x5a);
+
+    const std::pair<const char*, juce::MemoryBlock> covers[] = {
+        { "half.png", juce::MemoryBlock (png.getData(), png.getSize() / 2) },
+        { "flipped.png", flipped },
+        { "signature.png", juce::MemoryBlock (png.getData(), 8) },
+        { "huge.png", zarn::test::pngClaiming (png, 65535, 65535) },
+        { "huge.jpg", zarn::test::jpegClaiming (jpeg, 65500, 65500) },
+        { "huge.gif", zarn::test::gifClaiming (65535, 65535) },
+    };
+
+    auto& entry = makeRow (false);
+
+    for (auto& [name, data] : covers)
+    {
+        const auto file = folder.getChildFile (name);
+        ASSERT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+        entry.addImage (file.getFullPathName());
+    }
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! entry.isReadingImages(); }));
+    ASSERT_EQ (entry.images.size(), (int) std::size (covers));
+
+    for (int i = 0; i < entry.images.size(); ++i)
+    {
+        SCOPED_TRACE (covers[i].first);
+        EXPECT_EQ (entry.images[i].digest, juce::MD5 (covers[i].second).toHexString());
+        EXPECT_EQ (entry.thumbnails[i]->getImage().getWidth(), 512);
+    }
+}
+
+TEST_F (RinListEntryTest, TheRowsPictureReaderStopsWithTheRow)
+{
+    const auto before = threadsNamed ("Pool");
+    const auto cover = folder.getChildFile ("cover.png");
+    const auto png = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 300, 200, true));
+    ASSERT_TRUE (cover.replaceWithData (png.getData(), png.getSize()));
+
+    // Gone with a picture in hand, and gone after its pictures were read: no reader is left
+    // to outlive the framework when the program quits.
+    for (const auto waits : { false, true })
+    {
+        SCOPED_TRACE (waits ? "read" : "in hand");
+        auto& entry = makeRow (true);
+        entry.addImage (cover.getFullPathName());
+
+        // A new thread takes its name as it starts.
+        EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return threadsNamed ("Pool") == before + 1; }));
+
+        if (waits)
+        {
+            ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! entry.isReadingImages(); }));
+        }
+
+        row.reset();
+
+        // The thread is stopped; the system lets its task go a moment after.
+        EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return threadsNamed ("Pool") == before; }));
+        zarn::test::runPostedMessages();
+    }
 }

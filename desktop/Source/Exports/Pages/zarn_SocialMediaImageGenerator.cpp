@@ -2,21 +2,12 @@
 
 #include "zarn_ExportPageLayout.h"
 #include "Exports/Files/zarn_ReportFolders.h"
+#include "Navigation/zarn_PictureDecoder.h"
 
 namespace
 {
-constexpr juce::int64 maxImageFileBytes = 32 * 1024 * 1024;
 const juce::Colour background (zarn::Palette::lightGrey);
-
-juce::Image readImage (const juce::File& file)
-{
-    juce::MemoryBlock data;
-
-    if (zarn::RegularFile::read (file, maxImageFileBytes, data).failed() || data.isEmpty())
-        return {};
-
-    return juce::ImageFileFormat::loadFrom (data.getData(), data.getSize());
-}
+const juce::Identifier coverRequestId ("coverRequest");
 } // namespace
 
 SocialMediaImageGenerator::SocialMediaImageGenerator (const ReportType& type, const juce::Array<juce::File>& files,
@@ -123,24 +114,42 @@ void SocialMediaImageGenerator::addImage (SocialMediaFileTableRowComponent& row)
                                   if (chosen != juce::File() && weakRow != nullptr)
                                       safe->setCoverImage (*weakRow, chosen);
 
+                                  // The cover follows once it is decoded.
+
                                   safe->updateGenerateButton();
                               });
 }
 
-bool SocialMediaImageGenerator::setCoverImage (SocialMediaFileTableRowComponent& row, const juce::File& imageFile)
+void SocialMediaImageGenerator::setCoverImage (SocialMediaFileTableRowComponent& row, const juce::File& imageFile)
 {
-    const auto image = readImage (imageFile);
-    const auto index = indexOf (row);
+    // Only the row's last request counts: a later choice or a removal drops what is in hand.
+    const int request = (int) row.getProperties()[coverRequestId] + 1;
+    row.getProperties().set (coverRequestId, request);
+    ++pendingCovers;
 
-    if (! image.isValid() || index < 0)
-        return false;
+    coverReader.addJob ([safe = juce::Component::SafePointer<SocialMediaImageGenerator> (this),
+                         weakRow = juce::Component::SafePointer<SocialMediaFileTableRowComponent> (&row), imageFile, request] {
+        const auto image = PictureDecoder::decodeFile (imageFile);
+        const auto cover = image.isValid() ? prepareCoverImage (image) : juce::Image();
 
-    const auto cover = prepareCoverImage (image);
-    auto& item = items.getReference (index);
-    item.coverImagePath = imageFile.getFullPathName();
-    item.coverImage = cover;
-    row.setThumbnail (cover);
-    return true;
+        juce::MessageManager::callAsync ([safe, weakRow, imageFile, request, cover] {
+            if (safe == nullptr)
+                return;
+
+            --safe->pendingCovers;
+            const auto index = weakRow != nullptr ? safe->indexOf (*weakRow) : -1;
+
+            if (cover.isValid() && index >= 0 && (int) weakRow->getProperties()[coverRequestId] == request)
+            {
+                auto& item = safe->items.getReference (index);
+                item.coverImagePath = imageFile.getFullPathName();
+                item.coverImage = cover;
+                weakRow->setThumbnail (cover);
+            }
+
+            safe->updateGenerateButton();
+        });
+    });
 }
 
 juce::Image SocialMediaImageGenerator::prepareCoverImage (const juce::Image& image)
@@ -156,6 +165,8 @@ juce::Image SocialMediaImageGenerator::prepareCoverImage (const juce::Image& ima
 
 void SocialMediaImageGenerator::removeImage (SocialMediaFileTableRowComponent& row)
 {
+    row.getProperties().set (coverRequestId, (int) row.getProperties()[coverRequestId] + 1);
+
     if (const auto index = indexOf (row); index >= 0)
     {
         auto& item = items.getReference (index);

@@ -4,6 +4,7 @@
 #include "Exports/Parts/zarn_RecordingFileTable.h"
 #include "Exports/Parts/zarn_ReportDownloadFolderSelector.h"
 #include "Exports/Parts/zarn_SocialMediaFileTableRowComponent.h"
+#include "Navigation/zarn_PictureReaderThread.h"
 
 /**
     The social-media image page: one recording and its cover image, the folder the image is
@@ -31,8 +32,13 @@ public:
     void removeImage (SocialMediaFileTableRowComponent& row);
     void removeRecording (SocialMediaFileTableRowComponent& row);
 
-    /** Sets the row's item's cover from the image file; false (nothing changes) when it is no image. */
-    bool setCoverImage (SocialMediaFileTableRowComponent& row, const juce::File& imageFile);
+    /** Decodes the image file on the page's reader thread (see PictureDecoder), then sets the
+        row's item's cover and updates GENERATE. Nothing changes when it is no picture, when the
+        row has gone, or when the row's picture was chosen again or removed meanwhile. */
+    void setCoverImage (SocialMediaFileTableRowComponent& row, const juce::File& imageFile);
+
+    /** True while chosen covers are still being decoded. */
+    bool isReadingCovers() const noexcept { return pendingCovers > 0; }
 
     void updateGenerateButton();
 
@@ -67,6 +73,8 @@ private:
     ReportDownloadFolderSelector folderSelector;
     zarn::PrimaryActionButton generateButton { "GENERATE" };
     juce::Array<SocialMediaImageItem> items;
+    int pendingCovers = 0;
+    PictureReaderThread coverReader;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SocialMediaImageGenerator)
 };
