@@ -373,6 +373,7 @@ int main (int argc, char** argv)
     setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
 
     juce::ScopedJuceInitialiser_GUI gui;
+    const zarn::ResourceCache::Holder resources;
     XSetErrorHandler (ignoreXErrors);
 
     benchmark::Initialize (&argc, argv);

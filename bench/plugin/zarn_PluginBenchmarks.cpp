@@ -626,6 +626,7 @@ int main (int argc, char** argv)
 
     // The processor applies restores at once only on the message thread.
     juce::ScopedJuceInitialiser_GUI juce;
+    const zarn::ResourceCache::Holder resources;
     registerShapeRows();
     benchmark::Initialize (&count, arguments.data());
 

@@ -5,6 +5,9 @@
 #if JUCE_MODULE_AVAILABLE_zarn_cloud
     #include <zarn_cloud/zarn_cloud.h>
 #endif
+#if JUCE_MODULE_AVAILABLE_zarn_widgets
+    #include <zarn_widgets/zarn_widgets.h>
+#endif
 
 #include <X11/Xlib.h>
 #include <cstdlib>
@@ -56,6 +59,10 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
+#if JUCE_MODULE_AVAILABLE_zarn_widgets
+        // As the programs do: typefaces and pictures are made once for the run.
+        const zarn::ResourceCache::Holder resources;
+#endif
 
         if (std::getenv ("DISPLAY") != nullptr)
             zarn::test::ignoreOtherProgramsWindows();

@@ -74,6 +74,8 @@ private:
     void handleAsyncUpdate() override;
     void applyTestServiceAddress();
 
+    // First, so that the typefaces and pictures go after everything that draws with them.
+    zarn::ResourceCache::Holder resources;
     std::unique_ptr<MainMenuModel> menuModel;
     std::unique_ptr<juce::ApplicationCommandManager> commandManager;
     std::unique_ptr<MainWindow> mainWindow;

@@ -2,7 +2,7 @@
 
 #include "Widgets/zarn_PluginFonts.h"
 
-#include <map>
+#include <zarn_widgets/zarn_widgets.h>
 
 namespace
 {
@@ -11,18 +11,14 @@ const juce::Colour blue (0xff2b6fe0);
 
 juce::Image cached (const juce::String& key, int width, int height, const std::function<void (juce::Graphics&)>& draw)
 {
-    static std::map<juce::String, juce::Image> images;
-
-    if (auto found = images.find (key); found != images.end())
-        return found->second;
-
-    juce::Image image (juce::Image::ARGB, width, height, true);
-    {
-        juce::Graphics g (image);
-        draw (g);
-    }
-    images.emplace (key, image);
-    return image;
+    return zarn::ResourceCache::get ("quenbrook.artwork." + key, [&] {
+        juce::Image image (juce::Image::ARGB, width, height, true);
+        {
+            juce::Graphics g (image);
+            draw (g);
+        }
+        return image;
+    });
 }
 
 juce::Font letteringFont (float height)

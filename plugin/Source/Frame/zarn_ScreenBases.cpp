@@ -19,10 +19,32 @@ void ScreenParts::fillParent (juce::Component& component)
         component.setSize (parent->getWidth(), parent->getHeight());
 }
 
+namespace
+{
+// Deletes itself when its time is up, as JUCE's bubble does, and also with the component it is
+// shown on when that goes first (the window closed while it shows): it is no child JUCE deletes.
+class ShownBubble final : public juce::BubbleMessageComponent, private juce::ComponentListener
+{
+public:
+    explicit ShownBubble (juce::Component& shownOn) : owner (&shownOn) { shownOn.addComponentListener (this); }
+
+    ~ShownBubble() override
+    {
+        if (owner != nullptr)
+            owner->removeComponentListener (this);
+    }
+
+private:
+    void componentBeingDeleted (juce::Component&) override { delete this; }
+
+    juce::Component::SafePointer<juce::Component> owner;
+};
+} // namespace
+
 void ScreenParts::showBubble (juce::Component& parent, const juce::String& message, const juce::Font& font,
                               juce::Component& target, int milliseconds, juce::BubbleComponent::BubblePlacement placement)
 {
-    auto* bubble = new juce::BubbleMessageComponent();
+    auto* bubble = new ShownBubble (parent);
     parent.addChildComponent (bubble);
     bubble->setTitle (message);
     bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff000000));

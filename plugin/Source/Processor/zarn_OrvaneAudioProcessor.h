@@ -5,6 +5,7 @@
 #include "zarn_ValueTreeDebugger.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 #if ZARN_EDITOR_PROBE
     #include "Editor/zarn_EditorProbeSteps.h"
@@ -111,6 +112,8 @@ private:
     /** Sets the root's isLoggedIn from the session file of this machine. */
     void readSignIn();
 
+    // First, so that the artwork and typefaces go after everything that draws with them.
+    zarn::ResourceCache::Holder resources;
     juce::ValueTree state;
     zarn::ValueTreeDebugger debugger;
     juce::UndoManager creditUndoManager;

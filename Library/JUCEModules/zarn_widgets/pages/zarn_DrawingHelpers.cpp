@@ -41,8 +41,7 @@ struct ParsedSvgCache
 
 std::shared_ptr<const juce::Drawable> getSharedDrawableFromSvg (const juce::String& svgText)
 {
-    static ParsedSvgCache cache;
-    return cache.get (svgText);
+    return ResourceCache::get ("zarn.svg", [] { return std::make_shared<ParsedSvgCache>(); })->get (svgText);
 }
 
 std::unique_ptr<juce::Drawable> createDrawableFromSvg (const juce::String& svgText)

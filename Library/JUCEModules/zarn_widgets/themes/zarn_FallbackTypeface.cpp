@@ -61,10 +61,11 @@ struct FallbackTypeface::Face
 
 namespace
 {
-const std::vector<std::shared_ptr<FallbackTypeface::Face>>& fallbackFaces()
+// Loaded once while the resource cache is held; each typeface keeps those it was made with.
+std::shared_ptr<const FallbackTypeface::Faces> fallbackFaces()
 {
-    static const auto faces = [] {
-        std::vector<std::shared_ptr<FallbackTypeface::Face>> loaded;
+    return ResourceCache::get ("zarn.fonts.fallbacks", [] {
+        FallbackTypeface::Faces loaded;
 
         for (const auto& path : FallbackTypeface::fallbackFontFiles())
         {
@@ -80,10 +81,8 @@ const std::vector<std::shared_ptr<FallbackTypeface::Face>>& fallbackFaces()
                     loaded.push_back (std::move (face));
         }
 
-        return loaded;
-    }();
-
-    return faces;
+        return std::make_shared<const FallbackTypeface::Faces> (std::move (loaded));
+    });
 }
 } // namespace
 
@@ -106,7 +105,9 @@ juce::Typeface::Ptr FallbackTypeface::create (const void* fontData, size_t fontD
 }
 
 FallbackTypeface::FallbackTypeface (std::shared_ptr<Face> ownFace)
-    : juce::Typeface (ownFace->typeface->getName(), ownFace->typeface->getStyle()), own (std::move (ownFace))
+    : juce::Typeface (ownFace->typeface->getName(), ownFace->typeface->getStyle()),
+      own (std::move (ownFace)),
+      fallbacks (fallbackFaces())
 {
 }
 
@@ -117,7 +118,7 @@ juce::Typeface* FallbackTypeface::faceFor (juce::juce_wchar character) const
     if (own->has (character))
         return own->typeface.get();
 
-    for (const auto& fallback : fallbackFaces())
+    for (const auto& fallback : *fallbacks)
         if (fallback->has (character))
             return fallback->typeface.get();
 
@@ -129,7 +130,7 @@ bool FallbackTypeface::canDraw (juce::juce_wchar character) const
     if (own->has (character))
         return true;
 
-    for (const auto& fallback : fallbackFaces())
+    for (const auto& fallback : *fallbacks)
         if (fallback->has (character))
             return true;
 

@@ -31,6 +31,7 @@ public:
     juce::EdgeTable* getEdgeTableForGlyph (int glyphNumber, const juce::AffineTransform& transform, float fontHeight) override;
 
     struct Face;
+    using Faces = std::vector<std::shared_ptr<Face>>;
 
 private:
     FallbackTypeface (std::shared_ptr<Face> own);
@@ -42,6 +43,7 @@ private:
     void forEachRun (const juce::String& text, const std::function<void (juce::Typeface&, const juce::String&)>& action) const;
 
     std::shared_ptr<Face> own;
+    std::shared_ptr<const Faces> fallbacks;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FallbackTypeface)
 };

@@ -10,57 +10,46 @@ struct EmbeddedFont
     int size;
 };
 
-juce::Typeface::Ptr makeTypeface (EmbeddedFont font)
+juce::Typeface::Ptr makeTypeface (const char* key, EmbeddedFont font)
 {
     // Characters the embedded font lacks (other scripts, emoji) come from the installed fallbacks.
-    return FallbackTypeface::create (font.data, (size_t) font.size);
+    return ResourceCache::get (juce::String ("zarn.fonts.") + key,
+                               [font] { return FallbackTypeface::create (font.data, (size_t) font.size); });
 }
 
-// Function-local statics give the thread-safe one-time creation; the typefaces live until exit.
 juce::Typeface::Ptr dinTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::OSPDIN_ttf, ZarnWidgetsData::OSPDIN_ttfSize });
-    return face;
+    return makeTypeface ("din", { ZarnWidgetsData::OSPDIN_ttf, ZarnWidgetsData::OSPDIN_ttfSize });
 }
 
 juce::Typeface::Ptr montserratRegularTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_400Regular_ttf,
-                                                            ZarnWidgetsData::Montserrat_400Regular_ttfSize });
-    return face;
+    return makeTypeface ("montserratRegular", { ZarnWidgetsData::Montserrat_400Regular_ttf, ZarnWidgetsData::Montserrat_400Regular_ttfSize });
 }
 
 juce::Typeface::Ptr montserratItalicTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_400Regular_Italic_ttf,
-                                                            ZarnWidgetsData::Montserrat_400Regular_Italic_ttfSize });
-    return face;
+    return makeTypeface ("montserratItalic", { ZarnWidgetsData::Montserrat_400Regular_Italic_ttf, ZarnWidgetsData::Montserrat_400Regular_Italic_ttfSize });
 }
 
 juce::Typeface::Ptr montserratSemiBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_600SemiBold_ttf,
-                                                            ZarnWidgetsData::Montserrat_600SemiBold_ttfSize });
-    return face;
+    return makeTypeface ("montserratSemiBold", { ZarnWidgetsData::Montserrat_600SemiBold_ttf, ZarnWidgetsData::Montserrat_600SemiBold_ttfSize });
 }
 
 juce::Typeface::Ptr montserratBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::Montserrat_700Bold_ttf,
-                                                            ZarnWidgetsData::Montserrat_700Bold_ttfSize });
-    return face;
+    return makeTypeface ("montserratBold", { ZarnWidgetsData::Montserrat_700Bold_ttf, ZarnWidgetsData::Montserrat_700Bold_ttfSize });
 }
 
 juce::Typeface::Ptr robotoRegularTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::RobotoRegular_ttf, ZarnWidgetsData::RobotoRegular_ttfSize });
-    return face;
+    return makeTypeface ("robotoRegular", { ZarnWidgetsData::RobotoRegular_ttf, ZarnWidgetsData::RobotoRegular_ttfSize });
 }
 
 juce::Typeface::Ptr robotoBoldTypeface()
 {
-    static const juce::Typeface::Ptr face = makeTypeface ({ ZarnWidgetsData::RobotoBold_ttf, ZarnWidgetsData::RobotoBold_ttfSize });
-    return face;
+    return makeTypeface ("robotoBold", { ZarnWidgetsData::RobotoBold_ttf, ZarnWidgetsData::RobotoBold_ttfSize });
 }
 
 juce::Font fontOn (juce::Typeface::Ptr face)

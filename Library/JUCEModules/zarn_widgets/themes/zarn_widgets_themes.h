@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_Palette.h"
+#include "zarn_ResourceCache.h"
 #include "zarn_FallbackTypeface.h"
 #include "zarn_Fonts.h"
 #include "zarn_WidgetIcons.h"

@@ -14,7 +14,7 @@ constexpr int textColumnWidth = 350;
 // A person's silhouette, drawn once.
 juce::Image avatarImage()
 {
-    static const juce::Image image = [] {
+    return zarn::ResourceCache::get ("trellisk.splitSheetAvatar", [] {
         juce::Image picture (juce::Image::ARGB, 100, 96, true);
         juce::Graphics g (picture);
         g.setColour (zarn::Palette::avatarGrey);
@@ -23,9 +23,7 @@ juce::Image avatarImage()
         body.addRoundedRectangle (14.0f, 54.0f, 72.0f, 42.0f, 20.0f, 20.0f, true, true, false, false);
         g.fillPath (body);
         return picture;
-    }();
-
-    return image;
+    });
 }
 } // namespace
 
