@@ -7,8 +7,8 @@ namespace zarn::test
 /**
     The texts below the component that a person could not read whole: a shown label or text
     button whose text needs more room than its box gives (a label may wrap over the lines its
-    height holds and squash to its minimum horizontal scale, as the framework draws it; a
-    button's text takes one line, or two when the button is high enough; a combo box's hint
+    height holds and squash to its minimum horizontal scale, as the framework draws it, but a
+    text with a line break is never squashed; a button's text takes one line, or two when the button is high enough; a combo box's hint
     shows while nothing is chosen). Each entry names the
     component's class, its text and the sizes. Components inside a viewport count whole: they
     can be scrolled to.
@@ -47,7 +47,10 @@ inline juce::StringArray findTextThatDoesNotFit (juce::Component& root)
             {
                 const auto font = label->getLookAndFeel().getLabelFont (*label);
                 const auto box = label->getBorderSize().subtractedFrom (label->getLocalBounds());
-                const auto scale = label->getMinimumHorizontalScale() > 0.0f ? label->getMinimumHorizontalScale() : 0.7f;
+                // A text with a line break is laid out wrapped in its font, never squashed.
+                const auto scale = text.containsAnyOf ("\r\n")  ? 1.0f
+                    : label->getMinimumHorizontalScale() > 0.0f ? label->getMinimumHorizontalScale()
+                                                                : 0.7f;
                 const auto lines = juce::jmax (1, (int) ((float) box.getHeight() / font.getHeight()));
                 const auto [taken, widest] = layOut (font, text, (float) box.getWidth() / scale);
 

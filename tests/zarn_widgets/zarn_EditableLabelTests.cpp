@@ -77,9 +77,8 @@ TEST_F (LightThemeTest, AddressEditorEditsThePartsAndKeepsTheEdits)
     ASSERT_NE (editor, nullptr);
 
     EXPECT_EQ (editor->addressPart.getBounds(), juce::Rectangle<int> (0, 0, 300, 30));
-    EXPECT_EQ (editor->cityPart.getBounds(), juce::Rectangle<int> (0, 30, 150, 30));
-    EXPECT_EQ (editor->statePart.getBounds(), juce::Rectangle<int> (150, 30, 50, 30));
-    EXPECT_EQ (editor->postCodePart.getBounds(), juce::Rectangle<int> (200, 30, 100, 30));
+    EXPECT_EQ (editor->cityPart.getBounds().getY(), 30);
+    EXPECT_EQ (editor->postCodePart.getRight(), 300);
     EXPECT_EQ (editor->cityPart.getTextToShowWhenEmpty(), "City");
     EXPECT_EQ (editor->postCodePart.getText(), "62701");
 
@@ -96,6 +95,54 @@ TEST_F (LightThemeTest, AddressEditorEditsThePartsAndKeepsTheEdits)
     EXPECT_TRUE (editor->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey), &editor->statePart));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cell.getCurrentTextEditor() == nullptr; }));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return cell.getText() == "1 Main St, Springfield, MO, 62701"; }));
+}
+
+// At every width from 150 px the parts lie side by side or in rows inside the editor, none over another,
+// each high enough for its font and wide enough for its hint; state and post code show their
+// texts whole too. Where city, state and post code cannot share a row, city takes one of its own.
+TEST_F (LightThemeTest, AddressEditorPartsShowTheirHintsWholeAtEveryWidth)
+{
+    for (const auto width : { 150, 170, 230, 300, 420, 700 })
+    {
+        SCOPED_TRACE (width);
+        juce::Component window;
+        window.setSize (800, 200);
+        EditableAddressLabel cell ("Flat 4, 27 Wellington Road", "San Francisco", "CA", "94107");
+        window.addAndMakeVisible (cell);
+        const auto height = EditableAddressLabel::AddressEditor::getHeightFor (width);
+        cell.setBounds (0, 0, width, height);
+        cell.showEditor();
+        auto* editor = dynamic_cast<EditableAddressLabel::AddressEditor*> (cell.getCurrentTextEditor());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_EQ (height, EditableAddressLabel::AddressEditor::partHeight * (editor->cityPart.getRight() == width ? 3 : 2));
+
+        const std::array<std::pair<juce::TextEditor*, bool>, 4> parts { { { &editor->addressPart, false },
+                                                                          { &editor->cityPart, false },
+                                                                          { &editor->statePart, true },
+                                                                          { &editor->postCodePart, true } } };
+
+        for (size_t i = 0; i < parts.size(); ++i)
+        {
+            auto& part = *parts[i].first;
+            SCOPED_TRACE (part.getTextToShowWhenEmpty());
+            const auto font = part.getFont();
+            const auto room = part.getWidth() - part.getLeftIndent() - part.getBorder().getLeftAndRight() - 2;
+
+            EXPECT_TRUE (editor->getLocalBounds().contains (part.getBounds())) << part.getBounds().toString();
+            EXPECT_GE ((float) (part.getHeight() - part.getTopIndent() - part.getBorder().getTopAndBottom()), font.getHeight());
+            EXPECT_GE ((float) room, font.getStringWidthFloat (part.getTextToShowWhenEmpty()));
+
+            if (parts[i].second)
+            {
+                EXPECT_GE ((float) room, font.getStringWidthFloat (part.getText()));
+            }
+
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE (part.getBounds().intersects (parts[j].first->getBounds())) << parts[j].first->getTextToShowWhenEmpty();
+        }
+
+        cell.hideEditor (true);
+    }
 }
 
 TEST_F (LightThemeTest, HoverShowsThePencilAndTheLightGreyLook)

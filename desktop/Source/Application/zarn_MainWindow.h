@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "zarn_WaitingWindowEvents.h"
+
 class MainComponent;
 
 /**
@@ -42,6 +44,7 @@ private:
 
     std::unique_ptr<MainComponent> mainComponent;
     juce::ApplicationCommandManager& commandManager;
+    WaitingWindowEvents waitingEvents;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -78,7 +78,11 @@ void EditorContentComponent::resized()
 
     const auto visibleHeight = viewport.getMaximumVisibleHeight();
     const auto height = juce::jmax (currentPage->getContentHeight(), visibleHeight);
-    auto width = juce::jmax (viewport.getMaximumVisibleWidth(), minimumPageWidth);
+    // The new recording panel fits a narrower page: it is laid out at the width shown, not cut.
+    const auto narrowest = currentPage == &recordingEditor && recordingEditor.getNewRecordingWizard() != nullptr
+        ? RecordingEditor::narrowestWizardPageWidth
+        : minimumPageWidth;
+    auto width = juce::jmax (viewport.getMaximumVisibleWidth(), narrowest);
 
     if (height > visibleHeight)
         width -= viewport.getScrollBarThickness();

@@ -6,8 +6,9 @@
 
 TermsBComponent::TermsBComponent (juce::Button::Listener* toggleListener) : listener (toggleListener)
 {
-    for (auto* toggle : { &agreeToggle, &acknowledgeToggle, &consentToggle })
+    for (auto* toggle : statements())
     {
+        toggle->setLookAndFeel (&theme);
         addAndMakeVisible (toggle);
 
         if (listener != nullptr)
@@ -25,9 +26,13 @@ TermsBComponent::TermsBComponent (juce::Button::Listener* toggleListener) : list
 
 TermsBComponent::~TermsBComponent()
 {
-    if (listener != nullptr)
-        for (auto* toggle : { &agreeToggle, &acknowledgeToggle, &consentToggle })
+    for (auto* toggle : statements())
+    {
+        if (listener != nullptr)
             toggle->removeListener (listener);
+
+        toggle->setLookAndFeel (nullptr);
+    }
 }
 
 bool TermsBComponent::allAccepted() const
@@ -67,13 +72,51 @@ void TermsBComponent::paint (juce::Graphics& g)
     g.drawText ("Orvane Terms", 50, 25, getWidth() - 100, 20, juce::Justification::topLeft, false);
 }
 
+juce::Font TermsBComponent::getStatementFont()
+{
+    return zarn::Fonts::getMontserratBold().withHeight (18.0f);
+}
+
+int TermsBComponent::getStatementHeight (const juce::ToggleButton& statement, int width)
+{
+    const auto text = UploadSection::wrappedHeight (getStatementFont(), statement.getButtonText(), width - statementTextLeft - 2);
+    return juce::jmax (minimumStatementHeight, text + 6);
+}
+
+int TermsBComponent::getHeightForWidth (int width) const
+{
+    const auto statementWidth = juce::jmax (0, width - 2 * sideMargin);
+    auto height = boxTop + boxHeight + boxGap + bottomMargin;
+
+    for (const auto* statement : statements())
+        height += getStatementHeight (*statement, statementWidth);
+
+    return height + (int) (statements().size() - 1) * statementGap;
+}
+
 void TermsBComponent::resized()
 {
-    const auto width = juce::jmax (0, getWidth() - 100);
-    const auto b = juce::jmax (0, getHeight() - 145);
+    const auto width = juce::jmax (0, getWidth() - 2 * sideMargin);
+    auto y = boxTop;
 
-    termsText.setBounds (50, 25, width, juce::jmax (0, b - 10));
-    agreeToggle.setBounds (50, b + 25, width, 25);
-    acknowledgeToggle.setBounds (50, b + 55, width, 35);
-    consentToggle.setBounds (50, b + 95, width, 25);
+    termsText.setBounds (sideMargin, y, width, boxHeight);
+    y += boxHeight + boxGap;
+
+    for (auto* statement : statements())
+    {
+        const auto height = getStatementHeight (*statement, width);
+        statement->setBounds (sideMargin, y, width, height);
+        y += height + statementGap;
+    }
+}
+
+void TermsBComponent::Theme::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down)
+{
+    const auto tickSide = 15.0f * 1.1f;
+    drawTickBox (g, button, 4.0f, ((float) button.getHeight() - tickSide) * 0.5f, tickSide, tickSide, button.getToggleState(),
+                 button.isEnabled(), highlighted, down);
+
+    g.setColour (button.findColour (juce::ToggleButton::textColourId).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f));
+    UploadSection::drawWrapped (g, getStatementFont(), button.getButtonText(),
+                                button.getLocalBounds().withTrimmedLeft (statementTextLeft).withTrimmedRight (2));
 }

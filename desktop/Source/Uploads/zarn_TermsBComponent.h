@@ -3,7 +3,8 @@
 #include <zarn_widgets/zarn_widgets.h>
 
 /** The terms of use in a scrolling read-only box and the three statements the user ticks
-    before an upload can start. The listener (the page) hears every click of a statement. */
+    before an upload can start. The listener (the page) hears every click of a statement. Each
+    statement wraps over the lines it takes at the width, in its font as it is. */
 class TermsBComponent : public juce::Component
 {
 public:
@@ -23,6 +24,16 @@ public:
         terms text and that the terms are read on the service's web site. */
     static juce::String termsOfUse (const juce::String& operatorText);
 
+    /** The height that shows the box and every statement whole at the width. */
+    int getHeightForWidth (int width) const;
+
+    /** The height a statement's button needs to show its text whole at the width. */
+    static int getStatementHeight (const juce::ToggleButton&, int width);
+
+    /** The statements' font, and where a statement's text starts in its button. */
+    static juce::Font getStatementFont();
+    static constexpr int statementTextLeft = 27;
+
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -36,7 +47,25 @@ public:
     };
     zarn::OrvaneTextEditor termsText { true, 16.0f };
 
+    static constexpr int sideMargin = 50;
+    static constexpr int boxTop = 25;
+    static constexpr int boxHeight = 120;
+    static constexpr int boxGap = 10;
+    static constexpr int statementGap = 5;
+    static constexpr int bottomMargin = 25;
+    static constexpr int minimumStatementHeight = 25;
+
 private:
+    /** Draws a statement's tick and its text wrapped at the button's width. */
+    struct Theme : public zarn::LightTheme
+    {
+        void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool highlighted, bool down) override;
+    };
+
+    std::array<juce::ToggleButton*, 3> statements() { return { &agreeToggle, &acknowledgeToggle, &consentToggle }; }
+    std::array<const juce::ToggleButton*, 3> statements() const { return { &agreeToggle, &acknowledgeToggle, &consentToggle }; }
+
+    Theme theme;
     juce::Button::Listener* listener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TermsBComponent)

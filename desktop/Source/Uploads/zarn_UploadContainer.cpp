@@ -295,7 +295,10 @@ void UploadContainer::parentHierarchyChanged()
 
 int UploadContainer::getContentHeight()
 {
-    return selectFiles.getContentHeight() + detailsHeight;
+    // The options and the statements wrap: their heights follow the page's width.
+    const auto width = juce::jmax (0, getWidth() - 2 * margin);
+    return selectFiles.getContentHeight() + detailsHeight - optionsHeight - termsHeight + options.getHeightForWidth (width)
+        + terms.getHeightForWidth (width);
 }
 
 void UploadContainer::paint (juce::Graphics& g)
@@ -317,9 +320,9 @@ void UploadContainer::resized()
     area.removeFromTop (gap);
     emails.setBounds (area.removeFromTop (emailsHeight));
     area.removeFromTop (gap);
-    options.setBounds (area.removeFromTop (optionsHeight));
+    options.setBounds (area.removeFromTop (options.getHeightForWidth (area.getWidth())));
     area.removeFromTop (gap);
-    terms.setBounds (area.removeFromTop (termsHeight));
+    terms.setBounds (area.removeFromTop (terms.getHeightForWidth (area.getWidth())));
 
     const auto left = area.getHeight();
     const auto bottomGap = left < 250 ? juce::jmin (50, left) : 50;

@@ -71,6 +71,8 @@ public:
     static constexpr int margin = 50;
     static constexpr int gap = 10;
     static constexpr int emailsHeight = 150;
+    // The details' height with the options 200 and the terms 275 high; their texts wrap at the
+    // page's width, and the details take what they need more or less.
     static constexpr int optionsHeight = 200;
     static constexpr int termsHeight = 275;
     static constexpr int detailsHeight = 825;

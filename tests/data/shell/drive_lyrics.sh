@@ -12,24 +12,12 @@ set -u
 program=$1 shots=$2 song=$3 rich=$4 signedIn=$5
 . "$(dirname "$0")/program_steps.sh"
 
-if command -v openbox >/dev/null 2>&1; then
-    openbox >/dev/null 2>&1 &
-    sleep 1
-fi
-
-"$program" "$song" &
-pid=$!
-
-wait_for_window
-sign_in "$signedIn"
-sleep 1.5
+start_signed_in "$song" "$signedIn"
 
 # The editor lies right of the navigation column and under the 65 px header; its page menu has
 # 50 px rows from y 25 ("Participants" the second, "Lyrics" the fourth), and the page beside
 # its 240 px column shows the lyrics box from y 335.
-columns=$((WIDTH / 100))
-navigation=180
-[ "$columns" -ge 13 ] && navigation=$((columns * 15 > 240 ? 240 : columns * 15))
+navigation_width
 menu=$((navigation + 120))
 row() { echo $((65 + 25 + ($1 - 1) * 50 + 25)); }
 shot() { import -window "$id" "$shots/$1" || { kill "$pid"; exit "$2"; }; }

@@ -4,6 +4,30 @@
 
 name='^Orvane Trellisk$'
 
+# Starts a window manager when openbox is installed, then the program with the file given,
+# waits for its window and signs in (see below).
+start_signed_in() {
+    if command -v openbox >/dev/null 2>&1; then
+        openbox >/dev/null 2>&1 &
+        sleep 1
+    fi
+
+    "$program" "$1" &
+    pid=$!
+
+    wait_for_window
+    sign_in "$2"
+    sleep 1.5
+}
+
+# The width of the navigation column at the window's width (sets navigation): the editor lies
+# right of it and under the 65 px header.
+navigation_width() {
+    local columns=$((WIDTH / 100))
+    navigation=180
+    [ "$columns" -ge 13 ] && navigation=$((columns * 15 > 240 ? 240 : columns * 15))
+}
+
 # Waits for the program's window; sets id, WIDTH and HEIGHT (status 10 when none shows).
 # A search fails at once when a window it lists goes before it is looked at (as windows do
 # while the program starts), so it is asked again rather than once with --sync.

@@ -211,6 +211,24 @@ TEST_F (ProgramSmoke, LyricsTypedAndSavedWithCtrlSAreOnDiskAndTheRichFixtureSave
     EXPECT_EQ (shots.getNumberOfChildFiles (juce::File::findFiles, "*.png"), 6);
 }
 
+// A drop-down list closed with Escape, the pointer still: the window draws again what the list
+// covered at once, not only once the pointer moves.
+TEST_F (ProgramSmoke, AClosedDropDownListLeavesNothingDrawnOverTheWindow)
+{
+    zarn::Rin document;
+    document.recording.artist_name = "Grace Hopper";
+    document.recording.title = "Listed Song";
+    const auto song = temp.getChildFile ("listed song.rin");
+    ASSERT_TRUE (zarn::saveRinFile (document, song));
+    const auto signedIn = temp.getChildFile ("signed-in");
+    const auto shots = buildFolder().getChildFile ("popup-list-walk");
+    shots.deleteRecursively();
+    ASSERT_TRUE (shots.createDirectory());
+
+    runDriver (service, { zarn::test::dataFile ("shell/drive_popup_list.sh").getFullPathName(), program.getFullPathName(), shots.getFullPathName(), song.getFullPathName(), signedIn.getFullPathName() },
+               signedIn);
+}
+
 // Opening changes nothing: right after the start, with the file's pages shown, quitting asks no
 // question and leaves the file as it was.
 TEST_F (ProgramSmoke, QuittingRightAfterOpeningAnUneditedFileFromTheCommandLineAsksNothing)

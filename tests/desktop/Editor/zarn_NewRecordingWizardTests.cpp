@@ -23,7 +23,7 @@ struct NewRecordingPanel : public EditorFixture
 TEST_F (NewRecordingPanel, ShownWithoutASelectedFileAndAfterNew)
 {
     ASSERT_NE (panel(), nullptr) << "nothing selected at construction";
-    EXPECT_EQ (page().getContentHeight(), 350);
+    EXPECT_EQ (page().getContentHeight(), 50 + 350 + 50);
     EXPECT_FALSE (page().getBasicInfo().isVisible());
 
     open (writeSong (folder.getChildFile ("song.rin"), "A", "B"));
@@ -33,7 +33,7 @@ TEST_F (NewRecordingPanel, ShownWithoutASelectedFileAndAfterNew)
 
     editor->newRinFile();
     ASSERT_TRUE (pumpMessagesUntil ([&] { return panel() != nullptr; }));
-    EXPECT_EQ (page().getContentHeight(), 350);
+    EXPECT_EQ (page().getContentHeight(), 50 + 350 + 50);
     page().setSize (1000, 1625);
     EXPECT_EQ (panel()->getBounds(), juce::Rectangle<int> (50, 50, 900, 350));
     EXPECT_EQ (panel()->mainArtist.getBounds(), juce::Rectangle<int> (50, 95, 800, 30));

@@ -7,8 +7,10 @@
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/Pages/zarn_ReportGeneratorWizard.h"
 #include "Main/zarn_MainComponent.h"
+#include "UnionReports/Afm/zarn_UnionFormParticipantEditor.h"
 #include "UnionReports/Shared/zarn_OwnFontLabel.h"
 #include "UnionReports/Shared/zarn_UnionPageMenus.h"
+#include "Entries/zarn_IndieDashboardComponent.h"
 
 #include "../UnionReports/zarn_SagFormTestSupport.h"
 #include "zarn_AfmPageFixture.h"
@@ -923,6 +925,220 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeTheUnionPagesReadWhole)
     ASSERT_GT (afm->state.professionals.size(), 0);
     walkAfm ("studio");
     atWiderSizes ([&] (const juce::String& size) { walkAfm ("studio " + size); });
+
+    // A musician's address opened for editing, at the smallest size and wider: the row makes
+    // room for the editor, whose parts each show their hint whole in their font.
+    afm->getNavigationMenu().participants.triggerClick();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([afm] { return afm->getNavigationMenu().participants.getToggleState(); }));
+    auto* musician = findBelow<zarn::UnionFormParticipantEditor> (*wizard);
+    ASSERT_NE (musician, nullptr);
+    musician->addressLabel.showEditor();
+    auto* addressEditor = dynamic_cast<zarn::EditableAddressLabel::AddressEditor*> (musician->addressLabel.getCurrentTextEditor());
+    ASSERT_NE (addressEditor, nullptr);
+
+    for (const auto size : { juce::Point<int> (smallest.getWidth(), smallest.getHeight()), juce::Point<int> (1100, 700), juce::Point<int> (1400, 900) })
+    {
+        main().setSize (size.x, size.y);
+        zarn::test::runPostedMessages();
+        const auto where = "afm address editor at " + juce::String (size.x) + " x " + juce::String (size.y) + ": ";
+
+        if (musician->getHeight() < musician->addressLabel.getBottom() || addressEditor->getBounds() != musician->addressLabel.getLocalBounds())
+            problems.add (where + "the editor at " + addressEditor->getBounds().toString() + " in a row of " + musician->getBounds().toString());
+
+        for (auto* part : { &addressEditor->addressPart, &addressEditor->cityPart, &addressEditor->statePart, &addressEditor->postCodePart })
+        {
+            const auto room = part->getWidth() - part->getLeftIndent() - part->getBorder().getLeftAndRight() - 2;
+            const auto hint = part->getTextToShowWhenEmpty();
+
+            if (! addressEditor->getLocalBounds().contains (part->getBounds()) || (float) room < part->getFont().getStringWidthFloat (hint)
+                || (float) (part->getHeight() - part->getTopIndent() - part->getBorder().getTopAndBottom()) < part->getFont().getHeight())
+                problems.add (where + "\"" + hint + "\" at " + part->getBounds().toString() + " in " + addressEditor->getLocalBounds().toString());
+        }
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (*musician, "afm-address-editor-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png"));
+    }
+
+    musician->addressLabel.hideEditor (false);
+    main().setBounds (smallest);
+
+    EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
+}
+
+namespace
+{
+// Where a control cannot be seen whole: a component above it, up to the root, that does not
+// hold it. A view's content counts whole (it can be scrolled to).
+juce::String findWhereCut (juce::Component& control, juce::Component& root)
+{
+    // Above a view, what must be whole is the view.
+    auto* shown = &control;
+    auto* child = &control;
+
+    for (auto* parent = control.getParentComponent(); parent != nullptr && child != &root;
+         child = parent, parent = parent->getParentComponent())
+    {
+        if (auto* view = dynamic_cast<juce::Viewport*> (parent->getParentComponent()); view != nullptr && view->getViewedComponent() == child)
+            continue;
+
+        if (auto* view = dynamic_cast<juce::Viewport*> (parent); view != nullptr && view->getViewedComponent() != nullptr
+            && view->getViewedComponent()->getParentComponent() == child)
+        {
+            shown = view;
+            continue;
+        }
+
+        const auto area = parent->getLocalArea (shown, shown->getLocalBounds());
+
+        if (! parent->getLocalBounds().contains (area))
+            return juce::String (typeid (control).name()) + " at " + area.toString() + " is cut by " + typeid (*parent).name()
+                + " of " + parent->getLocalBounds().toString();
+    }
+
+    return {};
+}
+
+// The controls below the part (buttons, boxes, text boxes, labels) that are not whole inside
+// what the screen shows or scrolls over.
+juce::StringArray findControlsOutOfReach (juce::Component& part, juce::Component& root)
+{
+    juce::StringArray found;
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c) {
+        if (! c.isVisible())
+            return;
+
+        if (dynamic_cast<juce::Button*> (&c) != nullptr || dynamic_cast<juce::ComboBox*> (&c) != nullptr
+            || dynamic_cast<juce::TextEditor*> (&c) != nullptr || dynamic_cast<juce::Label*> (&c) != nullptr)
+        {
+            if (const auto cut = findWhereCut (c, root); cut.isNotEmpty())
+                found.add (cut);
+
+            return;
+        }
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+
+    visit (part);
+    return found;
+}
+
+// The lines the text takes wrapped at the width in the font, times the font's height.
+float wrappedTextHeight (const juce::Font& font, const juce::String& text, float width)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (font, text, 0.0f, 0.0f, juce::jmax (1.0f, width), juce::Justification::left);
+    juce::Array<float> baselines;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
+
+    return font.getHeight() * (float) baselines.size();
+}
+} // namespace
+
+// At sizes from the smallest up: the editor's first page before a file is open (its new
+// recording panel with Next), the new participant panel, and the upload page's options and
+// statements. Every text reads whole in its font, every control is whole and within what the
+// screen shows or scrolls over.
+TEST_F (MainNavigation, FromTheSmallestSizeUpTheEditorsPanelsAndTheUploadPageShowEveryControlAndText)
+{
+    main().getLoginContainer().setVisible (false);
+    const auto smallest = juce::Point<int> (juce::jmin (849, window->getConstrainer()->getMinimumWidth()),
+                                            juce::jmin (539, window->getConstrainer()->getMinimumHeight()));
+    const juce::Point<int> sizes[] = { smallest, { 1000, 620 }, { 1100, 700 }, { 1400, 900 } };
+
+    juce::StringArray problems;
+    const auto check = [&] (const juce::String& page, juce::Component& part) {
+        zarn::test::runPostedMessages();
+        const auto where = page + " at " + juce::String (main().getWidth()) + " x " + juce::String (main().getHeight());
+
+        for (const auto& problem : zarn::test::findTextThatDoesNotFit (part))
+            problems.add (where + ": " + problem);
+
+        for (const auto& problem : zarn::test::findControlsCutOrOverlapping (part))
+            problems.add (where + ": " + problem);
+
+        for (const auto& problem : findControlsOutOfReach (part, main()))
+            problems.add (where + ": " + problem);
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), page.replaceCharacter (' ', '-') + "-" + juce::String (main().getWidth()) + "x" + juce::String (main().getHeight()) + ".png"));
+    };
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
+    auto& content = main().getEditor().getContent();
+    content.showPage (1);
+
+    for (const auto size : sizes)
+    {
+        main().setSize (size.x, size.y);
+        auto* panel = content.getRecordingEditor().getNewRecordingWizard();
+        ASSERT_NE (panel, nullptr);
+        check ("new recording", *panel);
+
+        // From 1100 px across the window shows the panel's Next without a sideways scroll.
+        const auto next = main().getLocalArea (&panel->nextButton, panel->nextButton.getLocalBounds());
+
+        if (size.x >= 1100 && ! main().getLocalBounds().contains (next))
+            problems.add ("new recording at " + juce::String (size.x) + " x " + juce::String (size.y) + ": Next at " + next.toString());
+
+        for (const auto& problem : zarn::test::findChildrenBelowContentHeight (content.getRecordingEditor()))
+            problems.add ("new recording: " + problem);
+    }
+
+    main().openRinFile (zarn::test::dataFile ("rin/parties.rin"));
+    zarn::test::runPostedMessages();
+    content.showPage (2);
+    auto& participants = content.getParticipantEditor();
+    participants.showNewParticipantWizard();
+
+    for (const auto size : sizes)
+    {
+        main().setSize (size.x, size.y);
+        auto* panel = participants.getWizard();
+        ASSERT_NE (panel, nullptr);
+        check ("new participant", *panel);
+        EXPECT_TRUE (zarn::test::writeSnapshot (*panel, "new-participant-panel-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png"));
+
+        for (const auto& problem : zarn::test::findChildrenBelowContentHeight (participants))
+            problems.add ("new participant: " + problem);
+    }
+
+    ASSERT_TRUE (main().showScreen (CommandIds::showUpload));
+    auto* dashboard = dynamic_cast<IndieDashboardComponent*> (main().getScreen (CommandIds::showUpload));
+    ASSERT_NE (dashboard, nullptr);
+    auto* upload = &dashboard->getUploadPage();
+
+    for (const auto size : sizes)
+    {
+        main().setSize (size.x, size.y);
+        check ("upload", *upload);
+        EXPECT_TRUE (zarn::test::writeSnapshot (*upload, "upload-whole-" + juce::String (size.x) + "x" + juce::String (size.y) + ".png"));
+        const auto where = "upload at " + juce::String (size.x) + " x " + juce::String (size.y) + ": ";
+
+        // The options' titles and descriptions, and the statements, in their fonts as they are.
+        for (auto* option : { &upload->options.makePrivate, &upload->options.lockEditing })
+        {
+            const auto area = option->getDescriptionArea();
+            const auto titleWidth = ToggleButtonWithLabel::getTitleFont().getStringWidthFloat (option->title);
+
+            if ((float) area.getX() < (float) ToggleButtonWithLabel::toggleWidth + titleWidth
+                || wrappedTextHeight (ToggleButtonWithLabel::getDescriptionFont(), option->description, (float) area.getWidth())
+                    > (float) area.getHeight())
+                problems.add (where + "\"" + option->title + "\" in " + option->getBounds().toString());
+        }
+
+        for (auto* statement : { &upload->terms.agreeToggle, &upload->terms.acknowledgeToggle, &upload->terms.consentToggle })
+            if (wrappedTextHeight (TermsBComponent::getStatementFont(), statement->getButtonText(),
+                                   (float) (statement->getWidth() - TermsBComponent::statementTextLeft - 2))
+                > (float) statement->getHeight())
+                problems.add (where + "\"" + statement->getButtonText() + "\" in " + statement->getBounds().toString());
+
+        if (upload->uploadButton.getY() < upload->terms.getBottom())
+            problems.add (where + "UPLOAD at " + upload->uploadButton.getBounds().toString() + " over the terms at "
+                          + upload->terms.getBounds().toString());
+    }
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
 }

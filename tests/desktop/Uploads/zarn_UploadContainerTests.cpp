@@ -106,7 +106,10 @@ TEST_F (UploadContainerTest, AWholeUploadThroughThePage)
     ASSERT_EQ (page.selectFiles.releaseEntries.size(), 1);
     EXPECT_EQ (page.selectFiles.rinEntries[0]->nameLabel.getText(), "one.rin");
     EXPECT_EQ (page.selectFiles.releaseEntries[0]->nameLabel.getText(), "Long Player");
-    EXPECT_EQ (page.getContentHeight(), 50 * 2 + 70 + 250 + 825);
+    // The file list, then the details, which hold the options and terms at their wrapped heights.
+    EXPECT_EQ (page.selectFiles.getContentHeight(), 50 * 2 + 70 + 250);
+    EXPECT_GE (page.getContentHeight(), page.selectFiles.getContentHeight() + UploadContainer::detailsHeight);
+    EXPECT_GE (page.getContentHeight(), page.terms.getBottom() + 50);
 
     // An image for the first song, with a credit.
     const auto song = writeUploadPng (folder.getFolder(), "song.png", juce::Colours::orange, 64);

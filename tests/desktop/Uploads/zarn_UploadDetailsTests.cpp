@@ -54,7 +54,7 @@ TEST (UploadDetails, TheTermsAreAcceptedOnlyWhenAllThreeAreTicked)
     EXPECT_EQ (terms.termsText.getBounds(), juce::Rectangle<int> (50, 25, 800, 120));
     EXPECT_EQ (terms.agreeToggle.getY(), 155);
     EXPECT_EQ (terms.acknowledgeToggle.getY(), 185);
-    EXPECT_EQ (terms.consentToggle.getY(), 225);
+    EXPECT_EQ (terms.consentToggle.getY(), terms.acknowledgeToggle.getBottom() + 5);
     EXPECT_TRUE (terms.termsText.isReadOnly());
 
     click (terms.agreeToggle);

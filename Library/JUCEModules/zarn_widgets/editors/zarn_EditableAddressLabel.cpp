@@ -1,5 +1,30 @@
 namespace zarn
 {
+namespace
+{
+constexpr const char* cityHint = "City";
+constexpr const char* stateHint = "State";
+constexpr const char* postCodeHint = "Post Code";
+
+// The width a part needs to show the text whole in the parts' font: the text editor's border
+// and indents, and room for the caret.
+int partWidthFor (const juce::String& text)
+{
+    const auto font = Fonts::getMontserratRegular().withHeight (16.0f);
+    return (int) std::ceil (font.getStringWidthFloat (text)) + 2 + 2 * 4 + 4;
+}
+} // namespace
+
+bool EditableAddressLabel::AddressEditor::fitsOneRow (int width)
+{
+    return partWidthFor (cityHint) + partWidthFor (stateHint) + partWidthFor (postCodeHint) <= width;
+}
+
+int EditableAddressLabel::AddressEditor::getHeightFor (int width)
+{
+    return (fitsOneRow (width) ? 2 : 3) * partHeight;
+}
+
 EditableAddressLabel::AddressEditor::AddressEditor (juce::Value& address, juce::Value& city, juce::Value& state,
                                                     juce::Value& postCode)
 {
@@ -14,9 +39,9 @@ EditableAddressLabel::AddressEditor::AddressEditor (juce::Value& address, juce::
 
     const std::array<std::tuple<OrvaneTextEditor*, juce::Value*, const char*>, 4> parts { {
         { &addressPart, &address, "Address" },
-        { &cityPart, &city, "City" },
-        { &statePart, &state, "State" },
-        { &postCodePart, &postCode, "Post Code" },
+        { &cityPart, &city, cityHint },
+        { &statePart, &state, stateHint },
+        { &postCodePart, &postCode, postCodeHint },
     } };
 
     for (const auto& [part, value, hint] : parts)
@@ -40,13 +65,33 @@ void EditableAddressLabel::AddressEditor::resized()
     juce::TextEditor::resized();
 
     const auto w = getWidth();
-    const auto h = getHeight();
-    const auto r = w - w / 2;
+    const auto rows = fitsOneRow (w) ? 2 : 3;
+    const auto row = juce::jmax (partHeight, getHeight() / rows);
 
-    addressPart.setBounds (0, 0, w, h / 2);
-    cityPart.setBounds (0, h / 2, w / 2, h - h / 2);
-    statePart.setBounds (w / 2, h / 2, r / 3, h - h / 2);
-    postCodePart.setBounds (w / 2 + r / 3, h / 2, r - r / 3, h - h / 2);
+    // State and post code as wide as their hints or texts need, city the rest (half at most).
+    const auto need = [] (OrvaneTextEditor& part, const char* hint) {
+        return juce::jmax (partWidthFor (hint), partWidthFor (part.getText()));
+    };
+
+    addressPart.setBounds (0, 0, w, row);
+
+    if (rows == 2)
+    {
+        const auto r = w - w / 2;
+        const auto state = juce::jmax (r / 3, need (statePart, stateHint));
+        const auto post = juce::jmax (r - r / 3, need (postCodePart, postCodeHint));
+        const auto cityWidth = juce::jlimit (juce::jmin (w, partWidthFor (cityHint)), w, w - state - post);
+        const auto stateWidth = juce::jmin (state, w - cityWidth);
+        cityPart.setBounds (0, row, cityWidth, row);
+        statePart.setBounds (cityWidth, row, stateWidth, row);
+        postCodePart.setBounds (cityWidth + stateWidth, row, w - cityWidth - stateWidth, row);
+        return;
+    }
+
+    cityPart.setBounds (0, row, w, row);
+    const auto state = juce::jmin (w, juce::jmax (w / 3, need (statePart, stateHint)));
+    statePart.setBounds (0, 2 * row, state, row);
+    postCodePart.setBounds (state, 2 * row, w - state, row);
 }
 
 bool EditableAddressLabel::AddressEditor::keyPressed (const juce::KeyPress& key, juce::Component*)

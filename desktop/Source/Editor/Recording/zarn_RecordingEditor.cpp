@@ -121,6 +121,11 @@ void RecordingEditor::showNewRecordingWizard()
     newRecordingWizard->onEdited = [this] { writeNewRecordingDetails(); };
     setSectionsVisible (false);
     scrollViewportTo (0);
+
+    // The page is as narrow as the panel allows.
+    if (auto* container = zarn::findViewportParent (this))
+        container->resized();
+
     resized();
 }
 
@@ -200,7 +205,7 @@ void RecordingEditor::resized()
 int RecordingEditor::getContentHeight()
 {
     if (newRecordingWizard != nullptr)
-        return wizardHeight;
+        return 2 * pageMargin + wizardHeight;
 
     auto height = 2 * pageMargin + 5 * sectionGap;
 

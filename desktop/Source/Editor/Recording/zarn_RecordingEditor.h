@@ -58,6 +58,8 @@ public:
     static constexpr int pageMargin = 50;
     static constexpr int sectionGap = 25;
     static constexpr int wizardHeight = 350;
+    /** The new recording panel reads whole on a page this narrow (the other pages need more). */
+    static constexpr int narrowestWizardPageWidth = 600;
 
 private:
     void valueChanged (juce::Value& value) override;

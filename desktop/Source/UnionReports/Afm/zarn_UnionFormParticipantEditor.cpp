@@ -128,7 +128,8 @@ int UnionFormParticipantEditor::getAddressWidth (int width)
 
 int UnionFormParticipantEditor::getAddressHeight()
 {
-    return getAddressHeightFor (getAddressWidth (getWidth()), isAddressEditorOpen() ? 50 : 25);
+    const auto width = getAddressWidth (getWidth());
+    return getAddressHeightFor (width, isAddressEditorOpen() ? EditableAddressLabel::AddressEditor::getHeightFor (width) : 25);
 }
 
 bool UnionFormParticipantEditor::stacksBoxes (int width)

@@ -34,10 +34,12 @@ SagParticipantTableRow::Columns SagParticipantTableRow::columnsFor (int width)
 
 int SagParticipantTableRow::getContentHeight()
 {
-    if (isAddressEditorOpen())
-        return 60;
+    const auto width = columnsFor (getWidth()).address.getLength();
 
-    return getAddressHeightFor (columnsFor (getWidth()).address.getLength(), 30);
+    if (isAddressEditorOpen())
+        return EditableAddressLabel::AddressEditor::getHeightFor (width);
+
+    return getAddressHeightFor (width, 30);
 }
 
 void SagParticipantTableRow::resized()

@@ -12,6 +12,10 @@ constexpr int nextWidth = 90;
 constexpr int manualWidth = 160;
 constexpr int cancelWidth = 90;
 constexpr int buttonGap = 10;
+constexpr int leastHeight = 300;
+constexpr int emailGap = 30;
+constexpr int inviteGap = 10;
+constexpr int toggleTextGap = 12;
 
 juce::String magnifyingGlass()
 {
@@ -22,6 +26,11 @@ juce::String magnifyingGlass()
 juce::String darkMagnifyingGlass()
 {
     return magnifyingGlass().replace ("#777777", "#333434");
+}
+
+juce::Font toggleFont()
+{
+    return zarn::Fonts::getRobotoRegular().withHeight (15.0f);
 }
 
 bool isPlainKey (const juce::KeyPress& key, int keyCode)
@@ -48,7 +57,7 @@ void NewParticipantWizard::Theme::drawToggleButton (juce::Graphics& g, juce::Tog
                  button.getToggleState(), button.isEnabled(), highlighted, down);
 
     g.setColour (button.findColour (juce::ToggleButton::textColourId));
-    g.setFont (zarn::Fonts::getRobotoRegular().withHeight (15.0f));
+    g.setFont (toggleFont());
 
     if (! button.isEnabled())
         g.setOpacity (0.5f);
@@ -216,12 +225,40 @@ void NewParticipantWizard::paint (juce::Graphics& g)
     g.drawRect (getLocalBounds(), 1);
 }
 
+int NewParticipantWizard::getDescriptionWidth (int width)
+{
+    const auto band = juce::jmax (0, width - 2 * margin);
+    return band - juce::jmax (0, juce::jmin (band, (band - 60) / 2));
+}
+
+int NewParticipantWizard::getDescriptionHeight (int width)
+{
+    // The text has a line break: the label lays it out wrapped in its font, never squashed.
+    const auto font = theme.getLabelFont (descriptionLabel);
+    const auto textWidth = getDescriptionWidth (width) - descriptionLabel.getBorderSize().getLeftAndRight();
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (font, descriptionLabel.getText(), 0.0f, 0.0f, (float) juce::jmax (1, textWidth), juce::Justification::left);
+    juce::Array<float> baselines;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        baselines.addIfNotAlreadyThere (glyphs.getGlyph (i).getBaselineY());
+
+    const auto text = (int) std::ceil (font.getHeight() * (float) baselines.size()) + descriptionLabel.getBorderSize().getTopAndBottom();
+    return juce::jmax (topBandHeight - titleHeight, text);
+}
+
+int NewParticipantWizard::getHeightForWidth (int width)
+{
+    const auto rows = titleHeight + getDescriptionHeight (width) + emailGap + rowHeight + inviteGap + rowHeight;
+    return juce::jmax (leastHeight, 2 * margin + rows + buttonGap + buttonRowHeight);
+}
+
 void NewParticipantWizard::resized()
 {
     const auto width = getWidth();
     auto area = getLocalBounds().reduced (margin);
 
-    auto topBand = area.removeFromTop (topBandHeight);
+    auto topBand = area.removeFromTop (titleHeight + getDescriptionHeight (width));
     auto right = topBand.removeFromRight (juce::jmin (topBand.getWidth(), (topBand.getWidth() - 60) / 2));
     titleLabel.setBounds (topBand.removeFromTop (titleHeight));
     descriptionLabel.setBounds (topBand);
@@ -231,15 +268,19 @@ void NewParticipantWizard::resized()
     searchButton.setBounds (profileRow.removeFromRight (juce::roundToInt (profileRow.getHeight() * 1.5)));
     profileBox.setBounds (profileRow);
 
-    area.removeFromTop (30);
+    // The caption column holds the caption whole; the toggle is as wide as its text.
+    const auto caption = juce::jmax (captionWidth, (int) std::ceil (theme.getLabelFont (emailLabel).getStringWidthFloat (emailLabel.getText())) + emailLabel.getBorderSize().getLeftAndRight() + 2);
+    area.removeFromTop (emailGap);
     auto emailRow = area.removeFromTop (rowHeight);
-    emailLabel.setBounds (emailRow.removeFromLeft (captionWidth));
+    emailLabel.setBounds (emailRow.removeFromLeft (caption));
     emailField.setBounds (emailRow.removeFromLeft (juce::jmin (emailRow.getWidth(), width / 2)));
 
-    area.removeFromTop (10);
+    area.removeFromTop (inviteGap);
     auto inviteRow = area.removeFromTop (rowHeight);
-    inviteRow.removeFromLeft (captionWidth);
-    inviteToggle.setBounds (inviteRow.removeFromLeft (200));
+    inviteRow.removeFromLeft (caption);
+    const auto tick = juce::roundToInt (juce::jmin (15.0f, (float) rowHeight * 0.75f) * 1.1f) + 10;
+    const auto inviteWidth = tick + (int) std::ceil (toggleFont().getStringWidthFloat (inviteToggle.getButtonText())) + toggleTextGap;
+    inviteToggle.setBounds (inviteRow.removeFromLeft (juce::jmax (200, inviteWidth)));
 
     auto buttons = area.removeFromBottom (buttonRowHeight);
     nextButton.setBounds (buttons.removeFromRight (nextWidth));

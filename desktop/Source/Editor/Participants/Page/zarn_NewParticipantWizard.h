@@ -54,6 +54,9 @@ public:
         button's action); nothing opens while there are no profiles. */
     void openProfileSearch();
 
+    /** The height that shows every text whole at the width (its help text wraps): 300 at least. */
+    int getHeightForWidth (int width);
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
@@ -65,6 +68,10 @@ private:
 
     void clickNextIfEnabled();
     void closeProfileSearch();
+
+    /** The width of the help text beside the saved-profile box, and the height it takes there. */
+    static int getDescriptionWidth (int width);
+    int getDescriptionHeight (int width);
 
     juce::Label titleLabel { {}, "Enter participant's email" };
     juce::Label descriptionLabel { {}, "Entering email will search for an online profile and send an invite if none exists.\n"

@@ -375,7 +375,7 @@ int ParticipantEditorContainer::getContentHeight()
         height += gap * (editors.size() - 1);
 
     if (wizard != nullptr)
-        height += wizardHeight + gap;
+        height += wizard->getHeightForWidth (juce::jmax (0, getWidth() - 2 * pageMargin)) + gap;
 
     for (auto* editor : editors)
         if (editor->isVisible())
@@ -411,7 +411,7 @@ void ParticipantEditorContainer::resized()
     }
 
     if (wizard != nullptr)
-        wizard->setBounds (pageMargin, y, area.getWidth(), juce::jmin (left, wizardHeight));
+        wizard->setBounds (pageMargin, y, area.getWidth(), juce::jmin (left, wizard->getHeightForWidth (area.getWidth())));
 }
 
 void ParticipantEditorContainer::paint (juce::Graphics& g)
