@@ -23,13 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto state = StateTree::createDefault();
     StateRinBridge::importRinToState (result.rin, state);
 
-    const auto block = StateBlock::write (state, 0.0f);
-    auto restored = StateBlock::read (block.getData(), (int) block.getSize());
+    const auto block = StateBlock::write (state);
+    const auto restored = StateBlock::read (block.getData(), (int) block.getSize());
 
     if (! restored.isValid())
         __builtin_trap();
-
-    StateBlock::takeParameterValue (restored);
 
     // The restored tree holds every property as text; the same texts as the live one's.
     if (restored.toXmlString() != state.toXmlString())

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as the plug-in's state block, as a host hands it back; a block that gives
-// a tree is written and read once more and must give the same tree and parameter value, as a
-// host saving the restored state and restoring it again would see.
+// a tree is written and read once more and must give the same tree, as a host saving the
+// restored state and restoring it again would see.
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include "Processor/zarn_StateBlock.h"
@@ -16,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (! tree.isValid())
         return 0;
 
-    const auto value = StateBlock::takeParameterValue (tree);
-    const auto block = StateBlock::write (tree, value);
-    auto again = StateBlock::read (block.getData(), (int) block.getSize());
+    const auto block = StateBlock::write (tree);
+    const auto again = StateBlock::read (block.getData(), (int) block.getSize());
 
-    if (! again.isValid() || StateBlock::takeParameterValue (again) != value || ! again.isEquivalentTo (tree))
+    if (! again.isValid() || ! again.isEquivalentTo (tree))
         __builtin_trap();
 
     return 0;

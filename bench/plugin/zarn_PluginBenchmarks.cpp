@@ -23,7 +23,9 @@
 // importing the shape's file in a child process, per KiB of the file; importLimit does the same
 // for files of plain participants around the import's limits, beside the peak of the reader's
 // parse alone, and says whether the import took place (imported 1) or was refused (0, with the
-// message as the row's label).
+// message as the row's label). hostRestore restores projects of the credit pages' layout in
+// turn, with the window closed or open on the credit list (run it on a display with a window
+// manager, for instance openbox under xvfb-run).
 
 #include "Bridge/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
@@ -35,6 +37,13 @@
 #include "../zarn_ChildMemory.h"
 
 #include <benchmark/benchmark.h>
+
+namespace juce
+{
+// JUCE's dispatch of what is waiting (posted messages, window events), which
+// MessageManager::runDispatchLoopUntil wraps only in builds with modal loops.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace
 {
@@ -447,6 +456,80 @@ void projectStateRestore (benchmark::State& state)
     perItem (state);
 }
 
+// Runs what the message thread has waiting: posted messages, repaints, window events.
+void runWaitingMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
+}
+
+// The blocks of two projects of n credits in the credit pages' layout, with other names and
+// roles; or, with empty set, of the fresh project and the first one.
+std::array<juce::MemoryBlock, 2> twoProjects (int size, bool empty)
+{
+    std::array<juce::MemoryBlock, 2> blocks;
+
+    for (int i = 0; i < 2; ++i)
+    {
+        OrvaneAudioProcessor source;
+
+        if (i == 0 || ! empty)
+        {
+            auto root = stateOfShape (project, size);
+
+            if (i == 1)
+                for (auto credit : root.getChildWithName (StateIds::CreditGroup))
+                    credit.getChildWithName (CreditIds::RolesComponent)
+                        .setProperty (CreditIds::nameToAppear, "Other " + juce::Uuid().toString().substring (0, 8), nullptr);
+
+            source.getState().copyPropertiesAndChildrenFrom (root, nullptr);
+        }
+
+        source.getStateInformation (blocks[(size_t) i]);
+    }
+
+    return blocks;
+}
+
+// A host's restore of a project of n credits with the plug-in's window closed (argument 0) or
+// open on the credit list (1), restoring two projects in turn: two of n credits, or (empty 1)
+// the fresh project and one of n credits. What the restore posted (repaints, window events)
+// runs between the iterations, outside the time. The window needs a display with a window
+// manager (JUCE asks for atoms that one makes).
+void hostRestore (benchmark::State& state)
+{
+    const auto blocks = twoProjects ((int) state.range (0), state.range (2) != 0);
+    OrvaneAudioProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::unique_ptr<juce::DocumentWindow> window;
+
+    if (state.range (1) != 0)
+    {
+        editor.reset (processor.createEditor());
+        window = std::make_unique<juce::DocumentWindow> ("restore", juce::Colours::black, 0, true);
+        window->setContentNonOwned (editor.get(), true);
+        window->setVisible (true);
+    }
+
+    processor.setStateInformation (blocks[1].getData(), (int) blocks[1].getSize());
+    runWaitingMessages();
+    size_t next = 0;
+
+    for (auto _ : state)
+    {
+        processor.setStateInformation (blocks[next].getData(), (int) blocks[next].getSize());
+        next = 1 - next;
+        state.PauseTiming();
+        runWaitingMessages();
+        state.ResumeTiming();
+    }
+
+    window.reset();
+    editor.reset();
+    runWaitingMessages();
+}
+
 // Loading and importing the file in a child process: its memory figures (measureInChild).
 std::array<long, 3> importPeak (const juce::File& file)
 {
@@ -602,6 +685,13 @@ void registerShapeRows()
     benchmark::RegisterBenchmark ("rinLoad", rinLoad)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("projectStateSave", projectStateSave)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("projectStateRestore", projectStateRestore)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("hostRestore", hostRestore)
+        ->ArgNames ({ "credits", "window", "empty" })
+        ->Args ({ 200, 0, 0 })
+        ->Args ({ 200, 1, 0 })
+        ->Args ({ 200, 1, 1 })
+        ->Args ({ 50, 1, 0 })
+        ->Unit (benchmark::kMillisecond);
     benchmark::RegisterBenchmark ("importMemory", importMemory)->Apply (shapes)->Iterations (1);
     benchmark::RegisterBenchmark ("importLimit", importLimit)->ArgName ("participants")->Arg (12500)->Arg (50000)->Arg (200000)->Arg (500000)->Unit (benchmark::kMillisecond)->Iterations (1);
 }

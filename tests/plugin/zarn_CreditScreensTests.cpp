@@ -209,6 +209,87 @@ TEST_F (CreditScreensTest, AddFinishEditNotesAndDeleteFromTheList)
     EXPECT_FALSE (creditUndo()->canUndo() || pageUndo().canUndo());
 }
 
+// A host's restore rebuilds the list: the rows show the restored credits in their order, each
+// closed at its own height as a new row is, stacked from the top. Rows already there take the
+// new texts in place and share the list's looks; rows left over go.
+TEST_F (CreditScreensTest, ARestoreShowsTheRestoredCreditsInOrderInTheRowsAlreadyThere)
+{
+    auto& home = list();
+    home.setVisible (true);
+    const auto save = [this] {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        return block;
+    };
+
+    addFinishedCredit ("Ada", "", { { "A", "Production", { "Producer" } } });
+    addFinishedCredit ("Bea", "", { { "Abbey Lane", "Mixing", { "Mixer", "Mastering Engineer", "Recording Engineer", "Vocal Producer", "Arranger" } } });
+    addFinishedCredit ("Cleo", "", {});
+    const auto three = save();
+
+    credits().removeAllChildren (nullptr);
+    addFinishedCredit ("Dan", "", { { "Abbey Lane", "Mixing", { "Mixer", "Mastering Engineer", "Recording Engineer", "Vocal Producer", "Arranger" } } });
+    addFinishedCredit ("Eve", "", {});
+    addFinishedCredit ("Fay", "", { { "A", "Production", { "Producer" } } });
+    addFinishedCredit ("Gus", "", { { "", "NONE", { "Drums" } } });
+    const auto four = save();
+
+    const auto expectRows = [&] (const juce::StringArray& names) {
+        ASSERT_EQ (home.creditList.getNumRows(), names.size());
+        int y = 0;
+
+        for (int i = 0; i < names.size(); ++i)
+        {
+            SCOPED_TRACE (names[i]);
+            auto& row = home.creditList.getRow (i);
+            const auto credit = credits().getChild (i);
+            EXPECT_EQ (row.nameLabel.getText(), names[i]);
+            EXPECT_EQ (nameOf (credit), names[i]);
+            EXPECT_EQ (row.getCreditUUID(), credit[creditUUID].toString());
+            EXPECT_EQ (row.getRolesLines().joinIntoString (""), CreditScreenComponent::rolesText (credit, studios()));
+            EXPECT_EQ (row.getCollapsedHeight(), 65 + 30 * juce::jmax (0, row.getRolesLines().size() - 1));
+            EXPECT_FALSE (row.isExpanded());
+            EXPECT_FALSE (row.rowButton.getToggleState());
+            EXPECT_EQ (row.getBounds(), juce::Rectangle<int> (0, y, home.creditList.viewport.getWidth(), row.getCollapsedHeight()));
+            EXPECT_TRUE (row.isVisible());
+            EXPECT_EQ (&row.nameLabel.getLookAndFeel(), &home.creditList.getRow (0).nameLabel.getLookAndFeel());
+            EXPECT_EQ (&row.rowButton.getLookAndFeel(), &home.creditList.getRow (0).rowButton.getLookAndFeel());
+            y += row.getHeight();
+        }
+
+        EXPECT_EQ (home.creditList.content.getHeight(), y);
+    };
+
+    processor.setStateInformation (three.getData(), (int) three.getSize());
+    runPostedMessages();
+    expectRows ({ "Ada", "Bea", "Cleo" });
+
+    // An open row, then a project of more credits.
+    click (home.creditList.getRow (1).rowButton);
+    ASSERT_TRUE (home.creditList.getRow (1).isExpanded());
+    std::vector<juce::Component*> before;
+
+    for (int i = 0; i < 3; ++i)
+        before.push_back (&home.creditList.getRow (i));
+
+    processor.setStateInformation (four.getData(), (int) four.getSize());
+    expectRows ({ "Dan", "Eve", "Fay", "Gus" });
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ (&home.creditList.getRow (i), before[(size_t) i]) << "row " << i << " was made again";
+
+    saveShot (*editor, "credit-list-restored");
+
+    // Back to fewer: the last row goes.
+    juce::Component::SafePointer<juce::Component> last (&home.creditList.getRow (3));
+    processor.setStateInformation (three.getData(), (int) three.getSize());
+    expectRows ({ "Ada", "Bea", "Cleo" });
+    ASSERT_NE (last.getComponent(), nullptr); // until the loop next runs
+    EXPECT_EQ (last->getParentComponent(), nullptr);
+    runPostedMessages();
+    EXPECT_EQ (last.getComponent(), nullptr);
+}
+
 TEST_F (CreditScreensTest, RolesTextSearchAndLongNames)
 {
     auto& home = list();

@@ -1015,6 +1015,66 @@ TEST_F (CreditStudioScreensTest, TheRoleSearchShowsItsSuggestionsOverThePills)
     EXPECT_EQ (roles.getChild (0).getChildWithName (RolesList).getChild (0).getNumProperties(), 4);
 }
 
+// The page offers only known roles: a typed text that is none of them keeps the page, with a
+// word on it, and stays in the field; a role's whole name typed in any case is taken as a pick.
+TEST_F (CreditStudioScreensTest, NextSaysWhenTheTypedTextIsNoRoleAndKeepsThePage)
+{
+    struct Case
+    {
+        const char* typed;
+        bool kept;
+        const char* saved;
+    };
+
+    const Case cases[] = {
+        { "Kazoo Wrangler", true, "" },
+        { "eng", true, "" }, // the start of suggestions, not a role
+        { "  mastering engineer ", false, "Blackbird: Mixing=Mixing Engineer,Mastering Engineer" },
+        { "", false, "Blackbird: Mixing=Mixing Engineer" },
+    };
+
+    addStudio (state(), "Blackbird", "United States of America");
+    openEditor();
+    auto& display = page<RoleStudioDisplayComponent> ("RoleStudioDisplayComponent");
+    auto& add = page<AddStudioRolesComponent> ("AddStudioRolesComponent");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.typed);
+        auto credit = addCredit ("Ada Lane");
+        show ("RoleStudioDisplayComponent");
+        click (display.addButton);
+        ASSERT_EQ (currentScreen(), "AddStudioRolesComponent");
+        fillStudioRoles (add, { "Mixing Engineer" }, "Blackbird", {}, "Mixing");
+        type (add.rolesBox.roleEditor, c.typed);
+        zarn::test::screens::clearBubbles (add);
+        const auto before = entries (state(), credit);
+        click (add.nextButton);
+
+        if (c.kept)
+        {
+            EXPECT_EQ (currentScreen(), "AddStudioRolesComponent");
+            EXPECT_EQ (zarn::test::screens::bubbles (add), juce::StringArray (AddStudioRolesComponent::unknownRoleText (c.typed)));
+            EXPECT_EQ (add.rolesBox.roleEditor.getText(), c.typed);
+            EXPECT_EQ (add.rolesBox.getRoles(), juce::StringArray ("Mixing Engineer"));
+            EXPECT_EQ (entries (state(), credit), before); // nothing saved
+            saveShot (*editor, juce::String ("add-studio-roles-unknown-role-") + (c.typed[0] == 'e' ? "part" : "name"));
+
+            // Cleared, next goes on with the picked roles.
+            type (add.rolesBox.roleEditor, {});
+            click (add.nextButton);
+            EXPECT_EQ (entries (state(), credit), "Blackbird: Mixing=Mixing Engineer");
+        }
+        else
+        {
+            EXPECT_TRUE (zarn::test::screens::bubbles (add).isEmpty());
+            EXPECT_EQ (entries (state(), credit), c.saved);
+        }
+
+        EXPECT_EQ (currentScreen(), "RoleStudioDisplayComponent");
+    }
+}
+
 namespace
 {
 juce::String sessionsIn (const juce::ValueTree& list)

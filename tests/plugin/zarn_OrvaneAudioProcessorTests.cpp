@@ -25,17 +25,21 @@ namespace
 using zarn::test::pumpMessagesUntil;
 using zarn::test::runPostedMessages;
 
-// Counts the host notifications of the processor's parameter.
+// Counts the host notifications of the processor's parameter, and those of a changed state.
 struct HostNotifications : public juce::AudioProcessorListener
 {
     explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
     ~HostNotifications() override { processor.removeListener (this); }
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int, float value) override { values.push_back (value); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        stateChanges += details.nonParameterStateChanged ? 1 : 0;
+    }
 
     juce::AudioProcessor& processor;
     std::vector<float> values;
+    int stateChanges = 0;
 };
 
 juce::MemoryBlock save (OrvaneAudioProcessor& processor)
@@ -77,20 +81,16 @@ TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
     EXPECT_EQ (block.toString(), fixture.toString());
     EXPECT_TRUE (block == fixture);
 
-    // The same block as JUCE's own writer makes of the same tree and the parameter's value.
-    auto xml = processor.getState().createXml();
-    xml->setAttribute ("savePromptParameter", 0);
+    // The same block as JUCE's own writer makes of the same tree: the parameter is no part of it.
     juce::MemoryBlock juceBlock;
-    juce::AudioProcessor::copyXmlToBinary (*xml, juceBlock);
+    juce::AudioProcessor::copyXmlToBinary (*processor.getState().createXml(), juceBlock);
     EXPECT_TRUE (block == juceBlock);
 }
 
 TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
 {
-    // Every kind of value and character a state may hold, a node of many properties, and a root
-    // that already holds the parameter's attribute.
+    // Every kind of value and character a state may hold, and a node of many properties.
     juce::ValueTree root ("root");
-    root.setProperty ("savePromptParameter", "stale", nullptr);
     root.setProperty ("text", juce::String::fromUTF8 ("A & B <c> \"d\" 'e' \xc3\xa9 \xf0\x9f\x98\x80 `^\nline\r\ttab"), nullptr);
     root.setProperty ("flag", true, nullptr);
     root.setProperty ("number", 33.3, nullptr);
@@ -107,16 +107,11 @@ TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
     group.appendChild (juce::ValueTree ("Empty"), nullptr);
     root.appendChild (group, nullptr);
 
-    for (const auto parameter : { 0.0f, 1.0f })
-    {
-        const auto block = StateBlock::write (root, parameter);
-        auto xml = root.createXml();
-        xml->setAttribute ("savePromptParameter", parameter >= 0.5f ? 1 : 0);
-        juce::MemoryBlock juceBlock;
-        juce::AudioProcessor::copyXmlToBinary (*xml, juceBlock);
-        EXPECT_EQ (block.toString(), juceBlock.toString());
-        EXPECT_TRUE (block == juceBlock);
-    }
+    const auto block = StateBlock::write (root);
+    juce::MemoryBlock juceBlock;
+    juce::AudioProcessor::copyXmlToBinary (*root.createXml(), juceBlock);
+    EXPECT_EQ (block.toString(), juceBlock.toString());
+    EXPECT_TRUE (block == juceBlock);
 
     std::vector<std::pair<juce::Identifier, juce::String>> properties;
     juce::StringArray texts;
@@ -134,18 +129,18 @@ TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
     EXPECT_EQ (StateXml::readValues (node), texts);
 }
 
-TEST (OrvaneAudioProcessor, RestoreGivesBackTreeAndParameterExactlyAndMarksNothing)
+TEST (OrvaneAudioProcessor, RestoreGivesBackTheTreeExactlyAndMarksNothing)
 {
     OrvaneAudioProcessor source;
     source.getState().getChildWithName (StateIds::CreditGroup).setProperty (StateIds::song, "Night Drive", nullptr);
     source.getState().setProperty (StateIds::currentComponent, "SamplesComponent", nullptr);
     source.getState().setProperty (StateIds::updatedSinceLastSend, false, nullptr);
+    source.getParameters()[0]->setValueNotifyingHost (1.0f); // no part of the state
     const auto block = save (source);
+    EXPECT_FALSE (block.toString().contains ("savePromptParameter"));
 
     OrvaneAudioProcessor target;
     auto treeBefore = target.getState();
-    auto* parameter = target.getParameters()[0];
-    parameter->setValueNotifyingHost (1.0f); // set before the restore: the state says 0
     HostNotifications notifications (target);
 
     target.setStateInformation (block.getData(), (int) block.getSize());
@@ -154,25 +149,14 @@ TEST (OrvaneAudioProcessor, RestoreGivesBackTreeAndParameterExactlyAndMarksNothi
     EXPECT_EQ (target.getState()[StateIds::currentComponent].toString(), "SamplesComponent");
     EXPECT_EQ (target.getState().getChildWithName (StateIds::CreditGroup)[StateIds::song].toString(), "Night Drive");
     EXPECT_FALSE ((bool) target.getState()[StateIds::updatedSinceLastSend]);
-    EXPECT_EQ (parameter->getValue(), 0.0f);
+    EXPECT_EQ (target.getParameters()[0]->getValue(), 0.0f);
 
-    // Only the parameter's restored value reaches the host: loading is not an edit.
-    EXPECT_EQ (notifications.values, (std::vector<float> { 0.0f }));
+    // Loading is not an edit: the host hears nothing.
+    EXPECT_TRUE (notifications.values.empty());
+    EXPECT_EQ (notifications.stateChanges, 0);
 
     // What a save returns is what was restored, byte for byte.
     EXPECT_TRUE (save (target) == block);
-
-    // A parameter saved at 1 comes back at 1; a block of an older version, without the value, gives 0.
-    parameter->setValueNotifyingHost (1.0f);
-    const auto withOne = save (target);
-    parameter->setValueNotifyingHost (0.0f);
-    target.setStateInformation (withOne.getData(), (int) withOne.getSize());
-    EXPECT_EQ (parameter->getValue(), 1.0f);
-
-    const auto older = blockOfXml ("<root currentComponent=\"LyricsComponent\"/>");
-    target.setStateInformation (older.getData(), (int) older.getSize());
-    EXPECT_EQ (parameter->getValue(), 0.0f);
-    EXPECT_FALSE (target.getState().hasProperty ("savePromptParameter"));
 
     // Restored into a fresh instance, the default structure comes back the same (all texts).
     OrvaneAudioProcessor fresh;
@@ -182,71 +166,46 @@ TEST (OrvaneAudioProcessor, RestoreGivesBackTreeAndParameterExactlyAndMarksNothi
     EXPECT_TRUE (juce::ValueTree::fromXml (*StateTree::createDefault().createXml()).isEquivalentTo (again.getState()));
 }
 
-TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadSetsTheParameterBeforeItReturns)
+// Some earlier versions kept the parameter's value in the block, as a root attribute: such a
+// block loads without it, leaves the parameter where the host has it and saves without it.
+TEST (OrvaneAudioProcessor, BlocksHoldingTheParameterValueLoadWithoutIt)
 {
     OrvaneAudioProcessor processor;
     auto* parameter = processor.getParameters()[0];
-    parameter->setValueNotifyingHost (1.0f);
-    const auto block = save (processor);
+    const auto withoutIt = blockOfXml ("<root currentComponent=\"LyricsComponent\"/>");
 
-    for (const float before : { 0.0f, 1.0f })
+    for (const auto* text : { "0", "1", "0.46", "true", "", "nan", "0.5x" })
     {
-        parameter->setValueNotifyingHost (before);
-        float afterRestore = -1.0f;
+        SCOPED_TRACE (text);
+        parameter->setValueNotifyingHost (0.0f);
+        HostNotifications notifications (processor);
+        const auto block = blockOfXml (juce::String ("<root currentComponent=\"LyricsComponent\" savePromptParameter=\"") + text + "\"/>");
+        processor.setStateInformation (block.getData(), (int) block.getSize());
 
-        std::thread host ([&] {
-            processor.setStateInformation (block.getData(), (int) block.getSize());
-            afterRestore = parameter->getValue();
-        });
-        host.join();
-
-        EXPECT_EQ (afterRestore, 1.0f);
-        EXPECT_TRUE (save (processor) == block); // the pending state, as restored
-
-        runPostedMessages(); // applying the tree later changes the parameter no more
-        EXPECT_EQ (parameter->getValue(), 1.0f);
-        EXPECT_TRUE (save (processor) == block);
+        EXPECT_EQ (processor.getState()[StateIds::currentComponent].toString(), "LyricsComponent");
+        EXPECT_FALSE (processor.getState().hasProperty ("savePromptParameter"));
+        EXPECT_EQ (parameter->getValue(), 0.0f);
+        EXPECT_TRUE (notifications.values.empty());
+        EXPECT_FALSE (save (processor).toString().contains ("savePromptParameter"));
+        EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (StateBlock::read (withoutIt.getData(), (int) withoutIt.getSize())));
     }
 }
 
-TEST (OrvaneAudioProcessor, AnyParameterValueComesBackExactlyAndOlderBlocksStillLoad)
+// Hosts neither automate the parameter nor expect it back: it only announces changes.
+TEST (OrvaneAudioProcessor, TheParameterIsNotAutomatableAndAChangeAlsoTellsTheHostTheStateChanged)
 {
     OrvaneAudioProcessor processor;
-    auto* parameter = processor.getParameters()[0];
-    auto* onOff = dynamic_cast<juce::AudioParameterBool*> (parameter);
-    ASSERT_NE (onOff, nullptr);
+    ASSERT_EQ (processor.getParameters().size(), 1);
+    EXPECT_FALSE (processor.getParameters()[0]->isAutomatable());
 
-    for (const float value : { 0.0f, 1.0f, 0.46f, 0.5f, 0.49999997f, 1.0e-7f, 0.99999994f, 1.0f / 3.0f })
-    {
-        SCOPED_TRACE (value);
-        parameter->setValueNotifyingHost (value);
-        const auto block = save (processor);
-        parameter->setValueNotifyingHost (value < 0.5f ? 1.0f : 0.0f);
+    HostNotifications notifications (processor);
+    processor.getState().getChildWithName (StateIds::CreditGroup).setProperty (StateIds::song, "Song", nullptr);
+    EXPECT_EQ (notifications.values, (std::vector<float> { 1.0f, 0.0f }));
+    EXPECT_EQ (notifications.stateChanges, 1);
+    EXPECT_EQ (processor.getParameters()[0]->getValue(), 0.0f);
 
-        processor.setStateInformation (block.getData(), (int) block.getSize());
-        EXPECT_EQ (parameter->getValue(), value);
-        EXPECT_EQ (onOff->get(), value >= 0.5f); // on or off for the plug-in, as before
-        EXPECT_TRUE (save (processor) == block);
-    }
-
-    // What older versions wrote, and texts no version writes.
-    struct Case
-    {
-        const char* text;
-        float value;
-    };
-
-    for (const auto& c : { Case { "0", 0.0f }, Case { "1", 1.0f }, Case { "true", 1.0f }, Case { "false", 0.0f }, Case { "", 0.0f },
-                           Case { "0.25", 0.25f }, Case { "2", 1.0f }, Case { "-1", 0.0f }, Case { "nan", 0.0f }, Case { "inf", 0.0f },
-                           Case { "0.5x", 0.0f } })
-    {
-        SCOPED_TRACE (c.text);
-        parameter->setValueNotifyingHost (0.75f);
-        const auto block = blockOfXml (juce::String ("<root currentComponent=\"LyricsComponent\" savePromptParameter=\"") + c.text + "\"/>");
-        processor.setStateInformation (block.getData(), (int) block.getSize());
-        EXPECT_EQ (parameter->getValue(), c.value);
-        EXPECT_FALSE (processor.getState().hasProperty ("savePromptParameter"));
-    }
+    processor.getState().setProperty (StateIds::updatedSinceLastSend, false, nullptr);
+    EXPECT_EQ (notifications.stateChanges, 1);
 }
 
 TEST (OrvaneAudioProcessor, SaveFromAnotherThreadHoldsEveryEditWhileTheMessageThreadIsBusy)
@@ -278,8 +237,7 @@ TEST (OrvaneAudioProcessor, SaveFromAnotherThreadHoldsEveryEditWhileTheMessageTh
         std::thread saver ([&] { processor.getStateInformation (saved); });
         saver.join();
 
-        auto tree = StateBlock::read (saved.getData(), (int) saved.getSize());
-        StateBlock::takeParameterValue (tree);
+        const auto tree = StateBlock::read (saved.getData(), (int) saved.getSize());
         EXPECT_TRUE (tree.isEquivalentTo (juce::ValueTree::fromXml (*root.createXml())));
     }
 }
@@ -361,10 +319,9 @@ TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestor
         auto tree = StateBlock::read (block.getData(), (int) block.getSize());
         ASSERT_TRUE (tree.isValid());
 
-        const auto saved = StateBlock::write (tree, 0.5f);
-        auto again = StateBlock::read (saved.getData(), (int) saved.getSize());
+        const auto saved = StateBlock::write (tree);
+        const auto again = StateBlock::read (saved.getData(), (int) saved.getSize());
         ASSERT_TRUE (again.isValid());
-        EXPECT_EQ (StateBlock::takeParameterValue (again), 0.5f);
         EXPECT_TRUE (again.isEquivalentTo (tree)) << again.toXmlString() << "\n"
                                                   << tree.toXmlString();
         const auto read = tree["currentComponent"].toString();
@@ -458,8 +415,7 @@ TEST (OrvaneAudioProcessor, RestoreFromAnotherThreadIsAppliedOnTheMessageThread)
 
     EXPECT_EQ (recorder.calls, 0); // nothing touched the tree yet
     // The pending state is what a save returns.
-    auto meanwhile = StateBlock::read (savedMeanwhile.getData(), (int) savedMeanwhile.getSize());
-    StateBlock::takeParameterValue (meanwhile);
+    const auto meanwhile = StateBlock::read (savedMeanwhile.getData(), (int) savedMeanwhile.getSize());
     EXPECT_TRUE (meanwhile.isEquivalentTo (StateBlock::read (block.getData(), (int) block.getSize())));
 
     runPostedMessages();

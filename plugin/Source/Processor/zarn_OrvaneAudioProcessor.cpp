@@ -12,8 +12,11 @@ namespace
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    // Hosts neither automate it nor expect it back from a restore: it is no part of the state
+    // and rests at 0 between the changes it announces.
     layout.add (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { StateIds::savePromptParameter, 1 },
-                                                            "SavePromptParameter", false));
+                                                            "SavePromptParameter", false,
+                                                            juce::AudioParameterBoolAttributes().withAutomatable (false)));
     return layout;
 }
 
@@ -97,11 +100,6 @@ void OrvaneAudioProcessor::setCurrentProgram (int) {}
 const juce::String OrvaneAudioProcessor::getProgramName (int) { return "Default"; }
 void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-float OrvaneAudioProcessor::getParameterValue() const
-{
-    return savePrompt != nullptr ? savePrompt->getValue() : 0.0f;
-}
-
 void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     if (isMessageThread())
@@ -112,12 +110,12 @@ void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
         if (pendingState.isValid())
         {
-            destData = StateBlock::write (pendingState, getParameterValue());
+            destData = StateBlock::write (pendingState);
             return;
         }
     }
 
-    destData = mirror.write (getParameterValue());
+    destData = mirror.write();
 }
 
 void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -126,13 +124,6 @@ void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     if (! restored.isValid())
         return;
-
-    // The parameter is back before the call returns, whichever thread the host calls from; the
-    // formats tell their hosts of it as part of the restore.
-    const auto parameterValue = StateBlock::takeParameterValue (restored);
-
-    if (savePrompt != nullptr)
-        savePrompt->setValueNotifyingHost (parameterValue);
 
     if (isMessageThread())
     {
@@ -165,7 +156,8 @@ void OrvaneAudioProcessor::handleAsyncUpdate()
     if (! restored.isValid())
         return;
 
-    applyRestoredState (restored);
+    // A save from another thread may be reading the pending tree: the state takes a copy.
+    applyRestoredState (restored.createCopy());
 
     const juce::ScopedLock lock (pendingLock);
 
@@ -173,10 +165,21 @@ void OrvaneAudioProcessor::handleAsyncUpdate()
         pendingState = {};
 }
 
-void OrvaneAudioProcessor::applyRestoredState (const juce::ValueTree& restored)
+void OrvaneAudioProcessor::applyRestoredState (juce::ValueTree restored)
 {
     const juce::ScopedValueSetter<bool> restoring (applyingRestore, true);
-    state.copyPropertiesAndChildrenFrom (restored, nullptr);
+
+    // The groups move over whole: copying them would double what the restore costs.
+    state.copyPropertiesFrom (restored, nullptr);
+    state.removeAllChildren (nullptr);
+
+    while (restored.getNumChildren() > 0)
+    {
+        auto child = restored.getChild (0);
+        restored.removeChild (0, nullptr);
+        state.appendChild (child, nullptr);
+    }
+
     StateTree::addMissingDefaults (state);
 
     // Edits recorded before belong to trees that are gone.
@@ -211,6 +214,9 @@ void OrvaneAudioProcessor::markModified()
         savePrompt->setValueNotifyingHost (1.0f);
         savePrompt->setValueNotifyingHost (0.0f);
     }
+
+    // Hosts that offer a save only for a change of the state itself hear of it this way.
+    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
 }
 
 void OrvaneAudioProcessor::treeChanged (bool marksModified)

@@ -14,16 +14,18 @@
 /**
     The plug-in's audio processor. Audio passes through unchanged; the processor owns the state
     tree that holds the project, keeps it in the host project and makes the host notice every
-    change of it through the host parameter "savePromptParameter".
+    change of it: the host parameter "savePromptParameter" moves to 1 and back to 0, and the
+    host is told that the state changed. The parameter is not automatable and no part of the
+    saved state.
 
     The tree changes only on the message thread: a state that a host restores from another
     thread is parsed there and applied on the message thread, and a save that comes meanwhile
     returns that pending state. Saves from any thread read a copy that the message thread keeps
     in step with every edit as it is made, so they never wait for the message thread.
 
-    A restore gives back the tree and the parameter's value exactly as saved, by the time the
-    call returns, and marks nothing: loading a project is not an edit of it. It clears both undo
-    histories and announces the new content to the tree's listeners
+    A restore gives back the tree exactly as saved, by the time the call returns, and marks
+    nothing (the parameter stays where it is): loading a project is not an edit of it. It clears
+    both undo histories and announces the new content to the tree's listeners
     (StateTree::announceReplacedContent), so open screens fetch their groups again and reload;
     with a restore listener (an open editor) the sign-in is read again, and the listeners are
     told (the editor shows the restored screen).
@@ -76,8 +78,8 @@ public:
     void addRestoreListener (RestoreListener* listener);
     void removeRestoreListener (RestoreListener* listener);
 
-    /** Sets updatedSinceLastSend and moves "savePromptParameter" to 1 and back to 0, notifying
-        the host both times. */
+    /** Sets updatedSinceLastSend, moves "savePromptParameter" to 1 and back to 0, notifying the
+        host both times, and tells the host that the state changed. */
     void markModified();
 
     /** The state tree; its content changes, the object stays for the processor's lifetime.
@@ -103,11 +105,9 @@ private:
     /** Marks the project changed, unless the change is part of a restore. */
     void treeChanged (bool marksModified);
 
-    /** Replaces the tree's content by the restored tree's and gives back missing groups,
-        marking nothing. Message thread. */
-    void applyRestoredState (const juce::ValueTree& restored);
-
-    float getParameterValue() const;
+    /** Replaces the tree's content by the restored tree's, whose groups it takes over, and
+        gives back missing groups, marking nothing. Message thread. */
+    void applyRestoredState (juce::ValueTree restored);
 
     /** Sets the root's isLoggedIn from the session file of this machine. */
     void readSignIn();

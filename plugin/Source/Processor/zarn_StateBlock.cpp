@@ -5,10 +5,8 @@
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
-juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float parameterValue)
+juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree)
 {
     juce::MemoryBlock block;
 
@@ -18,7 +16,7 @@ juce::MemoryBlock StateBlock::write (const juce::ValueTree& tree, float paramete
             juce::MemoryOutputStream out (block, false);
             out.writeInt ((int) magicNumber);
             out.writeInt (0);
-            StateXml::write (tree, out, parameterAttribute, parameterText (parameterValue));
+            StateXml::write (tree, out);
             out.writeByte (0);
         }
 
@@ -51,33 +49,11 @@ juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
     end = std::find (start, end, '\0');
     const auto text = zarn::Utf8Text::fromBytes (start, (size_t) (end - start));
 
-    if (auto xml = zarn::XmlText::parse (text))
-        return juce::ValueTree::fromXml (*xml);
+    auto xml = zarn::XmlText::parse (text);
 
-    return {};
-}
+    if (xml == nullptr)
+        return {};
 
-juce::String StateBlock::parameterText (float value)
-{
-    // The shortest text that reads back as the same float: "0", "1", "0.46".
-    const auto kept = std::isfinite (value) ? juce::jlimit (0.0f, 1.0f, value) : 0.0f;
-    char text[32];
-    const auto written = std::to_chars (std::begin (text), std::end (text), kept);
-    return juce::String (text, (size_t) (written.ptr - text));
-}
-
-float StateBlock::takeParameterValue (juce::ValueTree& tree)
-{
-    const auto value = tree.getProperty (parameterAttribute, 0);
-    tree.removeProperty (parameterAttribute, nullptr);
-
-    const auto text = value.toString().toStdString();
-    float number = 0.0f;
-    const auto read = std::from_chars (text.data(), text.data() + text.size(), number);
-
-    if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite (number))
-        return juce::jlimit (0.0f, 1.0f, number);
-
-    // Not a number: read as the on or off that older versions wrote ("true" among them).
-    return static_cast<bool> (value) ? 1.0f : 0.0f;
+    xml->removeAttribute (parameterAttribute);
+    return juce::ValueTree::fromXml (*xml);
 }

@@ -92,8 +92,8 @@ void StateMirror::childMoved (const juce::ValueTree& root, const juce::ValueTree
     node.moveChild (oldIndex, newIndex, nullptr);
 }
 
-juce::MemoryBlock StateMirror::write (float parameterValue) const
+juce::MemoryBlock StateMirror::write() const
 {
     const juce::ScopedLock scope (lock);
-    return StateBlock::write (copy, parameterValue);
+    return StateBlock::write (copy);
 }

@@ -21,8 +21,8 @@ public:
     void childRemoved (const juce::ValueTree& root, const juce::ValueTree& parent, int index);
     void childMoved (const juce::ValueTree& root, const juce::ValueTree& parent, int oldIndex, int newIndex);
 
-    /** The state block of the copy with the parameter's value. Any thread but the audio thread. */
-    juce::MemoryBlock write (float parameterValue) const;
+    /** The state block of the copy. Any thread but the audio thread. */
+    juce::MemoryBlock write() const;
 
 private:
     /** The node of the copy at the place of the live node, or an invalid tree. */

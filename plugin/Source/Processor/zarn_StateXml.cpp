@@ -102,32 +102,19 @@ constexpr size_t flushBytes = 1 << 16;
 
 // Writes the node that comes next in the tree's binary form (ValueTree::writeToStream: type,
 // properties with their values in order, children), so no property is looked up by name.
-void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStream& stream, const juce::String* extraName,
-                const juce::String* extraValue)
+void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStream& stream)
 {
     const auto type = in.readString().toStdString();
     out += '<';
     out += type;
-    bool extraWritten = extraName == nullptr;
     const auto numProperties = in.readCompressedInt();
 
     for (int i = 0; i < numProperties && ! in.isExhausted(); ++i)
     {
         const auto name = in.readString();
         const auto value = juce::var::readFromStream (in);
-
-        if (! extraWritten && name == *extraName)
-        {
-            appendAttribute (out, name, *extraValue);
-            extraWritten = true;
-            continue;
-        }
-
         appendProperty (out, name, value);
     }
-
-    if (! extraWritten)
-        appendAttribute (out, *extraName, *extraValue);
 
     if (out.size() >= flushBytes)
     {
@@ -146,7 +133,7 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
     out += '>';
 
     for (int i = 0; i < numChildren && ! in.isExhausted(); ++i)
-        writeNode (in, out, stream, nullptr, nullptr);
+        writeNode (in, out, stream);
 
     out += "</";
     out += type;
@@ -154,17 +141,15 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
 }
 } // namespace
 
-void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out, const juce::Identifier& rootAttribute,
-                      const juce::String& rootAttributeValue)
+void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
 {
     juce::MemoryOutputStream binary;
     tree.writeToStream (binary);
     juce::MemoryInputStream in (binary.getData(), binary.getDataSize(), false);
-    const auto extraName = rootAttribute.toString();
 
     std::string text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> ");
     text.reserve (flushBytes * 2);
-    writeNode (in, text, out, &extraName, &rootAttributeValue);
+    writeNode (in, text, out);
     out.write (text.data(), text.size());
 }
 

@@ -12,10 +12,8 @@
 struct StateXml
 {
     /** Writes the tree as tree.createXml() written with XmlElement::TextFormat().singleLine()
-        would be, byte for byte, with one more root attribute (it replaces a root property of
-        its name in place). Nodes nest no deeper than the tree does. */
-    static void write (const juce::ValueTree& tree, juce::OutputStream& out, const juce::Identifier& rootAttribute,
-                       const juce::String& rootAttributeValue);
+        would be, byte for byte. Nodes nest no deeper than the tree does. */
+    static void write (const juce::ValueTree& tree, juce::OutputStream& out);
 
     /** A node of the type holding the properties in the given order (names must differ). */
     static juce::ValueTree makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties);

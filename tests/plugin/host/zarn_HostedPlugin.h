@@ -166,7 +166,8 @@ inline juce::MemoryBlock hostStateBlock (const juce::String& song, const juce::S
     return hostStateOf (root);
 }
 
-// Every parameter notification the host receives, with the thread it arrives on.
+// Every parameter notification the host receives, with the thread it arrives on, and each
+// time the plug-in tells the host that its state changed (the "state" entries).
 struct HostNotifications : public juce::AudioProcessorListener
 {
     explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
@@ -179,7 +180,14 @@ struct HostNotifications : public juce::AudioProcessorListener
         offMessageThread += juce::MessageManager::getInstance()->isThisTheMessageThread() ? 0 : 1;
     }
 
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (! details.nonParameterStateChanged)
+            return;
+
+        const juce::ScopedLock lock (mutex);
+        seen.add ("state");
+    }
 
     juce::StringArray take (int& offThread)
     {

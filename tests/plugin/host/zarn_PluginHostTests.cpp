@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -173,7 +172,7 @@ TEST_F (HostTest, PublishesItsIdentityBusesProgramAndParameter)
     EXPECT_EQ (own[0]->getName (100), "SavePromptParameter");
     EXPECT_EQ (own[0]->getDefaultValue(), 0.0f);
     EXPECT_EQ (own[0]->getValue(), 0.0f);
-    EXPECT_TRUE (own[0]->isAutomatable());
+    EXPECT_FALSE (own[0]->isAutomatable()); // it only announces changes
     EXPECT_FALSE (own[0]->isMetaParameter());
     EXPECT_EQ (own[0]->getNumSteps(), 2);
     EXPECT_EQ (own[0]->getLabel(), "");
@@ -308,20 +307,33 @@ TEST_F (HostTest, RestoreFromAnotherThreadWhileTheEditorIsOpenReachesTheTree)
     runPluginMessages (*plugin);
 }
 
-TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenOrClosed)
+/** The parameters a host may automate, which validators expect back from a restore; the
+    bypass that JUCE's VST3 wrapper adds is one, the plug-in's own is not. */
+juce::Array<juce::AudioProcessorParameter*> automatableParameters (juce::AudioPluginInstance& instance)
+{
+    juce::Array<juce::AudioProcessorParameter*> parameters;
+
+    for (auto* parameter : instance.getParameters())
+        if (parameter->isAutomatable())
+            parameters.add (parameter);
+
+    return parameters;
+}
+
+TEST_F (HostTest, RestoreGivesTheProjectBackAndTellsTheHostNothingWithTheEditorOpenOrClosed)
 {
     auto* parameter = savePromptParameter (*plugin);
     ASSERT_NE (parameter, nullptr);
 
-    // A project to restore: an edited song, saved with the parameter at 1.
+    // A project to restore: an edited song, saved while the host had the parameter at 1.
     const auto song = hostStateBlock ("Contract Song", "CreditScreenComponent");
     plugin->setStateInformation (song.getData(), (int) song.getSize());
     runPluginMessages (*plugin);
     parameter->setValue (1.0f);
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return hostedStateHas (*plugin, "savePromptParameter=\"1\""); }));
     juce::MemoryBlock project;
     plugin->getStateInformation (project);
-    ASSERT_TRUE (hostedStateHas (*plugin, "savePromptParameter=\"1\""));
+    ASSERT_TRUE (hostedStateHas (*plugin, "song=\"Contract Song\""));
+    EXPECT_FALSE (hostedStateHas (*plugin, "savePromptParameter"));
 
     HostNotifications notifications (*plugin);
     juce::StringArray firstRun;
@@ -339,28 +351,30 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
         }
 
         parameter->setValue (0.0f); // set before the restore, as a validator does
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return hostedStateHas (*plugin, "savePromptParameter=\"0\""); }));
         runPluginMessages (*plugin);
-        int ignored = 0;
-        notifications.take (ignored);
+        int offThread = 0;
+        notifications.take (offThread);
 
         plugin->setStateInformation (project.getData(), (int) project.getSize());
-        EXPECT_EQ (parameter->getValue(), 1.0f); // by the time the call returns
 
-        // Nothing arrives late to change it. A late change would come from a message either side
-        // posted, run here, or from a timer: the pause spans several ticks of the host's 60 Hz
-        // one that hands the plug-in the values set off the message thread.
+        // Nothing arrives late. A late change would come from a message either side posted, run
+        // here, or from a timer: the pause spans several ticks of the host's 60 Hz one that
+        // hands the plug-in the values set off the message thread.
         runPluginMessages (*plugin);
         pumpMessages (100);
-        EXPECT_EQ (parameter->getValue(), 1.0f);
+        EXPECT_EQ (parameter->getValue(), 0.0f); // no part of the project
 
         juce::MemoryBlock again;
         plugin->getStateInformation (again);
         EXPECT_TRUE (again == project) << "returned state differs from the one restored";
 
-        int offThread = 0;
+        // Loading a project is no edit of it: the host hears of no change of the state and no
+        // move of the parameter (the formats may pass the values on as they are, the same each
+        // time), all on its message thread.
         const auto seen = notifications.take (offThread);
         EXPECT_EQ (offThread, 0) << seen.joinIntoString (", ");
+        EXPECT_FALSE (seen.contains ("state")) << seen.joinIntoString (", ");
+        EXPECT_FALSE (seen.joinIntoString (",").contains ("=1")) << seen.joinIntoString (", ");
 
         if (firstRun.isEmpty())
             firstRun = seen;
@@ -372,42 +386,17 @@ TEST_F (HostTest, RestoreGivesParametersBackAndNotifiesTheSameWithTheEditorOpenO
     }
 }
 
-/** Whether the host's parameters have the values, in the order of getParameters(); the bypass
-    counts as on or off. */
-bool hostHolds (juce::AudioPluginInstance& instance, const std::vector<float>& values)
-{
-    const auto& parameters = instance.getParameters();
-
-    for (int i = 0; i < parameters.size(); ++i)
-    {
-        const auto value = parameters[i]->getValue();
-
-        if (parameters[i] == instance.getBypassParameter() ? (value >= 0.5f) != (values[(size_t) i] >= 0.5f) : value != values[(size_t) i])
-            return false;
-    }
-
-    return true;
-}
-
-/** Whether the plug-in holds the value given for its own parameter (the values in the order of
-    getParameters()): its block carries it as the shortest text of the float. */
-bool pluginHolds (juce::AudioPluginInstance& instance, const std::vector<float>& values)
-{
-    const auto index = instance.getParameters().indexOf (savePromptParameter (instance));
-    char text[32];
-    const auto written = std::to_chars (std::begin (text), std::end (text), values[(size_t) index]);
-    return hostedTree (instance)["savePromptParameter"].toString() == juce::String (text, (size_t) (written.ptr - text));
-}
-
 // What a validator checks: every parameter set to random values, the state saved, the
-// parameters changed, the state restored; each comes back exactly as the host had set it. The
-// bypass that JUCE's VST3 wrapper adds is kept by the wrapper as on or off (validators leave it
-// out): it comes back on or off as set.
-TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenOrClosed)
+// parameters changed, the state restored; each parameter a host may automate comes back as the
+// host had set it. The bypass that JUCE's VST3 wrapper adds is kept by the wrapper as on or off:
+// it comes back on or off as set.
+TEST_F (HostTest, EveryAutomatableParameterComesBackAsTheHostSetItWithTheEditorOpenOrClosed)
 {
     juce::Random random (4620);
     const auto& parameters = plugin->getParameters();
+    const auto automatable = automatableParameters (*plugin);
     ASSERT_GE (parameters.size(), 2);
+    ASSERT_FALSE (automatable.isEmpty());
 
     for (const bool editorOpen : { false, true })
     {
@@ -431,36 +420,134 @@ TEST_F (HostTest, EveryParameterComesBackExactlyAsTheHostSetItWithTheEditorOpenO
                 parameter->setValue (set.back());
             }
 
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return pluginHolds (*plugin, set); }));
             juce::MemoryBlock block;
             plugin->getStateInformation (block);
 
-            std::vector<float> changed;
-
             for (auto* parameter : parameters)
-            {
-                changed.push_back (random.nextFloat());
-                parameter->setValue (changed.back());
-            }
+                parameter->setValue (random.nextFloat());
 
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return pluginHolds (*plugin, changed); }));
             plugin->setStateInformation (block.getData(), (int) block.getSize());
-            EXPECT_TRUE (pumpMessagesUntil ([&] { return hostHolds (*plugin, set); }));
             runPluginMessages (*plugin); // and what the restore posted leaves them so
 
-            for (int i = 0; i < parameters.size(); ++i)
+            for (auto* parameter : automatable)
             {
-                SCOPED_TRACE (parameters[i]->getName (100) + ", round " + juce::String (round));
+                SCOPED_TRACE (parameter->getName (100) + ", round " + juce::String (round));
+                const auto expected = set[(size_t) parameters.indexOf (parameter)];
 
-                if (parameters[i] == plugin->getBypassParameter())
-                    EXPECT_EQ (parameters[i]->getValue() >= 0.5f, set[(size_t) i] >= 0.5f);
+                if (parameter == plugin->getBypassParameter())
+                    EXPECT_EQ (parameter->getValue() >= 0.5f, expected >= 0.5f);
                 else
-                    EXPECT_EQ (parameters[i]->getValue(), set[(size_t) i]);
+                    EXPECT_EQ (parameter->getValue(), expected);
             }
         }
 
         editor.reset();
         runPluginMessages (*plugin);
     }
+}
+
+/** A host's transport that is playing. */
+struct PlayingTransport : public juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo position;
+        position.setIsPlaying (true);
+        position.setTimeInSamples (samples);
+        position.setBpm (120.0);
+        return position;
+    }
+
+    juce::int64 samples = 0;
+};
+
+// A validator's groups in the order one of its seeds runs them on one instance: blocks processed
+// at each rate and size while parameters are set (JUCE's VST3 wrapper hands a value set from
+// the host's side to the plug-in only while the last block said the host was not playing), then
+// values set with no block after (the editor and information groups), then the state's
+// restoration: each parameter a host may automate comes back within 0.1 of the host's value.
+// Afterwards an edit in the window still makes the host offer to save.
+TEST_F (HostTest, InTheValidatorsOrderEveryAutomatableParameterComesBackAndEditsStillReachTheHost)
+{
+    PlayingTransport transport;
+    plugin->setPlayHead (&transport);
+    juce::Random random (5);
+    const auto& parameters = plugin->getParameters();
+    juce::Array<juce::AudioProcessorParameter*> checked;
+
+    for (auto* parameter : automatableParameters (*plugin))
+        if (parameter != plugin->getBypassParameter()) // validators leave the bypass out
+            checked.add (parameter);
+
+    const auto setAll = [&] {
+        for (auto* parameter : parameters)
+            if (parameter != plugin->getBypassParameter())
+                parameter->setValue (random.nextFloat());
+    };
+
+    for (const auto rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        for (const auto size : { 64, 512, 1024 })
+        {
+            plugin->releaseResources();
+            plugin->prepareToPlay (rate, size);
+            juce::AudioBuffer<float> buffer (2, size);
+            juce::MidiBuffer midi;
+
+            for (int block = 0; block < 4; ++block)
+            {
+                setAll();
+                buffer.clear();
+                plugin->processBlock (buffer, midi);
+                transport.samples += size;
+            }
+        }
+    }
+
+    setAll(); // no block after these
+
+    juce::MemoryBlock original;
+    plugin->getStateInformation (original);
+    std::vector<float> remembered;
+
+    for (auto* parameter : checked)
+        remembered.push_back (parameter->getValue());
+
+    setAll();
+    plugin->setStateInformation (original.getData(), (int) original.getSize());
+    runPluginMessages (*plugin);
+
+    for (int i = 0; i < checked.size(); ++i)
+    {
+        SCOPED_TRACE (checked[i]->getName (100));
+        EXPECT_NEAR (checked[i]->getValue(), remembered[(size_t) i], 0.1f);
+    }
+
+    // An edit, with the transport still playing: the host hears of the parameter's move and of
+    // the changed state, and the state holds the edit.
+    HostNotifications notifications (*plugin);
+    auto editor = openEditor (*plugin);
+    ASSERT_NE (editor, nullptr);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return editorShows (*plugin); }));
+    runPluginMessages (*plugin);
+    int offThread = 0;
+    notifications.take (offThread);
+
+    char answer[256] = {};
+    ASSERT_TRUE (probeOf (*plugin)->step ("type\tCreditScreenComponent > TextEditor@115,76,274,31\tEdited Song", answer, (int) sizeof (answer)))
+        << answer;
+    // Typed text reaches the project once the box is left.
+    ASSERT_TRUE (probeOf (*plugin)->step ("key\tCreditScreenComponent > TextEditor@115,76,274,31\treturn", answer, (int) sizeof (answer)))
+        << answer;
+    runPluginMessages (*plugin);
+    const auto seen = notifications.take (offThread);
+    const auto own = juce::String (parameters.indexOf (savePromptParameter (*plugin)));
+    EXPECT_TRUE (seen.contains (own + "=1") && seen.contains (own + "=0")) << seen.joinIntoString (", ");
+    EXPECT_TRUE (seen.contains ("state")) << seen.joinIntoString (", ");
+    EXPECT_TRUE (hostedStateHas (*plugin, "song=\"Edited Song\""));
+
+    editor.reset();
+    runPluginMessages (*plugin);
+    plugin->setPlayHead (nullptr);
 }
 } // namespace

@@ -259,8 +259,22 @@ void AddStudioRolesComponent::saveStudioRoles (bool fromNext)
     fieldsOnClose.writeChangedFields();
 }
 
+juce::String AddStudioRolesComponent::unknownRoleText (const juce::String& typed)
+{
+    return "\"" + typed.trim() + "\" is not a role we know: pick one of the suggestions or clear it";
+}
+
 void AddStudioRolesComponent::nextButtonClicked()
 {
+    // A typed text that is no role is never dropped: the page stays and says so.
+    if (! rolesBox.takeTypedRole())
+    {
+        ScreenParts::showBubble (*this, unknownRoleText (rolesBox.roleEditor.getText()), titleFont.withHeight (24.0f),
+                                 rolesBox, unknownRoleMilliseconds, juce::BubbleComponent::below);
+        rolesBox.roleEditor.grabKeyboardFocus();
+        return;
+    }
+
     pageUndoManager->clearUndoHistory();
     saveStudioRoles (true);
 

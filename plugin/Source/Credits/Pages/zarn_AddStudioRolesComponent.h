@@ -33,6 +33,9 @@ public:
     /** What a save would write now. */
     StudioRoleSave::Input currentInput() const;
 
+    /** What next says of a typed text that is no role it knows, when it keeps the page. */
+    static juce::String unknownRoleText (const juce::String& typed);
+
     /** The caption "SESSION TYPE?" over the session-type box. */
     class SessionEditor : public juce::Component
     {
@@ -57,6 +60,7 @@ public:
     using OVBaseComponent::nextButton;
 
     static constexpr int addNewStudioId = 1;
+    static constexpr int unknownRoleMilliseconds = 4000;
 
 private:
     juce::StringArray getStudioNames() const;

@@ -223,20 +223,23 @@ juce::String CreditScreenComponent::rolesText (const juce::ValueTree& credit, co
 
 void CreditScreenComponent::populateCreditList (const juce::String& filter)
 {
-    creditList.clearRows();
     const auto group = state.getChildWithName (StateIds::CreditGroup);
     const auto studios = state.getChildWithName (StateIds::StudioGroup);
+    std::vector<CreditScreenWidget::Entry> entries;
+    entries.reserve ((size_t) group.getNumChildren());
 
     for (const auto& credit : group)
     {
-        const auto name = credit.getChildWithName (CreditIds::RolesComponent)[CreditIds::nameToAppear].toString();
-        const auto roles = rolesText (credit, studios);
+        auto name = credit.getChildWithName (CreditIds::RolesComponent)[CreditIds::nameToAppear].toString();
+        auto roles = rolesText (credit, studios);
 
         if (filter.isNotEmpty() && ! name.containsIgnoreCase (filter) && ! roles.containsIgnoreCase (filter))
             continue;
 
-        creditList.addRow (name, roles, credit[CreditIds::creditUUID].toString());
+        entries.push_back ({ std::move (name), std::move (roles), credit[CreditIds::creditUUID].toString() });
     }
+
+    creditList.showRows (entries);
 }
 
 void CreditScreenComponent::addCredit()
@@ -265,8 +268,12 @@ void CreditScreenComponent::valueTreeChildAdded (juce::ValueTree&, juce::ValueTr
     updateFirstCreditImage();
 }
 
-void CreditScreenComponent::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int)
+void CreditScreenComponent::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree&, int)
 {
     updateFirstCreditImage();
-    refreshFromState();
+
+    // The root's groups go only when a restore or an import replaces the whole content, which
+    // announces itself once it is in place: the list is rebuilt then, once.
+    if (parent != state)
+        refreshFromState();
 }

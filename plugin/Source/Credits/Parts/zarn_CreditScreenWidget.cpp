@@ -27,7 +27,11 @@ int textWidth (const juce::Font& font, const juce::String& text)
 } // namespace
 
 CreditScreenWidget::CreditScreenWidget (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
-    : state (stateRoot), creditUndoManager (creditUndo), pageUndoManager (pageUndo)
+    : nameFont (zarn::Fonts::sairaCondensedMedium().withHeight (26.0f).withExtraKerningFactor (0.025f)),
+      rolesFont (zarn::Fonts::sairaCondensedRegular().withHeight (26.0f).withExtraKerningFactor (0.012f)),
+      state (stateRoot),
+      creditUndoManager (creditUndo),
+      pageUndoManager (pageUndo)
 {
     scrollBarLookAndFeel.setColour (juce::ScrollBar::thumbColourId, ScreenColours::purple);
     viewport.setBounds (0, 0, 349, 371);
@@ -40,28 +44,37 @@ CreditScreenWidget::CreditScreenWidget (juce::ValueTree& stateRoot, juce::UndoMa
 
 CreditScreenWidget::~CreditScreenWidget()
 {
-    clearRows();
+    retired.deleteAll();
+    rows.clear();
     viewport.setLookAndFeel (nullptr);
 }
 
-void CreditScreenWidget::addRow (const juce::String& nameToAppear, const juce::String& rolesText, const juce::String& creditUUID,
-                                 juce::Image picture)
+void CreditScreenWidget::showRows (const std::vector<Entry>& entries)
 {
-    if (! picture.isValid())
-        picture = CreditArtwork::rowIcon();
+    const auto kept = juce::jmin (rows.size(), entries.size());
 
-    auto row = std::make_unique<CreditScreenWidgetRow> (*this, state, creditUndoManager, pageUndoManager, nameToAppear, rolesText,
-                                                        creditUUID, rowCount, picture);
-    content.addAndMakeVisible (*row);
-    rows.insert (rows.begin() + rowCount, std::move (row));
+    for (size_t i = 0; i < kept; ++i)
+        rows[i]->show (entries[i]);
+
+    for (auto i = rows.size(); i > entries.size(); --i)
+        retired.retire (std::move (rows[i - 1]));
+
+    rows.resize (kept);
+
+    if (entries.size() > kept)
+    {
+        const auto icon = CreditArtwork::rowIcon();
+        rows.reserve (entries.size());
+
+        for (auto i = kept; i < entries.size(); ++i)
+        {
+            rows.push_back (std::make_unique<CreditScreenWidgetRow> (*this, state, creditUndoManager, pageUndoManager, entries[i],
+                                                                     (int) i, icon));
+            content.addAndMakeVisible (*rows.back());
+        }
+    }
+
     layoutRows();
-    ++rowCount;
-}
-
-void CreditScreenWidget::clearRows()
-{
-    rows.clear();
-    rowCount = 0;
 }
 
 void CreditScreenWidget::layoutRows()
@@ -124,23 +137,15 @@ juce::StringArray CreditScreenWidget::breakIntoLines (const juce::String& text, 
 
 CreditScreenWidget::CreditScreenWidgetRow::CreditScreenWidgetRow (CreditScreenWidget& list, juce::ValueTree& stateRoot,
                                                                   juce::UndoManager* creditUndo, juce::UndoManager* pageUndo,
-                                                                  const juce::String& name, const juce::String& roles,
-                                                                  const juce::String& uuid, int rowIndex, juce::Image picture)
+                                                                  const Entry& entry, int rowIndex, juce::Image picture)
     : icon (std::move (picture)),
       owner (list),
       state (stateRoot),
       creditUndoManager (creditUndo),
       pageUndoManager (pageUndo),
-      nameToAppear (name),
-      rolesText (roles),
-      creditUUID (uuid),
       index (rowIndex),
-      nameFont (zarn::Fonts::sairaCondensedMedium().withHeight (26.0f).withExtraKerningFactor (0.025f)),
-      rolesFont (zarn::Fonts::sairaCondensedRegular().withHeight (26.0f).withExtraKerningFactor (0.012f)),
       rolesColour (collapsedRoles)
 {
-    setBounds (getX(), getY(), rowWidth, baseHeight);
-
     setActionPicture (notesButton, "NOTES", 147);
     setActionPicture (editButton, "EDIT", 124);
     setActionPicture (deleteButton, "DELETE", 140);
@@ -152,22 +157,37 @@ CreditScreenWidget::CreditScreenWidgetRow::CreditScreenWidgetRow (CreditScreenWi
     editButton.onClick = [this] { editCredit(); };
     deleteButton.onClick = [this] { deleteCredit(); };
 
-    nameLabel.setLookAndFeel (&nameLookAndFeel);
-    nameLabel.setText (nameToAppear, juce::dontSendNotification);
-    nameLabel.setFont (nameFont);
+    nameLabel.setLookAndFeel (&owner.nameLookAndFeel);
+    nameLabel.setFont (owner.nameFont);
     nameLabel.setColour (juce::Label::textColourId, juce::Colours::white);
     addAndMakeVisible (nameLabel);
 
-    rolesLines = breakIntoLines (rolesText, rolesFont, lineWidth);
-    collapsedHeight = baseHeight + lineStep * juce::jmax (0, rolesLines.size() - 1);
-    setSize (rowWidth, collapsedHeight);
-    resized();
-    owner.layoutRows();
-
     rowButton.setClickingTogglesState (true);
-    rowButton.setLookAndFeel (&invisibleButtonLookAndFeel);
+    rowButton.setLookAndFeel (&owner.invisibleButtonLookAndFeel);
     rowButton.onClick = [this] { toggleExpanded(); };
     addAndMakeVisible (rowButton);
+
+    show (entry);
+}
+
+void CreditScreenWidget::CreditScreenWidgetRow::show (const Entry& entry)
+{
+    if (entry.rolesText != rolesText)
+    {
+        rolesText = entry.rolesText;
+        rolesLines = breakIntoLines (rolesText, owner.rolesFont, lineWidth);
+        collapsedHeight = baseHeight + lineStep * juce::jmax (0, rolesLines.size() - 1);
+    }
+
+    nameToAppear = entry.nameToAppear;
+    creditUUID = entry.creditUUID;
+    nameLabel.setText (nameToAppear, juce::dontSendNotification);
+    rowButton.setToggleState (false, juce::dontSendNotification);
+    expanded = false;
+    rolesColour = collapsedRoles;
+    setSize (rowWidth, collapsedHeight);
+    resized();
+    repaint();
 }
 
 CreditScreenWidget::CreditScreenWidgetRow::~CreditScreenWidgetRow()
@@ -182,7 +202,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::paint (juce::Graphics& g)
         g.fillAll (ScreenColours::translucentPurple);
 
     g.drawImage (icon, 3, 6, 45, 45, 0, 0, 93, 93);
-    g.setFont (rolesFont);
+    g.setFont (owner.rolesFont);
     g.setColour (rolesColour);
 
     for (int i = 0; i < rolesLines.size(); ++i)

@@ -3,6 +3,7 @@
 #include "zarn_CreditLookAndFeels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zarn_widgets/zarn_widgets.h>
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 /**
     The scrolling list of the credit list screen: one row per credit with its picture, name and
     roles text; a clicked row opens to its notes, edit and delete actions, one row at a time.
+    The rows share the list's looks and fonts; showing a new list gives the rows already there
+    their new texts in place, so only rows beyond the old count are made.
 */
 class CreditScreenWidget : public juce::Component
 {
@@ -18,14 +21,22 @@ public:
     CreditScreenWidget (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo);
     ~CreditScreenWidget() override;
 
+    /** What one row shows. */
+    struct Entry
+    {
+        juce::String nameToAppear, rolesText, creditUUID;
+    };
+
     /** One credit's row. */
     class CreditScreenWidgetRow : public juce::Component
     {
     public:
         CreditScreenWidgetRow (CreditScreenWidget& owner, juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
-                               juce::UndoManager* pageUndo, const juce::String& nameToAppear, const juce::String& rolesText,
-                               const juce::String& creditUUID, int index, juce::Image picture);
+                               juce::UndoManager* pageUndo, const Entry& entry, int index, juce::Image picture);
         ~CreditScreenWidgetRow() override;
+
+        /** Shows the entry as a new row would: closed, at its collapsed height. */
+        void show (const Entry& entry);
 
         void paint (juce::Graphics& g) override;
         void resized() override;
@@ -56,8 +67,6 @@ public:
         static constexpr int actionsHeight = 45;
         static constexpr int lineWidth = 265;
 
-        InvisibleButtonLAF invisibleButtonLookAndFeel;
-        NonFittedTextLabelLAF nameLookAndFeel;
         juce::TextButton rowButton;
         juce::Image icon;
         juce::Label nameLabel;
@@ -76,16 +85,13 @@ public:
         int collapsedHeight = baseHeight;
         int index;
         juce::StringArray rolesLines;
-        juce::Font nameFont, rolesFont;
         juce::Colour rolesColour;
     };
 
-    /** Adds a row at the end; a null picture means the rows' own. */
-    void addRow (const juce::String& nameToAppear, const juce::String& rolesText, const juce::String& creditUUID,
-                 juce::Image picture = {});
-
-    /** Deletes every row. */
-    void clearRows();
+    /** Shows one row per entry, in order, each closed: the rows there take the entries' texts
+        in place, missing ones are made and those left over go (once the message loop next
+        runs, so a row may be taken away from inside its own click). */
+    void showRows (const std::vector<Entry>& entries);
 
     /** Stacks the rows from the top at the list's width. */
     void layoutRows();
@@ -98,6 +104,11 @@ public:
     int getNumRows() const noexcept { return (int) rows.size(); }
     CreditScreenWidgetRow& getRow (int index) { return *rows[(size_t) index]; }
 
+    // What every row draws with.
+    InvisibleButtonLAF invisibleButtonLookAndFeel;
+    NonFittedTextLabelLAF nameLookAndFeel;
+    const juce::Font nameFont, rolesFont;
+
     juce::LookAndFeel_V4 scrollBarLookAndFeel;
     juce::Viewport viewport;
     juce::Component content;
@@ -107,5 +118,5 @@ private:
     juce::UndoManager* creditUndoManager;
     juce::UndoManager* pageUndoManager;
     std::vector<std::unique_ptr<CreditScreenWidgetRow>> rows;
-    int rowCount = 0;
+    zarn::RetiredComponents retired;
 };

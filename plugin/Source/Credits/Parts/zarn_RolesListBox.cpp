@@ -284,6 +284,26 @@ juce::StringArray RolesListBox::getRoles() const
     return roles;
 }
 
+bool RolesListBox::takeTypedRole()
+{
+    const auto typed = roleEditor.getText().trim();
+
+    if (typed.isEmpty())
+        return true;
+
+    for (const auto& role : zarn::getProfessionalRoleNames())
+    {
+        if (role.equalsIgnoreCase (typed))
+        {
+            addPill (role);
+            roleEditor.setText ({}, true);
+            return true;
+        }
+    }
+
+    return false;
+}
+
 void RolesListBox::searchTextChanged()
 {
     const auto found = results->setSearchText (roleEditor.getText());

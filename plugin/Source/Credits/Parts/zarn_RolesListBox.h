@@ -45,6 +45,11 @@ public:
     /** The chosen roles, in pill order. */
     juce::StringArray getRoles() const;
 
+    /** Takes what is still typed in the entry field: nothing typed, or the name of a role
+        (in any case, which becomes a pill as a pick of it would), gives true; any other text
+        stays where it is and gives false. */
+    bool takeTypedRole();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
