@@ -88,6 +88,47 @@ TEST_F (ApiClientTest, LookupPostsTheTextAndStatusesComeBackAsTheyAre)
     EXPECT_TRUE (response.json.isVoid());
 }
 
+TEST_F (ApiClientTest, AStoredSessionNoHeaderCanCarryIsSentAsSignedOut)
+{
+    service.setDefaultReply (StandInReply::json (401, "{}"));
+
+    for (const auto& user : { ApiClient::User { "a@b.com", "tok\r\nX-Injected: 1" },
+                              ApiClient::User { "a@b.com\nX-Injected: 1", "tok" },
+                              ApiClient::User { "a@b.com", "Object 0x1f2e3d" } })
+    {
+        SCOPED_TRACE (user.email + " / " + user.token);
+        ApiClient::logout (user);
+        ApiClient::lookupCloudProfile (user, "who@z.com");
+        ApiClient::sendCloudProject (user, "you@y.com", "T", "A", "B", juce::var());
+
+        const auto requests = service.requests();
+        service.clearRequests();
+        EXPECT_EQ (requests.size(), 3u);
+
+        for (const auto& request : requests)
+        {
+            EXPECT_FALSE (request.hasHeader ("X-Injected"));
+            EXPECT_FALSE (request.hasHeader ("Orvane-Quenbrook-Email")) << request.header ("Orvane-Quenbrook-Email");
+            EXPECT_FALSE (request.hasHeader ("Orvane-Quenbrook-Token")) << request.header ("Orvane-Quenbrook-Token");
+        }
+    }
+
+    // A session file's values other than texts read as no one signed in, never as their description.
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("session.ovd");
+
+    for (const auto* text : { R"({"user": {"email": "a@b.com", "token": {"x": 1}}})",
+                              R"({"user": {"email": ["a@b.com"], "token": "tok"}})",
+                              R"({"user": {"email": "a@b.com", "token": "tok\r\nX-Injected: 1"}})" })
+    {
+        SCOPED_TRACE (text);
+        ASSERT_TRUE (file.replaceWithText (text));
+        const auto user = ApiClient::readSession (file);
+        EXPECT_FALSE (ApiClient::isLoggedIn (file));
+        EXPECT_FALSE (user.email.contains ("Array") || user.token.contains ("Object"));
+    }
+}
+
 TEST (ApiClient, ClosedPortGivesStatusZero)
 {
     ScopedStandInEndpoints endpoints ("http://127.0.0.1:" + std::to_string (StandInService::unusedPort()) + "/");

@@ -34,6 +34,25 @@ TEST (SafeFileName, NamesFromOutsideBecomeVisibleBoundedFileNames)
         { " .~ ~name", "name" },
         { "back~up~", "back~up~" },
         { "line\xe2\x80\xa8para\xe2\x80\xa9graph.pdf.", "lineparagraph.pdf" },
+        // Default-ignorable characters: tags (here spelling "pdf"), the combining grapheme
+        // joiner, Hangul fillers, a musical format character, variation selectors.
+        { "report\xf3\xa0\x80\x81\xf3\xa0\x81\xb0\xf3\xa0\x81\xa4\xf3\xa0\x81\xa6.pdf", "report.pdf" },
+        { "a\xcd\x8f"
+          "b\xe1\x85\x9f"
+          "c\xe3\x85\xa4"
+          "d\xf0\x9d\x85\xb3"
+          "e\xef\xb8\x8f"
+          "f\xf3\xa0\x84\x80"
+          "g\xe1\xa0\x8b.rin",
+          "abcdefg.rin" },
+        // Spaces of every kind go at the ends and stay inside.
+        { "report.pdf\xc2\xa0", "report.pdf" },
+        { "report.pdf\xe3\x80\x80", "report.pdf" },
+        { "\xe2\x80\x83\xe2\x80\xaf.hidden\xc2\xa0.\xe3\x80\x80", "hidden" },
+        { "no\xc2\xa0"
+          "break\xe3\x80\x80wide.rin",
+          "no\xc2\xa0"
+          "break\xe3\x80\x80wide.rin" },
     };
 
     for (const auto& c : cases)
@@ -67,7 +86,7 @@ TEST (SafeFileName, ChildOfTakesOnlyMadeNamesAndStaysInTheFolder)
         EXPECT_EQ (file.getFileName(), juce::String::fromUTF8 (name));
     }
 
-    for (const auto* name : { "", ".", "..", "~", "~root", "~/x", "a/b", "../x", ".hidden", "a\\b", "x.", "\xe2\x80\xaex", "a\nb" })
+    for (const auto* name : { "", ".", "..", "~", "~root", "~/x", "a/b", "../x", ".hidden", "a\\b", "x.", "\xe2\x80\xaex", "a\nb", "x\xc2\xa0", "x\xf3\xa0\x80\x81" })
     {
         SCOPED_TRACE (name);
         EXPECT_EQ (SafeFileName::childOf (folder, juce::String::fromUTF8 (name)), juce::File());

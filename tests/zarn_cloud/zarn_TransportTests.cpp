@@ -63,6 +63,28 @@ TEST (HttpExchange, HeaderLinesEndAtLineFeedsOnly)
     EXPECT_EQ (pairs.getValue ("D", {}), "4");
 }
 
+TEST (ServiceCredentials, IdentityLinesCarryOnlyValuesNoHeaderLineCanBeMadeFrom)
+{
+    const zarn::ServiceCredentials plain { "17", "tok-1.A_b=" };
+    EXPECT_EQ (plain.headerLines(), juce::StringArray ("Vellomar-User-Id: 17", "Vellomar-User-Token: tok-1.A_b="));
+    EXPECT_EQ (zarn::ServiceCredentials::identityLines ({ { "E", juce::String::fromUTF8 ("j\xc3\xb6rg@example.com") }, { "T", "" } }),
+               juce::StringArray ("E: " + juce::String::fromUTF8 ("j\xc3\xb6rg@example.com"), "T: "));
+
+    // Any value that is refused empties them all, as for a signed-out user.
+    for (const auto& bad : { juce::String ("tok\r\nX-Injected: 1"), juce::String ("tok\nX"), juce::String ("tok\rX"),
+                             juce::String ("a\tb"), juce::String ("Object 0x1f2e3d"), juce::String ("a\x7f"),
+                             juce::String::fromUTF8 ("a\xc2\x85"
+                                                     "b"),
+                             juce::String::fromUTF8 ("a\xe2\x80\xa8"
+                                                     "b"),
+                             juce::String::repeatedString ("t", zarn::ServiceCredentials::maxValueBytes + 1) })
+    {
+        SCOPED_TRACE (bad.substring (0, 40));
+        EXPECT_EQ ((zarn::ServiceCredentials { "17", bad }.headerLines()), juce::StringArray ("Vellomar-User-Id: ", "Vellomar-User-Token: "));
+        EXPECT_EQ ((zarn::ServiceCredentials { bad, "tok" }.headerLines()), juce::StringArray ("Vellomar-User-Id: ", "Vellomar-User-Token: "));
+    }
+}
+
 TEST (RequestLog, FormatPairs)
 {
     juce::StringPairArray pairs;

@@ -10,3 +10,4 @@
 #include "transport/zarn_CurlRequest.cpp"
 #include "transport/zarn_HttpExchange.cpp"
 #include "transport/zarn_MultipartPost.cpp"
+#include "transport/zarn_ServiceCredentials.cpp"

@@ -35,6 +35,56 @@ bool isProfileFile (const juce::XmlElement& root)
 {
     return root.hasTagName (IDs::LOCAL_PROFILE_LIST.toString());
 }
+
+// The SSN of each profile's participant, as the profile element holds it.
+template <typename Function>
+void forEachSsn (juce::XmlElement& profile, Function&& function)
+{
+    for (auto* participant : profile.getChildWithTagNameIterator (IDs::PARTICIPANT.toString()))
+        if (const auto ssn = participant->getStringAttribute (IDs::ssn.toString()); ssn.isNotEmpty())
+            function (*participant, ssn);
+}
+
+/** A profile read from a file: a sealed SSN opened; one sealed elsewhere (with another key) is
+    dropped rather than taken as the number; one in the clear (files written before numbers
+    were sealed, exported files) taken as it is. */
+juce::ValueTree profileFromXml (juce::XmlElement& profile, const TokenProtector& protector)
+{
+    forEachSsn (profile, [&] (juce::XmlElement& participant, const juce::String& ssn) {
+        if (const auto opened = protector.unprotect (ssn))
+            participant.setAttribute (IDs::ssn.toString(), *opened);
+        else if (TokenProtector::hasProtectedForm (ssn))
+            participant.setAttribute (IDs::ssn.toString(), juce::String());
+    });
+
+    return juce::ValueTree::fromXml (profile);
+}
+
+/** The profiles as a profile file holds them; with sealed, each SSN sealed for this user.
+    Nothing when a number can't be sealed: it is never written in the clear there. */
+std::unique_ptr<juce::XmlElement> profilesToXml (const juce::ValueTree& profiles, bool sealed)
+{
+    auto root = std::make_unique<juce::XmlElement> (IDs::LOCAL_PROFILE_LIST.toString());
+    const TokenProtector protector;
+    auto allSealed = true;
+
+    for (auto child : profiles)
+    {
+        if (auto xml = child.createXml())
+        {
+            if (sealed)
+                forEachSsn (*xml, [&] (juce::XmlElement& participant, const juce::String& ssn) {
+                    const auto protectedSsn = protector.protect (ssn);
+                    allSealed = allSealed && protectedSsn.isNotEmpty();
+                    participant.setAttribute (IDs::ssn.toString(), protectedSsn);
+                });
+
+            root->addChildElement (xml.release());
+        }
+    }
+
+    return allSealed ? std::move (root) : nullptr;
+}
 } // namespace
 
 LocalProfileManager::LocalProfileManager (const juce::File& profileFile, const juce::File& legacy)
@@ -227,10 +277,11 @@ void LocalProfileManager::importProfilesFromFile (const juce::File& file, Comple
     }
 
     juce::Array<LocalProfile> imported;
+    const TokenProtector protector;
 
     for (auto* child : root->getChildIterator())
     {
-        auto tree = juce::ValueTree::fromXml (*child);
+        auto tree = profileFromXml (*child, protector);
 
         if (tree.hasType (IDs::LOCAL_PROFILE))
             imported.add (LocalProfile (tree));
@@ -305,9 +356,11 @@ juce::Result LocalProfileManager::loadDocument (const juce::File& file)
     if (! file.getFullPathName().equalsIgnoreCase (getFile().getFullPathName()))
         setFile (file);
 
+    const TokenProtector protector;
+
     for (auto* child : root->getChildIterator())
     {
-        auto tree = juce::ValueTree::fromXml (*child);
+        auto tree = profileFromXml (*child, protector);
 
         if (tree.isValid())
             profiles.appendChild (tree, nullptr);
@@ -321,13 +374,13 @@ juce::Result LocalProfileManager::saveDocument (const juce::File& file)
     if (keepFile && file == getFile())
         return juce::Result::fail ("The profiles file could not be read, so it is not written over.");
 
-    juce::XmlElement root (IDs::LOCAL_PROFILE_LIST.toString());
+    // The program's own file keeps each SSN sealed; a file the user exports carries it as it is.
+    const auto root = profilesToXml (profiles, file == getFile());
 
-    for (auto child : profiles)
-        if (auto xml = child.createXml())
-            root.addChildElement (xml.release());
+    if (root == nullptr)
+        return juce::Result::fail ("A profile's number could not be protected, so the profiles are not written.");
 
-    if (! DataFolder::replaceFilePrivately (file, root.toString()))
+    if (! DataFolder::replaceFilePrivately (file, root->toString()))
         return juce::Result::fail ("Could not write profiles to file.");
 
     return juce::Result::ok();

@@ -16,6 +16,11 @@ namespace zarn
     over once. Users can import and export profile files ("*.ovd"). A profile file that cannot be
     read at start is kept aside as a ".damaged" copy before anything is written over it.
 
+    The profile file keeps each participant's SSN sealed for the user (zarn::TokenProtector, as
+    the stored tokens are); exported files carry it as it is. Numbers in the clear, from files
+    written before, are read as they are; one sealed with another key (another computer's
+    profile file) reads as no number.
+
     Everything runs on the message thread; tree listeners (such as LocalProfileBox) hear of
     every child added or removed synchronously.
 */

@@ -10,7 +10,7 @@ const juce::String contentTypeHeader ("Content-Type: application/json\n");
 
 juce::String identityHeaders (const ApiClient::User& user)
 {
-    return emailHeader + ": " + user.email + "\n" + tokenHeader + ": " + user.token + "\n";
+    return zarn::ServiceCredentials::identityLines ({ { emailHeader, user.email }, { tokenHeader, user.token } }).joinIntoString ("\n") + "\n";
 }
 
 juce::var makeObject (std::initializer_list<std::pair<const char*, juce::var>> properties)
@@ -192,7 +192,10 @@ ApiClient::User ApiClient::userFromVar (const juce::var& json)
     if (! json.isObject())
         return {};
 
-    return { json.getProperty ("email", {}).toString(), json.getProperty ("token", {}).toString() };
+    // Texts only: another value would be read as its description ("Object 0x...").
+    const auto text = [&json] (const char* key, int maxBytes) { return zarn::SignInText::read (json.getProperty (key, {}), maxBytes).value_or (juce::String()); };
+
+    return { text ("email", zarn::SignInText::maxEmailBytes), text ("token", zarn::SignInText::maxTokenBytes) };
 }
 
 std::optional<ApiClient::User> ApiClient::userFromReply (const juce::var& json)

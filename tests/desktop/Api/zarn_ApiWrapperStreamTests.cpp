@@ -257,3 +257,42 @@ TEST_F (ApiWrapperTest, ASessionStoredAMomentEarlierIsUsedAtOnce)
     EXPECT_EQ (service.lastRequest().header ("Vellomar-User-Token"), "tok-new");
     EXPECT_EQ (ApiWrapper::getAuthHeaders(), "Vellomar-User-Id: 18\nVellomar-User-Token: tok-new");
 }
+
+TEST_F (ApiWrapperTest, AStoredSessionNoHeaderCanCarryIsSentAsSignedOut)
+{
+    const std::pair<juce::String, juce::String> sessions[] = {
+        { "17", "tok\r\nX-Injected: 1" },
+        { "17\nX-Injected: 1", "tok-secret" },
+        { "17", "tok\rX-Injected: 1" },
+        { "17", "Object 0x1f2e3d" },
+    };
+
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        { "json", [] { ApiWrapper::getFromModel ("codes/isrc", "", false, {}, nullptr, true); } },
+        { "multipart",
+          [] {
+              auto curl = zarn::CurlRequest::create();
+              int status = 0;
+              ApiWrapper::lookupProfile (curl, "who@example.com", &status);
+          } },
+    };
+
+    for (const auto& [id, token] : sessions)
+    {
+        for (const auto& [kind, send] : requests)
+        {
+            SCOPED_TRACE (str (id + " / " + token + " / " + kind));
+            storeSession (id, token);
+
+            RawRequestCatcher catcher;
+            const zarn::test::ScopedStandInEndpoints toCatcher (catcher.baseUrl());
+            send();
+
+            const auto head = catcher.takeHead();
+            EXPECT_EQ (head.find ("X-Injected"), std::string::npos) << head;
+            EXPECT_EQ (head.find ("Object"), std::string::npos) << head;
+            EXPECT_NE (head.find ("\r\nVellomar-User-Id:\r\n"), std::string::npos) << head;
+            EXPECT_NE (head.find ("\r\nVellomar-User-Token:\r\n"), std::string::npos) << head;
+        }
+    }
+}

@@ -115,6 +115,44 @@ TEST_F (NotesPages, RefusedDragsAndFilesLeaveTheTextAsItWas)
     }
 }
 
+TEST_F (NotesPages, DroppedPipesAndDevicesAreRefusedAtOnceAndALargeFileSaysItsSize)
+{
+    auto& box = editor->getContent().getNotesEditor().getTextEditor();
+    shown().recording.private_notes = "kept";
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return box.getEditor().getText() == "kept"; }));
+
+    const auto large = folder.getChildFile ("large.txt");
+    {
+        juce::FileOutputStream out (large);
+        out.writeRepeatedByte ('x', (size_t) FileDropTextBox::maximumFileSize + 1);
+    }
+
+    // A pipe with no writer would block the message thread for good if it were opened to wait.
+    const auto pipe = folder.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    const std::pair<juce::File, const char*> cases[] = {
+        { juce::File ("/dev/zero"), "Only a text file" },
+        { juce::File ("/dev/urandom"), "Only a text file" },
+        { large, "larger than 4.0 MB" },
+        { pipe, "Only a text file" },
+    };
+
+    for (const auto& [file, message] : cases)
+    {
+        SCOPED_TRACE (file.getFullPathName());
+        prompts.told.clear();
+        prompts.toldMessages.clear();
+        const juce::StringArray dropped (file.getFullPathName());
+        ASSERT_TRUE (box.isInterestedInFileDrag (dropped));
+        box.filesDropped (dropped, 5, 5);
+        EXPECT_EQ (box.getEditor().getText(), "kept");
+        EXPECT_EQ (shown().recording.private_notes.get(), "kept");
+        EXPECT_EQ (prompts.told, juce::StringArray ("File not used"));
+        EXPECT_TRUE (prompts.toldMessages[0].contains (message)) << prompts.toldMessages[0];
+    }
+}
+
 TEST_F (NotesPages, TypedTextIsSavedAndCountsAsAChangeWhileTheBoxKeepsTheFocus)
 {
     const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");

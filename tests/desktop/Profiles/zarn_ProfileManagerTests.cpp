@@ -375,3 +375,82 @@ TEST (ProfileManager, ProfileFileIsPrivate)
     ASSERT_EQ (::stat (files.profileFile.getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_EQ (info.st_mode & 0777, 0600u);
 }
+
+TEST (ProfileManager, TheProfileFileKeepsTheNumberSealedAndAnExportCarriesItAsItIs)
+{
+    ProfileFiles files;
+    Participant participant (true);
+    participant.name = "Ada";
+    participant.ssn = "123456789";
+    const auto exported = files.folder.getChildFile ("export.ovd");
+
+    {
+        auto manager = files.open();
+        SaveResults saved;
+        manager->addProfile (LocalProfile::createFromParticipant ("Ada", participant), saved.record());
+        ASSERT_TRUE (saved.waitForOne());
+        ASSERT_TRUE (saved.results[0]);
+        manager->exportProfilesToFile (exported, saved.record());
+        ASSERT_EQ (saved.results, juce::Array<bool> ({ true, true }));
+    }
+
+    const auto stored = files.profileFile.loadFileAsString();
+    EXPECT_FALSE (stored.contains ("123456789")) << stored;
+    EXPECT_TRUE (stored.contains ("name=\"Ada\""));
+    EXPECT_TRUE (exported.loadFileAsString().contains ("ssn=\"123456789\""));
+
+    EXPECT_EQ (files.open()->getProfiles()[0].getParticipantCopy().ssn.get(), "123456789");
+
+    ProfileFiles other;
+    auto importer = other.open();
+    SaveResults imported;
+    importer->importProfilesFromFile (exported, imported.record());
+    ASSERT_TRUE (imported.waitForOne());
+    EXPECT_EQ (importer->getProfiles()[0].getParticipantCopy().ssn.get(), "123456789");
+    EXPECT_FALSE (other.profileFile.loadFileAsString().contains ("123456789"));
+}
+
+TEST (ProfileManager, NumbersInTheClearStillReadAndOnesSealedElsewhereNeverLandInTheField)
+{
+    ProfileFiles files;
+    const auto foreignSealed = zarn::TokenProtector (files.folder.getChildFile ("other.key")).protect ("555443333");
+    ASSERT_TRUE (zarn::TokenProtector::hasProtectedForm (foreignSealed));
+
+    const auto profileFileWith = [] (const juce::String& ssn) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LOCAL_PROFILE_LIST><LOCAL_PROFILE profile_name=\"P\">"
+               "<PARTICIPANT name=\"P\" ssn=\""
+            + ssn + "\"/></LOCAL_PROFILE></LOCAL_PROFILE_LIST>";
+    };
+
+    const std::pair<juce::String, juce::String> cases[] = {
+        { "987654321", "987654321" }, // written before numbers were sealed
+        { foreignSealed, "" },
+    };
+
+    for (const auto& [ssn, expected] : cases)
+    {
+        SCOPED_TRACE (ssn);
+        ASSERT_TRUE (files.profileFile.replaceWithText (profileFileWith (ssn)));
+        {
+            auto manager = files.open();
+            EXPECT_EQ (manager->getProfiles()[0].getParticipantCopy().ssn.get(), expected);
+
+            // The same through an import of that file.
+            ProfileFiles other;
+            auto importer = other.open();
+            SaveResults imported;
+            importer->importProfilesFromFile (files.profileFile, imported.record());
+            ASSERT_TRUE (imported.waitForOne());
+            EXPECT_EQ (importer->getProfiles()[0].getParticipantCopy().ssn.get(), expected);
+
+            SaveResults saved;
+            manager->saveAsync (saved.record());
+            ASSERT_TRUE (saved.waitForOne());
+            ASSERT_TRUE (saved.results[0]);
+        }
+
+        const auto rewritten = files.profileFile.loadFileAsString();
+        EXPECT_FALSE (rewritten.contains ("987654321") || rewritten.contains (foreignSealed)) << rewritten;
+        EXPECT_EQ (files.open()->getProfiles()[0].getParticipantCopy().ssn.get(), expected);
+    }
+}

@@ -2,21 +2,39 @@ namespace zarn
 {
 namespace
 {
+// Unicode's default-ignorable code points: drawn as nothing where they are not understood.
+bool isDefaultIgnorable (juce::juce_wchar c)
+{
+    return c == 0xad || c == 0x34f || c == 0x61c // soft hyphen, combining grapheme joiner, Arabic letter mark
+        || c == 0x115f || c == 0x1160 || c == 0x3164 || c == 0xffa0 // Hangul fillers
+        || c == 0x17b4 || c == 0x17b5 || (c >= 0x180b && c <= 0x180f) // Khmer vowels, Mongolian selectors
+        || (c >= 0x200b && c <= 0x200f) // zero-width characters, direction marks
+        || (c >= 0x202a && c <= 0x202e) // embeddings, overrides
+        || (c >= 0x2060 && c <= 0x206f) // word joiner, invisible operators, isolates
+        || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff || (c >= 0xfff0 && c <= 0xfff8)
+        || (c >= 0x1bca0 && c <= 0x1bca3) || (c >= 0x1d173 && c <= 0x1d17a) // shorthand and musical format
+        || (c >= 0xe0000 && c <= 0xe0fff); // tags, variation selectors
+}
+
 bool isInvisibleOrControl (juce::juce_wchar c)
 {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) // control characters
-        || c == 0xad || c == 0x61c || c == 0x180e // soft hyphen, Arabic letter mark, Mongolian vowel separator
-        || (c >= 0x200b && c <= 0x200f) // zero-width characters, direction marks
-        || (c >= 0x2028 && c <= 0x202e) // line and paragraph separators, embeddings, overrides
-        || (c >= 0x2060 && c <= 0x206f) // word joiner, isolates, other format characters
-        || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb)
+        || isDefaultIgnorable (c) || c == 0x2028 || c == 0x2029 // line and paragraph separators
+        || (c >= 0xfff9 && c <= 0xfffb) // interlinear annotation
         || (c >= 0xe000 && c <= 0xf8ff) || c >= 0xf0000 // private use
         || (c >= 0xd800 && c <= 0xdfff);
 }
 
+// Unicode's white space, whatever the locale says.
+bool isSpace (juce::juce_wchar c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a)
+        || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
+}
+
 bool isTrimmed (juce::juce_wchar c, bool leading)
 {
-    return c == '.' || (leading && c == '~') || juce::CharacterFunctions::isWhitespace (c);
+    return c == '.' || (leading && c == '~') || isSpace (c);
 }
 
 // Everything make() does but shortening, in one pass.

@@ -9,10 +9,11 @@ struct SafeFileName
     /** Longest name made, in UTF-8 bytes: below the system's 255, with room for " (99)". */
     static constexpr int maxBytes = 240;
 
-    /** The name without control, format and direction characters (a right-to-left override
-        would show "exe.txt" for "txt.exe"), path separators and characters other systems
-        refuse, leading dots, spaces and tildes (no hidden file, no home folder: JUCE reads "~"
-        and "~user" as one), trailing dots and spaces; shortened to maxBytes on a character
+    /** The name without control characters, Unicode's default-ignorable ones (a right-to-left
+        override would show "exe.txt" for "txt.exe", tag characters nothing at all), path
+        separators and characters other systems refuse, leading dots, spaces of any kind and
+        tildes (no hidden file, no home folder: JUCE reads "~" and "~user" as one), trailing
+        dots and spaces of any kind; shortened to maxBytes on a character
         boundary, keeping a short extension. Empty when nothing is left, so the caller picks
         its own name. */
     static juce::String make (const juce::String& name);

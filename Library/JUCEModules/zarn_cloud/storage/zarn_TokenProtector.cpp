@@ -123,21 +123,34 @@ juce::String TokenProtector::protect (const juce::String& token) const
     return juce::Base64::toBase64 (sealed, 1 + nonceSize + macSize + plainSize);
 }
 
+namespace
+{
+/** The bytes of a text in the protected form: version byte, nonce, sealed text. */
+bool decodeProtectedForm (const juce::String& storedText, juce::MemoryOutputStream& decoded)
+{
+    if (storedText.isEmpty() || ! juce::Base64::convertFromBase64 (decoded, storedText.trim()))
+        return false;
+
+    return decoded.getDataSize() >= 1 + nonceSize + macSize
+        && static_cast<const unsigned char*> (decoded.getData())[0] == TokenProtector::formatVersion;
+}
+} // namespace
+
+bool TokenProtector::hasProtectedForm (const juce::String& storedText)
+{
+    juce::MemoryOutputStream decoded;
+    return decodeProtectedForm (storedText, decoded);
+}
+
 std::optional<juce::String> TokenProtector::unprotect (const juce::String& storedText) const
 {
-    if (storedText.isEmpty() || ! sodiumReady())
-        return std::nullopt;
-
     juce::MemoryOutputStream decoded;
 
-    if (! juce::Base64::convertFromBase64 (decoded, storedText.trim()))
+    if (! sodiumReady() || ! decodeProtectedForm (storedText, decoded))
         return std::nullopt;
 
     const auto* data = static_cast<const unsigned char*> (decoded.getData());
     const auto size = decoded.getDataSize();
-
-    if (size < 1 + nonceSize + macSize || data[0] != formatVersion)
-        return std::nullopt;
 
     SecretKey key;
 

@@ -26,6 +26,10 @@ public:
         or was sealed with another key. */
     std::optional<juce::String> unprotect (const juce::String& storedText) const;
 
+    /** True when the text has the protected form (whatever key sealed it), so that it can't be
+        a value stored in the clear before protection began. */
+    static bool hasProtectedForm (const juce::String& storedText);
+
     /** The program's key file: "keys/token.key" in the program's data folder. */
     static juce::File getDefaultKeyFile();
 

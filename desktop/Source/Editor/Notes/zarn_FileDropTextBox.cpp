@@ -5,34 +5,24 @@ namespace
 constexpr float textHeight = 16.0f;
 constexpr float overlayTextHeight = 14.0f;
 
-/** The file's text, or nothing when it is too large or can't be read whole. */
+/** The file's text, or nothing when it is no regular file, too large or can't be read whole. */
 std::optional<juce::String> readDroppedText (const juce::File& file, juce::String& problem)
 {
     const auto limit = FileDropTextBox::maximumFileSize;
-    const auto tooLarge = "The file is larger than " + juce::File::descriptionOfSizeInBytes (limit) + " and was not used.";
 
-    if (file.getSize() > limit)
+    if (file.exists() && ! zarn::RegularFile::isRegular (file))
     {
-        problem = tooLarge;
+        problem = "Only a text file can be dropped here: this is a device, a pipe or another kind of file, and was not used.";
         return std::nullopt;
     }
 
-    juce::FileInputStream stream (file);
     juce::MemoryBlock data;
 
-    if (stream.openedOk())
-        stream.readIntoMemoryBlock (data, limit + 1);
-
-    if (! stream.openedOk() || stream.getStatus().failed())
+    if (zarn::RegularFile::read (file, limit, data).failed())
     {
-        problem = "The file could not be read.";
-        return std::nullopt;
-    }
-
-    // The file may have grown since its size was asked.
-    if ((juce::int64) data.getSize() > limit)
-    {
-        problem = tooLarge;
+        problem = file.getSize() > limit
+            ? "The file is larger than " + juce::File::descriptionOfSizeInBytes (limit) + " and was not used."
+            : juce::String ("The file could not be read.");
         return std::nullopt;
     }
 

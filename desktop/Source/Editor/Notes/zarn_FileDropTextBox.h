@@ -7,7 +7,8 @@
     dropped file: its whole text replaces the box's contents. Typed text reaches the property
     when the box loses the focus; dropped text at once.
 
-    A dropped file that is too large or can't be read changes nothing; onFileRefused says why.
+    A dropped file is read through zarn::RegularFile: one that is no regular file (a pipe, a
+    device), too large or can't be read changes nothing, at once; onFileRefused says why.
 */
 class FileDropTextBox : public juce::Component, public juce::FileDragAndDropTarget
 {
@@ -19,7 +20,7 @@ public:
     std::function<void (const juce::String& message)> onFileRefused;
 
     /** Replaces the text with the file's and writes it to the property. False, with
-        onFileRefused called and the text unchanged, when the file is too large or unreadable. */
+        onFileRefused called and the text unchanged, when the file is no regular file, too large or unreadable. */
     bool loadFile (const juce::File& file);
 
     juce::TextEditor& getEditor() noexcept { return editor; }
