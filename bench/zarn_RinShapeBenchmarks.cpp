@@ -9,6 +9,8 @@
 // it outgrows the caches, and each pass over it costs more an item; and buffers of 4 MiB and
 // more (the text from about 17,000 and 12,000 items) are fresh pages, slower to fill than the
 // heap's. Both steps level off: the 16n row is about as fast an item as the 4n row.
+// RinShapeSave saves, at n and 4n, what the reader makes of one work contributor holding n
+// Composer roles, and of the other shapes but the first.
 #include "zarn_BenchTimes.h"
 
 #include <zarn_rin/zarn_rin.h>
@@ -41,7 +43,8 @@ enum Shape
     contributorRoles,
     playerSessions,
     studiosOfOneName,
-    studioReferencesByType
+    studioReferencesByType,
+    writerRoles
 };
 
 juce::String makeText (Shape shape, int n)
@@ -63,6 +66,17 @@ juce::String makeText (Shape shape, int n)
 
             for (int i = 0; i < n; ++i)
                 text << (i % 2 == 0 ? "<Role>Composer</Role>" : "<Role>Lyricist</Role>");
+
+            text << "</Contributor></MusicalWork></MusicalWorkList>\n";
+            break;
+
+        case writerRoles:
+            text << "<PartyList>" << party ("P1", "Writer") << "</PartyList>\n<MusicalWorkList><MusicalWork>"
+                 << "<MusicalWorkReference>W1</MusicalWorkReference><Contributor>"
+                 << "<MusicalWorkContributorReference>P1</MusicalWorkContributorReference>";
+
+            for (int i = 0; i < n; ++i)
+                text << "<Role>Composer</Role>";
 
             text << "</Contributor></MusicalWork></MusicalWorkList>\n";
             break;
@@ -144,6 +158,43 @@ void RinShapeLoad (benchmark::State& state)
     file.deleteFile();
     perItemTimes.report (state, (int) shape, n, best);
 }
+
+zarn::bench::PerItemTimes savePerItemTimes;
+
+void RinShapeSave (benchmark::State& state)
+{
+    const auto shape = (Shape) state.range (0);
+    const auto n = (int) state.range (1);
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto source = folder.getChildFile ("zarn-bench-shape-save-" + juce::String ((int) shape) + "-" + juce::String (n) + ".rin");
+    const auto target = source.withFileExtension ("saved.rin");
+    source.replaceWithText (makeText (shape, n));
+    const auto loaded = zarn::loadRinFile (source, sizeBound);
+    source.deleteFile();
+
+    if (! loaded.loaded)
+    {
+        state.SkipWithError ("the document is not loaded");
+        return;
+    }
+
+    double best = 0.0;
+
+    for (auto _ : state)
+    {
+        const auto start = threadSeconds();
+        const auto saved = zarn::saveRinFile (loaded.rin, target, sizeBound);
+        const auto seconds = threadSeconds() - start;
+        state.SetIterationTime (seconds);
+        best = best == 0.0 ? seconds : std::min (best, seconds);
+
+        if (saved.failed())
+            state.SkipWithError ("the document is not saved");
+    }
+
+    target.deleteFile();
+    savePerItemTimes.report (state, (int) shape, n, best);
+}
 } // namespace
 
 // Shape, then n: each shape at n and 4n.
@@ -161,6 +212,21 @@ BENCHMARK (RinShapeLoad)
     ->Args ({ studiosOfOneName, 20000 })
     ->Args ({ studiosOfOneName, 80000 })
     ->Args ({ studioReferencesByType, 1250 })
+    ->Args ({ studioReferencesByType, 5000 })
+    ->Args ({ studioReferencesByType, 20000 })
+    ->UseManualTime()
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (3);
+
+BENCHMARK (RinShapeSave)
+    ->Args ({ writerRoles, 25000 })
+    ->Args ({ writerRoles, 100000 })
+    ->Args ({ contributorRoles, 12500 })
+    ->Args ({ contributorRoles, 50000 })
+    ->Args ({ playerSessions, 5000 })
+    ->Args ({ playerSessions, 20000 })
+    ->Args ({ studiosOfOneName, 5000 })
+    ->Args ({ studiosOfOneName, 20000 })
     ->Args ({ studioReferencesByType, 5000 })
     ->Args ({ studioReferencesByType, 20000 })
     ->UseManualTime()

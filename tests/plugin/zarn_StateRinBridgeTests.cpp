@@ -815,5 +815,11 @@ TEST (StateRinBridge, FilesOfFarMorePartiesThanAnyProjectAreRefusedBeforeTheyAre
     const auto refused = StateRinBridge::loadForImport (fileOf (StateRinBridge::maxFileParties + 1));
     EXPECT_FALSE (refused.loaded);
     EXPECT_TRUE (refused.error.contains ("parties")) << refused.error;
+
+    // Fewer parties than that, but more participants than the plug-in holds, are refused as
+    // the party list is read: the written file's own parties are the artist's and the label's.
+    const auto tooMany = StateRinBridge::loadForImport (fileOf (StateRinBridge::maxImportedParticipants + 1));
+    EXPECT_FALSE (tooMany.loaded);
+    EXPECT_EQ (tooMany.error, "The file holds more than 50000 participants; at most 50000 can be opened here.");
 }
 } // namespace

@@ -96,6 +96,11 @@ TEST (Rin11Fidelity, EveryRoleKeepsItsStudioAcrossSaves)
         { "instrument before a role", { { "Guitar / Fretted", "Guitar", "Studio A", "Tracking" }, { "Production", "Producer", "", "" } } },
         { "four roles", { { "Production", "Producer", "Studio A", "Mixing" }, { "Contributor", "Composer", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "Studio A", "Mixing" } } },
         { "role without detail", { { "", "", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" } } },
+        // Writer roles take the slots without a studio first, then those with one.
+        { "writer roles with and without studios among performers",
+          { { "Contributor", "Composer", "Studio A", "Tracking" }, { "Drums", "Drums", "", "" }, { "Contributor", "Songwriter", "", "" }, { "Contributor", "Lyricist", "Studio A", "Mixing" }, { "Production", "Producer", "Studio A", "Mixing" } } },
+        { "writer roles before performers with studios",
+          { { "Contributor", "Composer", "", "" }, { "Contributor", "Lyricist", "", "" }, { "Drums", "Drums", "Studio A", "Tracking" }, { "Production", "Producer", "Studio A", "Mixing" } } },
     };
 
     for (auto& c : cases)

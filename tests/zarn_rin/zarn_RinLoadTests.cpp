@@ -317,3 +317,62 @@ TEST (RinLoad, TextIsDecodedOrRefusedWithItsReason)
         EXPECT_EQ (std::string (buffer.data(), buffer.size()), c.text);
     }
 }
+
+TEST (RinLoad, FilesOfMoreParticipantsThanTheBoundAreRefusedAsTheirPartiesAreRead)
+{
+    const auto partyOf = [] (const juce::String& reference, const juce::String& more = {}) {
+        return "<Party><PartyReference>" + reference + "</PartyReference><PartyName><FullName>N</FullName></PartyName>" + more
+            + "</Party>";
+    };
+
+    const auto rin11 = [] (const juce::String& parties) {
+        return "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/f-rin/11\" SchemaVersionId=\"rin/11\">"
+               "<PartyList>"
+            + parties
+            + "</PartyList><ResourceList><SoundRecording><DisplayArtist><PartyReference>A</PartyReference></DisplayArtist>"
+              "</SoundRecording></ResourceList></rin:RecordingInformationNotification>";
+    };
+
+    const auto rin10 = [] (const juce::String& parties) {
+        return "<rin:RecordingInformationNotification xmlns:rin=\"http://ddex.net/xml/rin/10\" SchemaVersionId=\"rin/10\">"
+               "<PartyList>"
+            + parties + "</PartyList></rin:RecordingInformationNotification>";
+    };
+
+    const auto phone = juce::String ("<PhoneNumber>1</PhoneNumber>");
+
+    const struct
+    {
+        const char* name;
+        juce::String text;
+        int participants; // what the file gives when loaded without a bound
+    } cases[] = {
+        { "parties of another tool", rin11 (partyOf ("Q1") + partyOf ("Q2") + partyOf ("Q3")), 3 },
+        // The parties of the artist's reference are participants only when they hold details.
+        { "the artist named only", rin11 (partyOf ("A") + partyOf ("A") + partyOf ("Q1") + partyOf ("Q2")), 2 },
+        { "the artist with details", rin11 (partyOf ("A", phone) + partyOf ("A", phone) + partyOf ("A", phone)), 3 },
+        // The older format leaves out the fixed parties and later parties of a reference.
+        { "older format", rin10 (partyOf ("P-00001") + partyOf ("Q1") + partyOf ("Q1") + partyOf ("Q2") + partyOf ("Q3")), 3 },
+    };
+
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("parties.rin");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_TRUE (file.replaceWithText (c.text));
+        const auto unbounded = zarn::loadRinFile (file);
+        ASSERT_TRUE (unbounded.loaded) << unbounded.error;
+        EXPECT_EQ (unbounded.rin.participantList.tree.getNumChildren(), c.participants);
+
+        const auto atBound = zarn::loadRinFile (file, zarn::RinDocumentReader::maxFileSize, std::numeric_limits<int>::max(), c.participants);
+        EXPECT_TRUE (atBound.loaded) << atBound.error;
+        EXPECT_EQ (atBound.rin.participantList.tree.getNumChildren(), c.participants);
+
+        const auto overBound = zarn::loadRinFile (file, zarn::RinDocumentReader::maxFileSize, std::numeric_limits<int>::max(), c.participants - 1);
+        EXPECT_FALSE (overBound.loaded);
+        EXPECT_EQ (overBound.error, "The file holds more than " + juce::String (c.participants - 1) + " participants; at most " + juce::String (c.participants - 1) + " can be opened here.");
+        EXPECT_EQ (overBound.rin.participantList.tree.getNumChildren(), 0);
+    }
+}

@@ -520,8 +520,7 @@ void importUnionSessions (const zarn::Recording& recording, const juce::ValueTre
 }
 
 // Files this much larger than any project of a plug-in are refused before the state is built.
-constexpr int maxImportedParticipants = 50000;
-static_assert (StateRinBridge::maxFileParties == 2 * maxImportedParticipants);
+static_assert (StateRinBridge::maxFileParties == 2 * StateRinBridge::maxImportedParticipants);
 constexpr int maxImportedRoles = 200000;
 } // namespace
 
@@ -639,7 +638,7 @@ void StateRinBridge::importStudios (juce::ValueTree& target, const zarn::Partici
 
 zarn::RinLoadResult StateRinBridge::loadForImport (const juce::File& file)
 {
-    return zarn::loadRinFile (file, zarn::RinDocumentReader::maxFileSize, maxFileParties);
+    return zarn::loadRinFile (file, zarn::RinDocumentReader::maxFileSize, maxFileParties, maxImportedParticipants);
 }
 
 juce::String StateRinBridge::checkImportSize (const zarn::Rin& document)

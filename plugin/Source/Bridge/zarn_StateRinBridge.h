@@ -34,9 +34,13 @@ struct StateRinBridge
     static ImportResult importRinToState (const zarn::Rin& document, juce::ValueTree& root);
 
     /** Loads a RIN file for importRinToState: a file whose party list holds more than
-        maxFileParties is refused once parsed, before the loader builds its participants (which
-        takes many times the file's size for parties of a few bytes each). */
+        maxFileParties is refused once parsed, and one whose party list gives more than
+        maxImportedParticipants participants as the list is read, before the loader builds its
+        participants (which takes many times the file's size for parties of a few bytes each). */
     static zarn::RinLoadResult loadForImport (const juce::File& file);
+
+    /** The most participants checkImportSize allows. */
+    static constexpr int maxImportedParticipants = 50000;
 
     /** Twice the participants checkImportSize allows: the parties a file may hold besides its
         participants are few. */

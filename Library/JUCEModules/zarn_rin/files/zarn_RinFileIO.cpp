@@ -39,7 +39,7 @@ int countParties (const XmlTree& document, int bound)
 }
 } // namespace
 
-RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int maxParties)
+RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int maxParties, int maxParticipants)
 {
     RinLoadResult result;
     juce::String version;
@@ -67,7 +67,16 @@ RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize, int 
         return result;
     }
 
+    decoder->setMaxParticipants ((size_t) juce::jmax (0, maxParticipants));
     result.rin = decoder->decode();
+
+    if (decoder->isOverMaxParticipants())
+    {
+        result.error = "The file holds more than " + juce::String (maxParticipants) + " participants; at most "
+            + juce::String (maxParticipants) + " can be opened here.";
+        return result;
+    }
+
     result.loaded = true;
     result.notKept = decoder->getContentNotKept();
     const auto createdByUs = decoder->isCreatedByUs();

@@ -9,9 +9,10 @@ namespace zarn
     document and the reason in error. Larger files than maxFileSize are refused; the program
     keeps the default (only tests and benchmarks give another bound). A file whose party list
     holds more than maxParties parties is refused once parsed, before any participant is built
-    (building them takes several times the memory of the parse). */
+    (building them takes several times the memory of the parse); one whose party list gives
+    more than maxParticipants participants is refused as the list is read. */
 RinLoadResult loadRinFile (const juce::File& file, juce::int64 maxFileSize = RinDocumentReader::maxFileSize,
-                           int maxParties = std::numeric_limits<int>::max());
+                           int maxParties = std::numeric_limits<int>::max(), int maxParticipants = std::numeric_limits<int>::max());
 
 /** Writes the document as RIN 1.1 (atomically: a failed write leaves the old file whole; a
     read-only target is refused; an existing target keeps its mode; a link is written through).

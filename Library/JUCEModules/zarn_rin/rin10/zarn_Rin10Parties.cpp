@@ -259,6 +259,18 @@ void linkReferencesByName (juce::Array<Participant>& participants)
     }
 }
 
+size_t countPartyParticipants (const XmlDecoder& decoder)
+{
+    std::set<juce::String> references;
+
+    for (auto* party : getChildElements (getChildByPath (decoder.getRoot(), "PartyList")))
+        if (party->getTagName().equalsIgnoreCase ("Party"))
+            if (const auto reference = getChildText (party, "PartyReference"); ! isFixedPartyReference (reference))
+                references.insert (reference);
+
+    return references.size();
+}
+
 juce::Array<Participant> readParties (const XmlDecoder& decoder)
 {
     std::map<juce::String, Participant> parties;

@@ -9,6 +9,10 @@ namespace zarn::rin1p0
     by order index. */
 juce::Array<Participant> readParties (const XmlDecoder& decoder);
 
+/** The participants readParties makes of the PartyList, counted without building them: one a
+    reference, the main artist's and the record label's left out. */
+size_t countPartyParticipants (const XmlDecoder& decoder);
+
 /** A new participant read from one Party element: identifiers, extras, cloud-profile link, name,
     publisher references, rights organisations, address and contact data. */
 Participant readParty (const XmlNode& party);

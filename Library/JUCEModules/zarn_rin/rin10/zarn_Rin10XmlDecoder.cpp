@@ -82,7 +82,7 @@ Rin XmlDecoder::decode()
 {
     Rin rin;
 
-    if (root == nullptr)
+    if (root == nullptr || exceedsMaxParticipants (countPartyParticipants (*this)))
         return rin;
 
     const auto recording = readSoundRecording (*this);

@@ -534,7 +534,7 @@ juce::ValueTree newParticipantTree()
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording, const juce::String& labelReference,
                                         const juce::String& artistReference, const std::set<juce::String>* creditedReferences,
                                         ParticipantsByReference::Positions* positionByReference,
-                                        const std::function<void (const XmlNode&)>* eachParty)
+                                        const std::function<void (const XmlNode&)>* eachParty, size_t maxTrees)
 {
     std::vector<juce::ValueTree> trees;
     ParticipantsByReference::Positions partyByReference;
@@ -661,6 +661,9 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
 
         partyByReference.emplace (reference, trees.size());
         trees.push_back (participant);
+
+        if (trees.size() > maxTrees)
+            break;
     }
 
     // Only the parties with publisher references are looked at again.
@@ -685,6 +688,24 @@ std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& rec
         *positionByReference = std::move (partyByReference);
 
     return trees;
+}
+
+size_t countSureParticipants (const XmlNode& partyList, const juce::String& labelReference, const juce::String& artistReference)
+{
+    size_t parties = 0;
+
+    for (auto* party : partyList.getChildIterator())
+    {
+        if (! party->hasTagName ("Party"))
+            continue;
+
+        const auto reference = getChildText (party, "PartyReference");
+
+        if (reference.isEmpty() || (reference != labelReference && reference != artistReference))
+            ++parties;
+    }
+
+    return parties;
 }
 
 void readPartyExtras (const juce::String& json, Participant& participant)

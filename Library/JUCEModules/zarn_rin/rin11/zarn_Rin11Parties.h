@@ -26,13 +26,19 @@ juce::ValueTree newParticipantTree();
     reference is among creditedReferences) or it holds details of its own; the fixed parties
     of our files, which hold nothing else, are not. The position of the first tree of each
     reference goes into positionByReference when one is given; each Party element is handed to
-    eachParty, when given, as it is read. */
+    eachParty, when given, as it is read. Reading stops at the tree after maxTrees: a caller that
+    gets more than maxTrees trees refuses the file. */
 std::vector<juce::ValueTree> readParty (const XmlNode& partyList, Recording& recording,
                                         const juce::String& labelReference = "P-00002",
                                         const juce::String& artistReference = "P-00001",
                                         const std::set<juce::String>* creditedReferences = nullptr,
                                         ParticipantsByReference::Positions* positionByReference = nullptr,
-                                        const std::function<void (const XmlNode&)>* eachParty = nullptr);
+                                        const std::function<void (const XmlNode&)>* eachParty = nullptr,
+                                        size_t maxTrees = std::numeric_limits<size_t>::max());
+
+/** The parties of the PartyList that readParty surely makes participants of: those of neither
+    the label's nor the artist's reference. */
+size_t countSureParticipants (const XmlNode& partyList, const juce::String& labelReference, const juce::String& artistReference);
 
 /** Applies the extras JSON of a party to the participant (roles come from its "studios", text
     splits go to its publisher references without a split). */

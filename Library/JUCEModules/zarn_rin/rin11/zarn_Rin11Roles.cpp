@@ -182,26 +182,6 @@ namespace
 {
 const juce::String instrumentSet = "InstrumentType";
 
-// The slot the musical-work reader gives a writer role (see readMusicalWorkContributors).
-int simulatedWriterSlot (const std::vector<int>& slots, const std::vector<bool>& hasStudio)
-{
-    int firstFree = -1;
-
-    for (size_t i = 0; i < slots.size(); ++i)
-    {
-        if (slots[i] >= 0)
-            continue;
-
-        if (! hasStudio[i])
-            return (int) i;
-
-        if (firstFree < 0)
-            firstFree = (int) i;
-    }
-
-    return firstFree >= 0 ? firstFree : (int) slots.size();
-}
-
 int simulatedNextEmpty (const std::vector<int>& slots, int from)
 {
     for (int i = juce::jmax (0, from); i < (int) slots.size(); ++i)
@@ -261,8 +241,19 @@ bool needsRoleListInExtras (WrittenParticipants::Roles roles)
         (isWriter ? writerRoles : (isInstrument ? instruments : performerRoles)).push_back (i++);
     }
 
-    for (auto index : writerRoles)
-        placeAt (slots, hasStudio, simulatedWriterSlot (slots, hasStudio), index);
+    // The writer roles come first and each takes the next free slot the reader gives one (see
+    // readMusicalWorkContributors): those without a studio in order, then those with one. There
+    // are no more of them than slots.
+    std::vector<int> writerSlots;
+    writerSlots.reserve (count);
+
+    for (const auto withStudio : { false, true })
+        for (size_t slot = 0; slot < count; ++slot)
+            if (hasStudio[slot] == withStudio)
+                writerSlots.push_back ((int) slot);
+
+    for (size_t k = 0; k < writerRoles.size(); ++k)
+        placeAt (slots, hasStudio, writerSlots[k], writerRoles[k]);
 
     auto position = simulatedNextEmpty (slots, 0);
 

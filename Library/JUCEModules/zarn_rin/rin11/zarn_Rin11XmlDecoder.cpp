@@ -297,6 +297,11 @@ Rin XmlDecoder::decode()
 
     if (auto* partyList = firstSection (*root, "PartyList"))
     {
+        // A list of too many parties is refused before its participants are built, or as soon
+        // as one more than the bound is.
+        if (exceedsMaxParticipants (countSureParticipants (*partyList, labelReference, artistReference)))
+            return {};
+
         const auto credited = findCreditedAmong ({ labelReference, artistReference });
         const NoteNotKept addNote = [&walked] (const juce::String& what) { walked.add (what); };
         const std::function<void (const XmlNode&)> walkParty = [&] (const XmlNode& party) {
@@ -304,7 +309,11 @@ Rin XmlDecoder::decode()
             noteUnreadElements (party, partyRule(), false, addNote);
         };
 
-        participants = readParty (*partyList, recording, labelReference, artistReference, &credited, &positionByReference, &walkParty);
+        participants = readParty (*partyList, recording, labelReference, artistReference, &credited, &positionByReference, &walkParty,
+                                  getMaxParticipants());
+
+        if (exceedsMaxParticipants (participants.size()))
+            return {};
     }
 
     noteUnknownContent (walked);

@@ -27,6 +27,16 @@ public:
     /** Builds a new document from the parsed file. Only called when there is a root. */
     virtual Rin decode() = 0;
 
+    /** The most participants decode may make of the party list. Past it, decode stops as it
+        reads the list, before it builds them all, and gives an empty document;
+        isOverMaxParticipants then tells. */
+    void setMaxParticipants (size_t bound) noexcept { maxParticipants = bound; }
+
+    size_t getMaxParticipants() const noexcept { return maxParticipants; }
+
+    /** After decode: true when the party list gave more participants than the bound. */
+    bool isOverMaxParticipants() const noexcept { return overMaxParticipants; }
+
     /** After decode: whether a role of the document's participants has a withdrawn name
         (RinMigration::isWithdrawnRole), when the decoder looked while decoding; empty when
         it did not. */
@@ -53,10 +63,20 @@ protected:
     /** Notes content that decode could not take over; the same text again counts once more. */
     void noteContentNotKept (const juce::String& what);
 
+    /** Notes whether this many participants of the party list are more than the bound; true
+        when they are (decode then stops). */
+    bool exceedsMaxParticipants (size_t participants) noexcept
+    {
+        overMaxParticipants = participants > maxParticipants;
+        return overMaxParticipants;
+    }
+
     XmlTree document;
     const XmlNode* root = nullptr;
 
 private:
+    size_t maxParticipants = std::numeric_limits<size_t>::max();
+    bool overMaxParticipants = false;
     std::vector<std::pair<juce::String, int>> contentNotKept;
     std::map<juce::String, size_t> notKeptIndex;
 
