@@ -212,6 +212,45 @@ TEST_F (ExpandedEditorFixture, TheBadgeTellsOfACloudLinkOrAnInvitation)
     EXPECT_EQ (editor.getBadge()->getSecondLabel()->getText(), "Enter manually.");
 }
 
+TEST_F (ExpandedEditorFixture, EditorsShareTheirThemesAndFixedChoicesInsteadOfCopyingThem)
+{
+    // A page holds one expanded editor a participant: what every editor shows alike is held once.
+    auto& first = edit (addParticipant (document, "1", "Ann", { { "Voice", "Vocals" }, { "Engineer", "Recording Engineer" } }));
+    auto& second = edit (addParticipant (document, "2", "Bo", { { "Voice", "Vocals" }, { "Engineer", "Recording Engineer" } }));
+
+    auto& a = first.getFields();
+    auto& b = second.getFields();
+    ASSERT_EQ (a.getRoleList().getNumRows(), 2);
+    ASSERT_EQ (b.getRoleList().getNumRows(), 2);
+
+    const auto& roleItems = a.getRoleList().getRow (0)->getRoleBox().getItems();
+    EXPECT_FALSE (roleItems.isEmpty());
+
+    for (auto* fields : { &a, &b })
+    {
+        for (int i = 0; i < fields->getRoleList().getNumRows(); ++i)
+        {
+            auto* row = fields->getRoleList().getRow (i);
+            EXPECT_EQ (&row->getRoleBox().getItems(), &roleItems);
+            EXPECT_EQ (&row->getLookAndFeel(), &a.getRoleList().getRow (0)->getLookAndFeel());
+        }
+
+        EXPECT_EQ (&fields->isCredited.component.getLookAndFeel(), &a.featuredArtist.component.getLookAndFeel());
+    }
+
+    EXPECT_EQ (&first.getProfileHeader().getLookAndFeel(), &second.getProfileHeader().getLookAndFeel());
+
+    // The year texts are one set of strings, not a set a box.
+    auto& years = a.birthDate.getYearBox();
+    ASSERT_GT (years.getNumItems(), 2);
+
+    for (auto* other : { &b.birthDate.getYearBox(), &a.participationDate.getYearBox() })
+    {
+        ASSERT_EQ (other->getNumItems(), years.getNumItems());
+        EXPECT_EQ (other->getItemText (2).getCharPointer().getAddress(), years.getItemText (2).getCharPointer().getAddress());
+    }
+}
+
 TEST (ParticipantProfileHeader, ChoosingASearchedNameSelectsThatSavedProfile)
 {
     TemporaryFolder folder;

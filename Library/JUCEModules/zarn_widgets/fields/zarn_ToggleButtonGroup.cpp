@@ -27,7 +27,7 @@ void ToggleButtonGroup::Theme::drawTickBox (juce::Graphics& g, juce::Component& 
 
 ToggleButtonGroup::ToggleButtonGroup (const juce::StringArray& choices)
 {
-    setLookAndFeel (&theme);
+    setLookAndFeel (theme.get());
 
     for (auto& choice : choices)
         addButton (choice);

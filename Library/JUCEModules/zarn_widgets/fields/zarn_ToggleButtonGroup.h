@@ -41,7 +41,7 @@ public:
 private:
     void valueChanged (juce::Value&) override;
 
-    Theme theme;
+    std::shared_ptr<Theme> theme = getSharedTheme<Theme>();
     juce::Value value;
     juce::OwnedArray<juce::ToggleButton> buttons;
 

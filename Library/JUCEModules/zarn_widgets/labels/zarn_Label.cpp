@@ -10,18 +10,27 @@ Label::RequiredLabel::RequiredLabel() : juce::Label ("Required Label", "*")
 Label::Label()
 {
     initialise();
-    addChildComponent (requiredLabel);
+    addChildComponent (getRequiredLabel());
 }
 
 Label::Label (const juce::String& text, bool required) : juce::Label (text, text)
 {
     initialise();
 
+    // Most captions are optional: they carry no asterisk at all.
     if (required)
-        addAndMakeVisible (requiredLabel);
+        addAndMakeVisible (getRequiredLabel());
 }
 
 Label::~Label() = default;
+
+Label::RequiredLabel& Label::getRequiredLabel()
+{
+    if (requiredLabel == nullptr)
+        requiredLabel = std::make_unique<RequiredLabel>();
+
+    return *requiredLabel;
+}
 
 void Label::initialise()
 {
@@ -33,11 +42,11 @@ void Label::resized()
 {
     juce::Label::resized();
 
-    if (! requiredLabel.isVisible())
+    if (requiredLabel == nullptr || ! requiredLabel->isVisible())
         return;
 
     const auto x = getLabelTextWidth (*this) + 3;
-    requiredLabel.setBounds (x, 0, juce::jmax (0, getWidth() - x), getHeight());
+    requiredLabel->setBounds (x, 0, juce::jmax (0, getWidth() - x), getHeight());
 }
 
 juce::TextEditor* Label::createEditorComponent()

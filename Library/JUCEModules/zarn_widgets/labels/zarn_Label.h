@@ -27,7 +27,9 @@ public:
     void setMultiLine (bool shouldBeMultiLine) noexcept { multiLine = shouldBeMultiLine; }
     bool isMultiLine() const noexcept { return multiLine; }
 
-    RequiredLabel& getRequiredLabel() noexcept { return requiredLabel; }
+    /** The asterisk; a label that was not made required gets one only when asked for it, and
+        it is not a child. */
+    RequiredLabel& getRequiredLabel();
 
     void resized() override;
 
@@ -38,7 +40,7 @@ private:
     void initialise();
 
     bool multiLine = false;
-    RequiredLabel requiredLabel;
+    std::unique_ptr<RequiredLabel> requiredLabel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Label)
 };

@@ -40,7 +40,7 @@ public:
     {
         juce::StringArray texts;
 
-        for (auto& item : items)
+        for (auto& item : getItems())
             if (item.matches (query))
                 texts.add (item.getDisplayText());
 
@@ -85,7 +85,8 @@ public:
     OrvaneTextEditor& getEditor() noexcept { return editor; }
     PopupListBox& getPopup() noexcept { return popup; }
     SvgButton* getCloseButton() const noexcept { return closeButton.get(); }
-    const juce::Array<ItemType>& getItems() const noexcept { return items; }
+    /** The searched items; boxes of one fixed vocabulary share a single list. */
+    const juce::Array<ItemType>& getItems() const noexcept { return *items; }
 
     //==============================================================================
     void mouseDown (const juce::MouseEvent& event) override
@@ -244,7 +245,12 @@ protected:
         itemChosen = true;
     }
 
-    juce::Array<ItemType> items;
+    /** Replaces the searched items by a list that may be shared with other boxes. */
+    void setItems (std::shared_ptr<const juce::Array<ItemType>> newItems)
+    {
+        items = newItems != nullptr ? std::move (newItems) : std::make_shared<const juce::Array<ItemType>>();
+    }
+
     bool itemChosen = false;
 
 private:
@@ -277,6 +283,7 @@ private:
             setPopupVisible (false);
     }
 
+    std::shared_ptr<const juce::Array<ItemType>> items = std::make_shared<const juce::Array<ItemType>>();
     OrvaneTextEditor editor { false, 16.0f };
     PopupListBox popup;
     std::unique_ptr<SvgButton> closeButton;

@@ -4,7 +4,7 @@ SearchableRoleBox::SearchableRoleBox (const Role& roleToEdit)
     : SearchableListBox<SearchableRole> (false),
       role (roleToEdit)
 {
-    items = buildRoleItems();
+    setItems (getRoleItems());
     showCurrentRole();
 
     onItemSelected = [this] (const SearchableRole& chosen) {
@@ -20,17 +20,20 @@ SearchableRoleBox::SearchableRoleBox (const Role& roleToEdit)
 
 juce::Array<SearchableRole> SearchableRoleBox::buildRoleItems()
 {
-    // The vocabulary is fixed: built once, every box shares the strings.
-    static const auto all = [] {
-        juce::Array<SearchableRole> roles;
+    juce::Array<SearchableRole> roles;
 
-        for (auto& category : DdexValues::getCategories())
-            for (auto& value : DdexValues::getValuesForCategory (category))
-                roles.add (SearchableRole (value));
+    for (auto& category : DdexValues::getCategories())
+        for (auto& value : DdexValues::getValuesForCategory (category))
+            roles.add (SearchableRole (value));
 
-        return roles;
-    }();
+    return roles;
+}
 
+std::shared_ptr<const juce::Array<SearchableRole>> SearchableRoleBox::getRoleItems()
+{
+    // The vocabulary is fixed: built once, and every box searches that one list (a copy a box
+    // held tens of kilobytes, on a page of a thousand participants with a box per role).
+    static const auto all = std::make_shared<const juce::Array<SearchableRole>> (buildRoleItems());
     return all;
 }
 
@@ -46,7 +49,7 @@ void SearchableRoleBox::updateResults (const juce::String& query)
 {
     juce::StringArray exact, others;
 
-    for (auto& item : items)
+    for (auto& item : getItems())
     {
         if (! item.matches (query))
             continue;

@@ -21,6 +21,9 @@ public:
     /** One item per DDEX value, category by category in the fixed category order. */
     static juce::Array<SearchableRole> buildRoleItems();
 
+    /** The list every role box searches, built once. */
+    static std::shared_ptr<const juce::Array<SearchableRole>> getRoleItems();
+
     const Role& getRole() const noexcept { return role; }
 
 private:

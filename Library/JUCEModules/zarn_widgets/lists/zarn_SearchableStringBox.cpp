@@ -24,10 +24,13 @@ std::unique_ptr<SearchableStringBox> SearchableStringBox::create (const juce::St
 
 void SearchableStringBox::setStrings (const juce::StringArray& strings)
 {
-    items.clearQuick();
+    auto list = std::make_shared<juce::Array<SearchableString>>();
+    list->ensureStorageAllocated (strings.size());
 
     for (auto& s : strings)
-        items.add (SearchableString (s));
+        list->add (SearchableString (s));
+
+    setItems (std::move (list));
 }
 
 void SearchableStringBox::dismiss()

@@ -11,3 +11,4 @@
 #include "zarn_LightThemeNoOverlay.h"
 #include "zarn_DarkTheme.h"
 #include "zarn_NotificationDotTheme.h"
+#include "zarn_SharedTheme.h"

@@ -45,8 +45,7 @@ ParticipantProfileHeader::ParticipantProfileHeader (zarn::LocalProfileManager* m
       searchButton (std::make_unique<zarn::SvgButton> (ParticipantIcons::getSvg ("LightMagnifyingGlass.svg"),
                                                        ParticipantIcons::getSvg ("LightMagnifyingGlassOver.svg"),
                                                        ParticipantIcons::getSvg ("LightMagnifyingGlassDown.svg"))),
-      profileManager (manager),
-      theme (std::make_unique<Theme>())
+      profileManager (manager)
 {
     setLookAndFeel (theme.get());
     addAndMakeVisible (*profileBox);

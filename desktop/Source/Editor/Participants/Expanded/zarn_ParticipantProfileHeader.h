@@ -44,7 +44,7 @@ private:
     std::unique_ptr<zarn::SvgButton> searchButton;
     std::unique_ptr<zarn::SearchableStringBox> searchBox;
     zarn::LocalProfileManager* profileManager = nullptr;
-    std::unique_ptr<Theme> theme;
+    std::shared_ptr<Theme> theme = zarn::getSharedTheme<Theme>();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantProfileHeader)
 };

@@ -28,7 +28,7 @@ ParticipantRoleEditor::ParticipantRoleEditor (const juce::ValueTree& roleTree, j
       roleBox ("Role", 130, std::in_place, role),
       removable (isNotFirst)
 {
-    setLookAndFeel (&theme);
+    setLookAndFeel (theme.get());
     addAndMakeVisible (roleBox);
     addAndMakeVisible (studioBox);
 

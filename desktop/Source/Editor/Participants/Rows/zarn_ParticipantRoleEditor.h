@@ -56,7 +56,7 @@ private:
     zarn::Labeled<zarn::SearchableRoleBox, zarn::Label, juce::Component> roleBox;
     zarn::Labeled<zarn::ComboBox, zarn::Label, juce::Component> studioBox { "Studio", 130 };
     std::unique_ptr<zarn::SvgButton> addOrRemoveButton;
-    Theme theme;
+    std::shared_ptr<Theme> theme = zarn::getSharedTheme<Theme>();
     bool removable = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantRoleEditor)
