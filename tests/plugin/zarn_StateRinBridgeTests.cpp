@@ -342,10 +342,10 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     const auto& sessions = document.recording.unionSessions;
     ASSERT_EQ (sessions.size(), 2);
     EXPECT_TRUE (document.recording.has_union_sessions.get());
-    EXPECT_EQ (sessions[0].startTime, juce::Time (2021, 4, 7, 10, 0, 0, 0, true));
-    EXPECT_EQ (sessions[0].endTime, juce::Time (2021, 4, 7, 13, 0, 0, 0, true));
-    EXPECT_EQ (sessions[1].startTime, juce::Time (2021, 4, 7, 22, 15, 0, 0, true));
-    EXPECT_EQ (sessions[1].endTime, juce::Time (2021, 4, 8, 2, 0, 0, 0, true));
+    EXPECT_EQ (sessions[0].startTime, zarn::WallClockTime (2021, 5, 7, 10, 0));
+    EXPECT_EQ (sessions[0].endTime, zarn::WallClockTime (2021, 5, 7, 13, 0));
+    EXPECT_EQ (sessions[1].startTime, zarn::WallClockTime (2021, 5, 7, 22, 15));
+    EXPECT_EQ (sessions[1].endTime, zarn::WallClockTime (2021, 5, 8, 2, 0));
 
     zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("union.rin");
@@ -394,6 +394,39 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (imported), again).wasOk());
     const auto content = [] (const juce::File& written) { return written.loadFileAsString().fromFirstOccurrenceOf ("</FileHeader>", false, false); };
     EXPECT_EQ (content (again), content (file));
+}
+
+// The sessions pages show the times entered, however far the file travels: exported on a
+// machine in one time zone and imported on one in another.
+TEST (StateRinBridge, UnionSessionTimesReadTheSameInEveryTimeZone)
+{
+    const char* zones[] = { "UTC", "America/New_York", "Australia/Adelaide" };
+    const auto state = unionState();
+    const auto rowsOf = [] (const juce::ValueTree& root) {
+        return root.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    };
+
+    for (const auto* exportingZone : zones)
+        for (const auto* importingZone : zones)
+        {
+            SCOPED_TRACE (juce::String (exportingZone) + " to " + importingZone);
+            zarn::test::TemporaryFolder folder;
+            const auto file = folder.getChildFile ("sessions.rin");
+
+            {
+                const zarn::test::ScopedTimeZone zone (exportingZone);
+                ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (state), file).wasOk());
+            }
+
+            const zarn::test::ScopedTimeZone zone (importingZone);
+            const auto loaded = zarn::loadRinFile (file);
+            ASSERT_TRUE (loaded.loaded) << loaded.error;
+            auto imported = StateTree::createDefault();
+            const auto result = StateRinBridge::importRinToState (loaded.rin, imported);
+            ASSERT_TRUE (result.imported);
+            EXPECT_TRUE (result.notKept.isEmpty()) << result.notKept.joinIntoString ("\n");
+            EXPECT_TRUE (rowsOf (imported).isEquivalentTo (rowsOf (state))) << rowsOf (imported).toXmlString();
+        }
 }
 
 // A studio that only roles without a session type name, and no union session: written as a

@@ -659,8 +659,8 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
     const auto& session = recording.unionSessions.getReference (0);
     EXPECT_EQ (juce::String (session.studio), studio->order_index.get());
     EXPECT_EQ (session.sessionType, "Tracking");
-    EXPECT_EQ (session.startTime, juce::Time::fromISO8601 ("2023-10-01T10:00:00Z"));
-    EXPECT_EQ (session.endTime, juce::Time::fromISO8601 ("2023-10-01T18:30:00Z"));
+    EXPECT_EQ (session.startTime, zarn::WallClockTime (2023, 10, 1, 10, 0));
+    EXPECT_EQ (session.endTime, zarn::WallClockTime (2023, 10, 1, 18, 30));
 
     // What the document can't hold, kind by kind inside the sections; nothing that was read.
     EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),
