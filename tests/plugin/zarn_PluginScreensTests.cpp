@@ -3,6 +3,7 @@
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
 
+#include "Bridge/zarn_ImportNotice.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Pages/zarn_AddCreditBaseComponent.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
@@ -503,8 +504,10 @@ TEST_F (ScreensTest, LoadTellsInOneNoticeWhatWasNotKept)
 
     ASSERT_EQ (prompts.notices, juce::StringArray ("Warning: Some data was not kept"));
     const auto message = prompts.noticeMessages[0];
-    EXPECT_TRUE (message.contains ("The element Gender in Party is not read")) << message;
-    EXPECT_TRUE (message.contains ("Session types of union sessions are not kept")) << message;
+    EXPECT_TRUE (message.contains ("- personal details such as gender and nationality")) << message;
+    EXPECT_TRUE (message.contains ("- other details")) << message;
+    EXPECT_FALSE (message.contains ("element")) << message;
+    EXPECT_LE (juce::StringArray::fromLines (message).size(), ImportNotice::maxKinds + 4) << message;
     EXPECT_EQ (state()[StateIds::currentComponent].toString(), "CreditScreenComponent");
     EXPECT_GT (credits().getNumChildren(), 0);
 
@@ -516,6 +519,32 @@ TEST_F (ScreensTest, LoadTellsInOneNoticeWhatWasNotKept)
     click (menu().loadButton);
     click (menu().loadPopup.noButton);
     EXPECT_EQ (prompts.notices.size(), 1);
+}
+
+// The notice after another tool's rich file, as the editor's own prompts show it.
+TEST_F (ScreensTest, SnapshotOfTheImportNotice)
+{
+    openMenu();
+    prompts.queueFile (zarn::test::dataFile ("rin/other-tool-rich.rin"));
+    click (menu().loadButton);
+    click (menu().loadPopup.noButton);
+    ASSERT_EQ (prompts.noticeMessages.size(), 1);
+
+    zarn::NativePrompts native (*editor);
+    bool closed = false;
+    native.tell ({ prompts.notices[0], prompts.noticeMessages[0] }, [&closed] { closed = true; });
+    const auto alert = [] { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()); };
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return alert() != nullptr; }));
+    runPostedMessages();
+
+    auto* shown = alert();
+    saveShot (shown->getParentComponent() != nullptr ? static_cast<juce::Component&> (*editor) : *shown, "import-notice");
+
+    for (auto* child : shown->getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child))
+            button->triggerClick();
+
+    ASSERT_TRUE (pumpMessagesUntil ([&closed] { return closed; }));
 }
 
 TEST_F (ScreensTest, FailedExportFirstLoadsNothingAndFailedImportKeepsTheProject)

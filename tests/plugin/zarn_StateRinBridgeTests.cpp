@@ -3,6 +3,7 @@
 #include "../zarn_rin/zarn_RinSchemaCheck.h"
 
 #include "Bridge/zarn_ImportExportComponentBase.h"
+#include "Bridge/zarn_ImportNotice.h"
 #include "Bridge/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditIds.h"
@@ -342,10 +343,10 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     const auto& sessions = document.recording.unionSessions;
     ASSERT_EQ (sessions.size(), 2);
     EXPECT_TRUE (document.recording.has_union_sessions.get());
-    EXPECT_EQ (sessions[0].startTime, juce::Time (2021, 4, 7, 10, 0, 0, 0, true));
-    EXPECT_EQ (sessions[0].endTime, juce::Time (2021, 4, 7, 13, 0, 0, 0, true));
-    EXPECT_EQ (sessions[1].startTime, juce::Time (2021, 4, 7, 22, 15, 0, 0, true));
-    EXPECT_EQ (sessions[1].endTime, juce::Time (2021, 4, 8, 2, 0, 0, 0, true));
+    EXPECT_EQ (sessions[0].startTime, zarn::WallClockTime (2021, 5, 7, 10, 0));
+    EXPECT_EQ (sessions[0].endTime, zarn::WallClockTime (2021, 5, 7, 13, 0));
+    EXPECT_EQ (sessions[1].startTime, zarn::WallClockTime (2021, 5, 7, 22, 15));
+    EXPECT_EQ (sessions[1].endTime, zarn::WallClockTime (2021, 5, 8, 2, 0));
 
     zarn::test::TemporaryFolder folder;
     const auto file = folder.getChildFile ("union.rin");
@@ -394,6 +395,39 @@ TEST (StateRinBridge, EverythingEnteredSurvivesAWrittenFileValidAgainstTheSchema
     ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (imported), again).wasOk());
     const auto content = [] (const juce::File& written) { return written.loadFileAsString().fromFirstOccurrenceOf ("</FileHeader>", false, false); };
     EXPECT_EQ (content (again), content (file));
+}
+
+// The sessions pages show the times entered, however far the file travels: exported on a
+// machine in one time zone and imported on one in another.
+TEST (StateRinBridge, UnionSessionTimesReadTheSameInEveryTimeZone)
+{
+    const char* zones[] = { "UTC", "America/New_York", "Australia/Adelaide" };
+    const auto state = unionState();
+    const auto rowsOf = [] (const juce::ValueTree& root) {
+        return root.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    };
+
+    for (const auto* exportingZone : zones)
+        for (const auto* importingZone : zones)
+        {
+            SCOPED_TRACE (juce::String (exportingZone) + " to " + importingZone);
+            zarn::test::TemporaryFolder folder;
+            const auto file = folder.getChildFile ("sessions.rin");
+
+            {
+                const zarn::test::ScopedTimeZone zone (exportingZone);
+                ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (state), file).wasOk());
+            }
+
+            const zarn::test::ScopedTimeZone zone (importingZone);
+            const auto loaded = zarn::loadRinFile (file);
+            ASSERT_TRUE (loaded.loaded) << loaded.error;
+            auto imported = StateTree::createDefault();
+            const auto result = StateRinBridge::importRinToState (loaded.rin, imported);
+            ASSERT_TRUE (result.imported);
+            EXPECT_TRUE (result.notKept.isEmpty()) << result.notKept.joinIntoString ("\n");
+            EXPECT_TRUE (rowsOf (imported).isEquivalentTo (rowsOf (state))) << rowsOf (imported).toXmlString();
+        }
 }
 
 // A studio that only roles without a session type name, and no union session: written as a
@@ -510,6 +544,128 @@ TEST (StateRinBridge, ImportNamesWhatTheStateHasNoPlaceFor)
 
     // Our own files name nothing.
     EXPECT_TRUE (StateRinBridge::importRinToState (StateRinBridge::exportStateToRin (richState()), root).notKept.isEmpty());
+}
+
+// Another tool's rich file, imported and exported: every value the state has a place for comes
+// back in the written file, field by field, and the file is valid; the notice names in a few
+// words what has no place.
+TEST (StateRinBridge, AnotherToolsRichFileKeepsEveryValueTheStateHasAPlaceFor)
+{
+    const auto original = zarn::loadRinFile (zarn::test::dataFile ("rin/other-tool-rich.rin"));
+    ASSERT_TRUE (original.loaded) << original.error;
+    auto root = StateTree::createDefault();
+    const auto imported = StateRinBridge::importRinToState (original.rin, root);
+    ASSERT_TRUE (imported.imported);
+
+    zarn::test::TemporaryFolder folder;
+    const auto file = folder.getChildFile ("exported.rin");
+    ASSERT_TRUE (zarn::saveRinFile (StateRinBridge::exportStateToRin (root), file).wasOk());
+
+    if (const zarn::test::RinSchemaCheck schema; schema.whyUnavailable().isEmpty())
+    {
+        EXPECT_VALID_RIN11 (schema, file);
+    }
+
+    const auto exported = zarn::loadRinFile (file);
+    ASSERT_TRUE (exported.loaded) << exported.error;
+    EXPECT_TRUE (exported.notKept.isEmpty()) << exported.notKept.joinIntoString ("\n");
+
+    const auto participantNamed = [] (const zarn::Rin& document, const juce::String& name) {
+        for (const auto& participant : document.getParticipants())
+            if (participant.name.get() == name)
+                return participant;
+
+        return zarn::Participant();
+    };
+
+    using Field = std::function<juce::String (const zarn::Rin&)>;
+    const auto singerField = [&] (juce::CachedValue<juce::String> zarn::Participant::*field) {
+        return Field ([&, field] (const zarn::Rin& document) { return (participantNamed (document, "Mika Sato").*field).get(); });
+    };
+    const auto publisherField = [&] (juce::CachedValue<juce::String> zarn::Participant::*field) {
+        return Field ([&, field] (const zarn::Rin& document) { return (participantNamed (document, "Harbour Songs").*field).get(); });
+    };
+
+    const std::pair<const char*, Field> fields[] = {
+        { "title", [] (const zarn::Rin& d) { return d.recording.title.get(); } },
+        { "artist", [] (const zarn::Rin& d) { return d.recording.artist_name.get(); } },
+        { "genre", [] (const zarn::Rin& d) { return d.recording.genre.get(); } },
+        { "file comment", [] (const zarn::Rin& d) { return d.recording.notes.get(); } },
+        { "album title", [] (const zarn::Rin& d) { return d.recording.albumRef.album.album_title.get(); } },
+        { "album artist", [] (const zarn::Rin& d) { return d.recording.albumRef.album.artist_name.get(); } },
+        { "sub-genre", [] (const zarn::Rin& d) { return d.recording.albumRef.album.genre.get(); } },
+        { "album comment", [] (const zarn::Rin& d) { return d.recording.albumRef.album.notes.get(); } },
+        { "singer's email", singerField (&zarn::Participant::email) },
+        { "singer's address", singerField (&zarn::Participant::address1) },
+        { "singer's city", singerField (&zarn::Participant::city) },
+        { "singer's country", singerField (&zarn::Participant::country) },
+        { "singer's birth date", singerField (&zarn::Participant::birth_date) },
+        { "publisher's address", publisherField (&zarn::Participant::address1) },
+        { "publisher's city", publisherField (&zarn::Participant::city) },
+        { "publisher's country", publisherField (&zarn::Participant::country) },
+        { "singer's roles",
+          [&] (const zarn::Rin& d) {
+              juce::StringArray roles;
+              for (const auto& role : participantNamed (d, "Mika Sato").tree.getChildWithName (zarn::IDs::ROLE_LIST))
+                  roles.add (role[zarn::IDs::detail].toString());
+              return roles.joinIntoString (", ");
+          } },
+        { "singer's publishers",
+          [&] (const zarn::Rin& d) {
+              juce::StringArray references;
+              for (const auto& reference : participantNamed (d, "Mika Sato").tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
+                  references.add (reference[zarn::IDs::name].toString() + " " + reference[zarn::IDs::split].toString());
+              return references.joinIntoString (", ");
+          } },
+    };
+
+    for (const auto& [label, field] : fields)
+    {
+        SCOPED_TRACE (label);
+        EXPECT_NE (field (original.rin), juce::String());
+        EXPECT_EQ (field (exported.rin), field (original.rin));
+    }
+
+    // The notice: the kinds of what was not kept, in a handful of lines.
+    auto details = original.notKept;
+    details.addArray (imported.notKept);
+    EXPECT_EQ (ImportNotice::message (details),
+               "The plug-in has no place for some of what this RIN file holds:\n\n"
+               "- second names\n"
+               "- territories of publishers and rights societies\n"
+               "- places of birth\n"
+               "- identifiers from other systems\n"
+               "\nThe details are in the log. Please verify that all of your data is present.");
+}
+
+// However many lines of detail, the notice names each kind once and at most a handful.
+TEST (StateRinBridge, TheImportNoticeNamesKindsInAFewLines)
+{
+    juce::StringArray details;
+
+    for (const auto* element : { "Gender", "Nationality", "RelatedParty", "PartyName", "Venue", "FileType", "Equipment", "SubGenre", "ProprietaryId", "Unknown" })
+        for (const auto* parent : { "Party", "Session", "SoundRecording" })
+            details.add (juce::String ("The element ") + element + " in " + parent + " is not read");
+
+    ASSERT_GE (details.size(), 24);
+    const auto lines = juce::StringArray::fromLines (ImportNotice::message (details));
+    const auto kinds = lines.size() - 4; // the heading, its blank line, the blank line and the closing line
+    EXPECT_LE (kinds, ImportNotice::maxKinds) << lines.joinIntoString ("\n");
+    EXPECT_EQ (lines[lines.size() - 3], "- other details");
+
+    const std::pair<const char*, const char*> samples[] = {
+        { "A second PartyName in Party is not read", "second names" },
+        { "The place of birth in DateAndPlaceOfBirth is not read", "places of birth" },
+        { "A ProprietaryId of another system in PartyId is not read", "identifiers from other systems" },
+        { "The element Gender in Party is not read (2 times)", "personal details such as gender and nationality" },
+        { "Roles of a studio besides its sessions are not kept", "some roles and credits" },
+        { "The start and end of a session that is no union session are not read", "details of sessions" },
+        { "Dates of union sessions other than the recording's date are not kept", "dates and types of union sessions" },
+        { "Only the first sound recording is read", "other details" },
+    };
+
+    for (const auto& [detail, kind] : samples)
+        EXPECT_EQ (ImportNotice::kindOf (detail), kind) << detail;
 }
 
 TEST (StateRinBridge, ADocumentFarLargerThanAnyProjectIsRefusedWithoutAChange)

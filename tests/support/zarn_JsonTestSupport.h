@@ -70,37 +70,6 @@ inline PublisherRef addPublisherRef (Participant& participant, const juce::Strin
     participant.tree.getChildWithName (IDs::PUBLISHER_REF_LIST).appendChild (ref.tree, nullptr);
     return ref;
 }
-
-/** Runs a test with the process's time zone set, and restores the previous one afterwards. */
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone (const char* zone)
-    {
-        if (const auto* old = std::getenv ("TZ"))
-            previous = old;
-
-        hadPrevious = std::getenv ("TZ") != nullptr;
-        ::setenv ("TZ", zone, 1);
-        ::tzset();
-    }
-
-    ~ScopedTimeZone()
-    {
-        if (hadPrevious)
-            ::setenv ("TZ", previous.c_str(), 1);
-        else
-            ::unsetenv ("TZ");
-
-        ::tzset();
-    }
-
-private:
-    std::string previous;
-    bool hadPrevious = false;
-
-    JUCE_DECLARE_NON_COPYABLE (ScopedTimeZone)
-};
 } // namespace zarn::test
 
 namespace zarn::test

@@ -3,7 +3,9 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace zarn::test
@@ -94,4 +96,35 @@ inline juce::MouseEvent mouseEventFor (juce::Component& component, juce::Point<f
     const auto now = juce::Time::getCurrentTime();
     return { source, position, {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false };
 }
+
+/** Runs a test with the process's time zone set, and restores the previous one afterwards. */
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone (const char* zone)
+    {
+        if (const auto* old = std::getenv ("TZ"))
+            previous = old;
+
+        hadPrevious = std::getenv ("TZ") != nullptr;
+        ::setenv ("TZ", zone, 1);
+        ::tzset();
+    }
+
+    ~ScopedTimeZone()
+    {
+        if (hadPrevious)
+            ::setenv ("TZ", previous.c_str(), 1);
+        else
+            ::unsetenv ("TZ");
+
+        ::tzset();
+    }
+
+private:
+    std::string previous;
+    bool hadPrevious = false;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedTimeZone)
+};
 } // namespace zarn::test

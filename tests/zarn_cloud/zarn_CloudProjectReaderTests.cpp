@@ -59,10 +59,10 @@ TEST (CloudProjectReader, RecordingAlbumAndSessions)
 
     ASSERT_EQ (recording.unionSessions.size(), 2);
     EXPECT_EQ (recording.unionSessions[0].studio, 7);
-    EXPECT_EQ (recording.unionSessions[0].startTime, juce::Time (2021, 2, 3, 10, 0, 0, 0, false));
+    EXPECT_EQ (recording.unionSessions[0].startTime, WallClockTime (2021, 3, 3, 10, 0));
     EXPECT_EQ (recording.unionSessions[1].studio, -1);
     EXPECT_EQ (recording.unionSessions[1].sessionType, "Mixing");
-    EXPECT_EQ (recording.unionSessions[1].startTime.toMilliseconds(), 0);
+    EXPECT_TRUE (recording.unionSessions[1].startTime.isNull());
 }
 
 TEST (CloudProjectReader, ParticipantsStudiosAndPublishersAreRebuiltAndLinked)

@@ -21,8 +21,8 @@ TEST (CloudProjectWriter, WholeProject)
     UnionSession session;
     session.studio = 3;
     session.sessionType = "Tracking";
-    session.startTime = juce::Time (2021, 2, 3, 10, 0);
-    session.endTime = juce::Time (2021, 2, 3, 14, 30);
+    session.startTime = WallClockTime (2021, 3, 3, 10, 0);
+    session.endTime = WallClockTime (2021, 3, 3, 14, 30);
     rin.recording.unionSessions.add (session);
 
     auto project = CloudJson::projectToJson (rin);

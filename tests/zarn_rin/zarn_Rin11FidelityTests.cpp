@@ -664,8 +664,8 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
     const auto& session = recording.unionSessions.getReference (0);
     EXPECT_EQ (juce::String (session.studio), studio->order_index.get());
     EXPECT_EQ (session.sessionType, "Tracking");
-    EXPECT_EQ (session.startTime, juce::Time::fromISO8601 ("2023-10-01T10:00:00Z"));
-    EXPECT_EQ (session.endTime, juce::Time::fromISO8601 ("2023-10-01T18:30:00Z"));
+    EXPECT_EQ (session.startTime, zarn::WallClockTime (2023, 10, 1, 10, 0));
+    EXPECT_EQ (session.endTime, zarn::WallClockTime (2023, 10, 1, 18, 30));
 
     // What the document can't hold, kind by kind inside the sections; nothing that was read.
     EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),
@@ -675,6 +675,7 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
                "The element LanguageOfPerformance in SoundRecording is not read\n"
                "The element VenueRoom in Venue is not read\n"
                "The element IsAnalogSession in Session is not read\n"
+               "A second PartyName in Party is not read\n"
                "The start and end of a session that is no union session are not read\n"
                "A File that is neither the original source nor the final mix is not read");
 
@@ -686,5 +687,40 @@ TEST (Rin11Fidelity, AnotherToolsDetailsAreReadAndWhatIsLeftIsNamedElementByElem
     auto keysAgain = findByName (again.rin.getParticipants(), "Kai Keys");
     ASSERT_NE (keysAgain, nullptr);
     EXPECT_EQ (describeRoles (*keysAgain), "Keyboard / Piano/Acoustic Piano@Bay Studio(Tracking)");
+    EXPECT_TRUE (again.notKept.isEmpty()) << again.notKept.joinIntoString ("\n");
+}
+
+// Another tool's file with what the document has a place for (a comment of the file only, a
+// sub-genre beside the project's main genre, an album comment) and what it has none for, each
+// named: a name in another script, a place of birth, another system's identifier, an
+// affiliation's own territory.
+TEST (Rin11Fidelity, AnotherToolsCommentsAndSubGenreAreKeptAndWhatHasNoPlaceIsNamed)
+{
+    auto result = zarn::loadRinFile (zarn::test::dataFile ("rin/other-tool-rich.rin"));
+    ASSERT_TRUE (result.loaded) << result.error;
+    const auto& recording = result.rin.recording;
+    const auto& album = recording.albumRef.album;
+
+    EXPECT_EQ (recording.notes.get(), "Final credits, approved by the label.");
+    EXPECT_EQ (recording.genre.get(), "Pop");
+    EXPECT_EQ (album.genre.get(), "Indie Pop");
+    EXPECT_EQ (album.notes.get(), "Deluxe edition with two bonus tracks.");
+
+    const auto participants = result.rin.getParticipants();
+    auto singer = findByName (participants, "Mika Sato");
+    ASSERT_NE (singer, nullptr);
+    EXPECT_EQ (singer->birth_date.get(), "1990-05-01");
+
+    EXPECT_EQ (result.notKept.joinIntoString ("\n").toStdString(),
+               "A second PartyName in Party is not read\n"
+               "The TerritoryCode of an Affiliation is not read\n"
+               "The place of birth in DateAndPlaceOfBirth is not read\n"
+               "A ProprietaryId of another system in PartyId is not read");
+
+    // Saved and read again: the album's comment stays, and nothing more is named.
+    auto again = saveAndLoad (result.rin, 2);
+    EXPECT_EQ (again.rin.recording.notes.get(), recording.notes.get());
+    EXPECT_EQ (again.rin.recording.albumRef.album.notes.get(), album.notes.get());
+    EXPECT_EQ (again.rin.recording.albumRef.album.genre.get(), "Indie Pop");
     EXPECT_TRUE (again.notKept.isEmpty()) << again.notKept.joinIntoString ("\n");
 }

@@ -33,7 +33,13 @@ TEST (Rin11Reader, Parties)
     zarn::test::ScopedLogCapture log;
     auto result = loadFixture ("parties.rin");
     ASSERT_TRUE (result.loaded);
-    EXPECT_EQ (result.warnings, 0);
+
+    // What the state can't hold: a plain name after the first, a society's territory other
+    // than the party's country, another system's identifier.
+    EXPECT_EQ (result.warnings, zarn::RinLoadResult::contentNotKept);
+    EXPECT_EQ (result.notKept.joinIntoString ("\n"), "A second PartyName in Party is not read\n"
+                                                     "The TerritoryCode of an Affiliation is not read (3 times)\n"
+                                                     "A ProprietaryId of another system in PartyId is not read");
 
     auto& recording = result.rin.recording;
     EXPECT_EQ (recording.artist_name.get(), "Main Act");

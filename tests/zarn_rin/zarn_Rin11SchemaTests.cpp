@@ -8,7 +8,8 @@ namespace
 {
 // The fixtures that stand for valid RIN 1.1 files, ours and other tools'.
 const char* const validFixtures[] = { "rin/foreign-11.rin", "rin/sessions.rin", "rin/sound-recording.rin",
-                                      "rin/parties.rin", "rin/withdrawn-role.rin", "rin/other-tool-details.rin" };
+                                      "rin/parties.rin", "rin/withdrawn-role.rin", "rin/other-tool-details.rin",
+                                      "rin/other-tool-rich.rin" };
 
 // Fixtures of every kind the reader takes, valid or not, whose content the writer then writes.
 const char* const readableFixtures[] = { "rin/foreign-11.rin", "rin/sessions.rin", "rin/sound-recording.rin",

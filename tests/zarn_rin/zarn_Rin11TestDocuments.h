@@ -66,8 +66,8 @@ inline Rin makeRichDocument()
     UnionSession session;
     session.studio = 4;
     session.sessionType = "Tracking";
-    session.startTime = juce::Time (2021, 1, 2, 10, 0);
-    session.endTime = juce::Time (2021, 1, 2, 14, 30);
+    session.startTime = WallClockTime (2021, 2, 2, 10, 0);
+    session.endTime = WallClockTime (2021, 2, 2, 14, 30);
     recording.unionSessions.add (session);
 
     auto& albumRef = recording.albumRef;

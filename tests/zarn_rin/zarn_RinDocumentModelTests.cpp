@@ -18,8 +18,8 @@ UnionSession makeSession (int studio, const juce::String& type)
     UnionSession session;
     session.studio = studio;
     session.sessionType = type;
-    session.startTime = juce::Time (1700000000123);
-    session.endTime = juce::Time (1700003600456);
+    session.startTime = WallClockTime (2023, 11, 14, 22, 13, 20, 123);
+    session.endTime = WallClockTime (2023, 11, 14, 23, 13, 20, 456);
     return session;
 }
 
@@ -286,18 +286,18 @@ TEST (UnionSessionModel, FromJson)
         const char* json;
         int studio;
         const char* type;
-        juce::int64 start;
+        WallClockTime start;
     };
 
     const Case cases[] = {
-        { R"({"sessionType": "Tracking"})", -1, "Tracking", 0 },
-        { R"({"studio": null})", 0, "", 0 },
-        { R"({"studio": "3"})", 3, "", 0 },
-        { R"({"studio": 5, "startTime": "not a date"})", 5, "", 0 },
-        { R"({"startTime": ""})", -1, "", 0 },
-        { R"({"startTime": "2020-01-02T03:04:05.006Z"})", -1, "", 1577934245006 },
-        { R"([1, 2])", -1, "", 0 },
-        { "not json", -1, "", 0 },
+        { R"({"sessionType": "Tracking"})", -1, "Tracking", {} },
+        { R"({"studio": null})", 0, "", {} },
+        { R"({"studio": "3"})", 3, "", {} },
+        { R"({"studio": 5, "startTime": "not a date"})", 5, "", {} },
+        { R"({"startTime": ""})", -1, "", {} },
+        { R"({"startTime": "2020-01-02T03:04:05.006Z"})", -1, "", WallClockTime (2020, 1, 2, 3, 4, 5, 6) },
+        { R"([1, 2])", -1, "", {} },
+        { "not json", -1, "", {} },
     };
 
     for (const auto& c : cases)
@@ -306,8 +306,8 @@ TEST (UnionSessionModel, FromJson)
         const auto session = UnionSession::fromJson (juce::JSON::fromString (c.json));
         EXPECT_EQ (session.studio, c.studio);
         EXPECT_EQ (session.sessionType, c.type);
-        EXPECT_EQ (session.startTime.toMilliseconds(), c.start);
-        EXPECT_EQ (session.endTime.toMilliseconds(), 0);
+        EXPECT_EQ (session.startTime, c.start);
+        EXPECT_TRUE (session.endTime.isNull());
     }
 }
 
@@ -330,4 +330,72 @@ TEST (UnionSessionModel, ToJsonAndBack)
     const auto session = makeSession (7, "Overdub");
     const auto back = UnionSession::fromJson (juce::JSON::fromString (juce::JSON::toString (UnionSession::toJson (session), true)));
     EXPECT_EQ (back, session);
+}
+
+// A session's times are the studio's clock: the same on every machine, and texts written before
+// (the writer's own offset, none as the instant 0 in the writer's zone) read as they were meant.
+TEST (UnionSessionModel, TimesReadAsTheStudiosClockInEveryTimeZone)
+{
+    const char* zones[] = { "UTC", "America/New_York", "Asia/Kolkata" };
+    const WallClockTime ten (2021, 7, 3, 10, 0);
+
+    for (const auto* writingZone : zones)
+    {
+        UnionSession entered;
+        entered.startTime = ten;
+        juce::String written, writtenNone;
+
+        {
+            const test::ScopedTimeZone zone (writingZone);
+            written = juce::JSON::toString (UnionSession::toJson (entered), true);
+            writtenNone = juce::Time().toISO8601 (true);
+        }
+
+        for (const auto* readingZone : zones)
+        {
+            SCOPED_TRACE (juce::String (writingZone) + " to " + readingZone);
+            const test::ScopedTimeZone zone (readingZone);
+
+            const auto read = UnionSession::fromJson (juce::JSON::fromString (written));
+            EXPECT_EQ (read.startTime, ten);
+            EXPECT_EQ (read.startTime.getHours(), 10);
+            EXPECT_TRUE (read.endTime.isNull());
+            EXPECT_TRUE (WallClockTime::fromISO8601 (writtenNone).isNull()) << writtenNone;
+
+            // Written again, the same text: the offset it was read with stays.
+            EXPECT_EQ (UnionSession::toJson (read)["startTime"], juce::JSON::fromString (written)["startTime"]);
+        }
+    }
+
+    const test::ScopedTimeZone zone ("America/New_York");
+    EXPECT_EQ (ten.toISO8601(), "2021-07-03T10:00:00.000-04:00");
+    EXPECT_EQ (WallClockTime (2021, 1, 3, 10, 0).toISO8601(), "2021-01-03T10:00:00.000-05:00");
+
+    // Texts of other tools and of the service, each read as the time it writes.
+    const std::pair<const char*, WallClockTime> texts[] = {
+        { "2021-03-03T10:00:00.000Z", WallClockTime (2021, 3, 3, 10, 0) },
+        { "2021-03-03T10:00:00+09:00", WallClockTime (2021, 3, 3, 10, 0) },
+        { "2021-03-03T23:30:00", WallClockTime (2021, 3, 3, 23, 30) },
+        { "20210303T101500,5-0230", WallClockTime (2021, 3, 3, 10, 15, 0, 500) },
+        { " 2021-03-03T10:00:00.123456Z ", WallClockTime (2021, 3, 3, 10, 0, 0, 123) },
+        { "2021-03-03", WallClockTime (2021, 3, 3, 0, 0) },
+        { "2021-02-30T10:00:00Z", {} },
+        { "2021-03-03T24:00:00Z", {} },
+        { "2021-03-03T10:00:00+05", {} },
+        { "2021-03-03T10:00:00 pm", {} },
+        { "1970-01-01T00:00:00.000+00:00", {} },
+        { "", {} },
+    };
+
+    for (const auto& [text, expected] : texts)
+    {
+        SCOPED_TRACE (text);
+        const auto read = WallClockTime::fromISO8601 (text);
+        EXPECT_EQ (read.isNull(), expected.isNull());
+        EXPECT_EQ (read, expected);
+    }
+
+    // The next day across the end of a month and of a leap February.
+    EXPECT_EQ (WallClockTime (2024, 2, 28, 22, 0).plusDays (1), WallClockTime (2024, 2, 29, 22, 0));
+    EXPECT_EQ (WallClockTime (2021, 12, 31, 22, 0).plusDays (1), WallClockTime (2022, 1, 1, 22, 0));
 }

@@ -151,7 +151,8 @@ TEST (RinLoad, OriginIsRecognisedByTheFirstPartyOnly)
                                   "</PartyList></rin:RecordingInformationNotification>";
     auto result = loadRinText (folder, foreignFirst);
     ASSERT_TRUE (result.loaded);
-    EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown);
+    EXPECT_EQ (result.warnings, zarn::RinLoadResult::originUnknown | zarn::RinLoadResult::contentNotKept);
+    EXPECT_EQ (result.notKept, juce::StringArray ("A ProprietaryId of another system in PartyId is not read"));
 }
 
 TEST (RinLoad, ADoctypeNamingALocalFileIsNotFollowed)

@@ -19,6 +19,7 @@
 #include <zarn_data_structures/zarn_data_structures.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "zarn_rin.h"
 
 #include "entities/zarn_RinFile.cpp"
+#include "entities/zarn_WallClockTime.cpp"
 #include "entities/zarn_UnionSession.cpp"
 #include "entities/zarn_ParticipantRef.cpp"
 #include "entities/zarn_Role.cpp"

@@ -1,4 +1,5 @@
 #include "zarn_MenuComponent.h"
+#include "Bridge/zarn_ImportNotice.h"
 
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
@@ -123,9 +124,10 @@ void MenuComponent::LoadConfirmationPopup::loadRinFromFile (std::function<void()
             notKept.addArray (imported.notKept);
 
             if (! notKept.isEmpty())
-                safe->menu.prompts.tell ({ "Warning: Some data was not kept",
-                                           "The plug-in has no place for some of what this RIN file holds:\n\n" + notKept.joinIntoString ("\n")
-                                               + "\n\nPlease verify that all of your data is present." });
+            {
+                ImportNotice::log (notKept);
+                safe->menu.prompts.tell ({ ImportNotice::title, ImportNotice::message (notKept) });
+            }
         }
 
         then();

@@ -244,6 +244,11 @@ Day dayOf (juce::Time time)
     return { time.getYear(), time.getMonth() + 1, time.getDayOfMonth() };
 }
 
+Day dayOf (const zarn::WallClockTime& time)
+{
+    return { time.getYear(), time.getMonth(), time.getDay() };
+}
+
 // Minutes after midnight of "h:mm AM" or "h:mm PM".
 std::optional<int> minutesOfDay (const juce::String& text)
 {
@@ -270,9 +275,9 @@ std::optional<int> minutesOfDay (const juce::String& text)
     return ((hour % 12) + (half == "PM" ? 12 : 0)) * 60 + minute;
 }
 
-juce::String timeOfDayText (juce::Time time)
+juce::String timeOfDayText (const zarn::WallClockTime& time)
 {
-    if (time.toMilliseconds() == 0)
+    if (time.isNull())
         return {};
 
     const auto hour = time.getHours();
@@ -280,10 +285,10 @@ juce::String timeOfDayText (juce::Time time)
         + (hour < 12 ? " AM" : " PM");
 }
 
-juce::Time timeOn (const Day& day, const juce::String& text)
+zarn::WallClockTime timeOn (const Day& day, const juce::String& text)
 {
     const auto minutes = minutesOfDay (text);
-    return minutes.has_value() ? juce::Time (day.year, day.month - 1, day.day, *minutes / 60, *minutes % 60, 0, 0, true) : juce::Time();
+    return minutes.has_value() ? zarn::WallClockTime (day.year, day.month, day.day, *minutes / 60, *minutes % 60) : zarn::WallClockTime();
 }
 
 // The rows of the sessions pages as union sessions on the day of recording (today when the
@@ -303,8 +308,8 @@ void exportUnionSessions (const juce::ValueTree& songInfo, const TextMap<juce::S
         session.startTime = timeOn (day, text (row, sessionStartTime));
         session.endTime = timeOn (day, text (row, sessionEndTime));
 
-        if (session.startTime.toMilliseconds() != 0 && session.endTime.toMilliseconds() != 0 && session.endTime <= session.startTime)
-            session.endTime += juce::RelativeTime::days (1);
+        if (! session.startTime.isNull() && ! session.endTime.isNull() && session.endTime <= session.startTime)
+            session.endTime = session.endTime.plusDays (1);
 
         recording.unionSessions.add (session);
     }
@@ -514,7 +519,7 @@ void importUnionSessions (const zarn::Recording& recording, const juce::ValueTre
 
         const auto start = dayOf (session.startTime);
         const auto onTheDay = day.has_value() && start.year == day->year && start.month == day->month && start.day == day->day;
-        notKept.note (session.startTime.toMilliseconds() != 0 && ! onTheDay, "Dates of union sessions other than the recording's date are not kept");
+        notKept.note (! session.startTime.isNull() && ! onTheDay, "Dates of union sessions other than the recording's date are not kept");
         notKept.note (session.sessionType.isNotEmpty(), "Session types of union sessions are not kept");
     }
 }

@@ -7,10 +7,9 @@ const juce::Identifier sessionTypeKey ("sessionType");
 const juce::Identifier startTimeKey ("startTime");
 const juce::Identifier endTimeKey ("endTime");
 
-juce::Time readTime (const juce::DynamicObject& object, const juce::Identifier& key)
+WallClockTime readTime (const juce::DynamicObject& object, const juce::Identifier& key)
 {
-    const auto text = object.getProperty (key).toString();
-    return text.isEmpty() ? juce::Time() : juce::Time::fromISO8601 (text);
+    return WallClockTime::fromISO8601 (object.getProperty (key).toString());
 }
 } // namespace
 
@@ -38,8 +37,8 @@ juce::var UnionSession::toJson (const UnionSession& session)
 
     object->setProperty (studioKey, session.studio);
     object->setProperty (sessionTypeKey, session.sessionType);
-    object->setProperty (startTimeKey, session.startTime.toISO8601 (true));
-    object->setProperty (endTimeKey, session.endTime.toISO8601 (true));
+    object->setProperty (startTimeKey, session.startTime.toISO8601());
+    object->setProperty (endTimeKey, session.endTime.toISO8601());
     return json;
 }
 

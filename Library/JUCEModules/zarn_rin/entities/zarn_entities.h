@@ -3,6 +3,7 @@
 #include "zarn_Identifiers.h"
 #include "zarn_EntityList.h"
 #include "zarn_RinFile.h"
+#include "zarn_WallClockTime.h"
 #include "zarn_UnionSession.h"
 #include "zarn_ParticipantRef.h"
 #include "zarn_Role.h"

@@ -727,4 +727,66 @@ void readPublisherAffiliation (const XmlNode& affiliation, Participant& particip
 {
     readPublisherAffiliationInto (affiliation, participant.tree);
 }
+
+void noteWhatPartiesLeaveOut (const XmlNode& partyList, const std::function<void (const juce::String&)>& note)
+{
+    static const auto orderIndexIdNamespace = orderIndexNamespace();
+
+    // The territory an affiliation is written with, by the reference of the party it names.
+    std::map<juce::String, juce::String> writtenTerritory;
+    const auto territoryOf = [] (const XmlNode& party) {
+        const auto code = getTextByPath (&party, "PostalAddress/TerritoryCode").trim();
+        return code.isNotEmpty() ? code : juce::String ("Worldwide");
+    };
+
+    for (auto* party : partyList.getChildIterator())
+        if (party->hasTagName ("Party"))
+            writtenTerritory.emplace (getChildText (party, "PartyReference"), territoryOf (*party));
+
+    for (auto* party : partyList.getChildIterator())
+    {
+        if (! party->hasTagName ("Party"))
+            continue;
+
+        int names = 0;
+
+        for (auto* child : party->getChildIterator())
+        {
+            if (child->hasTagName ("PartyName"))
+            {
+                if (! child->getBoolAttribute ("IsLegalName") && ! child->getBoolAttribute ("IsStageName") && ++names == 2)
+                    note ("A second PartyName in Party is not read");
+            }
+            else if (child->hasTagName ("DateAndPlaceOfBirth"))
+            {
+                if (child->getStringAttribute ("LocationDescription").isNotEmpty()
+                    || child->getStringAttribute ("ApplicableTerritoryCode").isNotEmpty())
+                    note ("The place of birth in DateAndPlaceOfBirth is not read");
+            }
+            else if (const auto type = getChildText (child, "Type");
+                     child->hasTagName ("Affiliation") && (type == "MusicPublisher" || type == "MusicRightsSociety"))
+            {
+                const auto territory = getChildText (child, "TerritoryCode").trim();
+                const auto affiliate = getChildText (child, "PartyAffiliateReference");
+                const auto found = affiliate.isNotEmpty() ? writtenTerritory.find (affiliate) : writtenTerritory.end();
+                const auto written = found != writtenTerritory.end() ? found->second : territoryOf (*party);
+
+                if (territory.isNotEmpty() && territory != written)
+                    note ("The TerritoryCode of an Affiliation is not read");
+            }
+        }
+
+        if (auto* partyId = getChildByPath (party, "PartyId"))
+        {
+            for (auto* id : partyId->getChildIterator())
+            {
+                const auto idNamespace = id->getStringAttribute ("Namespace");
+
+                if (id->hasTagName ("ProprietaryId") && idNamespace != orderIndexIdNamespace && idNamespace != cloudProfileNamespace
+                    && idNamespace != juce::String (ownDdexPartyId))
+                    note ("A ProprietaryId of another system in PartyId is not read");
+            }
+        }
+    }
+}
 } // namespace zarn::rin1p1

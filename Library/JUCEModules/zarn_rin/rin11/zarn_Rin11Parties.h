@@ -52,4 +52,10 @@ void readRightsSocietyAffiliation (const XmlNode& affiliation, Participant& part
 
 /** Appends a publisher reference (name = the affiliate party reference, split) to the participant. */
 void readPublisherAffiliation (const XmlNode& affiliation, Participant& participant);
+
+/** Notes what readParty leaves out of the parties that their elements' names don't tell: a
+    second name (another script, say), a place of birth, identifiers of other systems and an
+    affiliation's territory other than the one the writer gives it (the country of the
+    affiliate, of the party itself for a rights society, else "Worldwide"). */
+void noteWhatPartiesLeaveOut (const XmlNode& partyList, const std::function<void (const juce::String&)>& note);
 } // namespace zarn::rin1p1

@@ -47,6 +47,11 @@ juce::String writeProjectComment (const Album& album)
     EmbeddedJson::set (comment, "grid", album.grid.get());
     EmbeddedJson::set (comment, "release_version", album.version.get());
     EmbeddedJson::set (comment, "release_date", RinText::normaliseDate (album.release_date.get()));
+
+    // The album's notes only when there are some: files without them stay as they were.
+    if (album.notes.get().isNotEmpty())
+        EmbeddedJson::set (comment, "notes", album.notes.get());
+
     return EmbeddedJson::toText (comment);
 }
 
@@ -63,8 +68,10 @@ void readProject (const XmlNode& projectList, Album& album)
 
     album.artist_name = getChildText (project, "ProjectArtist");
     album.album_title = getChildText (project, "ProjectName");
-    if (const auto genre = getTextByPath (project, "Genre/GenreText"); genre.isNotEmpty() || album.genre.get().isEmpty())
-        album.genre = genre;
+    // The sound recording's sub-genre, when it gave one, is the album's genre: ours write the
+    // same in both, others a main genre here ("Pop" for "Indie Pop").
+    if (album.genre.get().isEmpty())
+        album.genre = getTextByPath (project, "Genre/GenreText");
     readProjectComment (getChildText (project, "Comment"), album);
 }
 
@@ -78,6 +85,9 @@ void readProjectComment (const juce::String& json, Album& album)
     album.upc_ean = EmbeddedJson::getText (comment, "upc");
     album.grid = EmbeddedJson::getText (comment, "grid");
     album.version = EmbeddedJson::getText (comment, "release_version");
+
+    if (const auto notes = EmbeddedJson::getText (comment, "notes"); notes.isNotEmpty())
+        album.notes = notes;
 
     const auto releaseDate = EmbeddedJson::getText (comment, "release_date");
 

@@ -5,7 +5,8 @@ namespace zarn::rin1p1
 /** Writes the ProjectList: one Project with the album's title, artist, genre and identifiers. */
 void writeProjectList (XmlStreamWriter& xml, const Recording& recording);
 
-/** The Project's Comment: UPC, GRid, release version and release date of the album, as JSON. */
+/** The Project's Comment: UPC, GRid, release version, release date and (when it has some) the
+    notes of the album, as JSON. */
 juce::String writeProjectComment (const Album& album);
 
 /** Reads the first Project of the list into the album. */

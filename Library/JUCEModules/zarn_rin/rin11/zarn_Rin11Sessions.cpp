@@ -261,10 +261,7 @@ juce::Array<UnionSession> readUnionSessions (const XmlNode& sessionList, const s
     juce::Array<UnionSession> sessions;
     size_t index = 0;
 
-    const auto timeOf = [] (const XmlNode& session, const char* tag) {
-        const auto text = getChildText (&session, tag).trim();
-        return text.isEmpty() ? juce::Time() : juce::Time::fromISO8601 (text);
-    };
+    const auto timeOf = [] (const XmlNode& session, const char* tag) { return WallClockTime::fromISO8601 (getChildText (&session, tag)); };
 
     for (auto* session : sessionList.getChildIterator())
     {

@@ -302,10 +302,14 @@ void readOtherToolsRecordingElements (const XmlNode& sound, Recording& recording
 
 void readRecordingComment (const juce::String& json, Recording& recording)
 {
+    // No comment of its own leaves the notes the file's Comment gave.
+    if (json.trim().isEmpty())
+        return;
+
     auto comment = EmbeddedJson::parseObject (json);
 
     // A comment of plain text is the recording's notes.
-    if (! comment.isObject() && json.trim().isNotEmpty())
+    if (! comment.isObject())
     {
         appendNote (recording.notes, json);
         return;
@@ -313,7 +317,11 @@ void readRecordingComment (const juce::String& json, Recording& recording)
 
     recording.version = EmbeddedJson::getText (comment, "version");
     recording.original_artist = EmbeddedJson::getText (comment, "original_artist");
-    recording.notes = EmbeddedJson::getText (comment, "public_notes");
+    if (const auto notes = EmbeddedJson::getText (comment, "public_notes"); recording.notes.get().isEmpty())
+        recording.notes = notes;
+    else
+        appendNote (recording.notes, notes);
+
     recording.private_notes = EmbeddedJson::getText (comment, "private_notes");
     recording.moods = EmbeddedJson::getText (comment, "recording_mood");
     recording.recording_date = EmbeddedJson::getText (comment, "recording_date");

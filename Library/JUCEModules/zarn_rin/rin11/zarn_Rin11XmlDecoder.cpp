@@ -715,6 +715,17 @@ void XmlDecoder::noteUnknownContent (const WalkedParties& walked)
 
     noteUnreadElements (*root, documentRule(), true, note, &alreadyWalked);
 
+    if (auto* partyList = getChildByPath (root, "PartyList"))
+        noteWhatPartiesLeaveOut (*partyList, note);
+
+    // The sound recording's sub-genre is the album's genre; the project's then goes.
+    const auto projectGenre = getTextByPath (root, "ProjectList/Project/Genre/GenreText");
+    const auto subGenre = getTextByPath (root, "ResourceList/SoundRecording/Genre/SubGenre");
+
+    if (subGenre.isNotEmpty() && projectGenre.isNotEmpty() && projectGenre != subGenre
+        && projectGenre != getTextByPath (root, "ResourceList/SoundRecording/Genre/GenreText"))
+        noteContentNotKept ("The GenreText of the Project is not read when the SoundRecording has a SubGenre");
+
     // A session's times are kept only for a union session.
     if (auto* sessionList = getChildByPath (root, "SessionList"))
     {
