@@ -1049,6 +1049,7 @@ TEST_F (MainNavigation, SnapshotsOfTheFilterNoticeTheReadingOrderOfANameAndAnOve
     {
         const auto suffix = juce::String (size.x) + "x" + juce::String (size.y) + ".png";
         main().setSize (size.x, size.y);
+        main().getLoginContainer().setVisible (false);
 
         ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
         editor.openRinFile (file.getFullPathName(), true, false);

@@ -35,7 +35,9 @@ ParticipantEditorContainer::ParticipantEditorContainer (EditorSessionState& stat
     addAndMakeVisible (*searchField);
     filterNotice.setFont (zarn::Fonts::getMontserratRegular().withHeight (15.0f));
     filterNotice.setColour (juce::Label::textColourId, zarn::Palette::darkText);
+    filterNotice.setColour (juce::Label::backgroundColourId, zarn::Palette::lightGrey);
     filterNotice.setJustificationType (juce::Justification::centredLeft);
+    filterNotice.setMinimumHorizontalScale (1.0f); // a narrow notice takes two lines, never squeezed letters
     filterNotice.setBorderSize ({});
     filterNotice.setInterceptsMouseClicks (false, false);
     addChildComponent (filterNotice);
