@@ -51,16 +51,4 @@ void TextEditor::paintOverChildren (juce::Graphics& g)
 
     juce::TextEditor::paintOverChildren (g);
 }
-
-void TextEditor::focusGained (FocusChangeType cause)
-{
-    juce::TextEditor::focusGained (cause);
-    repaint();
-}
-
-void TextEditor::focusLost (FocusChangeType cause)
-{
-    juce::TextEditor::focusLost (cause);
-    repaint();
-}
 } // namespace zarn

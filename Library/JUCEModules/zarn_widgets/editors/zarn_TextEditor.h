@@ -24,10 +24,6 @@ public:
 
     void paintOverChildren (juce::Graphics&) override;
 
-protected:
-    void focusGained (FocusChangeType) override;
-    void focusLost (FocusChangeType) override;
-
 private:
     DefaultTextEditorListener defaultListener;
 
