@@ -1077,14 +1077,16 @@ TEST_F (MainNavigation, SnapshotsOfTheFilterNoticeTheReadingOrderOfANameAndAnOve
         ASSERT_NE (wizard->getUnionPage(), nullptr);
         auto* form = dynamic_cast<zarn::UnionFormGenerator*> (wizard->getUnionPage()->getChildComponent (0));
         ASSERT_NE (form, nullptr);
-        auto time = form->state.sessionTimes.getAll().getFirst();
-        time.start_time = "10:00pm";
-        time.end_time = "2:00am";
-        zarn::test::runPostedMessages();
-        main().resized();
-
+        // "Other", then 10:00pm to 2:00am, as a user picks them.
         auto* row = form->getSessionDetails().sessionTimes.getRow (0);
         ASSERT_NE (row, nullptr);
+        row->timeRange.presetBox.setSelectedId (3, juce::sendNotificationSync);
+        ASSERT_NE (row->timeRange.getCustomEditor(), nullptr);
+        row->timeRange.getCustomEditor()->startBox.setSelectedId (89, juce::sendNotificationSync);
+        row->timeRange.getCustomEditor()->endBox.setSelectedId (9, juce::sendNotificationSync);
+        zarn::test::runPostedMessages();
+        main().resized();
+        EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::nextDayNote);
 
         if (auto* view = row->findParentComponentOfClass<juce::Viewport>())
             view->setViewPosition (0, juce::jmax (0, view->getViewedComponent()->getLocalPoint (row, juce::Point<int>()).y - 120));
