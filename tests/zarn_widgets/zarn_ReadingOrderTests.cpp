@@ -276,7 +276,11 @@ TEST (ReadingOrder, ATextBoxShowsReadingOrderOnceLeftAndTheTypedOrderWhileEdited
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return box.hasKeyboardFocus (true); }));
     EXPECT_FALSE (box.showsReadingOrder());
 
-    window.removeFromDesktop();
+    // Left again: the reading order comes back.
+    box.giveAwayKeyboardFocus();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! box.hasKeyboardFocus (true); }));
     EXPECT_TRUE (box.showsReadingOrder());
+    EXPECT_TRUE (sameImages (draw (box), drawnByFramework (zarn::ReadingOrder::of (typed))));
+    window.removeFromDesktop();
     box.setLookAndFeel (nullptr);
 }
