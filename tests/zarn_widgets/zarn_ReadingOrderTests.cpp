@@ -219,3 +219,68 @@ TEST (ReadingOrder, SnapshotOfRightToLeftNames)
     EXPECT_TRUE (out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out));
     sheet.setLookAndFeel (nullptr);
 }
+
+TEST (ReadingOrder, ATextBoxShowsReadingOrderOnceLeftAndTheTypedOrderWhileEdited)
+{
+    zarn::LightTheme theme;
+    const auto typed = ahmad + " " + sarah;
+
+    const auto draw = [] (juce::Component& box) {
+        juce::Image image (juce::Image::ARGB, box.getWidth(), box.getHeight(), true);
+        juce::Graphics g (image);
+        box.paintEntireComponent (g, false);
+        return image;
+    };
+
+    // The framework's own box, holding a text as it is.
+    const auto drawnByFramework = [&] (const juce::String& text) {
+        juce::TextEditor plain ({}, 0);
+        plain.setLookAndFeel (&theme);
+        plain.setFont (zarn::Fonts::getMontserratRegular().withHeight (16.0f));
+        plain.setSize (300, 30);
+        plain.setText (text, false);
+        auto image = draw (plain);
+        plain.setLookAndFeel (nullptr);
+        return image;
+    };
+
+    zarn::OrvaneTextEditor box;
+    box.setLookAndFeel (&theme);
+    box.setSize (300, 30);
+    box.setText (typed, false);
+
+    // Not being edited: the reading order on the box's background, the text as typed.
+    ASSERT_TRUE (box.showsReadingOrder());
+    const auto left = draw (box);
+    EXPECT_EQ (box.getText(), typed);
+    EXPECT_FALSE (sameImages (left, drawnByFramework (typed)));
+    EXPECT_TRUE (sameImages (left, drawnByFramework (zarn::ReadingOrder::of (typed))));
+
+    // A left-to-right text, a password or a multi-line box are drawn as they are.
+    box.setText ("Ahmad", false);
+    EXPECT_FALSE (box.showsReadingOrder());
+    EXPECT_TRUE (sameImages (draw (box), drawnByFramework ("Ahmad")));
+    box.setText (typed, false);
+    box.setPasswordCharacter ((juce::juce_wchar) 0x2022);
+    EXPECT_FALSE (box.showsReadingOrder());
+    box.setPasswordCharacter (0);
+
+    // Being edited: the typed order, so the caret and the keys go where the text is.
+    juce::Component window;
+    window.setSize (300, 30);
+    window.addAndMakeVisible (box);
+    window.addToDesktop (0);
+    window.setVisible (true);
+    window.toFront (true);
+    box.grabKeyboardFocus();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return box.hasKeyboardFocus (true); }));
+    EXPECT_FALSE (box.showsReadingOrder());
+
+    // Left again: the reading order comes back.
+    box.giveAwayKeyboardFocus();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! box.hasKeyboardFocus (true); }));
+    EXPECT_TRUE (box.showsReadingOrder());
+    EXPECT_TRUE (sameImages (draw (box), drawnByFramework (zarn::ReadingOrder::of (typed))));
+    window.removeFromDesktop();
+    box.setLookAndFeel (nullptr);
+}

@@ -124,6 +124,21 @@ zarn::AlertWindow saveChanges()
     return zarn::AlertWindow ("Save changes", "Save changes to this file?", "Save", "Don't Save", "Cancel");
 }
 
+zarn::AlertWindow fileChangedOnDisk (const juce::String& fileName)
+{
+    return zarn::AlertWindow ("File changed on disk",
+                              "\"" + fileName + "\" was changed by another program since it was opened or saved here. "
+                                                "Replace it with your version, reload it as it is now (your changes are lost), or save your version as another file?",
+                              "Keep Mine", "Reload", "Save As...");
+}
+
+zarn::AlertWindow discardUnionForm()
+{
+    return question ("Discard the union form?",
+                     "The form holds what you entered. Exports starts a new report each time it is shown, so leaving it discards the form.",
+                     "Discard", "Stay");
+}
+
 zarn::AlertWindow folderNotOpened (const juce::File& file)
 {
     const auto folder = file.getParentDirectory();

@@ -38,6 +38,10 @@ zarn::AlertWindow codesGenerated();
 zarn::AlertWindow existingCodesKept();
 zarn::AlertWindow codesNotRetrieved();
 zarn::AlertWindow saveChanges();
+/** The file was changed on disk since the editor read or wrote it: "Keep Mine", "Reload", "Save As". */
+zarn::AlertWindow fileChangedOnDisk (const juce::String& fileName);
+/** Leaving Exports with a union form holding what the user entered: "Discard" or "Stay". */
+zarn::AlertWindow discardUnionForm();
 /** "Open containing folder" could not show the folder of the file (gone, or no file browser). */
 zarn::AlertWindow folderNotOpened (const juce::File& file);
 /** An empty name asks about "the participant". */

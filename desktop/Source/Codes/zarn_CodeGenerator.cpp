@@ -406,7 +406,8 @@ bool CodeGenerator::writeCodeToFile (const GeneratedCode& code, const CodesToWri
             continue;
 
         CodesToWrite kept;
-        const auto written = writeCodesToRinFile (juce::File (file.path), codes, &kept);
+        const auto write = [&] { return writeCodesToRinFile (juce::File (file.path), codes, &kept); };
+        const auto written = writeFile != nullptr ? writeFile (file.path, write) : write();
 
         if (! written.wasOk())
         {

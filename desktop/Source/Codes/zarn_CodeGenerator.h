@@ -21,6 +21,10 @@ public:
         copy of the file open elsewhere can take them too. */
     std::function<void (const juce::String& path, const CodesToWrite& codes)> onCodesWritten;
 
+    /** When set, each file's load and save of its codes runs inside it (the editor's
+        EditorSessionState::writeListedFile, which keeps track of the file it shows). */
+    std::function<juce::Result (const juce::String& path, const std::function<juce::Result()>& write)> writeFile;
+
     /** Empties the page for the next visit: no files, no ticks, "Generate GRid and ISRC(s)". */
     void reset();
 

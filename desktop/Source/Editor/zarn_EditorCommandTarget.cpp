@@ -244,12 +244,56 @@ void EditorCommandTarget::saveRin (bool showResult, Completion done)
             return;
         }
 
-        const auto written = safe->writeRinFile (s.editorRin.rin, path, showResult);
+        // A file another program changed since it was read or written is not replaced unasked.
+        if (s.shownFileChangedOnDisk())
+        {
+            safe->askAboutChangeOnDisk (path, showResult, done);
+            return;
+        }
 
-        if (written)
-            s.editorRin.hasBeenModified = false;
+        safe->writeShownFile (path, showResult, done);
+    });
+}
 
-        finish (done, written);
+void EditorCommandTarget::writeShownFile (const juce::String& path, bool showResult, Completion done)
+{
+    const auto written = writeRinFile (state.editorRin.rin, path, showResult);
+
+    if (written)
+    {
+        state.editorRin.hasBeenModified = false;
+        state.noteShownFileOnDisk();
+    }
+
+    finish (done, written);
+}
+
+void EditorCommandTarget::askAboutChangeOnDisk (const juce::String& path, bool showResult, Completion done)
+{
+    SafeTarget safe (this);
+    prompts->ask (Alerts::fileChangedOnDisk (fileNameOf (path)), [safe, path, showResult, done] (int answer) {
+        if (safe == nullptr)
+            return;
+
+        switch (answer)
+        {
+            case 1: // "Keep Mine": the shown document replaces the file
+                safe->writeShownFile (path, showResult, done);
+                return;
+
+            case 2: // "Reload": the file as it is now, the document's changes dropped; nothing written
+                safe->showListedFile (path);
+                finish (done, false);
+                return;
+
+            case 3:
+                safe->saveRinAs (done);
+                return;
+
+            default: // Escape keeps both
+                finish (done, false);
+                return;
+        }
     });
 }
 
@@ -306,6 +350,7 @@ void EditorCommandTarget::saveRinAs (Completion done)
                                              s.editorRin.hasBeenModified = false;
                                              s.addRinFile (s.editorRin.rin, newPath);
                                              s.selectRinFile (s.editorRin.rin, newPath);
+                                             s.noteShownFileOnDisk();
 
                                              if (oldPath != newPath && (oldWasUnwritten || ! namesExistingFile (oldPath)))
                                              {
@@ -321,6 +366,8 @@ void EditorCommandTarget::saveRinAs (Completion done)
 //==============================================================================
 EditorCommandTarget::LoadOutcome EditorCommandTarget::loadIntoList (const juce::String& path, bool select)
 {
+    // Taken before the file is read: a change made while it is read is noticed at the next save.
+    const auto stamp = select && juce::File::isAbsolutePath (path) ? FileStamp::of (juce::File (path)) : FileStamp();
     auto result = juce::File::isAbsolutePath (path) ? zarn::loadRinFile (juce::File (path)) : zarn::RinLoadResult();
 
     if (! result.loaded)
@@ -335,7 +382,10 @@ EditorCommandTarget::LoadOutcome EditorCommandTarget::loadIntoList (const juce::
     state.addRinFile (result.rin, path);
 
     if (select)
+    {
         state.selectRinFile (result.rin, path);
+        state.shownFileStamp = stamp;
+    }
 
     return { true, result.warnings };
 }
@@ -345,6 +395,7 @@ bool EditorCommandTarget::showListedFile (const juce::String& path)
     if (state.isUnwrittenNewFile (path))
     {
         state.selectRinFile (zarn::Rin(), path);
+        state.shownFileStamp = {};
         return true;
     }
 
@@ -398,6 +449,7 @@ void EditorCommandTarget::newRinFile()
         s.unwrittenNewFiles.add (path);
         s.addRinFile (document, path);
         s.selectRinFile (document, path);
+        s.shownFileStamp = {};
         s.selectedTab = 1;
     });
 }
@@ -495,6 +547,7 @@ void EditorCommandTarget::resetToEmpty()
     state.rinFileList.removeAllChildren (state.rinFileListUndoManager);
     state.selectedRinFile = juce::String();
     state.unwrittenNewFiles.clear();
+    state.shownFileStamp = {};
     state.editorRin.loadRin (zarn::Rin());
 }
 

@@ -47,7 +47,10 @@ public:
     void newRinFile();
 
     /** CommandIds::saveRin: checks the required information and writes the selected file; a file
-        not written yet goes to Save As. Completes with whether the file was written. */
+        not written yet goes to Save As. A file changed on disk since the editor read or wrote it
+        is replaced only after asking: "Keep Mine" writes it, "Reload" shows the file as it is now
+        (writing nothing), "Save As" goes to Save As, Escape stops. Completes with whether the
+        file was written. */
     void saveRin (bool showResult, Completion done = {});
 
     /** CommandIds::saveRinAs: checks the required information, asks for a file and writes it there. */
@@ -118,6 +121,8 @@ private:
     };
 
     LoadOutcome loadIntoList (const juce::String& path, bool select);
+    void writeShownFile (const juce::String& path, bool showResult, Completion done);
+    void askAboutChangeOnDisk (const juce::String& path, bool showResult, Completion done);
     void checkParticipantsFrom (zarn::Rin document, juce::Array<juce::ValueTree> participants, int index, Completion done);
     void selectNeighbourOf (int removedIndex);
     void resetToEmpty();

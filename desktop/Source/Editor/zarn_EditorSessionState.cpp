@@ -47,3 +47,26 @@ juce::String EditorSessionState::makeNewFilePath() const
 
     return candidate.getFullPathName();
 }
+
+bool EditorSessionState::shownFileChangedOnDisk() const
+{
+    const auto path = selectedRinFile.get();
+    return juce::File::isAbsolutePath (path) && FileStamp::of (juce::File (path)) != shownFileStamp;
+}
+
+void EditorSessionState::noteShownFileOnDisk()
+{
+    const auto path = selectedRinFile.get();
+    shownFileStamp = juce::File::isAbsolutePath (path) ? FileStamp::of (juce::File (path)) : FileStamp();
+}
+
+juce::Result EditorSessionState::writeListedFile (const juce::String& path, const std::function<juce::Result()>& write)
+{
+    const auto shownAsSeen = path == selectedRinFile.get() && ! shownFileChangedOnDisk();
+    auto result = write();
+
+    if (result.wasOk() && shownAsSeen)
+        noteShownFileOnDisk();
+
+    return result;
+}

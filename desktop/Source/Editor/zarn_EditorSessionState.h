@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarn_EditorRin.h"
+#include "zarn_FileStamp.h"
 
 /**
     The editor's working state, in memory only: the open files (RIN_FILE_LIST), the selected
@@ -29,6 +30,18 @@ struct EditorSessionState
     /** Whether the path was made by New and has not been written since. */
     bool isUnwrittenNewFile (const juce::String& path) const { return unwrittenNewFiles.contains (path); }
 
+    /** Whether the shown file on disk is no longer as the editor last read or wrote it. */
+    bool shownFileChangedOnDisk() const;
+
+    /** Takes the shown file as it is on disk now as the one the editor read or wrote. */
+    void noteShownFileOnDisk();
+
+    /** Runs a write of the program's own into a listed file (a load and a save): when it is the
+        shown file and the file was as the editor last saw it, the written content becomes the
+        one seen, so the editor's next save does not take it for another program's change. A
+        change made elsewhere before stays noticed. */
+    juce::Result writeListedFile (const juce::String& path, const std::function<juce::Result()>& write);
+
     juce::ValueTree stateTree;
     juce::UndoManager* undoManager = nullptr;
     juce::CachedValue<int> selectedTab;
@@ -42,6 +55,9 @@ struct EditorSessionState
 
     /** Paths made by New that nothing has been written to yet. */
     juce::StringArray unwrittenNewFiles;
+
+    /** The shown file as the editor last read or wrote it. */
+    FileStamp shownFileStamp;
 
     JUCE_DECLARE_NON_COPYABLE (EditorSessionState)
 };

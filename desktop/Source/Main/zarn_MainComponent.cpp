@@ -332,6 +332,9 @@ void MainComponent::setUpGenerateCodes()
     generateCodesScreen->getGenerator().onCodesWritten = [this] (const juce::String& path, const CodesToWrite& codes) {
         giveCodesToOpenDocument (editorScreen->getState(), path, codes);
     };
+    generateCodesScreen->getGenerator().writeFile = [this] (const juce::String& path, const std::function<juce::Result()>& write) {
+        return editorScreen->getState().writeListedFile (path, write);
+    };
 }
 
 void MainComponent::setUpExports()

@@ -591,4 +591,150 @@ TEST_F (Editor, CommandsTheirKeysAndWhatTheyAsk)
     EXPECT_TRUE (pumpMessagesUntil ([&] { return listedPaths().size() == 1; }));
     EXPECT_TRUE (listedPaths()[0].endsWith ("new song.rin"));
 }
+
+namespace
+{
+/** Another program rewrites the file with another song name: of another size, or of the same
+    size and modification time, so that only its bytes tell. */
+void changeElsewhere (const juce::File& file, const juce::String& title, bool keepSizeAndTime)
+{
+    const auto size = file.getSize();
+    const auto time = file.getLastModificationTime();
+    writeSong (file, "Artist", title);
+
+    if (keepSizeAndTime)
+    {
+        ASSERT_EQ (file.getSize(), size);
+        ASSERT_TRUE (file.setLastModificationTime (time));
+    }
+}
+
+enum ChangedOnDiskAnswer
+{
+    answerKeepMine = 1,
+    answerReload = 2,
+    answerSaveAsInstead = 3
+};
+} // namespace
+
+TEST_F (Editor, AFileChangedOnDiskIsReplacedOnlyAfterAsking)
+{
+    const auto song = folder.getChildFile ("song.rin");
+    const auto copy = folder.getChildFile ("copy.rin");
+
+    struct Case
+    {
+        const char* name;
+        int answer;
+        bool sameSizeAndTime;
+        const char* onDisk;
+        const char* shownTitle;
+        bool stillModified;
+        const char* shownPath;
+    };
+
+    // "Song" and "Thei" are of one size: that change shows in the bytes alone.
+    const Case cases[] = {
+        { "Keep Mine", answerKeepMine, false, "Mine", "Mine", false, "song.rin" },
+        { "Keep Mine, same size and time", answerKeepMine, true, "Mine", "Mine", false, "song.rin" },
+        { "Reload", answerReload, false, "Theirs", "Theirs", false, "song.rin" },
+        { "Reload, same size and time", answerReload, true, "Thei", "Thei", false, "song.rin" },
+        { "Save As", answerSaveAsInstead, false, "Theirs", "Mine", false, "copy.rin" },
+        { "Escape", answerEscape, false, "Theirs", "Mine", true, "song.rin" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        writeSong (song, "Artist", "Song");
+        copy.deleteFile();
+        open (song);
+        shown().recording.title = "Mine";
+        changeElsewhere (song, c.sameSizeAndTime ? "Thei" : "Theirs", c.sameSizeAndTime);
+
+        prompts.asked.clear();
+        prompts.answers = { c.answer };
+        prompts.chosenFiles = { { copy } };
+        bool written = true;
+        editor->saveRin (false, [&] (bool w) { written = w; });
+
+        EXPECT_EQ (prompts.asked, juce::StringArray ("File changed on disk"));
+        EXPECT_TRUE (prompts.askedMessages[0].contains ("song.rin"));
+        EXPECT_EQ (titleOnDisk (song), c.onDisk);
+        EXPECT_EQ (shown().recording.title.get(), c.shownTitle);
+        EXPECT_EQ (modified(), c.stillModified);
+        EXPECT_EQ (state().selectedRinFile.get(), folder.getChildFile (c.shownPath).getFullPathName());
+        EXPECT_EQ (written, c.answer == answerKeepMine || c.answer == answerSaveAsInstead);
+        EXPECT_EQ (prompts.chosenFiles.empty(), c.answer == answerSaveAsInstead);
+
+        // What was just written or read is the file as the editor knows it: the next save asks
+        // nothing. After Escape the file is still another program's, and the question comes again.
+        prompts.asked.clear();
+        prompts.answers = {};
+
+        if (c.answer == answerEscape)
+            prompts.answers = { answerKeepMine };
+
+        shown().recording.title = "Again";
+        editor->saveRin (false);
+        EXPECT_EQ (prompts.asked.size(), c.answer == answerEscape ? 1 : 0);
+        EXPECT_EQ (titleOnDisk (juce::File (state().selectedRinFile.get())), "Again");
+
+        editor->closeAllRinFiles();
+    }
+}
+
+TEST_F (Editor, TheSaveOfTheUnsavedChangesQuestionAsksAboutAFileChangedOnDisk)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
+
+    // "Reload" writes nothing, so the switch the question was for does not happen.
+    open (song);
+    shown().recording.title = "Mine";
+    changeElsewhere (song, "Theirs", false);
+    prompts.answers = { answerSave, answerReload };
+    editor->openRinFile (other.getFullPathName(), true, true);
+    EXPECT_EQ (prompts.asked, (juce::StringArray { "Save changes", "File changed on disk" }));
+    EXPECT_EQ (state().selectedRinFile.get(), song.getFullPathName());
+    EXPECT_EQ (shown().recording.title.get(), "Theirs");
+    EXPECT_FALSE (modified());
+
+    // "Keep Mine" writes the file and goes on.
+    shown().recording.title = "Mine";
+    changeElsewhere (song, "Theirs again", false);
+    prompts.answers = { answerSave, answerKeepMine };
+    editor->openRinFile (other.getFullPathName(), true, true);
+    EXPECT_EQ (titleOnDisk (song), "Mine");
+    EXPECT_EQ (state().selectedRinFile.get(), other.getFullPathName());
+    EXPECT_TRUE (prompts.told.isEmpty());
+}
+
+TEST_F (Editor, TheProgramsOwnWritesIntoTheShownFileAreNoChangeMadeElsewhere)
+{
+    const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
+    const auto writeLabel = [&] (const juce::String& label) {
+        return state().writeListedFile (song.getFullPathName(), [&] {
+            auto loaded = zarn::loadRinFile (song);
+            loaded.rin.recording.record_label = label;
+            return zarn::saveRinFile (loaded.rin, song);
+        });
+    };
+
+    open (song);
+    shown().recording.title = "Mine";
+    ASSERT_TRUE (writeLabel ("Ours").wasOk());
+    editor->saveRin (false);
+    EXPECT_TRUE (prompts.asked.isEmpty()) << "the program's own write asks nothing";
+    EXPECT_EQ (titleOnDisk (song), "Mine");
+
+    // A change from elsewhere before the program's own write is still noticed.
+    changeElsewhere (song, "Theirs", false);
+    ASSERT_TRUE (writeLabel ("Ours again").wasOk());
+    prompts.answers = { answerEscape };
+    shown().recording.title = "Mine again";
+    editor->saveRin (false);
+    EXPECT_EQ (prompts.asked, juce::StringArray ("File changed on disk"));
+    EXPECT_EQ (titleOnDisk (song), "Theirs");
+}
 } // namespace zarn::test

@@ -200,6 +200,47 @@ TEST_F (ParticipantsPage, SortingChangesOnlyTheDisplayOrderAndViewAllRestoresIt)
     EXPECT_TRUE (page().getEditor (0).isDragHandleEnabled());
 }
 
+TEST_F (ParticipantsPage, ANoticeSaysWhenTheSearchOrTheRoleFilterHidesParticipants)
+{
+    addFour();
+    const auto& notice = page().getFilterNotice();
+    EXPECT_FALSE (notice.isVisible());
+
+    type (page().getSearchField().component, "dee");
+    EXPECT_EQ (shownNames(), juce::StringArray ("Dee"));
+    EXPECT_TRUE (notice.isVisible());
+    EXPECT_EQ (notice.getText(), "3 of 4 participants are hidden by the search or the role filter");
+    EXPECT_FALSE (notice.getBounds().intersects (page().getSearchField().getBounds()));
+    EXPECT_FALSE (notice.getBounds().intersects (page().getEditor (2).getBounds()));
+    EXPECT_TRUE (page().getLocalBounds().contains (notice.getBounds()));
+
+    // Another file: the search stays and hides all of its participants, which the page says.
+    zarn::Rin other;
+    other.recording.artist_name = "Someone";
+    other.recording.title = "Other";
+    addParticipant (other, "1", "Eve", { { "Voice", "Vocals" } });
+    addParticipant (other, "2", "Fin", { { "Voice", "Vocals" } });
+    const auto otherFile = folder.getChildFile ("other.rin");
+    ASSERT_TRUE (zarn::saveRinFile (other, otherFile));
+    prompts.answers = { answerDontSave };
+    open (otherFile);
+    settle();
+    EXPECT_EQ (state().editorRin.participantSearchTerm.get(), "dee");
+    EXPECT_TRUE (shownNames().isEmpty());
+    EXPECT_TRUE (notice.isVisible());
+    EXPECT_EQ (notice.getText(), "2 of 2 participants are hidden by the search or the role filter");
+
+    type (page().getSearchField().component, "");
+    EXPECT_EQ (shownNames().size(), 2);
+    EXPECT_FALSE (notice.isVisible());
+
+    chooseFilter ("Engineer");
+    EXPECT_EQ (notice.getText(), "2 of 2 participants are hidden by the search or the role filter");
+    EXPECT_TRUE (notice.isVisible());
+    resetFilter();
+    EXPECT_FALSE (notice.isVisible());
+}
+
 TEST_F (ParticipantsPage, TypingASearchAfterASortRestoresTheListOrder)
 {
     addFour();
@@ -677,6 +718,10 @@ TEST_F (ParticipantsPage, AddToAllLoadedRinsNeverReportsAFailedCopyAsDone)
     EXPECT_EQ (zarn::loadRinFile (file).rin.participantList.size(), 1);
     EXPECT_FALSE (prompts.told.contains ("Participant could not be added"));
     EXPECT_EQ (list().getNumChildren(), 1) << "the document shown is not changed";
+
+    // The copy was the program's own write: saving the open file asks nothing about a change on disk.
+    editor->saveRin (false);
+    EXPECT_FALSE (prompts.asked.contains ("File changed on disk"));
 
     // A file that can no longer be written is reported, never passed over as done.
     file.setReadOnly (true);

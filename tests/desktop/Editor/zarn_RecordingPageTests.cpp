@@ -277,6 +277,11 @@ TEST_F (RecordingPage, WriteReleaseDetailsToAllLoadedFiles)
 
     EXPECT_TRUE (modified()) << "the open document keeps its modified flag";
     EXPECT_TRUE (prompts.told.isEmpty());
+
+    // The program wrote the open file itself: its save asks nothing about a change on disk.
+    editor->saveRin (false);
+    EXPECT_TRUE (prompts.asked.isEmpty());
+    EXPECT_EQ (titleOnDisk (files[0]), "Unsaved title");
 }
 
 TEST_F (RecordingPage, WriteTechnicalDetailsStopsAtAFileThatIsNotWritten)

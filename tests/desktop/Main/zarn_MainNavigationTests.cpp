@@ -130,6 +130,81 @@ TEST_F (MainNavigation, ShowingTheShownExportsScreenAgainKeepsItsPageAndTheTitle
     EXPECT_TRUE (main().getHeader().getBadge().isVisible());
 }
 
+namespace
+{
+/** The first text box showing inside the component. */
+juce::TextEditor* firstShownTextBox (juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* box = dynamic_cast<juce::TextEditor*> (child); box != nullptr && box->isShowing() && ! box->isReadOnly())
+            return box;
+
+        if (auto* inner = firstShownTextBox (*child))
+            return inner;
+    }
+
+    return nullptr;
+}
+} // namespace
+
+TEST_F (MainNavigation, LeavingExportsAsksBeforeAUnionFormHoldingWhatWasEnteredIsReset)
+{
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+    ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+    auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
+    ASSERT_NE (wizard, nullptr);
+    wizard->getRequest().files = { zarn::test::dataFile ("union/union-track1.rin"), zarn::test::dataFile ("union/union-track2.rin") };
+
+    const auto openForm = [&] (int kind) -> UnionReportPage* {
+        wizard->getTypePage().getToggle (kind)->triggerClick();
+        wizard->getTypePage().getNextButton().triggerClick();
+        zarn::test::runPostedMessages();
+        return kind == zarn::afmB4ReportTypeId ? wizard->getUnionPage() : wizard->getSagPage();
+    };
+
+    for (const int kind : { (int) zarn::afmB4ReportTypeId, 21 })
+    {
+        SCOPED_TRACE (kind);
+        auto* page = openForm (kind);
+        ASSERT_NE (page, nullptr);
+        ASSERT_EQ (wizard->getCurrentPage(), page);
+
+        // The files loaded, nothing entered: nothing to lose, nothing asked.
+        EXPECT_FALSE (wizard->hasUnsavedInput());
+        ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
+        EXPECT_TRUE (prompts.questions.isEmpty());
+        ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+        page = openForm (kind);
+        ASSERT_NE (page, nullptr);
+
+        // Text typed into a box, not yet committed, is what the user entered.
+        auto* box = firstShownTextBox (*page);
+        ASSERT_NE (box, nullptr);
+        box->grabKeyboardFocus();
+        box->insertTextAtCaret ("Typed by hand");
+
+        // "Stay" keeps the screen and the form; "Discard" leaves, and the form is reset.
+        prompts.queueAnswer (2);
+        EXPECT_FALSE (main().showScreen (CommandIds::showEditor));
+        EXPECT_EQ (prompts.questions, juce::StringArray ("Discard the union form?"));
+        EXPECT_EQ (main().getCurrentScreen(), wizard);
+        EXPECT_EQ (wizard->getCurrentPage(), page);
+        EXPECT_TRUE (page->holdsEnteredData());
+        EXPECT_EQ (box->getText(), "Typed by hand");
+
+        prompts.queueAnswer (1);
+        EXPECT_TRUE (main().showScreen (CommandIds::showEditor));
+        EXPECT_EQ (prompts.questions.size(), 2);
+        ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+        EXPECT_FALSE (page->holdsEnteredData());
+        EXPECT_FALSE (wizard->hasUnsavedInput());
+        EXPECT_TRUE (prompts.isScriptUsedUp());
+        prompts.questions.clear();
+    }
+}
+
 TEST_F (MainNavigation, TheFrameLaysOutTheBarHeaderAndScreen)
 {
     main().setSize (1300, 800);
@@ -1141,4 +1216,101 @@ TEST_F (MainNavigation, FromTheSmallestSizeUpTheEditorsPanelsAndTheUploadPageSho
     }
 
     EXPECT_TRUE (problems.isEmpty()) << problems.joinIntoString ("\n");
+}
+
+TEST_F (MainNavigation, SnapshotsOfTheFilterNoticeTheReadingOrderOfANameAndAnOvernightUnionRow)
+{
+    zarn::test::TemporaryFolder folder;
+    zarn::test::ScriptedPrompts prompts;
+    main().setPrompts (&prompts);
+
+    // Arabic "Ahmad" as typed, and two others.
+    juce::String ahmad;
+
+    for (const juce::juce_wchar c : { 0x0623, 0x062d, 0x0645, 0x062f })
+        ahmad += c;
+
+    zarn::Rin song;
+    song.recording.artist_name = "The Lanterns";
+    song.recording.title = "Harbor";
+    const std::pair<juce::String, std::pair<const char*, const char*>> people[] = {
+        { ahmad + " " + ahmad, { "Voice", "Vocals" } },
+        { "Cid", { "Engineer", "Recording Engineer" } },
+        { "Dee", { "Engineer", "Mixing Engineer" } },
+    };
+
+    int order = 0;
+
+    for (const auto& [name, role] : people)
+    {
+        zarn::Participant participant (false);
+        participant.order_index = juce::String (++order);
+        participant.name = name;
+        participant.roleList.tree.appendChild (zarn::Role (role.first, role.second).tree, nullptr);
+        song.addParticipant (participant);
+    }
+
+    const auto file = folder.getFolder().getChildFile ("song.rin");
+    ASSERT_TRUE (zarn::saveRinFile (song, file));
+
+    auto& editor = main().getEditor();
+    auto& page = editor.getContent().getParticipantEditor();
+    const auto stepAside = [&] {
+        zarn::test::runPostedMessages();
+        main().grabKeyboardFocus();
+        zarn::test::runPostedMessages();
+    };
+
+    for (const auto size : { juce::Point<int> (849, 539), juce::Point<int> (1400, 900) })
+    {
+        const auto suffix = juce::String (size.x) + "x" + juce::String (size.y) + ".png";
+        main().setSize (size.x, size.y);
+        main().getLoginContainer().setVisible (false);
+
+        ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
+        editor.openRinFile (file.getFullPathName(), true, false);
+        editor.getState().selectedTab = 2;
+        auto& box = editor.getContent().getParticipantsHeader().getFilterBox();
+
+        for (int i = 0; i < box.getNumItems(); ++i)
+            if (box.getItemText (i) == "Performer")
+                box.setSelectedId (box.getItemId (i), juce::sendNotificationSync);
+
+        ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return page.getFilterNotice().isVisible(); }));
+        page.getEditor (0).setCollapsed (false);
+        stepAside();
+        main().resized();
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), "participants-filter-notice-" + suffix));
+        box.setSelectedId (zarn::ResettableComboBox::resetItemId, juce::sendNotificationSync);
+
+        ASSERT_TRUE (main().showScreen (CommandIds::showExports));
+        auto* wizard = dynamic_cast<ReportGeneratorWizard*> (main().getScreen (CommandIds::showExports));
+        ASSERT_NE (wizard, nullptr);
+        wizard->getRequest().files = { zarn::test::dataFile ("union/union-track1.rin"), zarn::test::dataFile ("union/union-track2.rin") };
+        wizard->getTypePage().getToggle (zarn::afmB4ReportTypeId)->triggerClick();
+        wizard->getTypePage().getNextButton().triggerClick();
+        zarn::test::runPostedMessages();
+        ASSERT_NE (wizard->getUnionPage(), nullptr);
+        auto* form = dynamic_cast<zarn::UnionFormGenerator*> (wizard->getUnionPage()->getChildComponent (0));
+        ASSERT_NE (form, nullptr);
+        // "Other", then 10:00pm to 2:00am, as a user picks them.
+        auto* row = form->getSessionDetails().sessionTimes.getRow (0);
+        ASSERT_NE (row, nullptr);
+        row->timeRange.presetBox.setSelectedId (3, juce::sendNotificationSync);
+        ASSERT_NE (row->timeRange.getCustomEditor(), nullptr);
+        row->timeRange.getCustomEditor()->startBox.setSelectedId (89, juce::sendNotificationSync);
+        row->timeRange.getCustomEditor()->endBox.setSelectedId (9, juce::sendNotificationSync);
+        zarn::test::runPostedMessages();
+        main().resized();
+        EXPECT_EQ (row->getRangeNote(), zarn::SessionTimeEditor::nextDayNote);
+
+        if (auto* view = row->findParentComponentOfClass<juce::Viewport>())
+            view->setViewPosition (0, juce::jmax (0, view->getViewedComponent()->getLocalPoint (row, juce::Point<int>()).y - 120));
+
+        EXPECT_TRUE (zarn::test::writeSnapshot (main(), "afm-overnight-row-" + suffix));
+
+        // The form is left discarded, for the next size.
+        prompts.queueAnswer (1);
+        ASSERT_TRUE (main().showScreen (CommandIds::showEditor));
+    }
 }

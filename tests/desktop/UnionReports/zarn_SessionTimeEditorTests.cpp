@@ -245,3 +245,52 @@ TEST_F (SessionTimes, TheTrackSelectorGivesWayToTheCustomEditorOnNarrowRows)
     EXPECT_TRUE (row->trackSelector.isVisible());
     EXPECT_EQ (row->trackSelector.getWidth(), 515 - 25);
 }
+
+TEST_F (SessionTimes, AnOvernightRowKeepsShowingItsNoteWhateverElseTheFormShows)
+{
+    // The page gives the section the height its rows ask for.
+    container.onContentChanged = [this] { container.setSize (container.getWidth(), container.getContentHeight()); };
+
+    const auto expectNoteShown = [this] (const char* when) {
+        SCOPED_TRACE (when);
+        auto* row = container.getRow (0);
+        ASSERT_NE (row, nullptr);
+        const auto& note = row->getRangeNoteLabel();
+        EXPECT_EQ (note.getText(), zarn::SessionTimeEditor::nextDayNote);
+        EXPECT_TRUE (note.isVisible());
+        EXPECT_EQ (note.getHeight(), 20);
+        EXPECT_TRUE (row->getLocalBounds().contains (note.getBounds())) << note.getBounds().toString() << " in " << row->getLocalBounds().toString();
+        EXPECT_GE (container.getHeight(), row->getBottom());
+    };
+
+    const struct
+    {
+        int recordings, width;
+    } cases[] = { { 0, 1100 }, { 1, 1100 }, { 3, 1100 }, { 1, 700 }, { 3, 700 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.recordings) + " recordings at " + juce::String (c.width));
+        auto recordings = threeRecordings();
+        recordings.removeRange (c.recordings, recordings.size());
+        container.setSize (c.width, container.getContentHeight());
+        container.setRecordings (recordings);
+
+        auto time = first();
+        time.start_time = "10:00pm";
+        time.end_time = "2:00am";
+        expectNoteShown ("once the end is before the start");
+
+        // The form moves on: another session time below, recordings offered again.
+        form.sessionTimes.add (zarn::SessionTimeInfo());
+        expectNoteShown ("with a second row");
+        container.setRecordings (recordings);
+        expectNoteShown ("with the recordings offered again");
+
+        form.sessionTimes.remove (form.sessionTimes.getAll()[1]);
+        time.end_time = "11:00pm";
+        EXPECT_FALSE (container.getRow (0)->getRangeNoteLabel().isVisible());
+        time.start_time = "";
+        time.end_time = "";
+    }
+}

@@ -94,14 +94,17 @@ bool RecordingEditor::writeToAllLoadedRins (Group group)
         if (! namesExistingFile (path))
             continue;
 
-        auto loaded = zarn::loadRinFile (juce::File (path));
+        const auto written = editorState.writeListedFile (path, [this, group, &path] {
+            auto loaded = zarn::loadRinFile (juce::File (path));
 
-        if (! loaded.loaded)
-            continue;
+            if (! loaded.loaded)
+                return juce::Result::ok();
 
-        copyGroup (group, editedRecording, loaded.rin.recording);
+            copyGroup (group, editedRecording, loaded.rin.recording);
+            return zarn::saveRinFile (loaded.rin, juce::File (path));
+        });
 
-        if (! zarn::saveRinFile (loaded.rin, juce::File (path)))
+        if (written.failed())
         {
             if (onDetailsNotWritten != nullptr)
                 onDetailsNotWritten();

@@ -18,6 +18,7 @@ public:
 
     juce::var getFormJson() override { return page.getFormJson(); }
     void reset() override { page.reset(); }
+    bool holdsEnteredData() override { return page.holdsEnteredData(); }
     int getContentHeight() override { return page.getContentHeight(); }
     void resized() override { page.setBounds (getLocalBounds()); }
 

@@ -73,6 +73,27 @@ void ReportGeneratorWizard::reset()
     titleChanged ("Exports");
 }
 
+bool ReportGeneratorWizard::hasUnsavedInput() const
+{
+    for (auto* page : { unionPage.get(), sagPage.get() })
+        if (page != nullptr && page->holdsEnteredData())
+            return true;
+
+    return false;
+}
+
+void ReportGeneratorWizard::prepareToLeave (std::function<void (bool)> proceed)
+{
+    if (! hasUnsavedInput())
+    {
+        proceed (true);
+        return;
+    }
+
+    juce::Component::SafePointer<ReportGeneratorWizard> safe (this);
+    prompts.ask (Alerts::discardUnionForm(), [safe, proceed] (int answer) { proceed (safe != nullptr && answer == 1); });
+}
+
 void ReportGeneratorWizard::showPage (juce::Component& page)
 {
     for (auto* child : getChildren())

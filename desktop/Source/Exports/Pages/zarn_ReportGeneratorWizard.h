@@ -21,7 +21,8 @@
     page of its own (split sheet, AFM form, SAG-AFTRA report, social-media image) or the RIN
     file page; the final button starts the request thread of the route, and its completion tells
     the user the outcome. Each time the screen is shown it starts again at the type page; the
-    chosen files, the administrator and the report folder stay. The pages read whole narrower
+    chosen files, the administrator and the report folder stay. Leaving a union form that holds
+    what the user entered asks first. The pages read whole narrower
     than the usual screen width and say so.
 */
 class ReportGeneratorWizard final : public zarn::ViewportChild, public zarn::Screen, public ScreenWidth
@@ -38,6 +39,13 @@ public:
 
     /** Back to the type page with nothing ticked. */
     void reset();
+
+    /** True when a union form holds what the user entered: the next showing resets it. */
+    bool hasUnsavedInput() const override;
+
+    /** Asks before a union form holding what the user entered is left to its reset: "Discard"
+        lets the screen go, "Stay" and Escape keep it. */
+    void prepareToLeave (std::function<void (bool)> proceed) override;
 
     /** Hides every page but this one and lays the screen out for it. */
     void showPage (juce::Component& page);

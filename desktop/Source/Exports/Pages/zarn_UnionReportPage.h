@@ -25,6 +25,9 @@ public:
     /** Empties the form for a new report. */
     virtual void reset() = 0;
 
+    /** Whether the form holds what the user entered, which reset() would discard. */
+    virtual bool holdsEnteredData() { return false; }
+
     /** The form's JSON ("union_form" or "sag_form"), built when the request starts. */
     virtual juce::var getFormJson() = 0;
 

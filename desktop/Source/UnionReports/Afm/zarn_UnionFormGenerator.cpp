@@ -186,6 +186,7 @@ UnionFormGenerator::UnionFormGenerator (const ReportType& type, const juce::Arra
 
     state.tree.addListener (this);
     navigationMenu->sessionDetails.triggerClick();
+    formAsLoaded = state.tree.createCopy();
 
     if (! files.isEmpty())
         loadFiles (files);
@@ -209,9 +210,23 @@ void UnionFormGenerator::reset()
     content->getProgress().restart (state);
     content->contentChanged();
     resized();
+    formAsLoaded = state.tree.createCopy();
+}
+
+bool UnionFormGenerator::holdsEnteredData()
+{
+    TypedText::commitWithin (*this);
+    return ! state.tree.isEquivalentTo (formAsLoaded);
 }
 
 juce::Array<juce::File> UnionFormGenerator::loadFiles (const juce::Array<juce::File>& files)
+{
+    auto loaded = loadFilesIntoForm (files);
+    formAsLoaded = state.tree.createCopy();
+    return loaded;
+}
+
+juce::Array<juce::File> UnionFormGenerator::loadFilesIntoForm (const juce::Array<juce::File>& files)
 {
     if (files.isEmpty())
         return {};

@@ -78,6 +78,10 @@ public:
         the check failed (the page is then left empty). */
     juce::Array<juce::File> loadFiles (const juce::Array<juce::File>& files);
 
+    /** Whether the form holds what the user entered since it was emptied or loaded (text still
+        in a box counts): what a reset would discard. */
+    bool holdsEnteredData();
+
     /** Asks for RIN files and loads them, then tells onFilesChanged. */
     void chooseAndLoadFiles();
 
@@ -121,6 +125,7 @@ public:
     static constexpr int maxFiles = 5;
 
 private:
+    juce::Array<juce::File> loadFilesIntoForm (const juce::Array<juce::File>& files);
     void saveRepresentativeProfile();
     void refillProfileNames();
     void showProfilesResult (bool ok);
@@ -142,6 +147,9 @@ private:
     std::unique_ptr<UnionFormParticipantsContainer> participants;
     std::unique_ptr<ContentComponent> content;
     std::unique_ptr<ProfilePopover> popover;
+
+    // The form as the last reset or load left it.
+    juce::ValueTree formAsLoaded;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UnionFormGenerator)
 };

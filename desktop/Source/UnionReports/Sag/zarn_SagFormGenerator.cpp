@@ -163,6 +163,7 @@ SagFormGenerator::SagFormGenerator (Prompts& promptsToUse, const juce::Array<juc
 
     state.tree.addListener (this);
     navigationMenu.sessionDetailsButton.triggerClick();
+    formAsLoaded = state.tree.createCopy();
 
     if (! files.isEmpty())
         loadRinFiles (files);
@@ -183,9 +184,22 @@ void SagFormGenerator::reset()
     content.progress.setState (state);
     content.resized();
     resized();
+    formAsLoaded = state.tree.createCopy();
+}
+
+bool SagFormGenerator::holdsEnteredData()
+{
+    TypedText::commitWithin (*this);
+    return ! state.tree.isEquivalentTo (formAsLoaded);
 }
 
 void SagFormGenerator::loadRinFiles (const juce::Array<juce::File>& files)
+{
+    loadRinFilesIntoForm (files);
+    formAsLoaded = state.tree.createCopy();
+}
+
+void SagFormGenerator::loadRinFilesIntoForm (const juce::Array<juce::File>& files)
 {
     if (files.isEmpty())
         return;

@@ -87,6 +87,10 @@ public:
     /** Loads the first eight files (after a reset), checks them and fills the form. */
     void loadRinFiles (const juce::Array<juce::File>& files);
 
+    /** Whether the form holds what the user entered since it was emptied or loaded (text still
+        in a box counts): what a reset would discard. */
+    bool holdsEnteredData();
+
     /** Takes the chosen studio's address, its vocalists as professionals and every producer. */
     void importFromStudio (const juce::String& studioName);
 
@@ -120,6 +124,7 @@ public:
     int getContentHeight() override { return 0; }
 
 private:
+    void loadRinFilesIntoForm (const juce::Array<juce::File>& files);
     void showLoadProblem (int problems);
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { formListsChanged(); }
@@ -136,6 +141,9 @@ private:
     SagSessionEditorContainer sessionEditorContainer;
     SagParticipantEditor participantEditor;
     ContentComponent content;
+
+    // The form as the last reset or load left it.
+    juce::ValueTree formAsLoaded;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SagFormGenerator)
 };

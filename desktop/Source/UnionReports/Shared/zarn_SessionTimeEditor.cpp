@@ -57,9 +57,13 @@ void SessionTimeEditor::updateRangeNote()
     const auto emptyRange = time.isEmptyRange();
     const juce::String text = emptyRange ? emptyRangeNote : (time.endsNextDay() ? nextDayNote : "");
 
+    const auto heightChanges = rangeNote.isVisible() != text.isNotEmpty();
     rangeNote.setText (text, juce::dontSendNotification);
     rangeNote.setColour (juce::Label::textColourId, emptyRange ? emptyRangeColour : nextDayColour);
     rangeNote.setVisible (text.isNotEmpty());
+
+    if (heightChanges && onContentHeightChanged != nullptr)
+        onContentHeightChanged();
 }
 
 int SessionTimeEditor::getRangeWidth (int width)
@@ -75,7 +79,13 @@ bool SessionTimeEditor::stacksTracks (int width)
 
 int SessionTimeEditor::getContentHeight()
 {
-    return (stacksTracks (getWidth()) ? rangeHeight + noteGap + noteHeight : 0) + trackSelector.getContentHeight();
+    const auto range = rangeHeight + noteGap + noteHeight;
+
+    if (stacksTracks (getWidth()))
+        return range + trackSelector.getContentHeight();
+
+    // Fewer recordings than the note is low would cut it off.
+    return juce::jmax (rangeNote.isVisible() ? range : 0, trackSelector.getContentHeight());
 }
 
 void SessionTimeEditor::resized()

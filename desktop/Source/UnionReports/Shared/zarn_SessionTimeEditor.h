@@ -23,8 +23,12 @@ public:
     std::function<void()> onAddSessionTime;
     std::function<void (const SessionTimeInfo&)> onRemoveSessionTime;
 
+    /** The note below the range came or went: the row needs another height. */
+    std::function<void()> onContentHeightChanged;
+
     void resized() override;
-    /** The recordings beside the range, or below it and its note where the width is too small. */
+    /** The range with its note (when there is one) beside the recordings, or above them where
+        the width is too small. */
     int getContentHeight() override;
 
     TimeRangeEditor timeRange;
@@ -32,6 +36,7 @@ public:
 
     /** What the note below the range says: empty, or why the range is as it is. */
     juce::String getRangeNote() const { return rangeNote.getText(); }
+    const juce::Label& getRangeNoteLabel() const noexcept { return rangeNote; }
 
     static constexpr const char* nextDayNote = "Ends the next day";
     static constexpr const char* emptyRangeNote = "Start and end are the same time: choose another end";

@@ -36,6 +36,7 @@ void SessionTimeRows::addRow (const SessionTimeInfo& info)
         if (onAddSessionTime != nullptr)
             onAddSessionTime();
     };
+    row->onContentHeightChanged = [this] { contentChanged(); };
     row->onRemoveSessionTime = [this] (const SessionTimeInfo& sessionTime) {
         juce::MessageManager::callAsync ([weak = juce::WeakReference<SessionTimeRows> (this), sessionTime] {
             if (auto* self = weak.get(); self != nullptr && self->onRemoveSessionTime != nullptr)

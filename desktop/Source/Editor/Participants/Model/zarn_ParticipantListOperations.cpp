@@ -204,7 +204,7 @@ bool importParticipantsFromRinFile (const juce::File& file, juce::ValueTree targ
     return true;
 }
 
-juce::Result addToAllLoadedRins (const juce::ValueTree& participant, const juce::ValueTree& rinFileList)
+juce::Result addToAllLoadedRins (const juce::ValueTree& participant, const juce::ValueTree& rinFileList, const ListedFileWrite& writeFile)
 {
     const zarn::Participant original (participant, nullptr);
 
@@ -216,23 +216,25 @@ juce::Result addToAllLoadedRins (const juce::ValueTree& participant, const juce:
         if (! juce::File::isAbsolutePath (path))
             continue;
 
-        const juce::File file (path);
-        auto loaded = zarn::loadRinFile (file);
+        const auto addCopy = [&participant, &original, file = juce::File (path)] {
+            auto loaded = zarn::loadRinFile (file);
 
-        if (! loaded.loaded)
-            continue;
+            if (! loaded.loaded)
+                return juce::Result::ok();
 
-        const auto targets = loaded.rin.getParticipants();
+            const auto targets = loaded.rin.getParticipants();
 
-        if (findMatchingParticipant (targets, original) >= 0)
-            continue;
+            if (findMatchingParticipant (targets, original) >= 0)
+                return juce::Result::ok();
 
-        zarn::Participant copy (participant.createCopy(), nullptr);
-        copy.order_index = juce::String (nextOrderIndex (targets));
-        relinkReferences (copy, resolveByNameIn (targets, true), resolveByNameIn (targets, false));
-        loaded.rin.addParticipant (copy);
+            zarn::Participant copy (participant.createCopy(), nullptr);
+            copy.order_index = juce::String (nextOrderIndex (targets));
+            relinkReferences (copy, resolveByNameIn (targets, true), resolveByNameIn (targets, false));
+            loaded.rin.addParticipant (copy);
+            return zarn::saveRinFile (loaded.rin, file);
+        };
 
-        const auto saved = zarn::saveRinFile (loaded.rin, file);
+        const auto saved = writeFile != nullptr ? writeFile (path, addCopy) : addCopy();
 
         if (saved.failed())
             return saved;

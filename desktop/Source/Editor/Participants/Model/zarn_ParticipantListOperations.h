@@ -24,6 +24,10 @@ bool importParticipantsFromRinFile (const juce::File& file, juce::ValueTree targ
     past that file's highest order index. A file that does not load, or already holds the same
     participant, is left untouched. The copy's studio and publisher references are linked by
     name to that file's participants; those naming nobody there are dropped. Stops at the first
-    file that cannot be written and returns its failure; the files before keep the copy. */
-juce::Result addToAllLoadedRins (const juce::ValueTree& participant, const juce::ValueTree& rinFileList);
+    file that cannot be written and returns its failure; the files before keep the copy. Each
+    file's load and save run inside writeFile when one is given (the editor's
+    EditorSessionState::writeListedFile). */
+using ListedFileWrite = std::function<juce::Result (const juce::String& path, const std::function<juce::Result()>& write)>;
+juce::Result addToAllLoadedRins (const juce::ValueTree& participant, const juce::ValueTree& rinFileList,
+                                 const ListedFileWrite& writeFile = {});
 } // namespace ParticipantListOperations

@@ -10,6 +10,9 @@ constexpr int pageMargin = 50;
 constexpr int pageTop = 25;
 constexpr int searchHeight = 41;
 constexpr int searchWidth = 400;
+constexpr int noticeGap = 20;
+constexpr int noticeWidthBeside = 260; // narrower, it goes below the search field
+constexpr int noticeHeightBelow = 20;
 constexpr int prebuildDelayMs = 1000;
 // Longer than one build takes, so that the queue runs empty between two builds.
 constexpr int prebuildInterval = 15;
@@ -30,6 +33,14 @@ ParticipantEditorContainer::ParticipantEditorContainer (EditorSessionState& stat
       searchField (std::make_unique<zarn::GlowingSearchField>())
 {
     addAndMakeVisible (*searchField);
+    filterNotice.setFont (zarn::Fonts::getMontserratRegular().withHeight (15.0f));
+    filterNotice.setColour (juce::Label::textColourId, zarn::Palette::darkText);
+    filterNotice.setColour (juce::Label::backgroundColourId, zarn::Palette::lightGrey);
+    filterNotice.setJustificationType (juce::Justification::centredLeft);
+    filterNotice.setMinimumHorizontalScale (1.0f); // a narrow notice takes two lines, never squeezed letters
+    filterNotice.setBorderSize ({});
+    filterNotice.setInterceptsMouseClicks (false, false);
+    addChildComponent (filterNotice);
     searchField->onSearchTextChanged = [this] {
         editorState.editorRin.participantSearchTerm = searchField->component.getText();
     };
@@ -394,6 +405,8 @@ void ParticipantEditorContainer::resized()
     const auto searchH = juce::jmin (searchHeight, area.getHeight());
     const auto searchW = juce::jmin (searchWidth, area.getWidth());
     searchField->setBounds (area.getRight() - searchW, area.getY(), searchW, searchH);
+    layOutFilterNotice (area.withRight (area.getRight() - searchW - noticeGap).withHeight (searchH),
+                        { area.getX(), area.getY() + searchH + 2, area.getWidth(), noticeHeightBelow });
 
     auto y = searchH + pageMargin;
     auto left = juce::jmax (0, area.getHeight() - searchH - pageMargin);
@@ -412,6 +425,26 @@ void ParticipantEditorContainer::resized()
 
     if (wizard != nullptr)
         wizard->setBounds (pageMargin, y, area.getWidth(), juce::jmin (left, wizard->getHeightForWidth (area.getWidth())));
+}
+
+void ParticipantEditorContainer::layOutFilterNotice (juce::Rectangle<int> beside, juce::Rectangle<int> below)
+{
+    int hidden = 0;
+
+    for (auto* editor : editors)
+        if (! editor->isVisible())
+            ++hidden;
+
+    filterNotice.setVisible (hidden > 0);
+
+    if (hidden == 0)
+        return;
+
+    const auto all = editors.size();
+    filterNotice.setText (juce::String (hidden) + " of " + juce::String (all) + (all == 1 ? " participant" : " participants")
+                              + (hidden == 1 ? " is" : " are") + " hidden by the search or the role filter",
+                          juce::dontSendNotification);
+    filterNotice.setBounds (beside.getWidth() >= noticeWidthBeside ? beside : below);
 }
 
 void ParticipantEditorContainer::paint (juce::Graphics& g)

@@ -91,6 +91,10 @@ public:
 
     ParticipantListManager& getListManager() noexcept { return listManager; }
     zarn::GlowingSearchField& getSearchField() noexcept { return *searchField; }
+
+    /** Beside the search field while the search or the role filter hides participants: how
+        many of how many, so that a filtered list is not taken for an empty one. */
+    const juce::Label& getFilterNotice() const noexcept { return filterNotice; }
     zarn::Prompts& getPrompts() noexcept { return prompts; }
 
     void publisherCreated (zarn::Participant publisher, zarn::Participant participant, zarn::PublisherRef askingReference) override;
@@ -116,12 +120,14 @@ private:
     void updateDragHandles();
     void renumberUnlessLoading();
     void applySearch (const juce::String& term);
+    void layOutFilterNotice (juce::Rectangle<int> beside, juce::Rectangle<int> below);
 
     zarn::Rin shownRin;
     zarn::Prompts& prompts;
     ParticipantListManager listManager;
     zarn::LocalProfileManager& localProfiles;
     std::unique_ptr<zarn::GlowingSearchField> searchField;
+    zarn::Label filterNotice;
     std::unique_ptr<NewParticipantWizard> wizard;
     // A wizard or editor may be inside one of its own calls (a "Delete" or "Cancel") when it
     // goes: deleted once that returned, and with the page at the latest.

@@ -204,7 +204,9 @@ void ParticipantListManager::importParticipantsFromRinFile()
 
 void ParticipantListManager::addToAllLoadedRins (const juce::ValueTree& participantTree)
 {
-    const auto result = ParticipantListOperations::addToAllLoadedRins (participantTree, session.rinFileList);
+    const auto result = ParticipantListOperations::addToAllLoadedRins (
+        participantTree, session.rinFileList,
+        [this] (const juce::String& path, const std::function<juce::Result()>& write) { return session.writeListedFile (path, write); });
 
     if (result.failed())
         prompts.tell (Alerts::participantNotAdded());
