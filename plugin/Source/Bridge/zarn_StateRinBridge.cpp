@@ -976,16 +976,7 @@ StateRinBridge::ImportResult StateRinBridge::importRinToState (const zarn::Rin& 
 
     importUnionSessions (recording, participants, songInfo.getChildWithName (StateIds::SessionComponent), notKept);
 
-    // The new groups move over whole: copying them would double what the import holds.
-    root.copyPropertiesFrom (fresh, nullptr);
-    root.removeAllChildren (nullptr);
-
-    while (fresh.getNumChildren() > 0)
-    {
-        auto child = fresh.getChild (0);
-        fresh.removeChild (0, nullptr);
-        root.appendChild (child, nullptr);
-    }
+    StateTree::moveContent (root, fresh);
 
     root.setProperty (StateIds::loadFromRINRefreshToggle, ! static_cast<bool> (root[StateIds::loadFromRINRefreshToggle]), nullptr);
     result.imported = true;

@@ -169,16 +169,7 @@ void OrvaneAudioProcessor::applyRestoredState (juce::ValueTree restored)
 {
     const juce::ScopedValueSetter<bool> restoring (applyingRestore, true);
 
-    // The groups move over whole: copying them would double what the restore costs.
-    state.copyPropertiesFrom (restored, nullptr);
-    state.removeAllChildren (nullptr);
-
-    while (restored.getNumChildren() > 0)
-    {
-        auto child = restored.getChild (0);
-        restored.removeChild (0, nullptr);
-        state.appendChild (child, nullptr);
-    }
+    StateTree::moveContent (state, restored);
 
     StateTree::addMissingDefaults (state);
 

@@ -92,6 +92,19 @@ juce::ValueTree StateTree::createDefault()
     return root;
 }
 
+void StateTree::moveContent (juce::ValueTree& root, juce::ValueTree from)
+{
+    root.copyPropertiesFrom (from, nullptr);
+    root.removeAllChildren (nullptr);
+
+    while (from.getNumChildren() > 0)
+    {
+        auto child = from.getChild (0);
+        from.removeChild (0, nullptr);
+        root.appendChild (child, nullptr);
+    }
+}
+
 bool StateTree::addMissingDefaults (juce::ValueTree& root)
 {
     return addMissing (root, createDefault());

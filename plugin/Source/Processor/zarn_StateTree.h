@@ -15,6 +15,11 @@ struct StateTree
         Returns true when something was added. */
     static bool addMissingDefaults (juce::ValueTree& root);
 
+    /** Gives the root the properties and the groups of another tree, which is left empty: the
+        groups move over whole, since copying them would double what a restore or an import
+        costs. The root itself stays the same tree, so its listeners stay. */
+    static void moveContent (juce::ValueTree& root, juce::ValueTree from);
+
     /** Tells every listener of the tree that its content was replaced (a restore), as the flip
         of loadFromRINRefreshToggle after a RIN import does, without changing the tree: the
         screens fetch their groups again and reload. */
