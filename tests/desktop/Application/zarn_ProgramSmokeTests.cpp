@@ -211,8 +211,8 @@ TEST_F (ProgramSmoke, LyricsTypedAndSavedWithCtrlSAreOnDiskAndTheRichFixtureSave
     EXPECT_EQ (shots.getNumberOfChildFiles (juce::File::findFiles, "*.png"), 6);
 }
 
-// A drop-down list closed with Escape, the pointer still: the window draws again what the list
-// covered at once, not only once the pointer moves.
+// A drop-down list closed by choosing an entry with a click, the pointer then still: the window
+// draws again what the list covered at once, not only once the pointer moves.
 TEST_F (ProgramSmoke, AClosedDropDownListLeavesNothingDrawnOverTheWindow)
 {
     zarn::Rin document;
