@@ -2,9 +2,9 @@
 
 #include "../zarn_rin/zarn_RinSchemaCheck.h"
 
-#include "Bridge/zarn_ImportExportComponentBase.h"
+#include "Account/zarn_ImportExportComponentBase.h"
 #include "Bridge/zarn_ImportNotice.h"
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
