@@ -1,6 +1,6 @@
 #include "zarn_TestSupport.h"
 
-#include "../zarn_rin/zarn_RinSchemaCheck.h"
+#include "../../zarn_rin/zarn_RinSchemaCheck.h"
 
 #include "Account/zarn_ImportExportComponentBase.h"
 #include "Bridge/zarn_ImportNotice.h"

@@ -3,7 +3,7 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
-#include "../zarn_rin/zarn_RinSchemaCheck.h"
+#include "../../../zarn_rin/zarn_RinSchemaCheck.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
 

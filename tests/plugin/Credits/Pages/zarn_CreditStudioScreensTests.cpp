@@ -2,7 +2,7 @@
 #include "zarn_ScriptedPrompts.h"
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_TestSupport.h"
-#include "../zarn_rin/zarn_RinSchemaCheck.h"
+#include "../../../zarn_rin/zarn_RinSchemaCheck.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditEditing.h"
