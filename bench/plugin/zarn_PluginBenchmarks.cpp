@@ -27,7 +27,7 @@
 // turn, with the window closed or open on the credit list (run it on a display with a window
 // manager, for instance openbox under xvfb-run).
 
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"

@@ -1,6 +1,6 @@
 #include "zarn_StateRinBridge.h"
 
-#include "zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"

@@ -1,6 +1,6 @@
 #include "zarn_OrvaneAudioProcessorEditor.h"
 
-#include "zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 
 OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,

@@ -1,7 +1,7 @@
 #include "zarn_ScreenBases.h"
 
 #include "zarn_Artwork.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "zarn_ScreenNavigator.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 

@@ -1,7 +1,7 @@
 #include "zarn_LyricsComponent.h"
 
-#include "zarn_SongInfoParts.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"

@@ -1,9 +1,9 @@
 #include "zarn_NotesComponent.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"

@@ -1,6 +1,6 @@
 #include "zarn_SamplesComponent.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 
 namespace
 {

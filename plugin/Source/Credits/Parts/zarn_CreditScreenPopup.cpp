@@ -1,7 +1,7 @@
 #include "zarn_CreditScreenPopup.h"
 
 #include "zarn_CreditArtwork.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
 

@@ -2,7 +2,7 @@
 
 #include "zarn_CreditArtwork.h"
 #include "Credits/Model/zarn_CreditEditing.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_StateIds.h"

@@ -4,7 +4,7 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
-#include "SongInfo/zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace
