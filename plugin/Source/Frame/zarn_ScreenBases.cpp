@@ -2,6 +2,7 @@
 
 #include "zarn_Artwork.h"
 #include "Editor/zarn_ScreenNavigator.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -186,7 +187,7 @@ void OVBaseComponent::slideMenuIn()
 
     for (auto* sibling : editor->getChildren())
     {
-        if (sibling->getComponentID() == "MenuComponent")
+        if (sibling->getComponentID() == ScreenIds::MenuComponent)
         {
             sibling->setVisible (true);
             animator.animateComponent (sibling, editor->getLocalBounds(), 1.0f, menuSlideMilliseconds, false, 1.0, 0.0);

@@ -3,6 +3,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Widgets/zarn_RoleNames.h"
 
 namespace
@@ -137,14 +138,14 @@ void RecordingStudioComponent::nextButtonClicked()
 
     studio.setProperty (studioRolesIsReadyToLoad, true, nullptr);
     studio.setProperty (studioRolesIsBeingModified, false, nullptr);
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void RecordingStudioComponent::backButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("AddStudioRolesComponent");
+    showScreen (ScreenIds::AddStudioRolesComponent);
 }
 
 void RecordingStudioComponent::skipButtonClicked()
@@ -156,7 +157,7 @@ void RecordingStudioComponent::skipButtonClicked()
     entry.setProperty (studioRolesIsBeingModified, false, nullptr);
 
     refreshFromState();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void RecordingStudioComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -6,16 +6,12 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-
-namespace
-{
-const char* const pageName = "AddCreditScreenSearchComponent";
-} // namespace
 
 CreditAddWidget::CreditAddWidget (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo,
                                   GenericMessageComponent* messageOverlay)
@@ -164,7 +160,7 @@ void CreditAddWidget::startProfileLookup()
     // here.
     if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
         for (auto* child : editor->getChildren())
-            if (child->getComponentID() == "LoginComponent")
+            if (child->getComponentID() == ScreenIds::LoginComponent)
             {
                 child->setVisible (true);
                 child->toFront (true);
@@ -250,7 +246,7 @@ void CreditAddWidget::refreshFromState()
     emailLabel.setText (email, juce::dontSendNotification);
 
     // Only a search the user starts asks for a sign-in.
-    if (state[StateIds::currentComponent].toString() == pageName && signedInUser().email.isNotEmpty())
+    if (state[StateIds::currentComponent].toString() == ScreenIds::AddCreditScreenSearchComponent && signedInUser().email.isNotEmpty())
         startProfileLookup();
 
     profileToggle.setToggleState ((bool) part[CreditIds::isProfileClicked], juce::dontSendNotification);

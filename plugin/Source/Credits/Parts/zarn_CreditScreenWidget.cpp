@@ -5,6 +5,7 @@
 #include "Editor/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -266,9 +267,9 @@ void CreditScreenWidget::CreditScreenWidgetRow::openNotes()
         return;
 
     for (auto* child : editor->getChildren())
-        child->setVisible (child->getComponentID() == "NotesComponent" || child->getComponentID() == "CreditScreenComponent");
+        child->setVisible (child->getComponentID() == ScreenIds::NotesComponent || child->getComponentID() == ScreenIds::CreditScreenComponent);
 
-    state.setProperty (StateIds::currentComponent, "NotesComponent", nullptr);
+    state.setProperty (StateIds::currentComponent, ScreenIds::NotesComponent, nullptr);
     state.getChildWithName (StateIds::CreditGroup).setProperty (StateIds::currentCreditUUID, creditUUID, nullptr);
 }
 
@@ -281,7 +282,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::editCredit()
     auto* pageUndo = pageUndoManager;
 
     if (auto* editor = findEditor())
-        ScreenNavigator::showScreen (*editor, root, "AddCreditScreenSearchComponent");
+        ScreenNavigator::showScreen (*editor, root, ScreenIds::AddCreditScreenSearchComponent);
 
     CreditEditing::beginModifying (root, uuid, creditUndo, pageUndo);
 }
@@ -292,7 +293,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::deleteCredit()
 
     if (auto* editor = findEditor())
         for (auto* child : editor->getChildren())
-            if (child->getComponentID() == "DeleteCreditScreen")
+            if (child->getComponentID() == ScreenIds::DeleteCreditScreen)
             {
                 child->setVisible (true);
                 child->toFront (false);

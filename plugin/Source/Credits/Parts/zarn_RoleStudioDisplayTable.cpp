@@ -4,6 +4,7 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "SongInfo/zarn_SongInfoParts.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -179,7 +180,7 @@ void RoleStudioDisplayTable::RoleStudioDisplayRow::layoutRows()
 void RoleStudioDisplayTable::RoleStudioDisplayRow::editStudioRoles()
 {
     if (auto* page = findParentComponentOfClass<OVBaseComponent>())
-        page->showScreen ("AddStudioRolesComponent");
+        page->showScreen (ScreenIds::AddStudioRolesComponent);
 
     auto roles = CreditTree::findCurrentCredit (root).getChildWithName (RolesComponent);
     auto* undo = undoManager;
