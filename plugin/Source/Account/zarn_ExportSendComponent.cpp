@@ -127,8 +127,8 @@ ExportSendComponent::ExportSendComponent (juce::ValueTree& stateRoot, juce::Undo
     titleLabel.setFont (semiBoldFont.withHeight (32.0f));
     titleLabel.setJustificationType (juce::Justification::centred);
     captionLabel.setText ("Current Recording", juce::dontSendNotification);
-    captionLabel.setColour (juce::Label::textColourId, juce::Colour (0xff4191f3));
-    projectLabel.setColour (juce::Label::textColourId, juce::Colour (0xff959595));
+    captionLabel.setColour (juce::Label::textColourId, ScreenColours::captionBlue);
+    projectLabel.setColour (juce::Label::textColourId, ScreenColours::mutedGrey);
 
     for (auto* label : { &captionLabel, &projectLabel })
     {

@@ -48,7 +48,7 @@ void ScreenParts::showBubble (juce::Component& parent, const juce::String& messa
     auto* bubble = new ShownBubble (parent);
     parent.addChildComponent (bubble);
     bubble->setTitle (message);
-    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff000000));
+    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colours::black);
     bubble->setColour (juce::BubbleComponent::outlineColourId, ScreenColours::purple);
     bubble->setAllowedPlacement (placement);
 

@@ -25,12 +25,12 @@ RecordingStudioComponent::RecordingStudioComponent (juce::ValueTree& stateRoot, 
     currentStudioLabel.setText ("Current Studio", juce::dontSendNotification);
     currentStudioLabel.setFont (titleFont);
     currentStudioLabel.setJustificationType (juce::Justification::left);
-    currentStudioLabel.setColour (juce::Label::textColourId, juce::Colour (0xff4191f3));
+    currentStudioLabel.setColour (juce::Label::textColourId, ScreenColours::captionBlue);
     addAndMakeVisible (currentStudioLabel);
 
     studioNameLabel.setFont (titleFont);
     studioNameLabel.setJustificationType (juce::Justification::left);
-    studioNameLabel.setColour (juce::Label::textColourId, juce::Colour (0xff959595));
+    studioNameLabel.setColour (juce::Label::textColourId, ScreenColours::mutedGrey);
     addAndMakeVisible (studioNameLabel);
 
     // Every session type, each with its position in the list as its id.

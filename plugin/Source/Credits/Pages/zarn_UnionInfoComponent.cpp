@@ -16,7 +16,7 @@ UnionInfoComponent::UnionInfoComponent (juce::ValueTree& stateRoot, juce::UndoMa
 
     creditNameLabel.setFont (titleFont);
     creditNameLabel.setColour (juce::Label::textColourId, ScreenColours::grey);
-    creditNameLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+    creditNameLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentWhite);
     addAndMakeVisible (creditNameLabel);
 
     countryBox.setLookAndFeel (&comboBoxLAF);

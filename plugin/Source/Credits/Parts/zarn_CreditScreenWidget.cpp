@@ -13,8 +13,6 @@
 
 namespace
 {
-const juce::Colour collapsedRoles (0xffa4a4a4);
-
 void setActionPicture (juce::ImageButton& button, const juce::String& text, int width)
 {
     const auto picture = CreditArtwork::smallPill (text, width, 50);
@@ -145,7 +143,7 @@ CreditScreenWidget::CreditScreenWidgetRow::CreditScreenWidgetRow (CreditScreenWi
       creditUndoManager (creditUndo),
       pageUndoManager (pageUndo),
       index (rowIndex),
-      rolesColour (collapsedRoles)
+      rolesColour (ScreenColours::grey)
 {
     setActionPicture (notesButton, "NOTES", 147);
     setActionPicture (editButton, "EDIT", 124);
@@ -185,7 +183,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::show (const Entry& entry)
     nameLabel.setText (nameToAppear, juce::dontSendNotification);
     rowButton.setToggleState (false, juce::dontSendNotification);
     expanded = false;
-    rolesColour = collapsedRoles;
+    rolesColour = ScreenColours::grey;
     setSize (rowWidth, collapsedHeight);
     resized();
     repaint();
@@ -223,7 +221,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::resized()
 void CreditScreenWidget::CreditScreenWidgetRow::collapse()
 {
     setBounds (getX(), getY(), rowWidth, collapsedHeight);
-    rolesColour = collapsedRoles;
+    rolesColour = ScreenColours::grey;
     expanded = false;
     repaint();
 }

@@ -73,7 +73,7 @@ RoleStudioDisplayTable::RoleStudioDisplayRow::RoleStudioDisplayRow (RoleStudioDi
 {
     studioLine.setText (studioText.toUpperCase(), juce::dontSendNotification);
     studioLine.setFont (zarn::Fonts::sairaCondensedMedium().withHeight (26.0f).withExtraKerningFactor (kerning));
-    studioLine.setColour (juce::Label::textColourId, juce::Colour (0xff648cec));
+    studioLine.setColour (juce::Label::textColourId, ScreenColours::studioBlue);
     studioLine.setLookAndFeel (&studioLineLookAndFeel);
     studioLine.setInterceptsMouseClicks (false, false);
 
