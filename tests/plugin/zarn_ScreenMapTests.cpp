@@ -399,7 +399,6 @@ TEST_F (ScreenMapTest, EveryScreenKeepsTheNameHostProjectsStore)
         const char* opens;
     };
 
-    // clang-format off
     const Stored stored[] = {
         { "RecordLabelComponent", isA<RecordLabelComponent>, "RecordLabelComponent" },
         { "SessionComponent", isA<SessionComponent>, "SessionComponent" },
@@ -424,7 +423,6 @@ TEST_F (ScreenMapTest, EveryScreenKeepsTheNameHostProjectsStore)
         { "ExportSendComponent", isA<ExportSendComponent>, "ExportSendComponent" },
         { "LoginComponent", isA<LoginComponent>, "CreditScreenComponent" },
     };
-    // clang-format on
 
     juce::StringArray names, expected;
 
