@@ -2,6 +2,8 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
+#include <unordered_map>
+
 namespace
 {
 // The characters JUCE's XML writer writes as they are.
@@ -139,6 +141,131 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
     out += type;
     out += '>';
 }
+
+const juce::String base64Prefix ("base64:");
+
+// A binary value as JUCE reads it ("base64:" names) takes the size its text declares before the
+// dot: one that declares more than the text holds, or a negative size, would take any amount.
+bool declaresMoreThanItHolds (const juce::String& name, const juce::String& value)
+{
+    if (! name.startsWith (base64Prefix))
+        return false;
+
+    const auto dot = value.indexOfChar ('.');
+
+    if (dot < 0)
+        return false;
+
+    const auto declared = value.substring (0, dot).getIntValue();
+    return declared < 0 || (size_t) declared > (size_t) (value.length() - dot) * 3 / 4 + 1;
+}
+
+bool holdsOversizedBinary (const juce::XmlElement& element)
+{
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        if (declaresMoreThanItHolds (element.getAttributeName (i), element.getAttributeValue (i)))
+            return true;
+
+    for (const auto* child : element.getChildIterator())
+        if (holdsOversizedBinary (*child))
+            return true;
+
+    return false;
+}
+
+// Makes the nodes of a parsed text. The few names the text repeats are each made an Identifier
+// once: JUCE's pool of them would be searched for every node and property otherwise.
+class NodeReader
+{
+public:
+    juce::ValueTree makeNode (const zarn::XmlNode& element)
+    {
+        const auto count = element.getNumAttributes();
+
+        if ((size_t) count > fewProperties)
+        {
+            std::vector<std::pair<juce::Identifier, juce::String>> properties;
+            properties.reserve ((size_t) count);
+
+            for (int i = 0; i < count; ++i)
+            {
+                properties.emplace_back (identifier (element.getAttributeName (i)), element.getAttributeValue (i));
+                refused = refused || declaresMoreThanItHolds (properties.back().first.toString(), properties.back().second);
+            }
+
+            return refused ? juce::ValueTree() : StateXml::makeNode (identifier (element.getTagName()), properties);
+        }
+
+        juce::ValueTree node (identifier (element.getTagName()));
+
+        for (int i = 0; i < count; ++i)
+        {
+            auto name = element.getAttributeName (i);
+            juce::var value (element.getAttributeValue (i));
+
+            // As JUCE reads them: binary data under the name without its prefix.
+            if (declaresMoreThanItHolds (name, value.toString()))
+            {
+                refused = true;
+            }
+            else if (name.startsWith (base64Prefix))
+            {
+                juce::MemoryBlock data;
+
+                if (data.fromBase64Encoding (value.toString()))
+                {
+                    name = name.substring (base64Prefix.length());
+                    value = std::move (data);
+                }
+            }
+
+            // A name given twice reads as its first, as JUCE's lookup of the property has it.
+            const auto key = identifier (name);
+
+            if (! node.hasProperty (key))
+                node.setProperty (key, value, nullptr);
+        }
+
+        return node;
+    }
+
+    // Each node goes in before its children, so a child's arrival is told to no more than it.
+    void addChildren (const zarn::XmlNode& element, juce::ValueTree& node)
+    {
+        for (const auto* child : element.getChildIterator())
+        {
+            if (refused)
+                return;
+
+            if (child->isTextElement())
+                continue;
+
+            auto childNode = makeNode (*child);
+            node.appendChild (childNode, nullptr);
+            addChildren (*child, childNode);
+        }
+    }
+
+    // Up to this many, setting the properties one by one, each looked up among those before it,
+    // costs less than the one pass through the text form.
+    static constexpr size_t fewProperties = 64;
+
+    bool refused = false;
+
+private:
+    struct TextHash
+    {
+        size_t operator() (const juce::String& text) const noexcept { return (size_t) text.hash(); }
+    };
+
+    juce::Identifier identifier (const juce::String& name)
+    {
+        const auto found = names.find (name);
+        return found != names.end() ? found->second : names.emplace (name, juce::Identifier (name)).first->second;
+    }
+
+    std::unordered_map<juce::String, juce::Identifier, TextHash> names;
+};
 } // namespace
 
 void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
@@ -151,6 +278,26 @@ void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
     text.reserve (flushBytes * 2);
     writeNode (in, text, out);
     out.write (text.data(), text.size());
+}
+
+juce::ValueTree StateXml::read (const juce::String& text)
+{
+    zarn::XmlTree document;
+
+    // The one-pass parser refuses references to characters XML does not allow, such as control
+    // characters, which the writer writes as references all the same: such a text goes the
+    // way of XmlText::parse, and is refused only where that refuses it.
+    if (document.parse (text).failed())
+    {
+        const auto element = zarn::XmlText::parse (text);
+        return element != nullptr && ! holdsOversizedBinary (*element) ? juce::ValueTree::fromXml (*element) : juce::ValueTree();
+    }
+
+    NodeReader reader;
+    const auto& root = *document.getRoot();
+    auto tree = reader.makeNode (root);
+    reader.addChildren (root, tree);
+    return reader.refused ? juce::ValueTree() : tree;
 }
 
 juce::ValueTree StateXml::makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties)
