@@ -122,37 +122,38 @@ struct PartyPair
 {
     const juce::Identifier* stateKey;
     juce::CachedValue<juce::String> zarn::Participant::*field;
+    const juce::Identifier* partyKey; // the field's key in the participant's tree
 };
 
 // Fields of every party record, credits included.
 const PartyPair partyTexts[] = {
-    { &notes, &zarn::Participant::notes },
-    { &other_aliases, &zarn::Participant::other_aliases },
-    { &ipn, &zarn::Participant::ipn },
-    { &isni, &zarn::Participant::isni },
-    { &address2, &zarn::Participant::address2 },
-    { &phone, &zarn::Participant::phone },
-    { &ipi_cae, &zarn::Participant::ipi_cae },
-    { &manager, &zarn::Participant::manager },
-    { &attorney, &zarn::Participant::attorney },
-    { &apple_artist_id, &zarn::Participant::apple_artist_id },
-    { &cloud_profile_type, &zarn::Participant::cloud_profile_type },
-    { &hashid, &zarn::Participant::hashid },
-    { &reference_id, &zarn::Participant::reference_id },
+    { &notes, &zarn::Participant::notes, &zarn::IDs::notes },
+    { &other_aliases, &zarn::Participant::other_aliases, &zarn::IDs::other_aliases },
+    { &ipn, &zarn::Participant::ipn, &zarn::IDs::ipn },
+    { &isni, &zarn::Participant::isni, &zarn::IDs::isni },
+    { &address2, &zarn::Participant::address2, &zarn::IDs::address2 },
+    { &phone, &zarn::Participant::phone, &zarn::IDs::phone },
+    { &ipi_cae, &zarn::Participant::ipi_cae, &zarn::IDs::ipi_cae },
+    { &manager, &zarn::Participant::manager, &zarn::IDs::manager },
+    { &attorney, &zarn::Participant::attorney, &zarn::IDs::attorney },
+    { &apple_artist_id, &zarn::Participant::apple_artist_id, &zarn::IDs::apple_artist_id },
+    { &cloud_profile_type, &zarn::Participant::cloud_profile_type, &zarn::IDs::cloud_profile_type },
+    { &hashid, &zarn::Participant::hashid, &zarn::IDs::hashid },
+    { &reference_id, &zarn::Participant::reference_id, &zarn::IDs::reference_id },
 };
 
 // Fields that studio and publisher records keep under their own names; a credit keeps them in
 // its children.
 const PartyPair organizationTexts[] = {
-    { &legal_name, &zarn::Participant::legal_name },
-    { &is_featured, &zarn::Participant::is_featured },
-    { &address1, &zarn::Participant::address1 },
-    { &city, &zarn::Participant::city },
-    { &state, &zarn::Participant::state },
-    { &postal_code, &zarn::Participant::post_code },
-    { &email, &zarn::Participant::email },
-    { &birth_date, &zarn::Participant::birth_date },
-    { &ssn, &zarn::Participant::ssn },
+    { &legal_name, &zarn::Participant::legal_name, &zarn::IDs::legal_name },
+    { &is_featured, &zarn::Participant::is_featured, &zarn::IDs::is_featured },
+    { &address1, &zarn::Participant::address1, &zarn::IDs::address1 },
+    { &city, &zarn::Participant::city, &zarn::IDs::city },
+    { &state, &zarn::Participant::state, &zarn::IDs::state },
+    { &postal_code, &zarn::Participant::post_code, &zarn::IDs::post_code },
+    { &email, &zarn::Participant::email, &zarn::IDs::email },
+    { &birth_date, &zarn::Participant::birth_date, &zarn::IDs::birth_date },
+    { &ssn, &zarn::Participant::ssn, &zarn::IDs::ssn },
 };
 
 template <size_t size>
@@ -162,11 +163,12 @@ void writeFields (const PartyPair (&pairs)[size], const juce::ValueTree& record,
         participant.*pair.field = text (record, *pair.stateKey);
 }
 
+// Reads the participant's tree as it is: a view of it (zarn::Participant) costs a listener a field.
 template <size_t size>
-void readFields (const PartyPair (&pairs)[size], const zarn::Participant& participant, juce::ValueTree& record)
+void readFields (const PartyPair (&pairs)[size], const juce::ValueTree& party, juce::ValueTree& record)
 {
     for (const auto& pair : pairs)
-        record.setProperty (*pair.stateKey, (participant.*pair.field).get(), nullptr);
+        record.setProperty (*pair.stateKey, text (party, *pair.partyKey), nullptr);
 }
 
 // The organization fields both ways; the country's key differs between studios and publishers.
@@ -183,15 +185,29 @@ void writeOrganization (const juce::ValueTree& record, const juce::Identifier& n
     participant.linked_to_cloud_profile = truth (record, linked_to_cloud_profile);
 }
 
-void readOrganization (const zarn::Participant& participant, const juce::Identifier& countryKey, juce::ValueTree& record)
+void readOrganization (const juce::ValueTree& party, const juce::Identifier& countryKey, juce::ValueTree& record)
 {
-    record.setProperty (countryKey, participant.country.get(), nullptr);
+    record.setProperty (countryKey, text (party, zarn::IDs::country), nullptr);
 
-    readFields (organizationTexts, participant, record);
-    readFields (partyTexts, participant, record);
+    readFields (organizationTexts, party, record);
+    readFields (partyTexts, party, record);
 
-    record.setProperty (linked_to_cloud_profile, participant.linked_to_cloud_profile.get(), nullptr);
-    record.setProperty (is_union_member, participant.is_union_member.get(), nullptr);
+    record.setProperty (linked_to_cloud_profile, truth (party, zarn::IDs::linked_to_cloud_profile), nullptr);
+    record.setProperty (is_union_member, truth (party, zarn::IDs::is_union_member), nullptr);
+}
+
+// A studio record made from the participant's tree, appended to the StudioGroup of the target.
+juce::ValueTree appendStudio (juce::ValueTree& target, const juce::ValueTree& party)
+{
+    auto group = target.getChildWithName (StateIds::StudioGroup);
+
+    if (! group.isValid())
+        return {};
+
+    auto studio = CreditTree::createStudio (text (party, zarn::IDs::name), text (party, zarn::IDs::country));
+    readOrganization (party, countryOfStudio, studio);
+    group.appendChild (studio, nullptr);
+    return studio;
 }
 
 juce::String nextOrderIndex (const zarn::Rin& document)
@@ -716,34 +732,32 @@ struct Organizations
 };
 
 // A publisher record; the publisher's rights organisation goes to the songwriters naming it.
-void importPublisher (const zarn::Participant& participant, juce::ValueTree& fresh, Organizations& made, NotKept& notKept)
+void importPublisher (const juce::ValueTree& party, juce::ValueTree& fresh, Organizations& made, NotKept& notKept)
 {
-    auto publisher = CreditTree::createPublisher (participant.name.get());
-    readOrganization (participant, country, publisher);
+    auto publisher = CreditTree::createPublisher (text (party, zarn::IDs::name));
+    readOrganization (party, country, publisher);
     fresh.getChildWithName (StateIds::PublisherGroup).appendChild (publisher, nullptr);
-    made.publisherOrganizations.emplace (participant.name.get(), participant.rights_organization.get());
+    made.publisherOrganizations.emplace (text (party, zarn::IDs::name), text (party, zarn::IDs::rights_organization));
 
-    for (const auto& role : participant.tree.getChildWithName (zarn::IDs::ROLE_LIST))
+    for (const auto& role : party.getChildWithName (zarn::IDs::ROLE_LIST))
         notKept.note (text (role, zarn::IDs::detail) != publishingCompany, "Roles of a publisher besides its own are not kept");
 }
 
 // A studio record. Session types of the studio that no role refers to stay with the studio, so
 // that the export writes them back: all of them for a studio nobody worked at.
-void importStudio (const zarn::Participant& participant, const Parties& parties, juce::ValueTree& fresh, Organizations& made,
-                   NotKept& notKept)
+void importStudio (const juce::ValueTree& party, const Parties& parties, juce::ValueTree& fresh, Organizations& made, NotKept& notKept)
 {
-    const auto found = parties.referredByOrderIndex.find (participant.order_index.get());
+    const auto orderIndex = text (party, zarn::IDs::order_index);
+    const auto found = parties.referredByOrderIndex.find (orderIndex);
     const auto* referred = found != parties.referredByOrderIndex.end() ? &found->second : nullptr;
 
-    StateRinBridge::importStudios (fresh, participant);
-    auto studios = fresh.getChildWithName (StateIds::StudioGroup);
-    auto studio = studios.getChild (studios.getNumChildren() - 1);
+    auto studio = appendStudio (fresh, party);
     auto unused = studio.getChildWithName (RIN_Unused_Sessions);
-    made.studioByOrderIndex.emplace (participant.order_index.get(), studio);
-    made.studioByName.emplace (participant.name.get(), studio);
-    notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of studios are not kept");
+    made.studioByOrderIndex.emplace (orderIndex, studio);
+    made.studioByName.emplace (text (party, zarn::IDs::name), studio);
+    notKept.note (text (party, zarn::IDs::rights_organization).isNotEmpty(), "Rights societies of studios are not kept");
 
-    for (const auto& role : participant.tree.getChildWithName (zarn::IDs::ROLE_LIST))
+    for (const auto& role : party.getChildWithName (zarn::IDs::ROLE_LIST))
     {
         const auto roleCategory = text (role, zarn::IDs::category);
         const auto roleDetail = text (role, zarn::IDs::detail);
@@ -858,12 +872,12 @@ void importRoles (const juce::ValueTree& roleList, const Organizations& made, ju
 }
 
 // The songwriter's publishers, each with the rights organisation of its reference, else its record's.
-void importSongwriter (const zarn::Participant& participant, const Organizations& made, TextSet& namedPublishers, juce::ValueTree songwriter)
+void importSongwriter (const juce::ValueTree& party, const Organizations& made, TextSet& namedPublishers, juce::ValueTree songwriter)
 {
-    songwriter.setProperty (dateOfBirth, participant.birth_date.get(), nullptr);
+    songwriter.setProperty (dateOfBirth, text (party, zarn::IDs::birth_date), nullptr);
     int index = 0;
 
-    for (const auto& reference : participant.tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
+    for (const auto& reference : party.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
     {
         const auto publisherNameText = text (reference, zarn::IDs::name);
         auto organization = text (reference, zarn::IDs::role);
@@ -882,41 +896,42 @@ void importSongwriter (const zarn::Participant& participant, const Organizations
 }
 
 // A credit of a person: its party fields, name, union details, roles and publishers.
-juce::ValueTree importCredit (const zarn::Participant& participant, const Organizations& made, TextSet& namedPublishers, NotKept& notKept)
+juce::ValueTree importCredit (const juce::ValueTree& party, const Organizations& made, TextSet& namedPublishers, NotKept& notKept)
 {
+    const auto field = [&party] (const juce::Identifier& key) { return text (party, key); };
     auto credit = CreditTree::createCredit();
     credit.setProperty (creditUUID, CreditTree::makeIdentifier(), nullptr);
-    credit.setProperty (isUnion, participant.is_union_member.get(), nullptr);
+    credit.setProperty (isUnion, truth (party, zarn::IDs::is_union_member), nullptr);
 
-    readFields (partyTexts, participant, credit);
+    readFields (partyTexts, party, credit);
 
-    credit.setProperty (linked_to_cloud_profile, participant.linked_to_cloud_profile.get(), nullptr);
+    credit.setProperty (linked_to_cloud_profile, truth (party, zarn::IDs::linked_to_cloud_profile), nullptr);
 
-    notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of people are not kept");
-    notKept.note (participant.participation_date.get().isNotEmpty() || participant.country_of_performance.get().isNotEmpty(),
+    notKept.note (field (zarn::IDs::rights_organization).isNotEmpty(), "Rights societies of people are not kept");
+    notKept.note (field (zarn::IDs::participation_date).isNotEmpty() || field (zarn::IDs::country_of_performance).isNotEmpty(),
                   "Dates and countries of performance are not kept");
-    notKept.note (participant.is_credited.get() == "No", "Whether a participant is credited is not kept");
+    notKept.note (field (zarn::IDs::is_credited) == "No", "Whether a participant is credited is not kept");
 
     auto emailTree = credit.getChildWithName (EmailComponent);
-    emailTree.setProperty (name, participant.name.get(), nullptr);
-    emailTree.setProperty (email, participant.email.get(), nullptr);
+    emailTree.setProperty (name, field (zarn::IDs::name), nullptr);
+    emailTree.setProperty (email, field (zarn::IDs::email), nullptr);
 
     auto roles = credit.getChildWithName (RolesComponent);
-    roles.setProperty (nameToAppear, participant.name.get(), nullptr);
-    roles.setProperty (nameLegal, participant.legal_name.get(), nullptr);
-    roles.setProperty (isFeatureArtist, participant.is_featured.get(), nullptr);
+    roles.setProperty (nameToAppear, field (zarn::IDs::name), nullptr);
+    roles.setProperty (nameLegal, field (zarn::IDs::legal_name), nullptr);
+    roles.setProperty (isFeatureArtist, field (zarn::IDs::is_featured), nullptr);
     roles.setProperty (currentSessionType, SessionTypeKey::importedRoles, nullptr);
 
     auto unionInfo = credit.getChildWithName (UnionInfo);
-    unionInfo.setProperty (ssn, participant.ssn.get(), nullptr);
-    unionInfo.setProperty (address, participant.address1.get(), nullptr);
-    unionInfo.setProperty (city, participant.city.get(), nullptr);
-    unionInfo.setProperty (state, participant.state.get(), nullptr);
-    unionInfo.setProperty (postal, participant.post_code.get(), nullptr);
-    unionInfo.setProperty (country, participant.country.get(), nullptr);
+    unionInfo.setProperty (ssn, field (zarn::IDs::ssn), nullptr);
+    unionInfo.setProperty (address, field (zarn::IDs::address1), nullptr);
+    unionInfo.setProperty (city, field (zarn::IDs::city), nullptr);
+    unionInfo.setProperty (state, field (zarn::IDs::state), nullptr);
+    unionInfo.setProperty (postal, field (zarn::IDs::post_code), nullptr);
+    unionInfo.setProperty (country, field (zarn::IDs::country), nullptr);
 
-    importRoles (participant.tree.getChildWithName (zarn::IDs::ROLE_LIST), made, roles, notKept);
-    importSongwriter (participant, made, namedPublishers, credit.getChildWithName (SongWriterComponent));
+    importRoles (party.getChildWithName (zarn::IDs::ROLE_LIST), made, roles, notKept);
+    importSongwriter (party, made, namedPublishers, credit.getChildWithName (SongWriterComponent));
     return credit;
 }
 
@@ -927,7 +942,7 @@ void importCredits (const Parties& parties, const Organizations& made, juce::Val
     TextSet namedPublishers;
 
     for (const auto& person : parties.people)
-        credits.appendChild (importCredit (zarn::Participant (person, nullptr), made, namedPublishers, notKept), nullptr);
+        credits.appendChild (importCredit (person, made, namedPublishers, notKept), nullptr);
 
     for (const auto& [publisherNameText, organization] : made.publisherOrganizations)
         notKept.note (organization.isNotEmpty() && namedPublishers.count (publisherNameText) == 0,
@@ -1004,14 +1019,7 @@ zarn::Rin StateRinBridge::exportStateToRin (const juce::ValueTree& root)
 
 void StateRinBridge::importStudios (juce::ValueTree& target, const zarn::Participant& participant)
 {
-    auto group = target.getChildWithName (StateIds::StudioGroup);
-
-    if (! group.isValid())
-        return;
-
-    auto studio = CreditTree::createStudio (participant.name.get(), participant.country.get());
-    readOrganization (participant, countryOfStudio, studio);
-    group.appendChild (studio, nullptr);
+    appendStudio (target, participant.tree);
 }
 
 zarn::RinLoadResult StateRinBridge::loadForImport (const juce::File& file)
@@ -1058,12 +1066,10 @@ StateRinBridge::ImportResult StateRinBridge::importRinToState (const zarn::Rin& 
 
     for (const auto& organization : parties.organizations)
     {
-        const zarn::Participant participant (organization.tree, nullptr);
-
         if (organization.kind == Parties::Kind::publisher)
-            importPublisher (participant, fresh, made, notKept);
+            importPublisher (organization.tree, fresh, made, notKept);
         else
-            importStudio (participant, parties, fresh, made, notKept);
+            importStudio (organization.tree, parties, fresh, made, notKept);
     }
 
     // The empty studio the credit pages add to.
