@@ -335,18 +335,21 @@ TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestor
 TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
 {
     const auto binary = juce::MemoryBlock ("\x01\x02\x03\xff", 4).toBase64Encoding();
-    juce::String many ("<root>");
+    // Nodes of up to 64 properties and, in a text of its own, nodes of more.
+    juce::String some ("<root>"), many ("<root>");
 
     for (const auto count : { 16, 17, 64, 65, 300 })
     {
-        many << "<Node" << count;
+        auto& text = count <= 64 ? some : many;
+        text << "<Node" << count;
 
         for (int i = 0; i < count; ++i)
-            many << " p" << (count * 7 + i) % count << "x" << i << "=\"" << (i % 3 == 0 ? "&amp;&#233;&#10;" : "v") << i << "\"";
+            text << " p" << (count * 7 + i) % count << "x" << i << "=\"" << (i % 3 == 0 ? "&amp;&#233;&#10;" : "v") << i << "\"";
 
-        many << (count == 300 ? " base64:blob=\"" + binary + "\"" : "") << "/>";
+        text << " base64:blob=\"" + binary + "\"/>";
     }
 
+    some << "</root>";
     many << "</root>";
 
     const juce::String texts[] = {
@@ -354,6 +357,7 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         "<root base64:blob=\"" + binary + "\" base64:empty=\"0.\" base64:noDot=\"AAEC\" plain=\"" + binary + "\"><A><B><C d=\"deep\"/></B></A></root>",
         "<root a=\"x\ty\r\nz\"  b = 'single &#13;&#10;' ><!-- a comment --><?pi data?>\n  <A/>\n</root>",
         juce::String::fromUTF8 ("<r\xc3\xa9 n\xc3\xa9=\"\xe6\x97\xa5\xe6\x9c\xac\"><_x-1.y _a=\"1\"/></r\xc3\xa9>"),
+        some,
         many,
         // Characters XML does not allow, which the writer writes as references all the same.
         "<root a=\"&#1;&#x1b;\" b=\"&#xFFFE;&#xffff;\" c=\"&#0;\"><A d=\"\x01\"/></root>",
@@ -393,6 +397,7 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         const auto value = juce::String (declared) + ".AAAAAA";
         EXPECT_FALSE (StateXml::read ("<root><A base64:x=\"" + value + "\"/></root>").isValid()) << declared;
         EXPECT_FALSE (StateXml::read ("<root><A b=\"&#1;\" base64:x=\"" + value + "\"/></root>").isValid()) << declared;
+        EXPECT_FALSE (StateXml::read (some.replace ("<Node64", "<Node64 base64:x=\"" + value + "\"")).isValid()) << declared;
         EXPECT_FALSE (StateXml::read (many.replace ("<Node300", "<Node300 base64:x=\"" + value + "\"")).isValid()) << declared;
     }
 

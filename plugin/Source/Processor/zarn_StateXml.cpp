@@ -142,32 +142,63 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
     out += '>';
 }
 
-const juce::String base64Prefix ("base64:");
+constexpr const char* base64Prefix = "base64:";
 
-// A binary value as JUCE reads it ("base64:" names) takes the size its text declares before the
-// dot: one that declares more than the text holds, or a negative size, would take any amount.
-bool declaresMoreThanItHolds (const juce::String& name, const juce::String& value)
+// A binary value as JUCE reads it (a "base64:" name) takes the size its text declares before the
+// dot, whatever the text holds: true when one declares more than its text could hold, a negative
+// size or one written with references. Read from the text itself, before anything is built.
+bool declaresOversizedBinary (const juce::String& xml)
 {
-    if (! name.startsWith (base64Prefix))
-        return false;
+    const std::string_view text (xml.toRawUTF8(), xml.getNumBytesAsUTF8());
+    constexpr std::string_view prefix (base64Prefix);
 
-    const auto dot = value.indexOfChar ('.');
+    for (auto at = text.find (prefix); at != std::string_view::npos; at = text.find (prefix, at + prefix.size()))
+    {
+        auto p = at + prefix.size();
 
-    if (dot < 0)
-        return false;
+        while (p < text.size() && std::strchr ("=\"'<>", text[p]) == nullptr)
+            ++p;
 
-    const auto declared = value.substring (0, dot).getIntValue();
-    return declared < 0 || (size_t) declared > (size_t) (value.length() - dot) * 3 / 4 + 1;
-}
+        if (p >= text.size() || text[p] != '=')
+            continue;
 
-bool holdsOversizedBinary (const juce::XmlElement& element)
-{
-    for (int i = 0; i < element.getNumAttributes(); ++i)
-        if (declaresMoreThanItHolds (element.getAttributeName (i), element.getAttributeValue (i)))
+        for (++p; p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n');)
+            ++p;
+
+        const auto end = p < text.size() && (text[p] == '"' || text[p] == '\'') ? text.find (text[p], p + 1) : std::string_view::npos;
+
+        if (end == std::string_view::npos)
+            continue;
+
+        const auto value = text.substr (p + 1, end - p - 1);
+        const auto dot = value.find ('.');
+
+        if (dot == std::string_view::npos)
+            continue;
+
+        if (value.substr (0, dot).find ('&') != std::string_view::npos)
             return true;
 
+        const auto declared = juce::String::fromUTF8 (value.data(), (int) dot).getIntValue();
+
+        if (declared < 0 || (size_t) declared > (value.size() - dot) * 3 / 4 + 1)
+            return true;
+    }
+
+    return false;
+}
+
+// Up to this many properties a node, setting them one by one, each looked up among those before
+// it, costs less than JUCE's one pass from an element's attributes.
+constexpr int maxPropertiesSetOneByOne = 64;
+
+bool hasNodeOfManyProperties (const zarn::XmlNode& element)
+{
+    if (element.getNumAttributes() > maxPropertiesSetOneByOne)
+        return true;
+
     for (const auto* child : element.getChildIterator())
-        if (holdsOversizedBinary (*child))
+        if (! child->isTextElement() && hasNodeOfManyProperties (*child))
             return true;
 
     return false;
@@ -181,21 +212,6 @@ public:
     juce::ValueTree makeNode (const zarn::XmlNode& element)
     {
         const auto count = element.getNumAttributes();
-
-        if ((size_t) count > fewProperties)
-        {
-            std::vector<std::pair<juce::Identifier, juce::String>> properties;
-            properties.reserve ((size_t) count);
-
-            for (int i = 0; i < count; ++i)
-            {
-                properties.emplace_back (identifier (element.getAttributeName (i)), element.getAttributeValue (i));
-                refused = refused || declaresMoreThanItHolds (properties.back().first.toString(), properties.back().second);
-            }
-
-            return refused ? juce::ValueTree() : StateXml::makeNode (identifier (element.getTagName()), properties);
-        }
-
         juce::ValueTree node (identifier (element.getTagName()));
 
         for (int i = 0; i < count; ++i)
@@ -204,17 +220,13 @@ public:
             juce::var value (element.getAttributeValue (i));
 
             // As JUCE reads them: binary data under the name without its prefix.
-            if (declaresMoreThanItHolds (name, value.toString()))
-            {
-                refused = true;
-            }
-            else if (name.startsWith (base64Prefix))
+            if (name.startsWith (base64Prefix))
             {
                 juce::MemoryBlock data;
 
                 if (data.fromBase64Encoding (value.toString()))
                 {
-                    name = name.substring (base64Prefix.length());
+                    name = name.substring ((int) std::strlen (base64Prefix));
                     value = std::move (data);
                 }
             }
@@ -234,9 +246,6 @@ public:
     {
         for (const auto* child : element.getChildIterator())
         {
-            if (refused)
-                return;
-
             if (child->isTextElement())
                 continue;
 
@@ -245,12 +254,6 @@ public:
             addChildren (*child, childNode);
         }
     }
-
-    // Up to this many, setting the properties one by one, each looked up among those before it,
-    // costs less than the one pass through the text form.
-    static constexpr size_t fewProperties = 64;
-
-    bool refused = false;
 
 private:
     struct TextHash
@@ -282,22 +285,27 @@ void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
 
 juce::ValueTree StateXml::read (const juce::String& text)
 {
+    if (declaresOversizedBinary (text))
+        return {};
+
     zarn::XmlTree document;
 
     // The one-pass parser refuses references to characters XML does not allow, such as control
     // characters, which the writer writes as references all the same: such a text goes the
-    // way of XmlText::parse, and is refused only where that refuses it.
-    if (document.parse (text).failed())
+    // way of XmlText::parse, and is refused only where that refuses it. So does a text with a
+    // node of many properties, which JUCE's route sets in one pass.
+    if (document.parse (text).failed() || hasNodeOfManyProperties (*document.getRoot()))
     {
+        document.clear();
         const auto element = zarn::XmlText::parse (text);
-        return element != nullptr && ! holdsOversizedBinary (*element) ? juce::ValueTree::fromXml (*element) : juce::ValueTree();
+        return element != nullptr ? juce::ValueTree::fromXml (*element) : juce::ValueTree();
     }
 
     NodeReader reader;
     const auto& root = *document.getRoot();
     auto tree = reader.makeNode (root);
     reader.addChildren (root, tree);
-    return reader.refused ? juce::ValueTree() : tree;
+    return tree;
 }
 
 juce::ValueTree StateXml::makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties)
