@@ -325,6 +325,90 @@ TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestor
     }
 }
 
+// The restore reads the state's text straight into a tree: it must be the tree JUCE makes of
+// the element our guarded parser gives, property order and binary values included, and refuse
+// what that parser refuses.
+TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
+{
+    const auto binary = juce::MemoryBlock ("\x01\x02\x03\xff", 4).toBase64Encoding();
+    // Nodes of up to 64 properties and, in a text of its own, nodes of more.
+    juce::String some ("<root>"), many ("<root>");
+
+    for (const auto count : { 16, 17, 64, 65, 300 })
+    {
+        auto& text = count <= 64 ? some : many;
+        text << "<Node" << count;
+
+        for (int i = 0; i < count; ++i)
+            text << " p" << (count * 7 + i) % count << "x" << i << "=\"" << (i % 3 == 0 ? "&amp;&#233;&#10;" : "v") << i << "\"";
+
+        text << " base64:blob=\"" + binary + "\"/>";
+    }
+
+    some << "</root>";
+    many << "</root>";
+
+    const juce::String texts[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <root a=\"1\" b=\"\"><Child c=\"&amp;&lt;&gt;&quot;&apos;&#233;&#x1F3B5;\"/><Child/></root>",
+        "<root base64:blob=\"" + binary + "\" base64:empty=\"0.\" base64:noDot=\"AAEC\" plain=\"" + binary + "\"><A><B><C d=\"deep\"/></B></A></root>",
+        "<root a=\"x\ty\r\nz\"  b = 'single &#13;&#10;' ><!-- a comment --><?pi data?>\n  <A/>\n</root>",
+        juce::String::fromUTF8 ("<r\xc3\xa9 n\xc3\xa9=\"\xe6\x97\xa5\xe6\x9c\xac\"><_x-1.y _a=\"1\"/></r\xc3\xa9>"),
+        some,
+        many,
+        // Characters XML does not allow, which the writer writes as references all the same.
+        "<root a=\"&#1;&#x1b;\" b=\"&#xFFFE;&#xffff;\" c=\"&#0;\"><A d=\"\x01\"/></root>",
+        // Refused alike:
+        "<root><A></root>",
+        "<root/><second/>",
+        "<!DOCTYPE root [<!ENTITY e \"x\">]><root a=\"&e;\"/>",
+        "<root a=\"1\" a=\"2\"/>",
+        "<root a=\"&#0;\"/>",
+        "<root a=\"&unknown;\"/>",
+        juce::String::repeatedString ("<a>", 300) + juce::String::repeatedString ("</a>", 300),
+        "",
+        "no markup",
+    };
+
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE (text.substring (0, 120).toStdString());
+        const auto element = zarn::XmlText::parse (text);
+        const auto read = StateXml::read (text);
+
+        ASSERT_EQ (read.isValid(), element != nullptr);
+
+        if (element == nullptr)
+            continue;
+
+        const auto expected = juce::ValueTree::fromXml (*element);
+        EXPECT_TRUE (read.isEquivalentTo (expected)) << read.toXmlString() << "\n"
+                                                     << expected.toXmlString();
+        EXPECT_TRUE (StateBlock::write (read) == StateBlock::write (expected));
+    }
+
+    // A binary value whose text declares more bytes than it holds (or fewer than none) would take
+    // any amount of memory: the text is refused, in a node of few properties or of many.
+    for (const auto* declared : { "2000000000", "-1", "9" })
+    {
+        const auto value = juce::String (declared) + ".AAAAAA";
+        EXPECT_FALSE (StateXml::read ("<root><A base64:x=\"" + value + "\"/></root>").isValid()) << declared;
+        EXPECT_FALSE (StateXml::read ("<root><A b=\"&#1;\" base64:x=\"" + value + "\"/></root>").isValid()) << declared;
+        EXPECT_FALSE (StateXml::read (some.replace ("<Node64", "<Node64 base64:x=\"" + value + "\"")).isValid()) << declared;
+        EXPECT_FALSE (StateXml::read (many.replace ("<Node300", "<Node300 base64:x=\"" + value + "\"")).isValid()) << declared;
+    }
+
+    EXPECT_TRUE (StateXml::read ("<root><A base64:x=\"4.AAAAAA\"/></root>").isValid());
+
+    // A value holding a control character comes back from a save.
+    juce::ValueTree state ("root");
+    state.setProperty ("notes", juce::String ("bell \a escape \x1b") + juce::String::charToString ((juce::juce_wchar) 0xfffe), nullptr);
+    const auto block = StateBlock::write (state);
+    EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (state));
+
+    // A text child, which a tree has no place for, is left out as whitespace between nodes is.
+    EXPECT_TRUE (StateXml::read ("<root a=\"1\">text<A/>more</root>").isEquivalentTo (StateXml::read ("<root a=\"1\"><A/></root>")));
+}
+
 TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
 {
     // An older or damaged block: no lyrics, studio or publisher group, a song group without
