@@ -12,7 +12,7 @@ namespace zarn
     One service request on a thread of its own behind a progress window with a Cancel button
     (Escape too). The owner sets the request fields and onComplete, then calls launchThread();
     the thread makes the request, keeps the reply in response and posts onComplete to the
-    message thread.
+    message thread, where it runs once the thread has ended (so it may launch the thread again).
 
     A request that the user cancels, or whose owner is being destroyed (the host closing the
     editor), is given up at once: the call is asked to abort, so the thread ends on its own
@@ -45,9 +45,15 @@ public:
         if (onComplete == nullptr || abandoned || (this->threadShouldExit() && ! completesWhenCancelled))
             return;
 
-        juce::MessageManager::callAsync ([alive = alive, completion = onComplete] {
-            if (*alive)
-                completion();
+        // Posted as the run's last step. The completion waits for the thread to have ended (a
+        // moment at most), so that the owner may launch it again from there: a launch while the
+        // thread is still finishing would be ignored, and the next request would never go out.
+        juce::MessageManager::callAsync ([this, alive = alive, completion = onComplete] {
+            if (! *alive)
+                return;
+
+            this->waitForThreadToExit (-1);
+            completion();
         });
     }
 
