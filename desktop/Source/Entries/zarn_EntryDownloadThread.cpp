@@ -1,5 +1,6 @@
 #include "zarn_EntryDownloadThread.h"
 
+#include <zarn_cloud/zarn_cloud.h>
 #include <zarn_widgets/zarn_widgets.h>
 
 EntryDownloadThread::EntryDownloadThread (Listener& listenerToUse)
