@@ -1,5 +1,7 @@
 #include "zarn_ExportSendComponent.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "zarn_MenuComponent.h"
 #include "Frame/zarn_Artwork.h"
 #include "Processor/zarn_ScreenIds.h"

@@ -1,7 +1,7 @@
 // The editor inside the main window: opening a file through the main component, and every way
 // out of the editor (another screen, quitting, signing out) asking about unsaved changes.
 
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
