@@ -136,6 +136,9 @@ TEST_F (EditorInMainWindow, CtrlSSavesAfterAChoiceInTheRoleListAndWithTheFocusOn
     auto* peer = window->getPeer();
     ASSERT_NE (peer, nullptr);
     window->toFront (true);
+    // The display's focus event for the window's first activation gives the window the focus;
+    // it is handled now, not after the role box below has taken it.
+    zarn::test::handleQueuedWindowEvents (*window);
     const auto pressCtrlS = [peer] { peer->handleKeyPress (juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0)); };
     const auto roleOnDisk = [&] {
         const auto participants = zarn::loadRinFile (song).rin.getParticipants();
