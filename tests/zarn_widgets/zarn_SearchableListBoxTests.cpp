@@ -215,6 +215,42 @@ TEST (SearchableRoleBoxLook, TheDropDownLooksLikeTheBoxAndKeepsNoThemeAlive)
     theme.reset();
 }
 
+TEST_F (SearchableRoleBoxTest, TheListIsBuiltOnlyWhenResultsShowAndInTheBoxsCurrentWindow)
+{
+    Role role ("Brass", "Alpen Horn");
+    Host<SearchableRoleBox> host (role);
+    auto& box = host.box;
+
+    // What a page does with a box that is never opened builds no list.
+    box.setBounds (10, 20, 250, 30);
+    box.keyPressed (plainKey (juce::KeyPress::downKey), &box.getEditor());
+    box.keyPressed (plainKey (juce::KeyPress::escapeKey), &box.getEditor());
+    box.focusLost (juce::Component::focusChangedDirectly);
+    box.updateResults ("no role has this name");
+    box.setPopupVisible (false);
+    EXPECT_FALSE (box.hasPopup());
+    EXPECT_FALSE (box.isPopupVisible());
+    EXPECT_EQ (host.window.getNumChildComponents(), 1) << "only the panel";
+
+    // Moved to another window first: the list is built there.
+    juce::Component otherWindow;
+    otherWindow.setSize (600, 500);
+    otherWindow.addAndMakeVisible (box);
+    box.setBounds (5, 5, 200, 30);
+    EXPECT_FALSE (box.hasPopup());
+
+    box.updateResults ("horn");
+    ASSERT_TRUE (box.hasPopup());
+    EXPECT_TRUE (box.isPopupVisible());
+    EXPECT_EQ (box.getPopup().getParentComponent(), &otherWindow);
+    EXPECT_EQ (box.getPopup().getBounds().getPosition(), juce::Point<int> (5, 35));
+
+    // Once built, it follows the box to the next window.
+    host.panel.addAndMakeVisible (box);
+    EXPECT_EQ (box.getPopup().getParentComponent(), &host.window);
+    EXPECT_FALSE (box.isPopupVisible());
+}
+
 TEST_F (SearchableRoleBoxTest, PopupHidesWhenTheFocusIsElsewhere)
 {
     Role role;

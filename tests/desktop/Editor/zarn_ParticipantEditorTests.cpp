@@ -246,6 +246,11 @@ TEST_F (ExpandedEditorFixture, EditorsShareTheirThemesAndFixedChoicesInsteadOfCo
                                                                   &fields->birthDate.getYearBox(), &fields->participationDate.getYearBox() })
             EXPECT_NE (box->getDeferredItems(), nullptr);
 
+    // Nor does a role row hold its search box's drop-down list before it first shows.
+    for (auto* fields : { &a, &b })
+        for (int i = 0; i < fields->getRoleList().getNumRows(); ++i)
+            EXPECT_FALSE (fields->getRoleList().getRow (i)->getRoleBox().hasPopup()) << i;
+
     // The year texts are one set of strings, not a set a box.
     auto& years = withItems (a.birthDate.getYearBox());
     ASSERT_GT (years.getNumItems(), 2);

@@ -8,7 +8,8 @@ namespace zarn
     and hands a matching item to onItemSelected. Leaving the box after typing without choosing
     empties it and calls onTextCleared.
 
-    The drop-down is a child of the box's top-level component. While it shows, the box watches
+    The drop-down is a child of the box's top-level component, built the first time it is
+    needed (a page holds many boxes whose list never opens). While it shows, the box watches
     global mouse presses and wheel moves and, every 200 ms, the focus and whether this program
     is in front, and hides the drop-down when the user went elsewhere.
 */
@@ -20,10 +21,14 @@ public:
     {
         juce::Desktop::getInstance().removeGlobalMouseListener (this);
         stopTimer();
-        popup.setLookAndFeel (nullptr);
         editor.removeKeyListener (this);
         editor.removeListener (this);
-        popup.removeKeyListener (this);
+
+        if (popup != nullptr)
+        {
+            popup->setLookAndFeel (nullptr);
+            popup->removeKeyListener (this);
+        }
     }
 
     /** Called with the chosen item. */
@@ -49,41 +54,64 @@ public:
 
     void setPopupVisible (bool visible)
     {
-        popup.setVisible (visible);
-
         if (visible)
         {
+            getPopup().setVisible (true);
             juce::Desktop::getInstance().addGlobalMouseListener (this);
             startTimer (200);
             positionPopup();
         }
         else
         {
+            if (popup != nullptr)
+                popup->setVisible (false);
+
             juce::Desktop::getInstance().removeGlobalMouseListener (this);
             stopTimer();
         }
     }
 
-    bool isPopupVisible() const noexcept { return popup.isVisible(); }
+    bool isPopupVisible() const noexcept { return popup != nullptr && popup->isVisible(); }
 
     /** Places the drop-down directly below the box, as wide and (until filled) as tall as it. */
     void positionPopup()
     {
-        if (auto* parent = popup.getParentComponent(); parent != nullptr && parent != this)
+        auto& list = getPopup();
+
+        if (auto* parent = list.getParentComponent(); parent != nullptr && parent != this)
         {
             auto area = parent->getLocalArea (this, getLocalBounds());
-            popup.setBounds (area.getX(), area.getBottom(), area.getWidth(), area.getHeight());
+            list.setBounds (area.getX(), area.getBottom(), area.getWidth(), area.getHeight());
         }
         else
         {
-            popup.setBounds (0, getHeight(), getWidth(), getHeight());
+            list.setBounds (0, getHeight(), getWidth(), getHeight());
         }
     }
 
     bool isItemChosen() const noexcept { return itemChosen; }
 
     OrvaneTextEditor& getEditor() noexcept { return editor; }
-    PopupListBox& getPopup() noexcept { return popup; }
+    /** The drop-down, built on the first call. */
+    PopupListBox& getPopup()
+    {
+        if (popup == nullptr)
+        {
+            popup = std::make_unique<PopupListBox> (this);
+            popup->addKeyListener (this);
+            popup->onRowSelected = [this] (const juce::String& text) { chooseEntry (text); };
+
+            if (placed)
+                placePopup();
+
+            followLookAndFeel();
+        }
+
+        return *popup;
+    }
+
+    /** True once the drop-down has been built. */
+    bool hasPopup() const noexcept { return popup != nullptr; }
     SvgButton* getCloseButton() const noexcept { return closeButton.get(); }
     /** The searched items; boxes of one fixed vocabulary share a single list. */
     const juce::Array<ItemType>& getItems() const noexcept { return *items; }
@@ -98,35 +126,34 @@ public:
     void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails&) override
     {
         if (event.eventComponent == nullptr
-            || (! isInside (event.eventComponent, this) && ! isInside (event.eventComponent, &popup)))
+            || (! isInside (event.eventComponent, this) && ! isInside (event.eventComponent, popup.get())))
             setPopupVisible (false);
     }
 
     void parentHierarchyChanged() override
     {
-        auto* target = getParentComponent() != nullptr ? getTopLevelComponent() : static_cast<juce::Component*> (this);
+        placed = true;
 
-        if (popup.getParentComponent() != target)
+        if (popup != nullptr)
         {
-            popup.setVisible (false);
-            target->addChildComponent (popup);
+            placePopup();
+            followLookAndFeel();
         }
-
-        followLookAndFeel();
     }
 
     void lookAndFeelChanged() override
     {
-        followLookAndFeel();
+        if (popup != nullptr)
+            followLookAndFeel();
     }
 
     /** The drop-down looks like the box. Where the component it stands in looks the same it
         takes no look of its own, so it follows the default one and keeps no theme referred to. */
     void followLookAndFeel()
     {
-        auto* parent = popup.getParentComponent();
+        auto* parent = popup->getParentComponent();
         auto& own = getLookAndFeel();
-        popup.setLookAndFeel (parent == nullptr || &parent->getLookAndFeel() == &own ? nullptr : &own);
+        popup->setLookAndFeel (parent == nullptr || &parent->getLookAndFeel() == &own ? nullptr : &own);
     }
 
     bool keyPressed (const juce::KeyPress& key) override
@@ -146,13 +173,13 @@ public:
 
         if (key.getKeyCode() == juce::KeyPress::downKey && plain && origin == &editor)
         {
-            if (popup.isVisible())
-                popup.focusList();
+            if (isPopupVisible())
+                popup->focusList();
 
             return true;
         }
 
-        if (isInside (origin, &popup))
+        if (isInside (origin, popup.get()))
         {
             editor.toFront (true);
             return editor.keyPressed (key);
@@ -170,9 +197,9 @@ public:
     void focusLost (FocusChangeType) override
     {
         auto* focused = juce::Component::getCurrentlyFocusedComponent();
-        auto inPopup = isInside (focused, &popup);
+        auto inPopup = isInside (focused, popup.get());
 
-        if (popup.isVisible() && ! inPopup)
+        if (isPopupVisible() && ! inPopup)
             setPopupVisible (false);
 
         if (isInside (focused, this) || inPopup || itemChosen)
@@ -194,13 +221,13 @@ public:
             closeButton->setBounds (getWidth() - side, 0, side, getHeight());
         }
 
-        if (popup.isVisible())
+        if (isPopupVisible())
             positionPopup();
     }
 
     void parentSizeChanged() override
     {
-        if (popup.isVisible())
+        if (isPopupVisible())
             positionPopup();
     }
 
@@ -211,7 +238,6 @@ public:
 
 protected:
     explicit SearchableListBox (bool withCloseButton)
-        : popup (this)
     {
         addAndMakeVisible (editor);
 
@@ -222,9 +248,6 @@ protected:
 
         editor.addKeyListener (this);
         editor.addListener (this);
-        popup.addKeyListener (this);
-
-        popup.onRowSelected = [this] (const juce::String& text) { chooseEntry (text); };
 
         if (withCloseButton)
         {
@@ -245,7 +268,7 @@ protected:
         setPopupVisible (! texts.isEmpty());
 
         if (! texts.isEmpty())
-            popup.setItems (texts);
+            popup->setItems (texts);
     }
 
     /** Puts the text into the editor without searching again and marks a choice as made. */
@@ -266,7 +289,19 @@ protected:
 private:
     static bool isInside (const juce::Component* component, const juce::Component* container)
     {
-        return component != nullptr && (component == container || container->isParentOf (component));
+        return component != nullptr && container != nullptr && (component == container || container->isParentOf (component));
+    }
+
+    /** Puts the drop-down in the top-level component, or in the box while it has no parent. */
+    void placePopup()
+    {
+        auto* target = getParentComponent() != nullptr ? getTopLevelComponent() : static_cast<juce::Component*> (this);
+
+        if (popup->getParentComponent() != target)
+        {
+            popup->setVisible (false);
+            target->addChildComponent (*popup);
+        }
     }
 
     void chooseEntry (const juce::String& text)
@@ -289,14 +324,15 @@ private:
 
         auto* focused = juce::Component::getCurrentlyFocusedComponent();
 
-        if (! isInside (focused, this) && ! (popup.isVisible() && isInside (focused, &popup)))
+        if (! isInside (focused, this) && ! (isPopupVisible() && isInside (focused, popup.get())))
             setPopupVisible (false);
     }
 
     std::shared_ptr<const juce::Array<ItemType>> items = std::make_shared<const juce::Array<ItemType>>();
     OrvaneTextEditor editor { false, 16.0f };
-    PopupListBox popup;
+    std::unique_ptr<PopupListBox> popup;
     std::unique_ptr<SvgButton> closeButton;
+    bool placed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SearchableListBox)
 };

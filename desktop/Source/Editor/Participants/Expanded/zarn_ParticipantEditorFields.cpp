@@ -21,15 +21,15 @@ juce::ValueTree itemListOf (zarn::RoleReferenceItemManager* manager, bool publis
 } // namespace
 
 ParticipantEditorFields::ParticipantEditorFields (const zarn::Participant& p, zarn::RoleReferenceItemManager* manager)
-    : participant (p), referenceItemManager (manager)
+    : participantTree (p.tree), publisherRefListTree (p.publisherRefList.tree), undoManager (p.undoManager), referenceItemManager (manager)
 {
-    auto* um = participant.undoManager;
-    auto property = [this, um] (const juce::Identifier& id) { return participant.tree.getPropertyAsValue (id, um); };
+    auto* um = undoManager;
+    auto property = [this, um] (const juce::Identifier& id) { return participantTree.getPropertyAsValue (id, um); };
 
     ssn = std::make_unique<SsnLastFourField> ("SSN Last 4", 120, property (zarn::IDs::ssn));
 
-    publisherList = std::make_unique<ParticipantPublisherList> (participant.publisherRefList.tree, um, itemListOf (manager, true));
-    roleList = std::make_unique<ParticipantRoleList> (participant.roleList.tree, um, itemListOf (manager, false));
+    publisherList = std::make_unique<ParticipantPublisherList> (publisherRefListTree, um, itemListOf (manager, true));
+    roleList = std::make_unique<ParticipantRoleList> (p.roleList.tree, um, itemListOf (manager, false));
 
     for (auto* c : std::initializer_list<juce::Component*> { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist,
                                                              &ipn, &isni, &address1, &address2, &city, &state, &postCode,
@@ -63,11 +63,11 @@ ParticipantEditorFields::ParticipantEditorFields (const zarn::Participant& p, za
     countryOfParticipation.component.getValueObject().referTo (property (zarn::IDs::country_of_performance));
 
     // Building the fields only shows the rule; the data stays as it is.
-    for (const auto& role : participant.getRoles())
+    for (const auto& role : p.roleList.tree)
     {
-        if (role.category.get().isNotEmpty())
+        if (const auto category = role[zarn::IDs::category].toString(); category.isNotEmpty())
         {
-            showForCategory (role.category.get());
+            showForCategory (category);
             break;
         }
     }
@@ -113,13 +113,12 @@ void ParticipantEditorFields::updateForCategory (const juce::String& category)
 
     ipn.getEditor().setText ({}, true);
     birthDate.clear();
-    participant.birth_date = juce::String();
+    participantTree.setProperty (zarn::IDs::birth_date, juce::String(), undoManager);
     isCredited.component.clear();
     featuredArtist.component.clear();
 
-    auto& refs = participant.publisherRefList.tree;
-    refs.removeAllChildren (participant.undoManager);
-    refs.appendChild (zarn::PublisherRef::createDefaultTree(), participant.undoManager);
+    publisherRefListTree.removeAllChildren (undoManager);
+    publisherRefListTree.appendChild (zarn::PublisherRef::createDefaultTree(), undoManager);
 }
 
 int ParticipantEditorFields::heightFor (int numPublisherRows, int numRoleRows)

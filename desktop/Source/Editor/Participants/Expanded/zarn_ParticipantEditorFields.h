@@ -76,7 +76,10 @@ public:
 private:
     void setPersonalFieldsEnabled (bool enabled);
 
-    zarn::Participant participant;
+    // The trees alone: the fields bind themselves, a participant view would bind every field again.
+    juce::ValueTree participantTree;
+    juce::ValueTree publisherRefListTree;
+    juce::UndoManager* undoManager = nullptr;
     zarn::RoleReferenceItemManager* referenceItemManager = nullptr;
     std::unique_ptr<ParticipantPublisherList> publisherList;
     std::unique_ptr<ParticipantRoleList> roleList;

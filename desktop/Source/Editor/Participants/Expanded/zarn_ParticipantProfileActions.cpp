@@ -12,9 +12,9 @@ zarn::LocalProfileManager::Completion tellSaveOutcome (zarn::Prompts& prompts)
 }
 } // namespace
 
-ParticipantProfileActions::ParticipantProfileActions (zarn::Participant p, zarn::LocalProfileManager* profiles,
+ParticipantProfileActions::ParticipantProfileActions (const zarn::Participant& p, zarn::LocalProfileManager* profiles,
                                                       zarn::Prompts& prompter, juce::Component& alertOwner)
-    : participant (p), profileManager (profiles), prompts (prompter), owner (alertOwner)
+    : participantTree (p.tree), undoManager (p.undoManager), profileManager (profiles), prompts (prompter), owner (alertOwner)
 {
 }
 
@@ -24,7 +24,7 @@ void ParticipantProfileActions::showSaveProfilePopover()
 {
     popover.reset();
     popover = std::make_unique<zarn::ProfilePopover>();
-    popover->nameEditor->setText (participant.name.get(), true);
+    popover->nameEditor->setText (participantTree[zarn::IDs::name].toString(), true);
     popover->okButton->onClick = [this] { saveAsProfile (popover->nameEditor->getText()); };
     popover->cancelButton->onClick = [this] { closePopover(); };
 
@@ -48,7 +48,7 @@ void ParticipantProfileActions::saveAsProfile (const juce::String& name)
     if (profileManager == nullptr || name.isEmpty())
         return;
 
-    const auto profile = zarn::LocalProfile::createFromParticipant (name, participant);
+    const auto profile = zarn::LocalProfile::createFromParticipant (name, getParticipant());
 
     if (! profileManager->containsProfile (name))
     {
@@ -105,11 +105,11 @@ void ParticipantProfileActions::loadFromProfile (const zarn::LocalProfile& profi
     juce::NamedValueSet kept;
 
     for (const auto& id : { zarn::IDs::order_index, zarn::IDs::participation_date, zarn::IDs::notes })
-        if (participant.tree.hasProperty (id))
-            kept.set (id, participant.tree[id]);
+        if (participantTree.hasProperty (id))
+            kept.set (id, participantTree[id]);
 
-    participant.resetFromTemplate (profile.getParticipantCopy());
+    getParticipant().resetFromTemplate (profile.getParticipantCopy());
 
     for (const auto& value : kept)
-        participant.tree.setProperty (value.name, value.value, nullptr);
+        participantTree.setProperty (value.name, value.value, nullptr);
 }

@@ -7,7 +7,8 @@
 class ParticipantProfileActions
 {
 public:
-    ParticipantProfileActions (zarn::Participant participant, zarn::LocalProfileManager* profiles,
+    /** Acts on the participant's tree (shared). */
+    ParticipantProfileActions (const zarn::Participant& participant, zarn::LocalProfileManager* profiles,
                                zarn::Prompts& prompts, juce::Component& owner);
     ~ParticipantProfileActions();
 
@@ -37,7 +38,12 @@ public:
 private:
     void closePopover();
 
-    zarn::Participant participant;
+    /** A view of the participant for one action. */
+    zarn::Participant getParticipant() const { return zarn::Participant (participantTree, undoManager); }
+
+    // The tree alone: a participant view kept for the editor's lifetime binds every field.
+    juce::ValueTree participantTree;
+    juce::UndoManager* undoManager = nullptr;
     zarn::LocalProfileManager* profileManager;
     zarn::Prompts& prompts;
     juce::Component& owner;

@@ -1,7 +1,7 @@
 #include "zarn_CollapsedPublisherList.h"
 
-CollapsedPublisherList::CollapsedPublisherList (const zarn::Participant& p)
-    : CollapsedReferenceList ("Publishers", p.publisherRefList.tree), participant (p)
+CollapsedPublisherList::CollapsedPublisherList (const juce::ValueTree& publisherRefList)
+    : CollapsedReferenceList ("Publishers", publisherRefList)
 {
     refresh();
 }
@@ -10,9 +10,10 @@ juce::StringArray CollapsedPublisherList::getItems()
 {
     juce::StringArray names;
 
-    for (const auto& reference : participant.getPublisherRefs())
+    // Read from the reference trees as they are: a row is built for every participant.
+    for (const auto& reference : getWatchedTree())
     {
-        const auto name = reference.name.get();
+        const auto name = reference[zarn::IDs::name].toString();
 
         if (name.isNotEmpty() && ! names.contains (name))
             names.add (name);

@@ -6,15 +6,13 @@
 class CollapsedPublisherList : public CollapsedReferenceList
 {
 public:
-    /** Follows the participant's publisher reference list. */
-    explicit CollapsedPublisherList (const zarn::Participant& participant);
+    /** Follows the participant's PUBLISHER_REF_LIST tree (shared). */
+    explicit CollapsedPublisherList (const juce::ValueTree& publisherRefList);
 
 protected:
     /** Every non-empty reference name once, in list order (exact comparison). */
     juce::StringArray getItems() override;
 
 private:
-    const zarn::Participant& participant;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedPublisherList)
 };

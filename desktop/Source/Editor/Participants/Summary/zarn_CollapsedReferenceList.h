@@ -52,6 +52,9 @@ public:
     int getContentHeight() override;
 
 protected:
+    /** The tree the block follows. */
+    const juce::ValueTree& getWatchedTree() const noexcept { return watchedTree; }
+
     /** The lines to show, in order. */
     virtual juce::StringArray getItems() = 0;
 

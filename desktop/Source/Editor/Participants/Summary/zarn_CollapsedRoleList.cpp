@@ -31,7 +31,7 @@ void keepWhile (bool wanted, std::unique_ptr<List>& list, Create create)
 } // namespace
 
 CollapsedRoleList::CollapsedRoleList (const zarn::Participant& p)
-    : participant (p), roleListTree (participant.roleList.tree)
+    : roleListTree (p.roleList.tree), publisherRefListTree (p.publisherRefList.tree)
 {
     roleListTree.addListener (this);
 
@@ -89,18 +89,18 @@ void CollapsedRoleList::updateReferenceLists()
 
 void CollapsedRoleList::createPublisherList()
 {
-    replaceList (publisherList, "No publisher selected. Enter a publisher, then select it.");
+    replaceList (publisherList, publisherRefListTree, "No publisher selected. Enter a publisher, then select it.");
 }
 
 void CollapsedRoleList::createStudioList()
 {
-    replaceList (studioList, "No studio selected. Enter a studio, then select it.");
+    replaceList (studioList, roleListTree, "No studio selected. Enter a studio, then select it.");
 }
 
 template <typename List>
-void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText)
+void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::ValueTree& listTree, const juce::String& emptyListText)
 {
-    auto list = std::make_unique<List> (participant);
+    auto list = std::make_unique<List> (listTree);
     list->setEmptyListText (emptyListText);
     list->refresh();
     held = std::move (list);

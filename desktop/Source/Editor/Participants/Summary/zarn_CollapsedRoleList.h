@@ -11,7 +11,7 @@
 class CollapsedRoleList : public zarn::ViewportChild, private juce::ValueTree::Listener
 {
 public:
-    /** Shares the participant's tree. */
+    /** Follows the participant's role and publisher reference lists (shared). */
     explicit CollapsedRoleList (const zarn::Participant& participant);
     ~CollapsedRoleList() override;
 
@@ -42,10 +42,11 @@ private:
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
 
     template <typename List>
-    void replaceList (std::unique_ptr<List>& held, const juce::String& emptyListText);
+    void replaceList (std::unique_ptr<List>& held, const juce::ValueTree& listTree, const juce::String& emptyListText);
 
-    zarn::Participant participant;
+    // The trees alone: a participant view would bind every one of its fields to the tree.
     juce::ValueTree roleListTree;
+    juce::ValueTree publisherRefListTree;
     juce::OwnedArray<zarn::Label> roleLabels;
     juce::Array<juce::ValueTree> labelledRoles;
     int rowHeight = 20;

@@ -1,7 +1,7 @@
 #include "zarn_CollapsedStudioList.h"
 
-CollapsedStudioList::CollapsedStudioList (const zarn::Participant& p)
-    : CollapsedReferenceList ("Studios", p.roleList.tree), participant (p)
+CollapsedStudioList::CollapsedStudioList (const juce::ValueTree& roleList)
+    : CollapsedReferenceList ("Studios", roleList)
 {
     refresh();
 }
@@ -11,7 +11,7 @@ juce::StringArray CollapsedStudioList::getItems()
     juce::StringArray studios;
 
     // Read from the trees as they are (a role without a studio reference shows none).
-    for (const auto& role : participant.roleList.tree)
+    for (const auto& role : getWatchedTree())
     {
         const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
         const auto name = studioRef[zarn::IDs::name].toString();

@@ -7,15 +7,13 @@
 class CollapsedStudioList : public CollapsedReferenceList
 {
 public:
-    /** Follows the participant's role list. */
-    explicit CollapsedStudioList (const zarn::Participant& participant);
+    /** Follows the participant's ROLE_LIST tree (shared). */
+    explicit CollapsedStudioList (const juce::ValueTree& roleList);
 
 protected:
     /** name + " (" + role + ")" of every role whose studio reference has a name, each once. */
     juce::StringArray getItems() override;
 
 private:
-    const zarn::Participant& participant;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedStudioList)
 };
