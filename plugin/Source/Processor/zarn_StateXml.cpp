@@ -144,46 +144,53 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
 
 constexpr const char* base64Prefix = "base64:";
 
-// A binary value as JUCE reads it (a "base64:" name) takes the size its text declares before the
-// dot, whatever the text holds: true when one declares more than its text could hold, a negative
-// size or one written with references. Read from the text itself, before anything is built.
-bool declaresOversizedBinary (const juce::String& xml)
+// JUCE takes the size a binary value's text declares before its dot (a "base64:" name), whatever
+// the text holds: true when that is negative or more than the rest of the text could hold.
+bool declaresOversizedBinary (const juce::String& name, const juce::String& value)
 {
-    const std::string_view text (xml.toRawUTF8(), xml.getNumBytesAsUTF8());
-    constexpr std::string_view prefix (base64Prefix);
+    if (! name.startsWith (base64Prefix))
+        return false;
 
-    for (auto at = text.find (prefix); at != std::string_view::npos; at = text.find (prefix, at + prefix.size()))
+    const auto dot = value.indexOfChar ('.');
+
+    if (dot < 0)
+        return false;
+
+    const auto declared = value.substring (0, dot).getIntValue();
+    return declared < 0 || (size_t) declared > (size_t) (value.length() - dot) * 3 / 4 + 1;
+}
+
+// True when an attribute of the element or of its children does.
+bool holdsOversizedBinary (const zarn::XmlNode& element)
+{
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        if (declaresOversizedBinary (element.getAttributeName (i), element.getAttributeValue (i)))
+            return true;
+
+    for (const auto* child : element.getChildIterator())
+        if (! child->isTextElement() && holdsOversizedBinary (*child))
+            return true;
+
+    return false;
+}
+
+// The same of a parsed element, which it takes apart: an attribute reached by its index walks
+// all before it, so each is taken off the front in turn.
+bool takesOversizedBinary (juce::XmlElement& element)
+{
+    for (auto count = element.getNumAttributes(); count > 0; --count)
     {
-        auto p = at + prefix.size();
+        const auto name = element.getAttributeName (0);
 
-        while (p < text.size() && std::strchr ("=\"'<>", text[p]) == nullptr)
-            ++p;
-
-        if (p >= text.size() || text[p] != '=')
-            continue;
-
-        for (++p; p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n');)
-            ++p;
-
-        const auto end = p < text.size() && (text[p] == '"' || text[p] == '\'') ? text.find (text[p], p + 1) : std::string_view::npos;
-
-        if (end == std::string_view::npos)
-            continue;
-
-        const auto value = text.substr (p + 1, end - p - 1);
-        const auto dot = value.find ('.');
-
-        if (dot == std::string_view::npos)
-            continue;
-
-        if (value.substr (0, dot).find ('&') != std::string_view::npos)
+        if (declaresOversizedBinary (name, element.getAttributeValue (0)))
             return true;
 
-        const auto declared = juce::String::fromUTF8 (value.data(), (int) dot).getIntValue();
-
-        if (declared < 0 || (size_t) declared > (value.size() - dot) * 3 / 4 + 1)
-            return true;
+        element.removeAttribute (name);
     }
+
+    for (auto* child : element.getChildIterator())
+        if (takesOversizedBinary (*child))
+            return true;
 
     return false;
 }
@@ -222,6 +229,12 @@ public:
             // As JUCE reads them: binary data under the name without its prefix.
             if (name.startsWith (base64Prefix))
             {
+                if (declaresOversizedBinary (name, value.toString()))
+                {
+                    oversized = true;
+                    return node;
+                }
+
                 juce::MemoryBlock data;
 
                 if (data.fromBase64Encoding (value.toString()))
@@ -240,6 +253,8 @@ public:
 
         return node;
     }
+
+    bool tookOversizedBinary() const noexcept { return oversized; }
 
     // Each node goes in before its children, so a child's arrival is told to no more than it.
     void addChildren (const zarn::XmlNode& element, juce::ValueTree& node)
@@ -268,6 +283,7 @@ private:
     }
 
     std::unordered_map<juce::String, juce::Identifier, TextHash> names;
+    bool oversized = false;
 };
 } // namespace
 
@@ -285,27 +301,39 @@ void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
 
 juce::ValueTree StateXml::read (const juce::String& text)
 {
-    if (declaresOversizedBinary (text))
-        return {};
-
     zarn::XmlTree document;
 
     // The one-pass parser refuses references to characters XML does not allow, such as control
     // characters, which the writer writes as references all the same: such a text goes the
     // way of XmlText::parse, and is refused only where that refuses it. So does a text with a
-    // node of many properties, which JUCE's route sets in one pass.
-    if (document.parse (text).failed() || hasNodeOfManyProperties (*document.getRoot()))
+    // node of many properties, which JUCE's route sets in one pass. Either way a binary value
+    // declaring more than its text holds, which would take any amount of memory, is refused
+    // on the values as parsed, before any is decoded.
+    const auto parsed = document.parse (text).wasOk();
+
+    if (! parsed || hasNodeOfManyProperties (*document.getRoot()))
     {
+        if (parsed && holdsOversizedBinary (*document.getRoot()))
+            return {};
+
         document.clear();
         const auto element = zarn::XmlText::parse (text);
-        return element != nullptr ? juce::ValueTree::fromXml (*element) : juce::ValueTree();
+
+        if (element == nullptr)
+            return {};
+
+        if (! parsed)
+            if (juce::XmlElement copy (*element); takesOversizedBinary (copy))
+                return {};
+
+        return juce::ValueTree::fromXml (*element);
     }
 
     NodeReader reader;
     const auto& root = *document.getRoot();
     auto tree = reader.makeNode (root);
     reader.addChildren (root, tree);
-    return tree;
+    return reader.tookOversizedBinary() ? juce::ValueTree() : tree;
 }
 
 juce::ValueTree StateXml::makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties)

@@ -18,7 +18,8 @@ struct StateXml
     /** The tree of an XML text, as juce::ValueTree::fromXml makes it of the element
         XmlText::parse gives (attributes named "base64:" and a name hold that name's binary
         value, text is left out), in one pass without building the element where zarn::XmlTree
-        takes the text. An invalid tree when XmlText::parse refuses the text. */
+        takes the text. An invalid tree when XmlText::parse refuses the text or a binary value
+        declares more bytes than its text holds. */
     static juce::ValueTree read (const juce::String& text);
 
     /** A node of the type holding the properties in the given order (names must differ). */

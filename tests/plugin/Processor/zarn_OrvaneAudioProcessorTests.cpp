@@ -357,6 +357,12 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         many,
         // Characters XML does not allow, which the writer writes as references all the same.
         "<root a=\"&#1;&#x1b;\" b=\"&#xFFFE;&#xffff;\" c=\"&#0;\"><A d=\"\x01\"/></root>",
+        // Binary values are those of names starting "base64:", their size written in any way;
+        // the text of another name or of a value is no binary value, whatever it holds.
+        "<root base64:x=\"&#52;.AAAAAA\" sbase64:=\"&#65533;.\"><A b=\"&#1;\" base64:y=\"&#50;.AAA\"/></root>",
+        juce::String::fromUTF8 ("<a sbase64:=\"\xef\xbf\xbd.\"/>"),
+        "<root a=\" base64:x='9.A'\">base64:y=\"9.A\"</root>",
+        "<root><A b=\"&#1;\" c=\"base64:x='9.A'\"/></root>",
         // Refused alike:
         "<root><A></root>",
         "<root/><second/>",
@@ -384,11 +390,15 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         EXPECT_TRUE (read.isEquivalentTo (expected)) << read.toXmlString() << "\n"
                                                      << expected.toXmlString();
         EXPECT_TRUE (StateBlock::write (read) == StateBlock::write (expected));
+
+        // As a host saving the restored state and restoring it again would have it.
+        const auto block = StateBlock::write (read);
+        EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (read)) << read.toXmlString();
     }
 
     // A binary value whose text declares more bytes than it holds (or fewer than none) would take
     // any amount of memory: the text is refused, in a node of few properties or of many.
-    for (const auto* declared : { "2000000000", "-1", "9" })
+    for (const auto* declared : { "2000000000", "-1", "9", "&#57;" })
     {
         const auto value = juce::String (declared) + ".AAAAAA";
         EXPECT_FALSE (StateXml::read ("<root><A base64:x=\"" + value + "\"/></root>").isValid()) << declared;
