@@ -1,0 +1,19 @@
+# Every test source of the zarn_data_structures_tests program by name (see zarn_add_test_suite in tests/CMakeLists.txt).
+set(ZARN_TEST_SOURCES
+    zarn_AppLoggerTests.cpp
+    zarn_AtomicFileWriterSyncTests.cpp
+    zarn_AtomicFileWriterTests.cpp
+    zarn_JsonLineWriterTests.cpp
+    zarn_JsonObjectTests.cpp
+    zarn_JsonTextTests.cpp
+    zarn_LargeBufferTests.cpp
+    zarn_MessageWaitTests.cpp
+    zarn_NumberTextTests.cpp
+    zarn_SafeFileNameTests.cpp
+    zarn_SystemInfoTests.cpp
+    zarn_Utf8TextTests.cpp
+    zarn_ValueTreeHelpersTests.cpp
+    zarn_XmlStreamWriterTests.cpp
+    zarn_XmlTextAllocationTests.cpp
+    zarn_XmlTextTests.cpp
+    zarn_XmlTreeTests.cpp)

@@ -1,0 +1,30 @@
+# Every test source of the zarn_rin_tests program by name (see zarn_add_test_suite in tests/CMakeLists.txt).
+set(ZARN_TEST_SOURCES
+    zarn_EntityTreeModelTests.cpp
+    zarn_EntryJsonReaderTests.cpp
+    zarn_EntryJsonWriterTests.cpp
+    zarn_IdentifierValidatorTests.cpp
+    zarn_ParticipantEntityModelTests.cpp
+    zarn_Rin10ReaderTests.cpp
+    zarn_Rin10TextTests.cpp
+    zarn_Rin11FidelityTests.cpp
+    zarn_Rin11PartyExtrasTests.cpp
+    zarn_Rin11ReaderTests.cpp
+    zarn_Rin11RoundTripTests.cpp
+    zarn_Rin11SchemaTests.cpp
+    zarn_Rin11WriterOutputTests.cpp
+    zarn_Rin11WriterTests.cpp
+    zarn_RinDocumentModelTests.cpp
+    zarn_RinFileSafetyTests.cpp
+    zarn_RinLoadDeepNestingTests.cpp
+    zarn_RinLoadMigrationTests.cpp
+    zarn_RinLoadSchemaVersionTests.cpp
+    zarn_RinLoadTests.cpp
+    zarn_RinLoadValueBudgetTests.cpp
+    zarn_RinLogTextTests.cpp
+    zarn_RinTextTests.cpp
+    zarn_VocabularyCountryTests.cpp
+    zarn_VocabularyDdexTests.cpp
+    zarn_VocabularyMigrationTests.cpp
+    zarn_VocabularyRecordLabelsTests.cpp
+    zarn_VocabularySourceFormatTests.cpp)

@@ -1,0 +1,28 @@
+# Every test source of the zarn_widgets_tests program by name (see zarn_add_test_suite in tests/CMakeLists.txt).
+set(ZARN_TEST_SOURCES
+    zarn_AlertWindowTests.cpp
+    zarn_ButtonTests.cpp
+    zarn_DateFieldTests.cpp
+    zarn_DragHandleTests.cpp
+    zarn_EditableLabelTests.cpp
+    zarn_EditorTests.cpp
+    zarn_FontsAndThemesTests.cpp
+    zarn_IdentifierFieldTests.cpp
+    zarn_InputFilterTests.cpp
+    zarn_LoadedRinButtonTests.cpp
+    zarn_LocalProfileBoxTests.cpp
+    zarn_MultiStepProgressBarTests.cpp
+    zarn_ParticipantURLPopoverTests.cpp
+    zarn_PromptsTests.cpp
+    zarn_ReadingOrderTests.cpp
+    zarn_ResourceCacheTests.cpp
+    zarn_RetiredComponentsTests.cpp
+    zarn_SearchableListBoxTests.cpp
+    zarn_SharedDisplayTests.cpp
+    zarn_TableComponentTests.cpp
+    zarn_TextAndFileUtilitiesTests.cpp
+    zarn_ValueBackedComboBoxTests.cpp
+    zarn_ViewportChildTests.cpp
+    zarn_WidgetGallery.cpp
+    zarn_WidgetGallerySecondHalfTests.cpp
+    zarn_WrapperTests.cpp)
