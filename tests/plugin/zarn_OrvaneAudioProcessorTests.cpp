@@ -49,6 +49,15 @@ juce::MemoryBlock save (OrvaneAudioProcessor& processor)
     return block;
 }
 
+// The XML text of a state block, between its eight-byte header and its closing zero byte.
+juce::String textOf (const juce::MemoryBlock& block)
+{
+    if (block.getSize() < 9)
+        return {};
+
+    return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9);
+}
+
 juce::MemoryBlock blockOfXml (const juce::String& xml)
 {
     juce::MemoryBlock block;
@@ -78,7 +87,7 @@ TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
     juce::MemoryBlock fixture;
     ASSERT_TRUE (zarn::test::dataFile ("plugin/default_state.bin").loadFileAsData (fixture));
 
-    EXPECT_EQ (block.toString(), fixture.toString());
+    EXPECT_EQ (textOf (block), textOf (fixture));
     EXPECT_TRUE (block == fixture);
 
     // The same block as JUCE's own writer makes of the same tree: the parameter is no part of it.
@@ -110,7 +119,7 @@ TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
     const auto block = StateBlock::write (root);
     juce::MemoryBlock juceBlock;
     juce::AudioProcessor::copyXmlToBinary (*root.createXml(), juceBlock);
-    EXPECT_EQ (block.toString(), juceBlock.toString());
+    EXPECT_EQ (textOf (block), textOf (juceBlock));
     EXPECT_TRUE (block == juceBlock);
 
     std::vector<std::pair<juce::Identifier, juce::String>> properties;
@@ -137,7 +146,7 @@ TEST (OrvaneAudioProcessor, RestoreGivesBackTheTreeExactlyAndMarksNothing)
     source.getState().setProperty (StateIds::updatedSinceLastSend, false, nullptr);
     source.getParameters()[0]->setValueNotifyingHost (1.0f); // no part of the state
     const auto block = save (source);
-    EXPECT_FALSE (block.toString().contains ("savePromptParameter"));
+    EXPECT_FALSE (textOf (block).contains ("savePromptParameter"));
 
     OrvaneAudioProcessor target;
     auto treeBefore = target.getState();
@@ -186,7 +195,7 @@ TEST (OrvaneAudioProcessor, BlocksHoldingTheParameterValueLoadWithoutIt)
         EXPECT_FALSE (processor.getState().hasProperty ("savePromptParameter"));
         EXPECT_EQ (parameter->getValue(), 0.0f);
         EXPECT_TRUE (notifications.values.empty());
-        EXPECT_FALSE (save (processor).toString().contains ("savePromptParameter"));
+        EXPECT_FALSE (textOf (save (processor)).contains ("savePromptParameter"));
         EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (StateBlock::read (withoutIt.getData(), (int) withoutIt.getSize())));
     }
 }
@@ -543,9 +552,16 @@ TEST_F (EditorTest, OpeningReadsTheSignInFromTheSessionFile)
     openEditor();
     EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
 
+    // Reading it is no edit of the project: the host hears nothing.
     ApiClient::saveSession (sessionFile, { "user@example.com", "secret-token" });
-    openEditor();
-    EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
+    {
+        HostNotifications notifications (processor);
+        openEditor();
+        EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
+        EXPECT_FALSE ((bool) processor.getState()[StateIds::updatedSinceLastSend]);
+        EXPECT_TRUE (notifications.values.empty());
+        EXPECT_EQ (notifications.stateChanges, 0);
+    }
 
     ApiClient::clearSessionFile (sessionFile);
     openEditor();
