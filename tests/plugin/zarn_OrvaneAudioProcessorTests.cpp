@@ -346,10 +346,34 @@ TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
                                    "<CreditGroup song=\"Kept\"><Credit creditUUID=\"c1\"/></CreditGroup>"
                                    "<EditSongInfoGroup recordLabelName=\"Label\"/></root>");
     OrvaneAudioProcessor processor;
+    const auto defaults = StateTree::createDefault();
+
+    // The pages reload their groups when told of the refresh toggle: by then every group is back.
+    struct RefreshWatch : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
+        {
+            if (property != StateIds::loadFromRINRefreshToggle)
+                return;
+
+            for (const auto& group : layout)
+                missingAtRefresh += tree.getChildWithName (group.getType()).isValid() ? 0 : 1;
+
+            ++refreshes;
+        }
+
+        juce::ValueTree layout;
+        int refreshes = 0, missingAtRefresh = 0;
+    } watch;
+
+    watch.layout = defaults;
+    processor.getState().addListener (&watch);
     processor.setStateInformation (block.getData(), (int) block.getSize());
+    processor.getState().removeListener (&watch);
+    EXPECT_GT (watch.refreshes, 0);
+    EXPECT_EQ (watch.missingAtRefresh, 0);
 
     const auto& root = processor.getState();
-    const auto defaults = StateTree::createDefault();
 
     for (const auto& group : defaults)
     {
