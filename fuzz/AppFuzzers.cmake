@@ -28,7 +28,7 @@ add_library(zarn_fuzz_plugin STATIC
     "${ZARN_PLUGIN_SOURCE}/Processor/zarn_StateXml.cpp"
     "${ZARN_PLUGIN_SOURCE}/Credits/Model/zarn_CreditTree.cpp"
     "${ZARN_PLUGIN_SOURCE}/Credits/Model/zarn_StudioRoleSave.cpp"
-    "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_SessionTypeKey.cpp"
+    "${ZARN_PLUGIN_SOURCE}/Credits/Model/zarn_SessionTypeKey.cpp"
     "${ZARN_PLUGIN_SOURCE}/Bridge/zarn_StateRinBridge.cpp")
 target_include_directories(zarn_fuzz_plugin PUBLIC "${ZARN_PLUGIN_SOURCE}")
 target_compile_definitions(zarn_fuzz_plugin PUBLIC ZARN_PLUGIN=1)

@@ -19,7 +19,8 @@
 // Each of those rows reports per_item, its cost per credit (per role for the one-player shapes,
 // per character of the type for shape 4):
 // linear means per_item at 4n within 1.5x of n. rinSave and rinLoad save and load the same RIN
-// document directly, for comparison. importMemory gives the peak resident memory of loading and
+// document directly, for comparison; rinImport loads the file as the import does and imports
+// it. importMemory gives the peak resident memory of loading and
 // importing the shape's file in a child process, per KiB of the file; importLimit does the same
 // for files of plain participants around the import's limits, beside the peak of the reader's
 // parse alone, and says whether the import took place (imported 1) or was refused (0, with the
@@ -27,7 +28,7 @@
 // turn, with the window closed or open on the credit list (run it on a display with a window
 // manager, for instance openbox under xvfb-run).
 
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Bridge/zarn_StateRinBridge.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
@@ -421,6 +422,24 @@ void rinLoad (benchmark::State& state)
     perItem (state);
 }
 
+// Loading the file for the import and importing it, as the plug-in's import does: what it costs
+// beside rinLoad.
+void rinImport (benchmark::State& state)
+{
+    const auto file = benchFile (state);
+    zarn::saveRinFile (StateRinBridge::exportStateToRin (stateOfShape ((int) state.range (0), (int) state.range (1))), file);
+    OrvaneAudioProcessor processor;
+
+    for (auto _ : state)
+    {
+        auto loaded = StateRinBridge::loadForImport (file);
+        benchmark::DoNotOptimize (StateRinBridge::importRinToState (loaded.rin, processor.getState()).imported);
+    }
+
+    file.deleteFile();
+    perItem (state);
+}
+
 // The host's save of a processor holding the shape.
 void projectStateSave (benchmark::State& state)
 {
@@ -683,6 +702,7 @@ void registerShapeRows()
     benchmark::RegisterBenchmark ("rinSave", rinSave)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("bridgeImport", bridgeImport)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("rinLoad", rinLoad)->Apply (timedShapes);
+    benchmark::RegisterBenchmark ("rinImport", rinImport)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("projectStateSave", projectStateSave)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("projectStateRestore", projectStateRestore)->Apply (timedShapes);
     benchmark::RegisterBenchmark ("hostRestore", hostRestore)

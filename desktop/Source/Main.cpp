@@ -1,5 +1,5 @@
 // The program's entry point; the application itself lives in Application/.
 
-#include "Application/zarn_Application.h"
+#include "Main/zarn_Application.h"
 
 START_JUCE_APPLICATION (Application)

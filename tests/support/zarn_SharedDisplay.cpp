@@ -24,4 +24,30 @@ void ignoreOtherProgramsWindows()
     XSelectInput (display, DefaultRootWindow (display), NoEventMask);
     XFlush (display);
 }
+
+void handleQueuedWindowEvents (juce::Component& window)
+{
+    auto* windowSystem = juce::XWindowSystem::getInstance();
+    auto* display = windowSystem->getDisplay();
+    auto* peer = window.getPeer();
+
+    if (! windowSystem->isX11Available() || display == nullptr || peer == nullptr)
+        return;
+
+    {
+        juce::XWindowSystemUtilities::ScopedXLock xLock;
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = (::Window) peer->getNativeHandle();
+        event.xclient.message_type = XInternAtom (display, "ZARN_TEST_WAKE", False);
+        event.xclient.format = 32;
+        XSendEvent (display, event.xclient.window, False, NoEventMask, &event);
+        XFlush (display);
+    }
+
+    pumpMessagesUntil ([display] {
+        juce::XWindowSystemUtilities::ScopedXLock xLock;
+        return XEventsQueued (display, QueuedAlready) == 0;
+    });
+}
 } // namespace zarn::test

@@ -21,6 +21,12 @@ juce::File testHome();
     this process's message loop from running timers and posted messages. */
 void ignoreOtherProgramsWindows();
 
+/** Handles the X events that reached the process but wait in Xlib's queue, such as the focus
+    event that follows a window's first activation: JUCE reads them only when more data comes,
+    and that focus event hands the keyboard focus to the window itself, away from any box that
+    took it meanwhile. The window receives an event of no meaning, which makes that data come. */
+void handleQueuedWindowEvents (juce::Component& window);
+
 /** Runs the message loop for the given time, whatever happens in it. Only for a check that
     nothing happens; anything that should happen is waited for with the two below. */
 void pumpMessages (int milliseconds);

@@ -181,4 +181,77 @@ TEST (HttpExchangeLimits, AnAbortEndsAStalledExchangeAndASinkThatRefusesEndsTheB
     EXPECT_EQ (missing.status, 404);
     EXPECT_EQ (missing.body, "missing");
 }
+
+// Performs one exchange on a thread of its own, telling each time its abort check is asked.
+class ExchangeThread final : public juce::Thread
+{
+public:
+    ExchangeThread (zarn::HttpExchange e, std::function<bool()> stopCheck)
+        : juce::Thread ("exchange"), exchange (std::move (e)), shouldStop (std::move (stopCheck))
+    {
+        exchange.shouldAbort = [this] {
+            asked.signal();
+            return shouldStop();
+        };
+    }
+
+    ~ExchangeThread() override { stopThread (-1); }
+
+    void run() override { received = exchange.perform().received; }
+
+    zarn::HttpExchange exchange;
+    std::function<bool()> shouldStop;
+    juce::WaitableEvent asked;
+    std::atomic<bool> received { false };
+};
+
+TEST (HttpExchangeLimits, AStopEndsAStalledExchangeAtOnce)
+{
+    // While the server says nothing, libcurl left alone asks the abort check about once a
+    // second; a stop given just after it asked must not wait for the next time. The thread's
+    // stop wakes the transfer; the caller's own flag is seen at the next short turn.
+    StandInService service;
+    const zarn::test::ScopedStandInEndpoints endpoints (service);
+    service.setDefaultReply (StandInReply::stall (60000));
+
+    std::atomic<bool> flag { false };
+
+    const struct
+    {
+        const char* name;
+        std::function<bool()> check;
+        std::function<void (juce::Thread&)> stop;
+    } cases[] = {
+        { "the thread is asked to stop", [] { return juce::Thread::currentThreadShouldExit(); }, [] (juce::Thread& t) { t.signalThreadShouldExit(); } },
+        { "the caller's own flag is set", [&] { return flag.load(); }, [&] (juce::Thread&) { flag = true; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        service.clearRequests();
+        flag = false;
+
+        ExchangeThread thread (exchangeTo (service.baseUrl() + "stall"), c.check);
+        thread.startThread();
+
+        for (int i = 0; i < 1000 && service.requestCount() == 0; ++i)
+            thread.asked.wait (10);
+        ASSERT_EQ (service.requestCount(), 1u);
+
+        // libcurl asks twice in a row; the stop comes once 50 ms passed with no ask, while the
+        // transfer waits.
+        ASSERT_TRUE (thread.asked.wait (5000));
+        int asks = 0;
+        while (thread.asked.wait (50) && ++asks < 100)
+        {
+        }
+
+        const auto started = juce::Time::getMillisecondCounter();
+        c.stop (thread);
+        ASSERT_TRUE (thread.waitForThreadToExit (10000));
+        EXPECT_LT (juce::Time::getMillisecondCounter() - started, 500u);
+        EXPECT_FALSE (thread.received);
+    }
+}
 } // namespace

@@ -190,6 +190,31 @@ TEST_F (SearchableRoleBoxTest, PopupSitsUnderTheBoxInTheTopLevelComponent)
     EXPECT_EQ (loose.getPopup().getBounds(), juce::Rectangle<int> (0, 20, 100, 22));
 }
 
+// The drop-down looks like its box, and holds on to no theme that may go before it: a box made
+// while a theme is the default, alone or in a panel, follows the default once that theme is gone.
+TEST (SearchableRoleBoxLook, TheDropDownLooksLikeTheBoxAndKeepsNoThemeAlive)
+{
+    Role role;
+    auto theme = std::make_unique<LightTheme>();
+    juce::LookAndFeel::setDefaultLookAndFeel (theme.get());
+    SearchableRoleBox loose (role);
+    Host<SearchableRoleBox> host (role);
+    EXPECT_EQ (&host.box.getPopup().getLookAndFeel(), theme.get());
+
+    juce::LookAndFeel_V4 panelLook;
+    host.panel.setLookAndFeel (&panelLook);
+    EXPECT_EQ (&host.box.getPopup().getLookAndFeel(), &panelLook) << "the box's look, not the window's";
+    host.panel.setLookAndFeel (nullptr);
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    auto& fallback = juce::LookAndFeel::getDefaultLookAndFeel();
+
+    for (auto* box : { &loose, &host.box })
+        EXPECT_EQ (&box->getPopup().getLookAndFeel(), &fallback);
+
+    theme.reset();
+}
+
 TEST_F (SearchableRoleBoxTest, PopupHidesWhenTheFocusIsElsewhere)
 {
     Role role;

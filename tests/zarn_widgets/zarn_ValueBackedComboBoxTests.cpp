@@ -110,6 +110,7 @@ TEST (TimeBoxes, ItemsAndNumberTexts)
     zarn::HourBox hour;
     zarn::MinuteBox minute;
     zarn::SecondBox second;
+    year.ensureItems();
 
     struct Case
     {
@@ -242,6 +243,7 @@ TEST (ThreeBoxLayout, SharesWidthWithGaps)
 TEST (CountryBox, ItemsSeparatorAndNameValue)
 {
     zarn::CountryBox box;
+    box.ensureItems();
     ASSERT_EQ (box.getNumItems(), 250);
     EXPECT_EQ (box.getItemId (0), resetId);
     EXPECT_EQ (box.getItemText (0), "None");
@@ -269,4 +271,52 @@ TEST (CountryBox, ItemsSeparatorAndNameValue)
     box.getValueObject().referTo (model);
     box.setSelectedId (10, juce::sendNotificationSync);
     EXPECT_EQ (model.toString(), "Spain");
+}
+
+// A page of many country and year boxes holds their long lists only in the boxes that were used:
+// until then a box shows its value's text, lays itself out for the texts it will offer, and
+// its list or a key brings the items with the shown one selected.
+TEST (CountryBox, AddsItsItemsOnFirstNeedWithTheShownTextSelected)
+{
+    juce::Value model (juce::var ("France"));
+
+    struct Case
+    {
+        const char* how;
+        std::function<void (zarn::ComboBox&)> use;
+        int step; // from France's item
+    };
+
+    const Case cases[] = {
+        { "ensureItems", [] (zarn::ComboBox& box) { box.ensureItems(); }, 0 },
+        { "list opened", [] (zarn::ComboBox& box) { box.showPopup(); box.hidePopup(); }, 0 },
+        { "down key", [] (zarn::ComboBox& box) { box.keyPressed (juce::KeyPress (juce::KeyPress::downKey)); }, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.how);
+        zarn::CountryBox box;
+        box.setBounds (0, 0, 60, 24);
+        box.getValueObject().referTo (model);
+        runPostedMessages();
+        const auto width = zarn::comboBoxWidthToShowItsTexts (box);
+
+        EXPECT_EQ (box.getText(), "France");
+        EXPECT_EQ (box.getNumItems(), 1) << "only the reset item before the box is used";
+        ASSERT_NE (box.getDeferredItems(), nullptr);
+
+        c.use (box);
+        runPostedMessages();
+        EXPECT_EQ (box.getDeferredItems(), nullptr);
+        ASSERT_EQ (box.getNumItems(), 250);
+        auto france = 0;
+
+        while (france < box.getNumItems() && box.getItemText (france) != "France")
+            ++france;
+
+        EXPECT_EQ (box.getSelectedItemIndex(), france + c.step);
+        EXPECT_EQ (model.toString(), box.getText());
+        EXPECT_EQ (zarn::comboBoxWidthToShowItsTexts (box), width);
+    }
 }

@@ -9,4 +9,3 @@
 
 #include "storage/zarn_DataFolder.cpp"
 #include "storage/zarn_TokenProtector.cpp"
-#include "storage/zarn_SafeFileName.cpp"

@@ -10,3 +10,4 @@
 
 #include "files/zarn_AtomicFileWriter.cpp"
 #include "files/zarn_RegularFile.cpp"
+#include "files/zarn_SafeFileName.cpp"

@@ -8,7 +8,7 @@
   description:        Widget toolkit, themes and fonts
   license:            Proprietary
   minimumCppStandard: 17
-  dependencies:       zarn_cloud juce_gui_extra
+  dependencies:       zarn_rin juce_gui_extra
   linuxLibs:          fribidi
 
  END_JUCE_MODULE_DECLARATION
@@ -18,7 +18,7 @@
 #define ZARN_WIDGETS_H_INCLUDED
 
 #include <juce_gui_extra/juce_gui_extra.h>
-#include <zarn_cloud/zarn_cloud.h>
+#include <zarn_rin/zarn_rin.h>
 
 #include "text/zarn_widgets_text.h"
 #include "platform/zarn_widgets_platform.h"

@@ -2,6 +2,7 @@
 
 #include "Threads/zarn_HttpRequestThreadWithProgressWindow.h"
 
+#include <zarn_cloud/zarn_cloud.h>
 #include <zarn_widgets/zarn_widgets.h>
 
 /**

@@ -2,7 +2,7 @@
 
 #include "zarn_CodeGenerator.h"
 #include "zarn_CodeView.h"
-#include "Main/zarn_ScreenWidth.h"
+#include "Navigation/zarn_ScreenWidth.h"
 
 /**
     The "Generate Codes" screen: the tabs "View Codes" (the history, shown first) and "Generate

@@ -1,5 +1,8 @@
 #include "zarn_EntryDownloadThread.h"
 
+#include "Threads/zarn_RequestCompletion.h"
+
+#include <zarn_cloud/zarn_cloud.h>
 #include <zarn_widgets/zarn_widgets.h>
 
 EntryDownloadThread::EntryDownloadThread (Listener& listenerToUse)
@@ -46,10 +49,7 @@ void EntryDownloadThread::run()
         zarn::AppLogger::write (zarn::AppLogger::warn, "Download refused: the link is not an https address", link);
     }
 
-    juce::MessageManager::callAsync ([thread = self] {
-        if (auto* t = thread.get())
-            t->listener.downloadFinished();
-    });
+    postOnceThreadHasEnded (self, [] (EntryDownloadThread& t) { t.listener.downloadFinished(); });
 }
 
 void EntryDownloadThread::save (const std::string& bytes)

@@ -48,7 +48,7 @@ void EntryList::paint (juce::Graphics& g)
     g.setColour (juce::Colours::black);
     g.drawRect (getLocalBounds(), 1);
 
-    const auto innerWidth = getWidth() - 2 * sideMargin;
+    const auto innerWidth = juce::jmax (0, getWidth() - 2 * sideMargin);
 
     g.setFont (zarn::Fonts::getAlteDin1451().withHeight (26.0f));
     g.drawText (title, sideMargin, titleY, innerWidth, titleHeight, juce::Justification::centredLeft, false);
@@ -60,5 +60,9 @@ void EntryList::paint (juce::Graphics& g)
 
 void EntryList::drawHeading (juce::Graphics& g, const juce::String& text, int x, int width)
 {
+    // A list narrower than its columns has no room for this one.
+    if (width <= 0)
+        return;
+
     g.drawText (text, x, headingY, width, headingHeight, juce::Justification::centredLeft, false);
 }

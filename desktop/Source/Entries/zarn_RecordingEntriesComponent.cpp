@@ -1,5 +1,7 @@
 #include "zarn_RecordingEntriesComponent.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "Application/zarn_CommandIds.h"
 #include "zarn_EntryCommands.h"
 #include "zarn_EntryDownloads.h"

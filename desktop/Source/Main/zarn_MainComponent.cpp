@@ -2,15 +2,15 @@
 
 #include "Alerts/zarn_Alerts.h"
 #include "Api/zarn_ApiWrapper.h"
-#include "Application/zarn_MainWindow.h"
 #include "Codes/zarn_OpenDocumentCodes.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Exports/Pages/zarn_HostedUnionPages.h"
-#include "Main/zarn_ScreenWidth.h"
 #include "Navigation/zarn_EmbeddedPictures.h"
+#include "Navigation/zarn_ScreenWidth.h"
 #include "SignIn/zarn_LoginEvents.h"
 #include "Threads/zarn_HttpRequestThread.h"
 #include "Threads/zarn_ProgressWindowThread.h"
+#include "zarn_MainWindow.h"
 
 namespace
 {

@@ -77,6 +77,17 @@ juce::ApplicationCommandManager* ProgressWindowThread::getApplicationCommands()
 
 void ProgressWindowThread::launchThread (juce::Thread::Priority priority)
 {
+    // A run posts its result before it returns, and its window closes on the window's next tick:
+    // a launch from that result (or any launch before the tick) ends the last run first, so the
+    // new run is not lost to a thread still returning and the window is not made modal twice.
+    if (auto* window = getAlertWindow(); window != nullptr && window->isCurrentlyModal (false))
+    {
+        stopThread (waitWithoutTimeLimit);
+        window->exitModalState (1);
+        window->setVisible (false);
+        threadComplete (false);
+    }
+
     detachKeys();
 
     if (auto* manager = applicationCommands(); manager != nullptr && getAlertWindow() != nullptr)

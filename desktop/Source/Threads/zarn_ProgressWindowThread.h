@@ -27,7 +27,9 @@ public:
     /** Waits for a run under way to end. */
     ~ProgressWindowThread() override;
 
-    /** Starts the thread and shows the window modally. Message thread only. */
+    /** Starts the thread and shows the window modally. Message thread only. A launch while the
+        last run's window is still up (from that run's posted result, say) first waits for that
+        run to end and closes its window. */
     void launchThread (juce::Thread::Priority priority = juce::Thread::Priority::normal);
 
     /** The manager whose keys every window passes on while it is up (null for none); the main

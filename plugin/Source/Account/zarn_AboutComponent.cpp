@@ -18,9 +18,9 @@ AboutComponent::AboutComponent (juce::ValueTree& stateRoot)
 
     const std::tuple<juce::Label*, const char*, juce::Font*, juce::Colour> labels[] = {
         { &heading, "ABOUT", &semiBoldFont, {} },
-        { &productLine, "Quenbrook Plus Plug-In", &regularFont, juce::Colour (0xff4191f3) },
-        { &versionLine, "Version 4.0", &regularFont, juce::Colour (0xff959595) },
-        { &webLine, "Visit the Orvane web site for more information.", &regularFont, juce::Colour (0xff959595) },
+        { &productLine, "Quenbrook Plus Plug-In", &regularFont, ScreenColours::captionBlue },
+        { &versionLine, "Version 4.0", &regularFont, ScreenColours::mutedGrey },
+        { &webLine, "Visit the Orvane web site for more information.", &regularFont, ScreenColours::mutedGrey },
     };
 
     for (const auto& [label, text, font, colour] : labels)

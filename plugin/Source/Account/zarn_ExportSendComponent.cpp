@@ -1,7 +1,10 @@
 #include "zarn_ExportSendComponent.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "zarn_MenuComponent.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_PluginSession.h"
 
@@ -126,8 +129,8 @@ ExportSendComponent::ExportSendComponent (juce::ValueTree& stateRoot, juce::Undo
     titleLabel.setFont (semiBoldFont.withHeight (32.0f));
     titleLabel.setJustificationType (juce::Justification::centred);
     captionLabel.setText ("Current Recording", juce::dontSendNotification);
-    captionLabel.setColour (juce::Label::textColourId, juce::Colour (0xff4191f3));
-    projectLabel.setColour (juce::Label::textColourId, juce::Colour (0xff959595));
+    captionLabel.setColour (juce::Label::textColourId, ScreenColours::captionBlue);
+    projectLabel.setColour (juce::Label::textColourId, ScreenColours::mutedGrey);
 
     for (auto* label : { &captionLabel, &projectLabel })
     {
@@ -152,7 +155,7 @@ ExportSendComponent::ExportSendComponent (juce::ValueTree& stateRoot, juce::Undo
     logoButton.onClick = [this] {
         setVisible (false);
 
-        if (auto* menu = findEditorChild (*this, "MenuComponent"))
+        if (auto* menu = findEditorChild (*this, ScreenIds::MenuComponent))
             menu->setVisible (false);
     };
 
@@ -217,6 +220,6 @@ void ExportSendComponent::openSendPopup()
     animator.animateComponent (&sendPopup, { 38, 397, 375, 318 }, 1.0f, slideMilliseconds, false, 0.0, 1.0);
 
     if (! (bool) state[StateIds::isLoggedIn])
-        if (auto* login = findEditorChild (*this, "LoginComponent"))
+        if (auto* login = findEditorChild (*this, ScreenIds::LoginComponent))
             login->setVisible (true);
 }

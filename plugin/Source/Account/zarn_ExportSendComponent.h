@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bridge/zarn_ImportExportComponentBase.h"
+#include "zarn_ImportExportComponentBase.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Service/zarn_SendProjectThread.h"
 

@@ -2,6 +2,7 @@
 #include "Bridge/zarn_ImportNotice.h"
 
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_PluginSession.h"
 
@@ -159,11 +160,11 @@ MenuComponent::MenuComponent (juce::ValueTree& stateRoot, juce::UndoManager* cre
     addChildComponent (aboutComponent);
     addChildComponent (loadPopup);
 
-    exportSendButton.onClick = [this] { showEditorChild ("ExportSendComponent"); };
+    exportSendButton.onClick = [this] { showEditorChild (ScreenIds::ExportSendComponent); };
     loadButton.onClick = [this] { loadPopup.setVisible (true); };
     aboutButton.onClick = [this] { aboutComponent.setVisible (true); };
     logoutButton.onClick = [this] { logout(); };
-    loginButton.onClick = [this] { showEditorChild ("LoginComponent"); };
+    loginButton.onClick = [this] { showEditorChild (ScreenIds::LoginComponent); };
     closeButton.onClick = [this] {
         if (auto* parent = getParentComponent())
             animator.animateComponent (this, { -parent->getWidth(), 0, parent->getWidth(), parent->getHeight() }, 1.0f,

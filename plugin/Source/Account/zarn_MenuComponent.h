@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AboutComponent.h"
-#include "Bridge/zarn_ImportExportComponentBase.h"
+#include "zarn_ImportExportComponentBase.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Service/zarn_LogoutThread.h"
 

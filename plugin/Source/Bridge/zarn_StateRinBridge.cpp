@@ -1,6 +1,6 @@
 #include "zarn_StateRinBridge.h"
 
-#include "zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
@@ -10,6 +10,7 @@
 
 #include <zarn_cloud/zarn_cloud.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -121,37 +122,38 @@ struct PartyPair
 {
     const juce::Identifier* stateKey;
     juce::CachedValue<juce::String> zarn::Participant::*field;
+    const juce::Identifier* partyKey; // the field's key in the participant's tree
 };
 
 // Fields of every party record, credits included.
 const PartyPair partyTexts[] = {
-    { &notes, &zarn::Participant::notes },
-    { &other_aliases, &zarn::Participant::other_aliases },
-    { &ipn, &zarn::Participant::ipn },
-    { &isni, &zarn::Participant::isni },
-    { &address2, &zarn::Participant::address2 },
-    { &phone, &zarn::Participant::phone },
-    { &ipi_cae, &zarn::Participant::ipi_cae },
-    { &manager, &zarn::Participant::manager },
-    { &attorney, &zarn::Participant::attorney },
-    { &apple_artist_id, &zarn::Participant::apple_artist_id },
-    { &cloud_profile_type, &zarn::Participant::cloud_profile_type },
-    { &hashid, &zarn::Participant::hashid },
-    { &reference_id, &zarn::Participant::reference_id },
+    { &notes, &zarn::Participant::notes, &zarn::IDs::notes },
+    { &other_aliases, &zarn::Participant::other_aliases, &zarn::IDs::other_aliases },
+    { &ipn, &zarn::Participant::ipn, &zarn::IDs::ipn },
+    { &isni, &zarn::Participant::isni, &zarn::IDs::isni },
+    { &address2, &zarn::Participant::address2, &zarn::IDs::address2 },
+    { &phone, &zarn::Participant::phone, &zarn::IDs::phone },
+    { &ipi_cae, &zarn::Participant::ipi_cae, &zarn::IDs::ipi_cae },
+    { &manager, &zarn::Participant::manager, &zarn::IDs::manager },
+    { &attorney, &zarn::Participant::attorney, &zarn::IDs::attorney },
+    { &apple_artist_id, &zarn::Participant::apple_artist_id, &zarn::IDs::apple_artist_id },
+    { &cloud_profile_type, &zarn::Participant::cloud_profile_type, &zarn::IDs::cloud_profile_type },
+    { &hashid, &zarn::Participant::hashid, &zarn::IDs::hashid },
+    { &reference_id, &zarn::Participant::reference_id, &zarn::IDs::reference_id },
 };
 
 // Fields that studio and publisher records keep under their own names; a credit keeps them in
 // its children.
 const PartyPair organizationTexts[] = {
-    { &legal_name, &zarn::Participant::legal_name },
-    { &is_featured, &zarn::Participant::is_featured },
-    { &address1, &zarn::Participant::address1 },
-    { &city, &zarn::Participant::city },
-    { &state, &zarn::Participant::state },
-    { &postal_code, &zarn::Participant::post_code },
-    { &email, &zarn::Participant::email },
-    { &birth_date, &zarn::Participant::birth_date },
-    { &ssn, &zarn::Participant::ssn },
+    { &legal_name, &zarn::Participant::legal_name, &zarn::IDs::legal_name },
+    { &is_featured, &zarn::Participant::is_featured, &zarn::IDs::is_featured },
+    { &address1, &zarn::Participant::address1, &zarn::IDs::address1 },
+    { &city, &zarn::Participant::city, &zarn::IDs::city },
+    { &state, &zarn::Participant::state, &zarn::IDs::state },
+    { &postal_code, &zarn::Participant::post_code, &zarn::IDs::post_code },
+    { &email, &zarn::Participant::email, &zarn::IDs::email },
+    { &birth_date, &zarn::Participant::birth_date, &zarn::IDs::birth_date },
+    { &ssn, &zarn::Participant::ssn, &zarn::IDs::ssn },
 };
 
 template <size_t size>
@@ -161,11 +163,12 @@ void writeFields (const PartyPair (&pairs)[size], const juce::ValueTree& record,
         participant.*pair.field = text (record, *pair.stateKey);
 }
 
+// Reads the participant's tree as it is: a view of it (zarn::Participant) costs a listener a field.
 template <size_t size>
-void readFields (const PartyPair (&pairs)[size], const zarn::Participant& participant, juce::ValueTree& record)
+void readFields (const PartyPair (&pairs)[size], const juce::ValueTree& party, juce::ValueTree& record)
 {
     for (const auto& pair : pairs)
-        record.setProperty (*pair.stateKey, (participant.*pair.field).get(), nullptr);
+        record.setProperty (*pair.stateKey, text (party, *pair.partyKey), nullptr);
 }
 
 // The organization fields both ways; the country's key differs between studios and publishers.
@@ -182,15 +185,29 @@ void writeOrganization (const juce::ValueTree& record, const juce::Identifier& n
     participant.linked_to_cloud_profile = truth (record, linked_to_cloud_profile);
 }
 
-void readOrganization (const zarn::Participant& participant, const juce::Identifier& countryKey, juce::ValueTree& record)
+void readOrganization (const juce::ValueTree& party, const juce::Identifier& countryKey, juce::ValueTree& record)
 {
-    record.setProperty (countryKey, participant.country.get(), nullptr);
+    record.setProperty (countryKey, text (party, zarn::IDs::country), nullptr);
 
-    readFields (organizationTexts, participant, record);
-    readFields (partyTexts, participant, record);
+    readFields (organizationTexts, party, record);
+    readFields (partyTexts, party, record);
 
-    record.setProperty (linked_to_cloud_profile, participant.linked_to_cloud_profile.get(), nullptr);
-    record.setProperty (is_union_member, participant.is_union_member.get(), nullptr);
+    record.setProperty (linked_to_cloud_profile, truth (party, zarn::IDs::linked_to_cloud_profile), nullptr);
+    record.setProperty (is_union_member, truth (party, zarn::IDs::is_union_member), nullptr);
+}
+
+// A studio record made from the participant's tree, appended to the StudioGroup of the target.
+juce::ValueTree appendStudio (juce::ValueTree& target, const juce::ValueTree& party)
+{
+    auto group = target.getChildWithName (StateIds::StudioGroup);
+
+    if (! group.isValid())
+        return {};
+
+    auto studio = CreditTree::createStudio (text (party, zarn::IDs::name), text (party, zarn::IDs::country));
+    readOrganization (party, countryOfStudio, studio);
+    group.appendChild (studio, nullptr);
+    return studio;
 }
 
 juce::String nextOrderIndex (const zarn::Rin& document)
@@ -291,31 +308,46 @@ zarn::WallClockTime timeOn (const Day& day, const juce::String& text)
     return minutes.has_value() ? zarn::WallClockTime (day.year, day.month, day.day, *minutes / 60, *minutes % 60) : zarn::WallClockTime();
 }
 
-// The rows of the sessions pages as union sessions on the day of recording (today when the
-// recording has no date); an end before its start is on the next day.
-void exportUnionSessions (const juce::ValueTree& songInfo, const TextMap<juce::String>& studioOrderIndexByName, zarn::Recording& recording)
+//==============================================================================
+// The export's steps, each writing one group of the state into the document.
+
+// The song: its title and artist, the song information with the album, and the lyrics.
+void exportSong (const juce::ValueTree& root, zarn::Recording& recording)
 {
-    const auto day = dayOf (text (songInfo, "dateOfRecording")).value_or (dayOf (juce::Time::getCurrentTime()));
+    const auto credits = root.getChildWithName (StateIds::CreditGroup);
+    const auto songInfo = root.getChildWithName (StateIds::EditSongInfoGroup);
+    const auto lyrics = root.getChildWithName (StateIds::LyricsGroup);
 
-    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
-    {
-        zarn::UnionSession session;
-        const auto studio = studioOrderIndexByName.find (text (row, sessionStudio));
+    recording.artist_name = text (credits, StateIds::artist);
+    recording.title = text (credits, StateIds::song);
+    recording.version = text (songInfo, "recordingVersion");
+    recording.genre = text (songInfo, "recordingGenre");
+    recording.contains_samples = yesNo (songInfo, "isUsingSamples");
+    recording.record_label = text (songInfo, "recordLabelName");
 
-        if (studio != studioOrderIndexByName.end())
-            session.studio = (int) juce::jlimit<juce::int64> (-1, std::numeric_limits<int>::max(), zarn::Participant::orderIndexValue (studio->second));
+    if (text (songInfo, "isLabel").isNotEmpty())
+        recording.is_indie = ! truth (songInfo, "isLabel");
 
-        session.startTime = timeOn (day, text (row, sessionStartTime));
-        session.endTime = timeOn (day, text (row, sessionEndTime));
+    recording.is_explicit = yesNo (lyrics, StateIds::isExplicit);
+    recording.lyrics = text (lyrics, StateIds::lyrics);
 
-        if (! session.startTime.isNull() && ! session.endTime.isNull() && session.endTime <= session.startTime)
-            session.endTime = session.endTime.plusDays (1);
+    // The date goes where the import reads it and where the RIN writer does.
+    const auto dateOfRecording = text (songInfo, "dateOfRecording");
+    recording.created_at = dateOfRecording;
+    recording.recording_date = dateOfRecording;
 
-        recording.unionSessions.add (session);
-    }
+    for (const auto& pair : recordingTexts)
+        recording.*pair.field = text (songInfo, pair.stateKey);
+
+    const auto albumRef = songInfo.getChildWithName (StateIds::ALBUMREF);
+    const auto album = albumRef.getChildWithName (StateIds::ALBUM);
+    recording.albumRef.track_number = text (albumRef, "track_number");
+    recording.albumRef.disc_number = text (albumRef, "disk_number");
+
+    for (const auto& pair : albumTexts)
+        recording.albumRef.album.*pair.field = text (album, pair.stateKey);
 }
 
-//==============================================================================
 // The session types a studio is written with: those its roles name and those kept unused, in
 // order, and whether a role names none.
 struct SessionTypes
@@ -355,9 +387,14 @@ void addPublisherParticipant (zarn::Rin& document, const juce::ValueTree& record
 // Every studio that a role or a union session names, or that has session types, by studioId.
 // A studio that only roles without a session type name gets one session of no type, so that it
 // reads back as a studio; a studio of no session at all can't be told from a person and is left out.
-TextMap<WrittenStudio> exportStudios (const juce::ValueTree& studios, const juce::ValueTree& credits, const TextSet& unionStudioNames,
+TextMap<WrittenStudio> exportStudios (const juce::ValueTree& studios, const juce::ValueTree& credits, const juce::ValueTree& songInfo,
                                       zarn::Rin& document)
 {
+    TextSet unionStudioNames;
+
+    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
+        unionStudioNames.insert (text (row, sessionStudio));
+
     TextMap<SessionTypes> typesById;
 
     for (const auto& credit : credits)
@@ -477,6 +514,64 @@ void exportCredit (const juce::ValueTree& credit, const TextMap<WrittenStudio>& 
     document.addParticipant (participant);
 }
 
+// The publisher records, each with the first rights organisation a songwriter gives it; returns
+// the order indexes of the named ones by name.
+TextMap<juce::String> exportPublishers (const juce::ValueTree& publishers, const juce::ValueTree& credits, zarn::Rin& document)
+{
+    TextMap<juce::String> rightsOrganizations;
+
+    for (const auto& credit : credits)
+        for (const auto& reference : credit.getChildWithName (SongWriterComponent))
+            if (const auto organization = text (reference, pro); organization.isNotEmpty())
+                rightsOrganizations.emplace (text (reference, publisherName), organization);
+
+    TextMap<juce::String> publisherOrderIndexes;
+
+    for (const auto& publisher : publishers)
+    {
+        const auto publisherNameText = text (publisher, name);
+        const auto organization = rightsOrganizations.find (publisherNameText);
+        const auto orderIndex = nextOrderIndex (document);
+        addPublisherParticipant (document, publisher, organization != rightsOrganizations.end() ? organization->second : juce::String());
+
+        if (publisherNameText.isNotEmpty())
+            publisherOrderIndexes.emplace (publisherNameText, orderIndex);
+    }
+
+    return publisherOrderIndexes;
+}
+
+// The rows of the sessions pages as union sessions on the day of recording (today when the
+// recording has no date); an end before its start is on the next day.
+void exportUnionSessions (const juce::ValueTree& songInfo, const juce::ValueTree& studios, const TextMap<WrittenStudio>& writtenStudios,
+                          zarn::Recording& recording)
+{
+    TextMap<juce::String> studioOrderIndexByName;
+
+    for (const auto& studio : studios)
+        if (const auto found = writtenStudios.find (text (studio, studioId)); found != writtenStudios.end())
+            studioOrderIndexByName.emplace (found->second.name, found->second.orderIndex);
+
+    const auto day = dayOf (text (songInfo, "dateOfRecording")).value_or (dayOf (juce::Time::getCurrentTime()));
+
+    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
+    {
+        zarn::UnionSession session;
+        const auto studio = studioOrderIndexByName.find (text (row, sessionStudio));
+
+        if (studio != studioOrderIndexByName.end())
+            session.studio = (int) juce::jlimit<juce::int64> (-1, std::numeric_limits<int>::max(), zarn::Participant::orderIndexValue (studio->second));
+
+        session.startTime = timeOn (day, text (row, sessionStartTime));
+        session.endTime = timeOn (day, text (row, sessionEndTime));
+
+        if (! session.startTime.isNull() && ! session.endTime.isNull() && session.endTime <= session.startTime)
+            session.endTime = session.endTime.plusDays (1);
+
+        recording.unionSessions.add (session);
+    }
+}
+
 //==============================================================================
 // Kinds of what a document holds that the state has no place for, each named once.
 struct NotKept
@@ -490,20 +585,376 @@ struct NotKept
     juce::StringArray lines;
 };
 
-// The document's union sessions as rows of the sessions pages: the studio's name and the times
-// of day.
-void importUnionSessions (const zarn::Recording& recording, const juce::ValueTree& participants, juce::ValueTree list, NotKept& notKept)
-{
-    if (recording.unionSessions.isEmpty())
-        return;
+//==============================================================================
+// The import's steps, each filling one group of the new state from the document.
 
+// A fresh project's state that keeps the root's screen and sign-in, not yet sent.
+juce::ValueTree freshState (const juce::ValueTree& root)
+{
+    auto fresh = StateTree::createDefault();
+    fresh.setProperty (StateIds::currentComponent, root[StateIds::currentComponent], nullptr);
+    fresh.setProperty (StateIds::isLoggedIn, root[StateIds::isLoggedIn], nullptr);
+    fresh.setProperty (StateIds::hasBeenSent, false, nullptr);
+    fresh.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
+    fresh.setProperty (StateIds::loadFromRINRefreshToggle, 0, nullptr);
+    return fresh;
+}
+
+// The song: its title and artist, the song information with the album, and the lyrics.
+void importSong (const zarn::Rin& document, juce::ValueTree& fresh, NotKept& notKept)
+{
+    const auto& recording = document.recording;
+    const auto& album = recording.albumRef.album;
+
+    auto credits = fresh.getChildWithName (StateIds::CreditGroup);
+    credits.setProperty (StateIds::song, recording.title.get(), nullptr);
+    credits.setProperty (StateIds::artist, recording.artist_name.get(), nullptr);
+
+    auto songInfo = fresh.getChildWithName (StateIds::EditSongInfoGroup);
+    songInfo.removeProperty ("primary_image", nullptr);
+    notKept.note (recording.primary_image.get().isNotEmpty(), "The recording's image is not kept");
+
+    // "Yes" and "No" are the answers; anything else leaves the question unanswered.
+    const auto samples = recording.contains_samples.get();
+    songInfo.setProperty ("isUsingSamples", samples == "Yes" ? juce::var (true) : samples == "No" ? juce::var (false)
+                                                                                                  : juce::var (juce::String()),
+                          nullptr);
+    songInfo.setProperty ("recordingGenre", recording.genre.get(), nullptr);
+    songInfo.setProperty ("dateOfRecording", recording.created_at.get().isNotEmpty() ? recording.created_at.get() : recording.recording_date.get(), nullptr);
+    songInfo.setProperty ("recordingVersion", recording.version.get(), nullptr);
+
+    for (const auto& pair : recordingTexts)
+        songInfo.setProperty (pair.stateKey, (recording.*pair.field).get(), nullptr);
+
+    auto albumRef = songInfo.getChildWithName (StateIds::ALBUMREF);
+    albumRef.setProperty ("track_number", recording.albumRef.track_number.get(), nullptr);
+    albumRef.setProperty ("disk_number", recording.albumRef.disc_number.get(), nullptr);
+    auto albumTree = albumRef.getChildWithName (StateIds::ALBUM);
+
+    for (const auto& pair : albumTexts)
+        albumTree.setProperty (pair.stateKey, (album.*pair.field).get(), nullptr);
+
+    auto lyrics = fresh.getChildWithName (StateIds::LyricsGroup);
+    lyrics.setProperty (StateIds::lyrics, recording.lyrics.get(), nullptr);
+    lyrics.setProperty (StateIds::isExplicit, recording.is_explicit.get(), nullptr);
+
+    notKept.note (document.equipmentList.tree.getNumChildren() > 0, "Equipment is not kept");
+}
+
+// The record label: whether there is one, its name, and whether the service knows it.
+void importLabel (const zarn::Recording& recording, juce::ValueTree& fresh)
+{
+    auto songInfo = fresh.getChildWithName (StateIds::EditSongInfoGroup);
+    const auto isLabel = recording.is_indie.get() ? juce::var (false) : recording.record_label.get().isNotEmpty() ? juce::var (true)
+                                                                                                                  : juce::var();
+    songInfo.setProperty ("isLabel", isLabel, nullptr);
+    songInfo.setProperty ("recordLabelName", recording.record_label.get(), nullptr);
+    songInfo.setProperty (StateIds::hasUnregisteredRecordLabel, (bool) isLabel && zarn::CloudJson::hasUnregisteredRecordLabel (recording), nullptr);
+}
+
+// The document's participants, sorted in one walk of its party list for the steps that follow.
+struct Parties
+{
+    // The kind of a participant: its first role that names a studio or a publishing company.
+    enum class Kind
+    {
+        person,
+        studio,
+        publisher
+    };
+
+    struct Organization
+    {
+        Kind kind;
+        juce::ValueTree tree;
+    };
+
+    // Studios and publishers in file order, and the people.
+    std::vector<Organization> organizations;
+    std::vector<juce::ValueTree> people;
+
+    // The session types that roles name, by the order index of the studio they name.
+    TextMap<TextSet> referredByOrderIndex;
+
+    // The names of the participants with a studio role, by the value of their order index.
     TextMap<juce::String> studioNames;
+};
+
+Parties::Kind kindOf (const juce::ValueTree& roleList)
+{
+    for (const auto& role : roleList)
+    {
+        if (text (role, zarn::IDs::category) == studioCategory)
+            return Parties::Kind::studio;
+
+        if (text (role, zarn::IDs::detail) == publishingCompany)
+            return Parties::Kind::publisher;
+    }
+
+    return Parties::Kind::person;
+}
+
+Parties sortParties (const juce::ValueTree& participants)
+{
+    Parties parties;
 
     for (const auto& participant : participants)
-        if (zarn::Participant::isStudioRoleList (participant.getChildWithName (zarn::IDs::ROLE_LIST)))
-            studioNames.emplace (juce::String (zarn::Participant::orderIndexValue (text (participant, zarn::IDs::order_index))),
-                                 text (participant, zarn::IDs::name));
+    {
+        const auto roleList = participant.getChildWithName (zarn::IDs::ROLE_LIST);
+        const auto kind = kindOf (roleList);
 
+        if (kind == Parties::Kind::person)
+            parties.people.push_back (participant);
+        else
+            parties.organizations.push_back ({ kind, participant });
+
+        // A person has no studio role, since its first would have made it a studio.
+        if (kind == Parties::Kind::studio || (kind == Parties::Kind::publisher && zarn::Participant::isStudioRoleList (roleList)))
+            parties.studioNames.emplace (juce::String (zarn::Participant::orderIndexValue (text (participant, zarn::IDs::order_index))),
+                                         text (participant, zarn::IDs::name));
+
+        for (const auto& role : roleList)
+        {
+            const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
+            parties.referredByOrderIndex[text (studioRef, zarn::IDs::order_index)].insert (text (studioRef, zarn::IDs::role));
+        }
+    }
+
+    return parties;
+}
+
+// The studios made, by order index and (the first of each) by name; the publishers' rights
+// organisations by name.
+struct Organizations
+{
+    TextMap<juce::ValueTree> studioByOrderIndex, studioByName;
+    TextMap<juce::String> publisherOrganizations;
+};
+
+// A publisher record; the publisher's rights organisation goes to the songwriters naming it.
+void importPublisher (const juce::ValueTree& party, juce::ValueTree& fresh, Organizations& made, NotKept& notKept)
+{
+    auto publisher = CreditTree::createPublisher (text (party, zarn::IDs::name));
+    readOrganization (party, country, publisher);
+    fresh.getChildWithName (StateIds::PublisherGroup).appendChild (publisher, nullptr);
+    made.publisherOrganizations.emplace (text (party, zarn::IDs::name), text (party, zarn::IDs::rights_organization));
+
+    for (const auto& role : party.getChildWithName (zarn::IDs::ROLE_LIST))
+        notKept.note (text (role, zarn::IDs::detail) != publishingCompany, "Roles of a publisher besides its own are not kept");
+}
+
+// A studio record. Session types of the studio that no role refers to stay with the studio, so
+// that the export writes them back: all of them for a studio nobody worked at.
+void importStudio (const juce::ValueTree& party, const Parties& parties, juce::ValueTree& fresh, Organizations& made, NotKept& notKept)
+{
+    const auto orderIndex = text (party, zarn::IDs::order_index);
+    const auto found = parties.referredByOrderIndex.find (orderIndex);
+    const auto* referred = found != parties.referredByOrderIndex.end() ? &found->second : nullptr;
+
+    auto studio = appendStudio (fresh, party);
+    auto unused = studio.getChildWithName (RIN_Unused_Sessions);
+    made.studioByOrderIndex.emplace (orderIndex, studio);
+    made.studioByName.emplace (text (party, zarn::IDs::name), studio);
+    notKept.note (text (party, zarn::IDs::rights_organization).isNotEmpty(), "Rights societies of studios are not kept");
+
+    for (const auto& role : party.getChildWithName (zarn::IDs::ROLE_LIST))
+    {
+        const auto roleCategory = text (role, zarn::IDs::category);
+        const auto roleDetail = text (role, zarn::IDs::detail);
+
+        if (roleCategory != studioCategory)
+        {
+            notKept.note (true, "Roles of a studio besides its sessions are not kept");
+            continue;
+        }
+
+        if (referred != nullptr && referred->count (roleDetail) > 0)
+            continue;
+
+        juce::ValueTree kept (Role);
+        kept.setProperty (category, roleCategory, nullptr);
+        kept.setProperty (detail, roleDetail, nullptr);
+        unused.appendChild (kept, nullptr);
+    }
+}
+
+// A credit's roles by studio and then by session type, each in the order they first come.
+struct StudioRoles
+{
+    struct Session
+    {
+        juce::String key;
+        juce::StringArray roles;
+    };
+
+    struct Group
+    {
+        juce::String identifier;
+        std::vector<Session> sessions;
+        TextMap<size_t> sessionIndexes;
+    };
+
+    void add (const juce::String& identifier, const juce::String& sessionKey, const juce::String& role)
+    {
+        const auto [groupEntry, newGroup] = groupIndexes.try_emplace (identifier, groups.size());
+
+        if (newGroup)
+            groups.push_back ({ identifier, {}, {} });
+
+        auto& group = groups[groupEntry->second];
+        const auto [sessionEntry, newSession] = group.sessionIndexes.try_emplace (sessionKey, group.sessions.size());
+
+        if (newSession)
+            group.sessions.push_back ({ sessionKey, {} });
+
+        group.sessions[sessionEntry->second].roles.add (role);
+    }
+
+    std::vector<Group> groups;
+    TextMap<size_t> groupIndexes;
+};
+
+// The studio a role names: the one of the order index it gives, else the first of its name.
+juce::ValueTree studioOfRole (const juce::ValueTree& studioRef, const Organizations& made, NotKept& notKept)
+{
+    const auto refName = text (studioRef, zarn::IDs::name);
+
+    if (refName.isEmpty())
+        return {};
+
+    juce::ValueTree studio;
+
+    if (const auto byIndex = made.studioByOrderIndex.find (text (studioRef, zarn::IDs::order_index));
+        byIndex != made.studioByOrderIndex.end() && text (byIndex->second, studioName) == refName)
+        studio = byIndex->second;
+    else if (const auto byName = made.studioByName.find (refName); byName != made.studioByName.end())
+        studio = byName->second;
+
+    notKept.note (! studio.isValid(), "The studio of a role is not kept when the file describes no studio of its name");
+    return studio;
+}
+
+// The credit's roles as the credit pages keep them: a group per studio, a node per session type.
+void importRoles (const juce::ValueTree& roleList, const Organizations& made, juce::ValueTree roles, NotKept& notKept)
+{
+    StudioRoles sorted;
+
+    for (const auto& role : roleList)
+    {
+        const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
+        const auto studio = studioOfRole (studioRef, made, notKept);
+        sorted.add (studio.isValid() ? text (studio, studioId) : juce::String(), SessionTypeKey::encode (text (studioRef, zarn::IDs::role)),
+                    text (role, zarn::IDs::detail));
+    }
+
+    for (const auto& group : sorted.groups)
+    {
+        juce::ValueTree groupTree (StudioRolesComponent);
+        groupTree.setProperty (studioId, group.identifier, nullptr);
+        groupTree.setProperty (studioRolesIsReadyToLoad, false, nullptr);
+        groupTree.setProperty (studioRolesIsBeingModified, false, nullptr);
+        juce::ValueTree list (RolesList);
+
+        for (const auto& session : group.sessions)
+        {
+            std::vector<std::pair<juce::Identifier, juce::String>> properties;
+            properties.reserve ((size_t) session.roles.size());
+
+            for (int k = 0; k < session.roles.size(); ++k)
+                properties.emplace_back (roleKey (k), session.roles[k]);
+
+            list.appendChild (StateXml::makeNode (session.key, properties), nullptr);
+        }
+
+        groupTree.appendChild (list, nullptr);
+        roles.appendChild (groupTree, nullptr);
+    }
+}
+
+// The songwriter's publishers, each with the rights organisation of its reference, else its record's.
+void importSongwriter (const juce::ValueTree& party, const Organizations& made, TextSet& namedPublishers, juce::ValueTree songwriter)
+{
+    songwriter.setProperty (dateOfBirth, text (party, zarn::IDs::birth_date), nullptr);
+    int index = 0;
+
+    for (const auto& reference : party.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
+    {
+        const auto publisherNameText = text (reference, zarn::IDs::name);
+        auto organization = text (reference, zarn::IDs::role);
+
+        if (const auto found = made.publisherOrganizations.find (publisherNameText); organization.isEmpty() && found != made.publisherOrganizations.end())
+            organization = found->second;
+
+        namedPublishers.insert (publisherNameText);
+
+        juce::ValueTree publisher (publisherChild (index++));
+        publisher.setProperty (publisherName, publisherNameText, nullptr);
+        publisher.setProperty (pro, organization, nullptr);
+        publisher.setProperty (split, reference[zarn::IDs::split].toString(), nullptr);
+        songwriter.appendChild (publisher, nullptr);
+    }
+}
+
+// A credit of a person: its party fields, name, union details, roles and publishers.
+juce::ValueTree importCredit (const juce::ValueTree& party, const Organizations& made, TextSet& namedPublishers, NotKept& notKept)
+{
+    const auto field = [&party] (const juce::Identifier& key) { return text (party, key); };
+    auto credit = CreditTree::createCredit();
+    credit.setProperty (creditUUID, CreditTree::makeIdentifier(), nullptr);
+    credit.setProperty (isUnion, truth (party, zarn::IDs::is_union_member), nullptr);
+
+    readFields (partyTexts, party, credit);
+
+    credit.setProperty (linked_to_cloud_profile, truth (party, zarn::IDs::linked_to_cloud_profile), nullptr);
+
+    notKept.note (field (zarn::IDs::rights_organization).isNotEmpty(), "Rights societies of people are not kept");
+    notKept.note (field (zarn::IDs::participation_date).isNotEmpty() || field (zarn::IDs::country_of_performance).isNotEmpty(),
+                  "Dates and countries of performance are not kept");
+    notKept.note (field (zarn::IDs::is_credited) == "No", "Whether a participant is credited is not kept");
+
+    auto emailTree = credit.getChildWithName (EmailComponent);
+    emailTree.setProperty (name, field (zarn::IDs::name), nullptr);
+    emailTree.setProperty (email, field (zarn::IDs::email), nullptr);
+
+    auto roles = credit.getChildWithName (RolesComponent);
+    roles.setProperty (nameToAppear, field (zarn::IDs::name), nullptr);
+    roles.setProperty (nameLegal, field (zarn::IDs::legal_name), nullptr);
+    roles.setProperty (isFeatureArtist, field (zarn::IDs::is_featured), nullptr);
+    roles.setProperty (currentSessionType, SessionTypeKey::importedRoles, nullptr);
+
+    auto unionInfo = credit.getChildWithName (UnionInfo);
+    unionInfo.setProperty (ssn, field (zarn::IDs::ssn), nullptr);
+    unionInfo.setProperty (address, field (zarn::IDs::address1), nullptr);
+    unionInfo.setProperty (city, field (zarn::IDs::city), nullptr);
+    unionInfo.setProperty (state, field (zarn::IDs::state), nullptr);
+    unionInfo.setProperty (postal, field (zarn::IDs::post_code), nullptr);
+    unionInfo.setProperty (country, field (zarn::IDs::country), nullptr);
+
+    importRoles (party.getChildWithName (zarn::IDs::ROLE_LIST), made, roles, notKept);
+    importSongwriter (party, made, namedPublishers, credit.getChildWithName (SongWriterComponent));
+    return credit;
+}
+
+// The credits of the people, in file order.
+void importCredits (const Parties& parties, const Organizations& made, juce::ValueTree& fresh, NotKept& notKept)
+{
+    auto credits = fresh.getChildWithName (StateIds::CreditGroup);
+    TextSet namedPublishers;
+
+    for (const auto& person : parties.people)
+        credits.appendChild (importCredit (person, made, namedPublishers, notKept), nullptr);
+
+    for (const auto& [publisherNameText, organization] : made.publisherOrganizations)
+        notKept.note (organization.isNotEmpty() && namedPublishers.count (publisherNameText) == 0,
+                      "Rights societies of publishers that no songwriter names are not kept");
+}
+
+// The document's union sessions as rows of the sessions pages: the studio's name and the times
+// of day.
+void importUnionSessions (const zarn::Recording& recording, const Parties& parties, juce::ValueTree& fresh, NotKept& notKept)
+{
+    auto list = fresh.getChildWithName (StateIds::EditSongInfoGroup).getChildWithName (StateIds::SessionComponent);
+    const auto& studioNames = parties.studioNames;
     const auto recordingDate = recording.created_at.get().isNotEmpty() ? recording.created_at.get() : recording.recording_date.get();
     const auto day = dayOf (recordingDate);
     int index = 0;
@@ -548,97 +999,27 @@ zarn::Rin StateRinBridge::exportStateToRin (const juce::ValueTree& root)
     zarn::Rin document;
     const auto credits = root.getChildWithName (StateIds::CreditGroup);
     const auto songInfo = root.getChildWithName (StateIds::EditSongInfoGroup);
-    const auto lyrics = root.getChildWithName (StateIds::LyricsGroup);
     const auto studios = root.getChildWithName (StateIds::StudioGroup);
-    const auto publishers = root.getChildWithName (StateIds::PublisherGroup);
     auto& recording = document.recording;
 
-    recording.artist_name = text (credits, StateIds::artist);
-    recording.title = text (credits, StateIds::song);
-    recording.version = text (songInfo, "recordingVersion");
-    recording.genre = text (songInfo, "recordingGenre");
-    recording.contains_samples = yesNo (songInfo, "isUsingSamples");
-    recording.record_label = text (songInfo, "recordLabelName");
-
-    if (text (songInfo, "isLabel").isNotEmpty())
-        recording.is_indie = ! truth (songInfo, "isLabel");
-
-    recording.is_explicit = yesNo (lyrics, StateIds::isExplicit);
-    recording.lyrics = text (lyrics, StateIds::lyrics);
-
-    // The date goes where the import reads it and where the RIN writer does.
-    const auto dateOfRecording = text (songInfo, "dateOfRecording");
-    recording.created_at = dateOfRecording;
-    recording.recording_date = dateOfRecording;
-
-    for (const auto& pair : recordingTexts)
-        recording.*pair.field = text (songInfo, pair.stateKey);
-
-    const auto albumRef = songInfo.getChildWithName (StateIds::ALBUMREF);
-    const auto album = albumRef.getChildWithName (StateIds::ALBUM);
-    recording.albumRef.track_number = text (albumRef, "track_number");
-    recording.albumRef.disc_number = text (albumRef, "disk_number");
-
-    for (const auto& pair : albumTexts)
-        recording.albumRef.album.*pair.field = text (album, pair.stateKey);
-
-    TextSet unionStudioNames;
-
-    for (const auto& row : songInfo.getChildWithName (StateIds::SessionComponent))
-        unionStudioNames.insert (text (row, sessionStudio));
-
-    const auto writtenStudios = exportStudios (studios, credits, unionStudioNames, document);
-
-    // A publisher's rights organisation is the first one a songwriter gives it.
-    TextMap<juce::String> rightsOrganizations;
-    bool anyUnionMember = false;
-
-    for (const auto& credit : credits)
-    {
-        anyUnionMember = anyUnionMember || truth (credit, isUnion);
-
-        for (const auto& reference : credit.getChildWithName (SongWriterComponent))
-            if (const auto organization = text (reference, pro); organization.isNotEmpty())
-                rightsOrganizations.emplace (text (reference, publisherName), organization);
-    }
-
-    TextMap<juce::String> publisherOrderIndexes;
-
-    for (const auto& publisher : publishers)
-    {
-        const auto publisherNameText = text (publisher, name);
-        const auto organization = rightsOrganizations.find (publisherNameText);
-        const auto orderIndex = nextOrderIndex (document);
-        addPublisherParticipant (document, publisher, organization != rightsOrganizations.end() ? organization->second : juce::String());
-
-        if (publisherNameText.isNotEmpty())
-            publisherOrderIndexes.emplace (publisherNameText, orderIndex);
-    }
+    // The participants go in this order: studios, publishers, credits.
+    exportSong (root, recording);
+    const auto writtenStudios = exportStudios (studios, credits, songInfo, document);
+    const auto publisherOrderIndexes = exportPublishers (root.getChildWithName (StateIds::PublisherGroup), credits, document);
 
     for (const auto& credit : credits)
         exportCredit (credit, writtenStudios, publisherOrderIndexes, document);
 
-    TextMap<juce::String> studioOrderIndexByName;
+    exportUnionSessions (songInfo, studios, writtenStudios, recording);
 
-    for (const auto& studio : studios)
-        if (const auto found = writtenStudios.find (text (studio, studioId)); found != writtenStudios.end())
-            studioOrderIndexByName.emplace (found->second.name, found->second.orderIndex);
-
-    exportUnionSessions (songInfo, studioOrderIndexByName, recording);
+    const auto anyUnionMember = std::any_of (credits.begin(), credits.end(), [] (const auto& credit) { return truth (credit, isUnion); });
     recording.has_union_sessions = anyUnionMember || ! recording.unionSessions.isEmpty();
     return document;
 }
 
 void StateRinBridge::importStudios (juce::ValueTree& target, const zarn::Participant& participant)
 {
-    auto group = target.getChildWithName (StateIds::StudioGroup);
-
-    if (! group.isValid())
-        return;
-
-    auto studio = CreditTree::createStudio (participant.name.get(), participant.country.get());
-    readOrganization (participant, countryOfStudio, studio);
-    group.appendChild (studio, nullptr);
+    appendStudio (target, participant.tree);
 }
 
 zarn::RinLoadResult StateRinBridge::loadForImport (const juce::File& file)
@@ -674,307 +1055,28 @@ StateRinBridge::ImportResult StateRinBridge::importRinToState (const zarn::Rin& 
     if (result.error.isNotEmpty())
         return result;
 
-    NotKept notKept;
-    const auto& recording = document.recording;
-    const auto& album = recording.albumRef.album;
-
     // The new content, built apart from the live tree on the processor's layout.
-    auto fresh = StateTree::createDefault();
-    fresh.setProperty (StateIds::currentComponent, root[StateIds::currentComponent], nullptr);
-    fresh.setProperty (StateIds::isLoggedIn, root[StateIds::isLoggedIn], nullptr);
-    fresh.setProperty (StateIds::hasBeenSent, false, nullptr);
-    fresh.setProperty (StateIds::updatedSinceLastSend, true, nullptr);
-    fresh.setProperty (StateIds::loadFromRINRefreshToggle, 0, nullptr);
+    NotKept notKept;
+    auto fresh = freshState (root);
+    importSong (document, fresh, notKept);
+    importLabel (document.recording, fresh);
 
-    auto credits = fresh.getChildWithName (StateIds::CreditGroup);
-    credits.setProperty (StateIds::song, recording.title.get(), nullptr);
-    credits.setProperty (StateIds::artist, recording.artist_name.get(), nullptr);
+    const auto parties = sortParties (document.participantList.tree);
+    Organizations made;
 
-    auto songInfo = fresh.getChildWithName (StateIds::EditSongInfoGroup);
-    songInfo.removeProperty ("primary_image", nullptr);
-    notKept.note (recording.primary_image.get().isNotEmpty(), "The recording's image is not kept");
-
-    const auto isLabel = recording.is_indie.get() ? juce::var (false) : recording.record_label.get().isNotEmpty() ? juce::var (true)
-                                                                                                                  : juce::var();
-    songInfo.setProperty ("isLabel", isLabel, nullptr);
-    songInfo.setProperty ("recordLabelName", recording.record_label.get(), nullptr);
-    songInfo.setProperty (StateIds::hasUnregisteredRecordLabel, (bool) isLabel && zarn::CloudJson::hasUnregisteredRecordLabel (recording), nullptr);
-
-    // "Yes" and "No" are the answers; anything else leaves the question unanswered.
-    const auto samples = recording.contains_samples.get();
-    songInfo.setProperty ("isUsingSamples", samples == "Yes" ? juce::var (true) : samples == "No" ? juce::var (false)
-                                                                                                  : juce::var (juce::String()),
-                          nullptr);
-    songInfo.setProperty ("recordingGenre", recording.genre.get(), nullptr);
-    songInfo.setProperty ("dateOfRecording", recording.created_at.get().isNotEmpty() ? recording.created_at.get() : recording.recording_date.get(), nullptr);
-    songInfo.setProperty ("recordingVersion", recording.version.get(), nullptr);
-
-    for (const auto& pair : recordingTexts)
-        songInfo.setProperty (pair.stateKey, (recording.*pair.field).get(), nullptr);
-
-    auto albumRef = songInfo.getChildWithName (StateIds::ALBUMREF);
-    albumRef.setProperty ("track_number", recording.albumRef.track_number.get(), nullptr);
-    albumRef.setProperty ("disk_number", recording.albumRef.disc_number.get(), nullptr);
-    auto albumTree = albumRef.getChildWithName (StateIds::ALBUM);
-
-    for (const auto& pair : albumTexts)
-        albumTree.setProperty (pair.stateKey, (album.*pair.field).get(), nullptr);
-
-    auto lyrics = fresh.getChildWithName (StateIds::LyricsGroup);
-    lyrics.setProperty (StateIds::lyrics, recording.lyrics.get(), nullptr);
-    lyrics.setProperty (StateIds::isExplicit, recording.is_explicit.get(), nullptr);
-
-    notKept.note (document.equipmentList.tree.getNumChildren() > 0, "Equipment is not kept");
-
-    const auto participants = document.participantList.tree;
-    auto studios = fresh.getChildWithName (StateIds::StudioGroup);
-    auto publishers = fresh.getChildWithName (StateIds::PublisherGroup);
-
-    // The kind of a participant: its first role that names a studio or a publishing company.
-    enum class Kind
+    for (const auto& organization : parties.organizations)
     {
-        person,
-        studio,
-        publisher
-    };
-    std::vector<Kind> kinds;
-    kinds.reserve ((size_t) participants.getNumChildren());
-
-    // The session types that roles name, by the order index of the studio they name.
-    TextMap<TextSet> referredByOrderIndex;
-
-    for (const auto& participant : participants)
-    {
-        auto kind = Kind::person;
-
-        for (const auto& role : participant.getChildWithName (zarn::IDs::ROLE_LIST))
-        {
-            if (text (role, zarn::IDs::category) == studioCategory)
-            {
-                kind = Kind::studio;
-                break;
-            }
-
-            if (text (role, zarn::IDs::detail) == publishingCompany)
-            {
-                kind = Kind::publisher;
-                break;
-            }
-        }
-
-        kinds.push_back (kind);
-
-        for (const auto& role : participant.getChildWithName (zarn::IDs::ROLE_LIST))
-        {
-            const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
-            referredByOrderIndex[text (studioRef, zarn::IDs::order_index)].insert (text (studioRef, zarn::IDs::role));
-        }
+        if (organization.kind == Parties::Kind::publisher)
+            importPublisher (organization.tree, fresh, made, notKept);
+        else
+            importStudio (organization.tree, parties, fresh, made, notKept);
     }
 
-    // The studios made, by order index and (the first of each) by name; the publishers' rights
-    // organisations by name.
-    TextMap<juce::ValueTree> studioByOrderIndex, studioByName;
-    TextMap<juce::String> publisherOrganizations;
-    TextSet namedPublishers;
-
-    for (int i = 0; i < participants.getNumChildren(); ++i)
-    {
-        const auto kind = kinds[(size_t) i];
-
-        if (kind == Kind::person)
-            continue;
-
-        const zarn::Participant participant (participants.getChild (i), nullptr);
-        const auto roleList = participant.tree.getChildWithName (zarn::IDs::ROLE_LIST);
-
-        if (kind == Kind::publisher)
-        {
-            auto publisher = CreditTree::createPublisher (participant.name.get());
-            readOrganization (participant, country, publisher);
-            publishers.appendChild (publisher, nullptr);
-            publisherOrganizations.emplace (participant.name.get(), participant.rights_organization.get());
-
-            for (const auto& role : roleList)
-                notKept.note (text (role, zarn::IDs::detail) != publishingCompany, "Roles of a publisher besides its own are not kept");
-
-            continue;
-        }
-
-        // Session types of the studio that no role refers to stay with the studio, so that the
-        // export writes them back: all of them for a studio nobody worked at.
-        const auto found = referredByOrderIndex.find (participant.order_index.get());
-        const auto* referred = found != referredByOrderIndex.end() ? &found->second : nullptr;
-
-        importStudios (fresh, participant);
-        auto studio = studios.getChild (studios.getNumChildren() - 1);
-        auto unused = studio.getChildWithName (RIN_Unused_Sessions);
-        studioByOrderIndex.emplace (participant.order_index.get(), studio);
-        studioByName.emplace (participant.name.get(), studio);
-        notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of studios are not kept");
-
-        for (const auto& role : roleList)
-        {
-            const auto roleCategory = text (role, zarn::IDs::category);
-            const auto roleDetail = text (role, zarn::IDs::detail);
-
-            if (roleCategory != studioCategory)
-            {
-                notKept.note (true, "Roles of a studio besides its sessions are not kept");
-                continue;
-            }
-
-            if (referred != nullptr && referred->count (roleDetail) > 0)
-                continue;
-
-            juce::ValueTree kept (Role);
-            kept.setProperty (category, roleCategory, nullptr);
-            kept.setProperty (detail, roleDetail, nullptr);
-            unused.appendChild (kept, nullptr);
-        }
-    }
-
+    // The empty studio the credit pages add to.
     importStudios (fresh, zarn::Participant());
 
-    for (int i = 0; i < participants.getNumChildren(); ++i)
-    {
-        if (kinds[(size_t) i] != Kind::person)
-            continue;
-
-        const zarn::Participant participant (participants.getChild (i), nullptr);
-        auto credit = CreditTree::createCredit();
-        credit.setProperty (creditUUID, CreditTree::makeIdentifier(), nullptr);
-        credit.setProperty (isUnion, participant.is_union_member.get(), nullptr);
-
-        readFields (partyTexts, participant, credit);
-
-        credit.setProperty (linked_to_cloud_profile, participant.linked_to_cloud_profile.get(), nullptr);
-
-        notKept.note (participant.rights_organization.get().isNotEmpty(), "Rights societies of people are not kept");
-        notKept.note (participant.participation_date.get().isNotEmpty() || participant.country_of_performance.get().isNotEmpty(),
-                      "Dates and countries of performance are not kept");
-        notKept.note (participant.is_credited.get() == "No", "Whether a participant is credited is not kept");
-
-        auto emailTree = credit.getChildWithName (EmailComponent);
-        emailTree.setProperty (name, participant.name.get(), nullptr);
-        emailTree.setProperty (email, participant.email.get(), nullptr);
-
-        auto roles = credit.getChildWithName (RolesComponent);
-        roles.setProperty (nameToAppear, participant.name.get(), nullptr);
-        roles.setProperty (nameLegal, participant.legal_name.get(), nullptr);
-        roles.setProperty (isFeatureArtist, participant.is_featured.get(), nullptr);
-        roles.setProperty (currentSessionType, SessionTypeKey::importedRoles, nullptr);
-
-        auto unionInfo = credit.getChildWithName (UnionInfo);
-        unionInfo.setProperty (ssn, participant.ssn.get(), nullptr);
-        unionInfo.setProperty (address, participant.address1.get(), nullptr);
-        unionInfo.setProperty (city, participant.city.get(), nullptr);
-        unionInfo.setProperty (state, participant.state.get(), nullptr);
-        unionInfo.setProperty (postal, participant.post_code.get(), nullptr);
-        unionInfo.setProperty (country, participant.country.get(), nullptr);
-
-        // The roles by studio and then by session type, each in the order they first come.
-        struct Session
-        {
-            juce::String key;
-            juce::StringArray roles;
-        };
-
-        struct Group
-        {
-            juce::String identifier;
-            std::vector<Session> sessions;
-            TextMap<size_t> sessionIndexes;
-        };
-
-        std::vector<Group> groups;
-        TextMap<size_t> groupIndexes;
-
-        for (const auto& role : participant.tree.getChildWithName (zarn::IDs::ROLE_LIST))
-        {
-            const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
-            const auto refName = text (studioRef, zarn::IDs::name);
-            juce::ValueTree studio;
-
-            if (refName.isNotEmpty())
-            {
-                // The studio of the order index the role names, else the first of its name.
-                if (const auto byIndex = studioByOrderIndex.find (text (studioRef, zarn::IDs::order_index));
-                    byIndex != studioByOrderIndex.end() && text (byIndex->second, studioName) == refName)
-                    studio = byIndex->second;
-                else if (const auto byName = studioByName.find (refName); byName != studioByName.end())
-                    studio = byName->second;
-
-                notKept.note (! studio.isValid(), "The studio of a role is not kept when the file describes no studio of its name");
-            }
-
-            const auto identifier = studio.isValid() ? text (studio, studioId) : juce::String();
-            const auto [groupEntry, newGroup] = groupIndexes.try_emplace (identifier, groups.size());
-
-            if (newGroup)
-                groups.push_back ({ identifier, {}, {} });
-
-            auto& group = groups[groupEntry->second];
-            const auto key = SessionTypeKey::encode (text (studioRef, zarn::IDs::role));
-            const auto [sessionEntry, newSession] = group.sessionIndexes.try_emplace (key, group.sessions.size());
-
-            if (newSession)
-                group.sessions.push_back ({ key, {} });
-
-            group.sessions[sessionEntry->second].roles.add (text (role, zarn::IDs::detail));
-        }
-
-        for (const auto& group : groups)
-        {
-            juce::ValueTree groupTree (StudioRolesComponent);
-            groupTree.setProperty (studioId, group.identifier, nullptr);
-            groupTree.setProperty (studioRolesIsReadyToLoad, false, nullptr);
-            groupTree.setProperty (studioRolesIsBeingModified, false, nullptr);
-            juce::ValueTree list (RolesList);
-
-            for (const auto& session : group.sessions)
-            {
-                std::vector<std::pair<juce::Identifier, juce::String>> properties;
-                properties.reserve ((size_t) session.roles.size());
-
-                for (int k = 0; k < session.roles.size(); ++k)
-                    properties.emplace_back (roleKey (k), session.roles[k]);
-
-                list.appendChild (StateXml::makeNode (session.key, properties), nullptr);
-            }
-
-            groupTree.appendChild (list, nullptr);
-            roles.appendChild (groupTree, nullptr);
-        }
-
-        auto songwriter = credit.getChildWithName (SongWriterComponent);
-        songwriter.setProperty (dateOfBirth, participant.birth_date.get(), nullptr);
-        int index = 0;
-
-        for (const auto& reference : participant.tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST))
-        {
-            const auto publisherNameText = text (reference, zarn::IDs::name);
-            auto organization = text (reference, zarn::IDs::role);
-
-            if (const auto found = publisherOrganizations.find (publisherNameText); organization.isEmpty() && found != publisherOrganizations.end())
-                organization = found->second;
-
-            namedPublishers.insert (publisherNameText);
-
-            juce::ValueTree publisher (publisherChild (index++));
-            publisher.setProperty (publisherName, publisherNameText, nullptr);
-            publisher.setProperty (pro, organization, nullptr);
-            publisher.setProperty (split, reference[zarn::IDs::split].toString(), nullptr);
-            songwriter.appendChild (publisher, nullptr);
-        }
-
-        credits.appendChild (credit, nullptr);
-    }
-
-    for (const auto& [publisherNameText, organization] : publisherOrganizations)
-        notKept.note (organization.isNotEmpty() && namedPublishers.count (publisherNameText) == 0,
-                      "Rights societies of publishers that no songwriter names are not kept");
-
-    importUnionSessions (recording, participants, songInfo.getChildWithName (StateIds::SessionComponent), notKept);
+    importCredits (parties, made, fresh, notKept);
+    importUnionSessions (document.recording, parties, fresh, notKept);
 
     StateTree::moveContent (root, fresh);
 

@@ -1,7 +1,8 @@
 #include "zarn_OrvaneAudioProcessorEditor.h"
 
-#include "zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_ScreenIds.h"
 
 OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& processor, juce::ValueTree& stateRoot,
                                                         juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
@@ -48,29 +49,29 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& pr
     };
 
     const Screen screens[] = {
-        { &unionComponent, "UnionComponent" },
-        { &recordLabelComponent, "RecordLabelComponent" },
-        { &sessionComponent, "SessionComponent" },
-        { &creditSessionComponent, "CreditSessionComponent" },
-        { &samplesComponent, "SamplesComponent" },
-        { &recordingInfo1Component, "RecordingInfo1Component" },
-        { &creditScreenComponent, "CreditScreenComponent" },
-        { &addCreditScreenSearchComponent, "AddCreditScreenSearchComponent" },
-        { &addCreditRolesComponent, "AddCreditRolesComponent" },
-        { &roleStudioDisplayComponent, "RoleStudioDisplayComponent" },
-        { &addStudioRolesComponent, "AddStudioRolesComponent" },
-        { &recordingStudioComponent, "RecordingStudioComponent" },
-        { &unionInfoComponent, "UnionInfoComponent" },
-        { &songwriterComponent, "SongwriterComponent" },
-        { &exitCreditScreen, "ExitCreditScreen", true },
-        { &recordingInfo3Component, "RecordingInfo3Component" },
-        { &lyricsComponent, "LyricsComponent" },
-        { &menuComponent, "MenuComponent", true },
-        { &exportSendComponent, "ExportSendComponent" },
-        { &loginComponent, "LoginComponent", true },
-        { &deleteCreditScreen, "DeleteCreditScreen", true },
+        { &unionComponent, ScreenIds::UnionComponent },
+        { &recordLabelComponent, ScreenIds::RecordLabelComponent },
+        { &sessionComponent, ScreenIds::SessionComponent },
+        { &creditSessionComponent, ScreenIds::CreditSessionComponent },
+        { &samplesComponent, ScreenIds::SamplesComponent },
+        { &recordingInfo1Component, ScreenIds::RecordingInfo1Component },
+        { &creditScreenComponent, ScreenIds::CreditScreenComponent },
+        { &addCreditScreenSearchComponent, ScreenIds::AddCreditScreenSearchComponent },
+        { &addCreditRolesComponent, ScreenIds::AddCreditRolesComponent },
+        { &roleStudioDisplayComponent, ScreenIds::RoleStudioDisplayComponent },
+        { &addStudioRolesComponent, ScreenIds::AddStudioRolesComponent },
+        { &recordingStudioComponent, ScreenIds::RecordingStudioComponent },
+        { &unionInfoComponent, ScreenIds::UnionInfoComponent },
+        { &songwriterComponent, ScreenIds::SongwriterComponent },
+        { &exitCreditScreen, ScreenIds::ExitCreditScreen, true },
+        { &recordingInfo3Component, ScreenIds::RecordingInfo3Component },
+        { &lyricsComponent, ScreenIds::LyricsComponent },
+        { &menuComponent, ScreenIds::MenuComponent, true },
+        { &exportSendComponent, ScreenIds::ExportSendComponent },
+        { &loginComponent, ScreenIds::LoginComponent, true },
+        { &deleteCreditScreen, ScreenIds::DeleteCreditScreen, true },
         { &genericMessageComponent, "", true },
-        { &notesComponent, "NotesComponent" },
+        { &notesComponent, ScreenIds::NotesComponent },
     };
 
     for (const auto& [screen, id, overlay] : screens)

@@ -1,14 +1,12 @@
 #include "zarn_Artwork.h"
 
+#include "zarn_ScreenLookAndFeels.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <zarn_widgets/zarn_widgets.h>
 
 namespace
 {
-const juce::Colour purple (0xff8500d1);
-const juce::Colour blue (0xff2b6fe0);
-
 juce::Image cached (const juce::String& key, int width, int height, const std::function<void (juce::Graphics&)>& draw)
 {
     return zarn::ResourceCache::get ("quenbrook.artwork." + key, [&] {
@@ -28,7 +26,7 @@ juce::Font letteringFont (float height)
 
 void drawFaders (juce::Graphics& g, int width, int height, float darkness)
 {
-    g.setGradientFill ({ juce::Colour (0xff2a0742), 0.0f, 0.0f, juce::Colour (0xff07183f), 0.0f, (float) height, false });
+    g.setGradientFill ({ ScreenColours::backgroundTop, 0.0f, 0.0f, ScreenColours::backgroundBottom, 0.0f, (float) height, false });
     g.fillAll();
 
     juce::Random random (41);
@@ -49,14 +47,14 @@ void drawFaders (juce::Graphics& g, int width, int height, float darkness)
         }
 
         const auto capY = height * (0.25f + 0.5f * random.nextFloat());
-        g.setColour (juce::Colour (0xff4a4a5a).withAlpha (0.8f));
+        g.setColour (ScreenColours::faderCap.withAlpha (0.8f));
         g.fillRoundedRectangle (centre - 26.0f, capY, 52.0f, 80.0f, 8.0f);
         g.setColour (juce::Colours::white.withAlpha (0.25f));
         g.drawLine (centre - 22.0f, capY + 40.0f, centre + 22.0f, capY + 40.0f, 3.0f);
     }
 
     g.fillAll (juce::Colours::black.withAlpha (darkness));
-    g.setGradientFill ({ purple.withAlpha (0.35f), 0.0f, 0.0f, blue.withAlpha (0.3f), 0.0f, (float) height, false });
+    g.setGradientFill ({ ScreenColours::purple.withAlpha (0.35f), 0.0f, 0.0f, ScreenColours::blue.withAlpha (0.3f), 0.0f, (float) height, false });
     g.fillAll();
 }
 
@@ -79,7 +77,7 @@ juce::Image background (bool popup)
         {
             g.setColour (juce::Colours::black);
             g.fillRect (0, 1250, 902, 150);
-            g.setColour (juce::Colour (0xffa4a4a4));
+            g.setColour (ScreenColours::grey);
             g.fillRect (450, 1270, 2, 110);
         }
     });
@@ -88,7 +86,7 @@ juce::Image background (bool popup)
 juce::Image menuIcon (bool hover)
 {
     return cached (hover ? "menuIconHover" : "menuIcon", 46, 34, [hover] (juce::Graphics& g) {
-        g.setColour (hover ? juce::Colour (0xffa4a4a4) : juce::Colours::white);
+        g.setColour (hover ? ScreenColours::grey : juce::Colours::white);
 
         for (int bar = 0; bar < 3; ++bar)
             g.fillRoundedRectangle (0.0f, (float) bar * 13.0f, 46.0f, 6.0f, 3.0f);
@@ -99,7 +97,7 @@ juce::Image logo (int width, int height)
 {
     return cached ("logo" + juce::String (width), width, height, [width, height] (juce::Graphics& g) {
         const auto area = juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height).reduced (width * 0.05f);
-        g.setColour (blue);
+        g.setColour (ScreenColours::blue);
         g.drawEllipse (area.reduced (width * 0.04f), width * 0.08f);
         juce::Path mark;
         mark.startNewSubPath (area.getX() + area.getWidth() * 0.3f, area.getBottom() - area.getHeight() * 0.28f);
@@ -136,13 +134,13 @@ juce::Image pill (const juce::String& text, int width, int height, Pill kind, bo
         switch (kind)
         {
             case Pill::purple:
-                g.setColour (hover ? purple.darker (0.35f) : purple);
+                g.setColour (hover ? ScreenColours::purple.darker (0.35f) : ScreenColours::purple);
                 g.fillRoundedRectangle (area, corner);
                 break;
             case Pill::outlined:
-                g.setColour (hover ? juce::Colour (0xff3c0060) : juce::Colours::black);
+                g.setColour (hover ? ScreenColours::darkPurple : juce::Colours::black);
                 g.fillRoundedRectangle (area, corner);
-                g.setColour (purple);
+                g.setColour (ScreenColours::purple);
                 g.drawRoundedRectangle (area, corner, 4.0f);
                 break;
             case Pill::whiteRimmed:
@@ -182,7 +180,7 @@ juce::Image cross (int size)
 juce::Image roleFrame()
 {
     return cached ("roleFrame", 716, 376, [] (juce::Graphics& g) {
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
         g.drawRoundedRectangle (4.0f, 4.0f, 708.0f, 368.0f, 24.0f, 4.0f);
     });
 }
@@ -238,7 +236,7 @@ juce::Image memberCard()
 {
     return cached ("memberCard", 140, 150, [] (juce::Graphics& g) {
         const juce::Rectangle<float> card (0.0f, 0.0f, 140.0f, 150.0f);
-        g.setGradientFill ({ purple, card.getX(), card.getY(), blue, card.getRight(), card.getBottom(), false });
+        g.setGradientFill ({ ScreenColours::purple, card.getX(), card.getY(), ScreenColours::blue, card.getRight(), card.getBottom(), false });
         g.fillRoundedRectangle (card, 14.0f);
         g.setColour (juce::Colours::white);
         g.fillEllipse (card.getX() + 18.0f, card.getY() + 24.0f, 34.0f, 34.0f);
@@ -255,10 +253,10 @@ juce::Image sendPanel()
         const juce::Rectangle<float> panel (20.0f, 2.0f, 746.0f, 670.0f);
         g.setColour (juce::Colours::black);
         g.fillRoundedRectangle (panel, 16.0f);
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
         g.drawRoundedRectangle (panel, 16.0f, 3.0f);
         drawCentredText (g, "SEND RECORDING/ALBUM", { 60.0f, 60.0f, 666.0f, 70.0f }, juce::Colours::white);
-        g.setColour (juce::Colour (0xffa4a4a4));
+        g.setColour (ScreenColours::grey);
         g.setFont (zarn::Fonts::sairaCondensedRegular().withHeight (36.0f));
         g.drawFittedText ("Enter the email address of the recipient", 60, 140, 666, 50, juce::Justification::centred, 1);
     });
@@ -268,7 +266,7 @@ juce::Image sessionHeaderBand()
 {
     return cached ("sessionHeaderBand", 672, 124, [] (juce::Graphics& g) {
         g.fillAll (juce::Colours::black);
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
         g.fillRect (0, 0, 672, 4);
         g.fillRect (0, 120, 672, 4);
     });
@@ -277,7 +275,7 @@ juce::Image sessionHeaderBand()
 juce::Image addDisc()
 {
     return cached ("addDisc", 124, 126, [] (juce::Graphics& g) {
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
         g.fillEllipse (2.0f, 3.0f, 120.0f, 120.0f);
         g.setColour (juce::Colours::white);
         g.fillRoundedRectangle (59.0f, 33.0f, 6.0f, 60.0f, 3.0f);
@@ -292,7 +290,7 @@ juce::Image removeRing (bool hover)
     return cached (hover ? "removeDisc" : "removeRing", size, size, [hover, size] (juce::Graphics& g) {
         const auto s = (float) size;
         const auto area = juce::Rectangle<float> (0.0f, 0.0f, s, s).reduced (s * 0.22f);
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
 
         if (hover)
             g.fillEllipse (area);
@@ -318,7 +316,7 @@ juce::Image magnifier()
 juce::Image greyCross()
 {
     return cached ("greyCross", 26, 26, [] (juce::Graphics& g) {
-        g.setColour (juce::Colour (0xff8c8c8c));
+        g.setColour (ScreenColours::crossGrey);
         g.drawLine (4.0f, 4.0f, 22.0f, 22.0f, 3.5f);
         g.drawLine (22.0f, 4.0f, 4.0f, 22.0f, 3.5f);
     });
@@ -343,11 +341,11 @@ juce::Image notesPanel()
 {
     return cached ("notesPanel", 750, 714, [] (juce::Graphics& g) {
         const juce::Rectangle<float> panel (3.0f, 3.0f, 744.0f, 708.0f);
-        g.setColour (juce::Colour (0xff0d0d12));
+        g.setColour (ScreenColours::panelBlack);
         g.fillRoundedRectangle (panel, 24.0f);
-        g.setColour (purple);
+        g.setColour (ScreenColours::purple);
         g.drawRoundedRectangle (panel, 24.0f, 4.0f);
-        g.setColour (juce::Colour (0xff575353));
+        g.setColour (ScreenColours::panelLine);
         g.drawLine (3.0f, 560.0f, 747.0f, 560.0f, 2.0f);
         g.drawLine (375.0f, 560.0f, 375.0f, 711.0f, 2.0f);
     });
@@ -356,7 +354,7 @@ juce::Image notesPanel()
 juce::Image questionDisc (bool hover)
 {
     return cached (hover ? "questionDiscHover" : "questionDisc", 48, 56, [hover] (juce::Graphics& g) {
-        g.setColour (hover ? purple.brighter (0.4f) : purple);
+        g.setColour (hover ? ScreenColours::purple.brighter (0.4f) : ScreenColours::purple);
         g.fillEllipse (0.0f, 4.0f, 48.0f, 48.0f);
         drawCentredText (g, "?", { 0.0f, 4.0f, 48.0f, 48.0f }, juce::Colours::white);
     });

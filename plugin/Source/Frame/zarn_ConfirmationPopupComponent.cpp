@@ -1,7 +1,7 @@
 #include "zarn_ConfirmationPopupComponent.h"
 
 #include "zarn_Artwork.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "zarn_ScreenNavigator.h"
 
 ConfirmationPopupComponent::ConfirmationPopupComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                                         juce::UndoManager* pageUndo, const juce::String& title,

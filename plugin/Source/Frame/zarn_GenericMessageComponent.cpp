@@ -18,7 +18,7 @@ GenericMessageComponent::GenericMessageComponent()
     {
         label->setFont (*font);
         label->setJustificationType (juce::Justification::centredTop);
-        label->setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+        label->setColour (juce::Label::backgroundColourId, juce::Colours::transparentWhite);
         label->setColour (juce::Label::textColourId, colour);
         addAndMakeVisible (*label);
     }

@@ -1,7 +1,8 @@
 #include "zarn_ScreenBases.h"
 
 #include "zarn_Artwork.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "zarn_ScreenNavigator.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -47,7 +48,7 @@ void ScreenParts::showBubble (juce::Component& parent, const juce::String& messa
     auto* bubble = new ShownBubble (parent);
     parent.addChildComponent (bubble);
     bubble->setTitle (message);
-    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff000000));
+    bubble->setColour (juce::BubbleComponent::backgroundColourId, juce::Colours::black);
     bubble->setColour (juce::BubbleComponent::outlineColourId, ScreenColours::purple);
     bubble->setAllowedPlacement (placement);
 
@@ -186,7 +187,7 @@ void OVBaseComponent::slideMenuIn()
 
     for (auto* sibling : editor->getChildren())
     {
-        if (sibling->getComponentID() == "MenuComponent")
+        if (sibling->getComponentID() == ScreenIds::MenuComponent)
         {
             sibling->setVisible (true);
             animator.animateComponent (sibling, editor->getLocalBounds(), 1.0f, menuSlideMilliseconds, false, 1.0, 0.0);

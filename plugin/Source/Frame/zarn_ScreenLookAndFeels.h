@@ -43,14 +43,33 @@ public:
     juce::Image arrow;
 };
 
-/** Colours of the pages: purple, translucent purple, grey, black at 20 %, hover overlay. */
+/** The plug-in's palette: every colour its screens and pictures draw with, by name, beside
+    JUCE's named colours. */
 namespace ScreenColours
 {
 inline const juce::Colour purple (0xff8500d1);
 inline const juce::Colour translucentPurple (0xa08500d1);
+inline const juce::Colour darkPurple (0xff3c0060);
 inline const juce::Colour grey (0xffa4a4a4);
 inline const juce::Colour shade (0x33000000);
 inline const juce::Colour hoverOverlay (0xffbbbbbb);
+
+// Texts: captions, second lines, carets and tips, placeholders.
+inline const juce::Colour captionBlue (0xff4191f3);
+inline const juce::Colour studioBlue (0xff648cec);
+inline const juce::Colour mutedGrey (0xff959595);
+inline const juce::Colour lightGrey (0xffb4b4b4);
+inline const juce::Colour placeholderWhite (0xcfffffff);
+
+// Panels and pictures.
+inline const juce::Colour dimmedBlack (0xa0000000);
+inline const juce::Colour panelBlack (0xff0d0d12);
+inline const juce::Colour panelLine (0xff575353);
+inline const juce::Colour crossGrey (0xff8c8c8c);
+inline const juce::Colour faderCap (0xff4a4a5a);
+inline const juce::Colour backgroundTop (0xff2a0742);
+inline const juce::Colour backgroundBottom (0xff07183f);
+inline const juce::Colour blue (0xff2b6fe0);
 
 /** Sets the colours the screens give their look-and-feels. */
 void apply (TextBoxLAF& textBoxes);

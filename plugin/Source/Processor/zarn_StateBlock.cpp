@@ -49,11 +49,7 @@ juce::ValueTree StateBlock::read (const void* data, int sizeInBytes)
     end = std::find (start, end, '\0');
     const auto text = zarn::Utf8Text::fromBytes (start, (size_t) (end - start));
 
-    auto xml = zarn::XmlText::parse (text);
-
-    if (xml == nullptr)
-        return {};
-
-    xml->removeAttribute (parameterAttribute);
-    return juce::ValueTree::fromXml (*xml);
+    auto tree = StateXml::read (text);
+    tree.removeProperty (parameterAttribute, nullptr);
+    return tree;
 }

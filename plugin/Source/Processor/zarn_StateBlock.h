@@ -20,7 +20,8 @@ struct StateBlock
 
     /** The tree inside a block, with every property as text and without the root's
         parameterAttribute; an invalid tree when the block is 8 bytes or fewer, has another
-        magic number, a length of 0 or less, or XML that does not parse (or nests deeper than
-        any state of ours). A length beyond the block reads only the bytes present. */
+        magic number, a length of 0 or less, XML that does not parse (or nests deeper than
+        any state of ours) or a binary value declaring more bytes than its text holds. A length
+        beyond the block reads only the bytes present. */
     static juce::ValueTree read (const void* data, int sizeInBytes);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zarn_ScreenIds.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 
 /** Tree types and property keys of the plug-in's state tree. */
@@ -41,7 +43,7 @@ ZARN_STATE_ID (hasUnregisteredRecordLabel)
 #undef ZARN_STATE_ID
 
 /** The screen a fresh project, or one naming an unknown screen, opens on. */
-inline const juce::String defaultScreen ("CreditScreenComponent");
+inline const juce::String defaultScreen (ScreenIds::CreditScreenComponent);
 
 /** The host parameter that makes hosts notice a change. */
 inline const juce::String savePromptParameter ("savePromptParameter");

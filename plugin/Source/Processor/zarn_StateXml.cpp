@@ -2,6 +2,8 @@
 
 #include <zarn_data_structures/zarn_data_structures.h>
 
+#include <unordered_map>
+
 namespace
 {
 // The characters JUCE's XML writer writes as they are.
@@ -139,6 +141,134 @@ void writeNode (juce::MemoryInputStream& in, std::string& out, juce::OutputStrea
     out += type;
     out += '>';
 }
+
+constexpr const char* base64Prefix = "base64:";
+
+// A binary value as JUCE reads it (a "base64:" name) takes the size its text declares before the
+// dot, whatever the text holds: true when one declares more than its text could hold, a negative
+// size or one written with references. Read from the text itself, before anything is built.
+bool declaresOversizedBinary (const juce::String& xml)
+{
+    const std::string_view text (xml.toRawUTF8(), xml.getNumBytesAsUTF8());
+    constexpr std::string_view prefix (base64Prefix);
+
+    for (auto at = text.find (prefix); at != std::string_view::npos; at = text.find (prefix, at + prefix.size()))
+    {
+        auto p = at + prefix.size();
+
+        while (p < text.size() && std::strchr ("=\"'<>", text[p]) == nullptr)
+            ++p;
+
+        if (p >= text.size() || text[p] != '=')
+            continue;
+
+        for (++p; p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n');)
+            ++p;
+
+        const auto end = p < text.size() && (text[p] == '"' || text[p] == '\'') ? text.find (text[p], p + 1) : std::string_view::npos;
+
+        if (end == std::string_view::npos)
+            continue;
+
+        const auto value = text.substr (p + 1, end - p - 1);
+        const auto dot = value.find ('.');
+
+        if (dot == std::string_view::npos)
+            continue;
+
+        if (value.substr (0, dot).find ('&') != std::string_view::npos)
+            return true;
+
+        const auto declared = juce::String::fromUTF8 (value.data(), (int) dot).getIntValue();
+
+        if (declared < 0 || (size_t) declared > (value.size() - dot) * 3 / 4 + 1)
+            return true;
+    }
+
+    return false;
+}
+
+// Up to this many properties a node, setting them one by one, each looked up among those before
+// it, costs less than JUCE's one pass from an element's attributes.
+constexpr int maxPropertiesSetOneByOne = 64;
+
+bool hasNodeOfManyProperties (const zarn::XmlNode& element)
+{
+    if (element.getNumAttributes() > maxPropertiesSetOneByOne)
+        return true;
+
+    for (const auto* child : element.getChildIterator())
+        if (! child->isTextElement() && hasNodeOfManyProperties (*child))
+            return true;
+
+    return false;
+}
+
+// Makes the nodes of a parsed text. The few names the text repeats are each made an Identifier
+// once: JUCE's pool of them would be searched for every node and property otherwise.
+class NodeReader
+{
+public:
+    juce::ValueTree makeNode (const zarn::XmlNode& element)
+    {
+        const auto count = element.getNumAttributes();
+        juce::ValueTree node (identifier (element.getTagName()));
+
+        for (int i = 0; i < count; ++i)
+        {
+            auto name = element.getAttributeName (i);
+            juce::var value (element.getAttributeValue (i));
+
+            // As JUCE reads them: binary data under the name without its prefix.
+            if (name.startsWith (base64Prefix))
+            {
+                juce::MemoryBlock data;
+
+                if (data.fromBase64Encoding (value.toString()))
+                {
+                    name = name.substring ((int) std::strlen (base64Prefix));
+                    value = std::move (data);
+                }
+            }
+
+            // A name given twice reads as its first, as JUCE's lookup of the property has it.
+            const auto key = identifier (name);
+
+            if (! node.hasProperty (key))
+                node.setProperty (key, value, nullptr);
+        }
+
+        return node;
+    }
+
+    // Each node goes in before its children, so a child's arrival is told to no more than it.
+    void addChildren (const zarn::XmlNode& element, juce::ValueTree& node)
+    {
+        for (const auto* child : element.getChildIterator())
+        {
+            if (child->isTextElement())
+                continue;
+
+            auto childNode = makeNode (*child);
+            node.appendChild (childNode, nullptr);
+            addChildren (*child, childNode);
+        }
+    }
+
+private:
+    struct TextHash
+    {
+        size_t operator() (const juce::String& text) const noexcept { return (size_t) text.hash(); }
+    };
+
+    juce::Identifier identifier (const juce::String& name)
+    {
+        const auto found = names.find (name);
+        return found != names.end() ? found->second : names.emplace (name, juce::Identifier (name)).first->second;
+    }
+
+    std::unordered_map<juce::String, juce::Identifier, TextHash> names;
+};
 } // namespace
 
 void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
@@ -151,6 +281,31 @@ void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
     text.reserve (flushBytes * 2);
     writeNode (in, text, out);
     out.write (text.data(), text.size());
+}
+
+juce::ValueTree StateXml::read (const juce::String& text)
+{
+    if (declaresOversizedBinary (text))
+        return {};
+
+    zarn::XmlTree document;
+
+    // The one-pass parser refuses references to characters XML does not allow, such as control
+    // characters, which the writer writes as references all the same: such a text goes the
+    // way of XmlText::parse, and is refused only where that refuses it. So does a text with a
+    // node of many properties, which JUCE's route sets in one pass.
+    if (document.parse (text).failed() || hasNodeOfManyProperties (*document.getRoot()))
+    {
+        document.clear();
+        const auto element = zarn::XmlText::parse (text);
+        return element != nullptr ? juce::ValueTree::fromXml (*element) : juce::ValueTree();
+    }
+
+    NodeReader reader;
+    const auto& root = *document.getRoot();
+    auto tree = reader.makeNode (root);
+    reader.addChildren (root, tree);
+    return tree;
 }
 
 juce::ValueTree StateXml::makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties)

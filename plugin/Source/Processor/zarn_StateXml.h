@@ -15,6 +15,12 @@ struct StateXml
         would be, byte for byte. Nodes nest no deeper than the tree does. */
     static void write (const juce::ValueTree& tree, juce::OutputStream& out);
 
+    /** The tree of an XML text, as juce::ValueTree::fromXml makes it of the element
+        XmlText::parse gives (attributes named "base64:" and a name hold that name's binary
+        value, text is left out), in one pass without building the element where zarn::XmlTree
+        takes the text. An invalid tree when XmlText::parse refuses the text. */
+    static juce::ValueTree read (const juce::String& text);
+
     /** A node of the type holding the properties in the given order (names must differ). */
     static juce::ValueTree makeNode (const juce::Identifier& type, const std::vector<std::pair<juce::Identifier, juce::String>>& properties);
 

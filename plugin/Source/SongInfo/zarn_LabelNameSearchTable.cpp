@@ -1,6 +1,6 @@
 #include "zarn_LabelNameSearchTable.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
@@ -57,11 +57,11 @@ LabelNameSearchTable::LabelNameSearchTable (juce::StringArray labelNames)
     ScreenColours::apply (tickLook);
 
     searchField.setFont (zarn::Fonts::sairaCondensedRegular().withHeight (26.0f));
-    searchField.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
-    searchField.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00ffffff));
-    searchField.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00ffffff));
-    searchField.setColour (juce::CaretComponent::caretColourId, juce::Colour (0xffb4b4b4));
-    searchField.setTextToShowWhenEmpty ("Search Label", juce::Colour (0xcfffffff));
+    searchField.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    searchField.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentWhite);
+    searchField.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentWhite);
+    searchField.setColour (juce::CaretComponent::caretColourId, ScreenColours::lightGrey);
+    searchField.setTextToShowWhenEmpty ("Search Label", ScreenColours::placeholderWhite);
     searchField.setJustification (juce::Justification::centredLeft);
     searchField.onTextChange = [this] { textTyped(); };
     addAndMakeVisible (searchField);

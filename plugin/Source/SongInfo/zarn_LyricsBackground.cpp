@@ -15,7 +15,7 @@ void LyricsBackground::paint (juce::Graphics& g)
 
     g.setColour (juce::Colours::black);
     g.fillRect (0, 625, getWidth(), 75);
-    g.setColour (juce::Colour (0xff575353));
+    g.setColour (ScreenColours::panelLine);
     g.drawLine ((float) (getWidth() / 2), 625.0f, (float) (getWidth() / 2), (float) getHeight());
 }
 

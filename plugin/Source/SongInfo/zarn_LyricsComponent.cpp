@@ -1,8 +1,9 @@
 #include "zarn_LyricsComponent.h"
 
-#include "zarn_SongInfoParts.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -48,7 +49,7 @@ LyricsComponent::LyricsComponent (juce::ValueTree& stateRoot, juce::UndoManager*
     closeButton.onClick = [this] {
         pageUndoManager->undoCurrentTransactionOnly();
         showForSong();
-        showScreen ("CreditScreenComponent");
+        showScreen (ScreenIds::CreditScreenComponent);
     };
     saveButton.onClick = [this] { saveToState(); };
 

@@ -59,7 +59,7 @@ LyricsTipsComponent::LyricsTipsComponent()
             case Style::advice:
                 label->setFont (regular.withHeight (24.0f));
                 label->setJustificationType (juce::Justification::topLeft);
-                label->setColour (juce::Label::textColourId, juce::Colour (0xffb4b4b4));
+                label->setColour (juce::Label::textColourId, ScreenColours::lightGrey);
                 break;
         }
 
@@ -78,7 +78,7 @@ void LyricsTipsComponent::paint (juce::Graphics& g)
     g.drawImage (icons[0], juce::Rectangle<float> (64.0f, 119.0f, 32.0f, 30.0f));
     g.drawImage (icons[1], juce::Rectangle<float> (64.0f, 224.0f, 26.0f, 26.0f));
     g.drawImage (icons[2], juce::Rectangle<float> (64.0f, 343.0f, 24.0f, 20.0f));
-    g.setColour (juce::Colour (0xff575353));
+    g.setColour (ScreenColours::panelLine);
     g.drawLine (0.0f, 625.0f, (float) getWidth(), 625.0f);
 }
 

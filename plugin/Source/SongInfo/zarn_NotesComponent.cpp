@@ -1,17 +1,13 @@
 #include "zarn_NotesComponent.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
-
-namespace
-{
-const char* const creditScreen = "CreditScreenComponent";
-}
 
 NotesComponent::NotesComponent (juce::ValueTree& stateRoot, juce::UndoManager*, juce::UndoManager* pageUndo)
     : state (stateRoot), pageUndoManager (pageUndo), panel (Artwork::notesPanel())
@@ -43,7 +39,7 @@ NotesComponent::NotesComponent (juce::ValueTree& stateRoot, juce::UndoManager*, 
         openForCurrentCredit();
 
         if (auto* editor = getParentComponent())
-            ScreenNavigator::showScreen (*editor, state, creditScreen);
+            ScreenNavigator::showScreen (*editor, state, ScreenIds::CreditScreenComponent);
     };
 
     state.addListener (this);
@@ -88,7 +84,7 @@ void NotesComponent::visibilityChanged()
 void NotesComponent::showCreditsBeneath()
 {
     if (auto* editor = getParentComponent())
-        if (auto* credits = editor->findChildWithID (creditScreen))
+        if (auto* credits = editor->findChildWithID (ScreenIds::CreditScreenComponent))
             credits->setVisible (true);
 }
 
@@ -99,7 +95,7 @@ void NotesComponent::openForCurrentCredit()
     const auto name = credit.getChildWithName (CreditIds::RolesComponent).getProperty (CreditIds::nameToAppear, juce::String());
     titleLabel.setText (name.toString() + " Notes ", juce::dontSendNotification);
 
-    if (state[StateIds::currentComponent].toString() == "NotesComponent" && getParentComponent() != nullptr)
+    if (state[StateIds::currentComponent].toString() == ScreenIds::NotesComponent && getParentComponent() != nullptr)
         showCreditsBeneath();
 
     updateSaveButton();

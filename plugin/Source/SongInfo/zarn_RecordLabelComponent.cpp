@@ -1,5 +1,6 @@
 #include "zarn_RecordLabelComponent.h"
 
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
@@ -142,15 +143,15 @@ void RecordLabelComponent::writeToState (juce::UndoManager* undoManager)
 
 void RecordLabelComponent::nextButtonClicked()
 {
-    saveAndShow (anyCreditIsUnion() ? "SessionComponent" : "SamplesComponent");
+    saveAndShow (anyCreditIsUnion() ? ScreenIds::SessionComponent : ScreenIds::SamplesComponent);
 }
 
 void RecordLabelComponent::exitButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }
 
 void RecordLabelComponent::backButtonClicked()
 {
-    revertAndShow ("CreditScreenComponent");
+    revertAndShow (ScreenIds::CreditScreenComponent);
 }

@@ -1,6 +1,7 @@
 #include "zarn_RecordingInfo1Component.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Processor/zarn_ScreenIds.h"
 
 namespace
 {
@@ -65,20 +66,20 @@ void RecordingInfo1Component::writeToState (juce::UndoManager* undoManager)
 
 void RecordingInfo1Component::nextButtonClicked()
 {
-    saveAndShow ("RecordingInfo3Component");
+    saveAndShow (ScreenIds::RecordingInfo3Component);
 }
 
 void RecordingInfo1Component::backButtonClicked()
 {
-    revertAndShow ("SamplesComponent");
+    revertAndShow (ScreenIds::SamplesComponent);
 }
 
 void RecordingInfo1Component::skipButtonClicked()
 {
-    revertAndShow ("RecordingInfo3Component");
+    revertAndShow (ScreenIds::RecordingInfo3Component);
 }
 
 void RecordingInfo1Component::exitButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }

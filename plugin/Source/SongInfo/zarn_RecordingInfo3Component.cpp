@@ -1,6 +1,7 @@
 #include "zarn_RecordingInfo3Component.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Processor/zarn_ScreenIds.h"
 
 namespace
 {
@@ -75,15 +76,15 @@ void RecordingInfo3Component::writeToState (juce::UndoManager* undoManager)
 
 void RecordingInfo3Component::nextButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }
 
 void RecordingInfo3Component::backButtonClicked()
 {
-    revertAndShow ("RecordingInfo1Component");
+    revertAndShow (ScreenIds::RecordingInfo1Component);
 }
 
 void RecordingInfo3Component::exitButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }

@@ -1,6 +1,7 @@
 #include "zarn_SamplesComponent.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Processor/zarn_ScreenIds.h"
 
 namespace
 {
@@ -53,15 +54,15 @@ void SamplesComponent::writeToState (juce::UndoManager* undoManager)
 
 void SamplesComponent::nextButtonClicked()
 {
-    saveAndShow ("RecordingInfo1Component");
+    saveAndShow (ScreenIds::RecordingInfo1Component);
 }
 
 void SamplesComponent::backButtonClicked()
 {
-    revertAndShow (anyCreditIsUnion() ? "SessionComponent" : "RecordLabelComponent");
+    revertAndShow (anyCreditIsUnion() ? ScreenIds::SessionComponent : ScreenIds::RecordLabelComponent);
 }
 
 void SamplesComponent::exitButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }

@@ -2,6 +2,7 @@
 
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 SessionComponent::SessionPopupComponent::SessionPopupComponent (SessionComponent& ownerPage, juce::ValueTree& stateRoot,
@@ -78,22 +79,22 @@ void SessionComponent::writeToState (juce::UndoManager* undoManager)
 
 void SessionComponent::nextButtonClicked()
 {
-    saveAndShow ("SamplesComponent");
+    saveAndShow (ScreenIds::SamplesComponent);
 }
 
 void SessionComponent::backButtonClicked()
 {
-    revertAndShow ("RecordLabelComponent");
+    revertAndShow (ScreenIds::RecordLabelComponent);
 }
 
 void SessionComponent::skipButtonClicked()
 {
-    revertAndShow ("SamplesComponent");
+    revertAndShow (ScreenIds::SamplesComponent);
 }
 
 void SessionComponent::exitButtonClicked()
 {
-    saveAndShow ("CreditScreenComponent");
+    saveAndShow (ScreenIds::CreditScreenComponent);
 }
 
 void SessionComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_SessionPopupBase.h"
+#include "Credits/Parts/zarn_SessionPopupBase.h"
 #include "zarn_SongInfoPage.h"
 
 /**

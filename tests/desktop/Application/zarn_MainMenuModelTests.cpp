@@ -1,4 +1,4 @@
-#include "Application/zarn_Application.h"
+#include "Main/zarn_Application.h"
 #include "Application/zarn_CommandIds.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // in through the form as a user would (with "Keep me logged in" cleared), a screenshot of its main window goes into the build
 // folder, a second start hands over and ends, and Ctrl+Q quits it cleanly.
 
-#include "Application/zarn_Application.h"
+#include "Main/zarn_Application.h"
 #include "Application/zarn_SingleInstanceGuard.h"
 #include "Config/zarn_LocalConfigStore.h"
 

@@ -79,7 +79,7 @@ TEST (SingleInstanceGuard, SecondStartHandsItsArgumentsToTheRunningInstance)
     SingleInstanceGuard first (folder);
     ASSERT_EQ (first.start ({ "--first" }, received.handler()), SingleInstanceGuard::Role::primary);
 
-    const juce::StringArray arguments { "/home/me/My Songs/song one.rin", "", "--enable-tests", "Ünïcode \"quoted\"" };
+    const juce::StringArray arguments { "/home/me/My Songs/song one.rin", "", "--enable-tests", juce::String::fromUTF8 ("Ünïcode \"quoted\"") };
     SingleInstanceGuard second (folder);
     EXPECT_EQ (second.start (arguments, {}), SingleInstanceGuard::Role::handedOver);
 

@@ -1,7 +1,7 @@
 // The "Cloud Projects" screen inside the main window: its navigation button, its dot, opening a
 // received project in the editor, and the notifier polling from sign-in to sign-out.
 
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Main/zarn_MainComponent.h"
 
 #include "zarn_CloudProjectsTestSupport.h"

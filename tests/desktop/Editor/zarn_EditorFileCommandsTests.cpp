@@ -423,6 +423,10 @@ TEST_F (Editor, TextStillBeingTypedIsCommittedBeforeSaveAndSwitch)
     const auto song = writeSong (folder.getChildFile ("song.rin"), "Artist", "Song");
     const auto other = writeSong (folder.getChildFile ("other.rin"), "Artist", "Other");
     open (song);
+    // On the screen, where a field can be typed into.
+    ScreenshotWindow window (*editor);
+    state().selectedTab = 1;
+    runPostedMessages();
 
     // A field of a page, bound to the song name and being edited.
     juce::Label field;

@@ -1,7 +1,7 @@
 // The editor inside the main window: opening a file through the main component, and every way
 // out of the editor (another screen, quitting, signing out) asking about unsaved changes.
 
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
 
@@ -136,6 +136,9 @@ TEST_F (EditorInMainWindow, CtrlSSavesAfterAChoiceInTheRoleListAndWithTheFocusOn
     auto* peer = window->getPeer();
     ASSERT_NE (peer, nullptr);
     window->toFront (true);
+    // The display's focus event for the window's first activation gives the window the focus;
+    // it is handled now, not after the role box below has taken it.
+    zarn::test::handleQueuedWindowEvents (*window);
     const auto pressCtrlS = [peer] { peer->handleKeyPress (juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0)); };
     const auto roleOnDisk = [&] {
         const auto participants = zarn::loadRinFile (song).rin.getParticipants();

@@ -158,10 +158,12 @@ struct EditorFixture : public ::testing::Test
     program, for a screenshot; both go when this does. */
 struct ScreenshotWindow
 {
-    explicit ScreenshotWindow (juce::Component& content)
+    explicit ScreenshotWindow (juce::Component& shown) : content (shown)
     {
         juce::LookAndFeel::setDefaultLookAndFeel (&theme);
         window.setUsingNativeTitleBar (true);
+        // A window sized to its content takes the content's size: never an empty one.
+        content.setSize (1400, 1000);
         window.setContentNonOwned (&content, true);
         window.setSize (1400, 1000);
         window.setVisible (true);
@@ -170,7 +172,19 @@ struct ScreenshotWindow
     ~ScreenshotWindow()
     {
         window.clearContentComponent();
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        // A window shown inside another's lifetime gives the outer one its theme back.
+        juce::LookAndFeel::setDefaultLookAndFeel (previousDefault);
+        // The content outlives the theme: what took the theme as its own takes the default now.
+        forgetTheme (content);
+    }
+
+    void forgetTheme (juce::Component& component)
+    {
+        if (&component.getLookAndFeel() == &theme)
+            component.setLookAndFeel (nullptr);
+
+        for (auto* child : component.getChildren())
+            forgetTheme (*child);
     }
 
     /** Writes the component's snapshot beside the test program as the named PNG. */
@@ -181,6 +195,8 @@ struct ScreenshotWindow
         return image;
     }
 
+    juce::Component& content;
+    juce::WeakReference<juce::LookAndFeel> previousDefault { &juce::LookAndFeel::getDefaultLookAndFeel() };
     zarn::LightTheme theme;
     juce::DocumentWindow window { "Editor", juce::Colours::white, 0 };
 };

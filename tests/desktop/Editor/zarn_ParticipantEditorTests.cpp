@@ -240,13 +240,19 @@ TEST_F (ExpandedEditorFixture, EditorsShareTheirThemesAndFixedChoicesInsteadOfCo
 
     EXPECT_EQ (&first.getProfileHeader().getLookAndFeel(), &second.getProfileHeader().getLookAndFeel());
 
+    // The long fixed lists join a box only once it is used: laid out, an editor holds none.
+    for (auto* fields : { &a, &b })
+        for (auto* box : std::initializer_list<zarn::ComboBox*> { &fields->country.component, &fields->countryOfParticipation.component,
+                                                                  &fields->birthDate.getYearBox(), &fields->participationDate.getYearBox() })
+            EXPECT_NE (box->getDeferredItems(), nullptr);
+
     // The year texts are one set of strings, not a set a box.
-    auto& years = a.birthDate.getYearBox();
+    auto& years = withItems (a.birthDate.getYearBox());
     ASSERT_GT (years.getNumItems(), 2);
 
     for (auto* other : { &b.birthDate.getYearBox(), &a.participationDate.getYearBox() })
     {
-        ASSERT_EQ (other->getNumItems(), years.getNumItems());
+        ASSERT_EQ (withItems (*other).getNumItems(), years.getNumItems());
         EXPECT_EQ (other->getItemText (2).getCharPointer().getAddress(), years.getItemText (2).getCharPointer().getAddress());
     }
 }

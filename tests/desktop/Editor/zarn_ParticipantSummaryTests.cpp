@@ -52,6 +52,10 @@ TEST (ParticipantSummary, MissingNameAndFirstRoleAreFlaggedAndFollowEdits)
     EXPECT_FALSE (row.getRoleList().showsNoRoleWarning());
     EXPECT_EQ (row.getRoleList().getRoleLabel (0)->getText(), "Producer");
 
+    // A page shows a role line a role: plain text, without a hidden asterisk label each.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ (row.getRoleList().getRoleLabel (i)->getNumChildComponents(), 0);
+
     zarn::Rin empty;
     auto withoutRoles = addParticipant (empty, "1", "Bo");
     CollapsedParticipantEditor bare (withoutRoles);

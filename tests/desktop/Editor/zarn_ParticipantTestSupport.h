@@ -48,9 +48,20 @@ inline void type (juce::TextEditor& editor, const juce::String& text)
     runPostedMessages();
 }
 
+/** The box with all its items: one that adds them on first need (countries, years) adds them
+    now, as opening its list does. */
+inline juce::ComboBox& withItems (juce::ComboBox& box)
+{
+    if (auto* deferring = dynamic_cast<zarn::ComboBox*> (&box))
+        deferring->ensureItems();
+
+    return box;
+}
+
 /** Picks the combo box entry with the text, with a synchronous change notification. */
 inline void choose (juce::ComboBox& box, const juce::String& text)
 {
+    withItems (box);
     int id = 0;
 
     for (int i = 0; i < box.getNumItems() && id == 0; ++i)
@@ -62,8 +73,10 @@ inline void choose (juce::ComboBox& box, const juce::String& text)
 }
 
 /** The item id of the combo box entry with the text, or 0. */
-inline int itemIdOf (const juce::ComboBox& box, const juce::String& text)
+inline int itemIdOf (juce::ComboBox& box, const juce::String& text)
 {
+    withItems (box);
+
     for (int i = 0; i < box.getNumItems(); ++i)
         if (box.getItemText (i) == text)
             return box.getItemId (i);
@@ -72,8 +85,9 @@ inline int itemIdOf (const juce::ComboBox& box, const juce::String& text)
 }
 
 /** The texts of a combo box's items, in order. */
-inline juce::StringArray itemTextsOf (const juce::ComboBox& box)
+inline juce::StringArray itemTextsOf (juce::ComboBox& box)
 {
+    withItems (box);
     juce::StringArray texts;
 
     for (int i = 0; i < box.getNumItems(); ++i)

@@ -570,6 +570,20 @@ TEST_F (ParticipantsPage, AddParticipantNeedsAMainArtist)
     EXPECT_EQ (page().getWizard()->getBounds(), juce::Rectangle<int> (50, 91, page().getWidth() - 100, 300));
 }
 
+// On the screen the wizard's address field takes the keyboard focus; off the screen it does not
+// try (only a component that is showing can take it).
+TEST_F (ParticipantsPage, TheWizardsFieldsTakeTheFocusOnTheScreen)
+{
+    ScreenshotWindow window (*editor);
+    settle();
+    ASSERT_TRUE (page().isShowing());
+
+    header().getAddButton().onClick();
+    auto* wizard = page().getWizard();
+    ASSERT_NE (wizard, nullptr);
+    EXPECT_TRUE (wizard->getEmailField().hasKeyboardFocus (false));
+}
+
 TEST_F (ParticipantsPage, TheWizardClosesOnCancelOnAnAdditionAndWhenThePageLeaves)
 {
     addFour();

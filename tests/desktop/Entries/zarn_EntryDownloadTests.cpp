@@ -1,6 +1,10 @@
 #include "zarn_EntriesTestSupport.h"
 #include "zarn_ScopedWorkingFolder.h"
 
+#include "Entries/zarn_EntryDownloadThread.h"
+
+#include <atomic>
+
 namespace
 {
 using zarn::test::StandInReply;
@@ -51,6 +55,45 @@ protected:
     juce::File target = folder.getChildFile ("downloads");
     RecordingEntriesComponent recordings { prompts };
     RecordingReleasesComponent releases { prompts };
+};
+
+/** A download thread without a link that lingers a moment after posting its end, as a busy
+    machine may let it, so that the listener can hear of it before the thread has ended. */
+class LingeringDownloadThread final : public EntryDownloadThread
+{
+public:
+    using EntryDownloadThread::EntryDownloadThread;
+    ~LingeringDownloadThread() override { stopThread (-1); }
+
+    void run() override
+    {
+        ++runs;
+        EntryDownloadThread::run();
+        juce::Thread::sleep (50);
+    }
+
+    std::atomic<int> runs { 0 };
+
+private:
+    juce::String requestDownloadLink() override { return {}; }
+    juce::String fileNameFor (const juce::File&) override { return "unused.rin"; }
+};
+
+/** Starts the thread again from each end it hears of, until it has run five times. */
+struct RestartingListener final : public EntryDownloadThread::Listener
+{
+    void downloadFinished() override
+    {
+        ++ends;
+        endedBeforeEveryEnd = endedBeforeEveryEnd && ! thread->isThreadRunning();
+
+        if (ends < 5)
+            thread->startThread();
+    }
+
+    LingeringDownloadThread* thread = nullptr;
+    int ends = 0;
+    bool endedBeforeEveryEnd = true;
 };
 
 const juce::String downloadFailed ("Download failed: Make sure you have an active internet connection, and try again.");
@@ -228,4 +271,17 @@ TEST_F (EntryDownloadTest, CancellingTheChooserStartsNothing)
     EXPECT_EQ (service.requestCount(), 0u);
     EXPECT_TRUE (prompts.notices.isEmpty());
     EXPECT_FALSE (recordings.getDownloadThread().isThreadRunning());
+}
+
+TEST (EntryDownloadThread, AListenerThatStartsTheThreadAgainFromTheEndOfARunStartsTheNextRun)
+{
+    RestartingListener listener;
+    LingeringDownloadThread thread (listener);
+    listener.thread = &thread;
+
+    thread.startThread();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return listener.ends == 5; }));
+    EXPECT_EQ (thread.runs, 5);
+    EXPECT_TRUE (listener.endedBeforeEveryEnd);
 }

@@ -1,7 +1,7 @@
 // The navigation bar and header inside the main window: each button shows its screen, the
 // header's title follows and the button of the shown screen is the one marked.
 
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Codes/zarn_CodeGenerationContainer.h"
 #include "Codes/zarn_WrappedColumns.h"
 #include "Config/zarn_LocalConfigStore.h"

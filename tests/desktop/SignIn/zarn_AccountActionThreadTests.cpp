@@ -46,11 +46,12 @@ TEST (AccountActionThread, ReadsTheAccountReply)
 
     for (auto& c : all)
     {
-        SCOPED_TRACE (juce::String (c.reply).substring (0, 200));
+        const auto reply = juce::String::fromUTF8 (c.reply);
+        SCOPED_TRACE (reply.substring (0, 200));
         AccountActionThread thread (nullptr, nullptr, AccountActionThread::none);
         EXPECT_EQ (thread.status, 304);
 
-        thread.readReply (c.reply);
+        thread.readReply (reply);
         EXPECT_EQ (thread.responseCode, c.responseCode);
         EXPECT_EQ (thread.responseMessage, c.message);
         EXPECT_EQ (thread.user.id, c.id);

@@ -2,7 +2,7 @@
 // session, sign-out and the end of a session after a 401.
 
 #include "Alerts/zarn_Alerts.h"
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Api/zarn_ApiWrapper.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"

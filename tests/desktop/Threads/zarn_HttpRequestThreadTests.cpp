@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 namespace
 {
@@ -63,6 +64,50 @@ private:
     int status;
 };
 
+/** A request thread that lingers a moment after posting its completion, as a busy machine may
+    let it, so that the completion can reach the message thread before the thread has ended. */
+template <typename Base>
+class LingeringThread final : public Base
+{
+public:
+    template <typename... Args>
+    explicit LingeringThread (Args&&... args) : Base (std::forward<Args> (args)...)
+    {}
+    ~LingeringThread() override { this->stopThread (-1); }
+
+    void run() override
+    {
+        Base::run();
+        juce::Thread::sleep (50);
+    }
+
+    int performRequest() override { return 200 + requests++; }
+
+    std::atomic<int> requests { 0 };
+};
+
+/** Starts the thread from each of its completions until it has run five times. */
+template <typename Thread, typename Start>
+void checkCompletionsStartTheThreadAgain (Thread& thread, Start start)
+{
+    std::vector<int> statuses;
+    bool endedBeforeEveryCompletion = true;
+
+    thread.completion = [&] {
+        statuses.push_back (thread.getHttpStatus());
+        endedBeforeEveryCompletion = endedBeforeEveryCompletion && ! thread.isThreadRunning();
+
+        if (statuses.size() < 5)
+            start();
+    };
+    start();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return statuses.size() == 5; }));
+    EXPECT_EQ (statuses, (std::vector<int> { 200, 201, 202, 203, 204 }));
+    EXPECT_EQ (thread.requests, 5);
+    EXPECT_TRUE (endedBeforeEveryCompletion);
+}
+
 const juce::String expiredTitle ("You have been logged out.");
 
 struct SessionTargetScope
@@ -105,6 +150,23 @@ TEST (HttpRequestThread, APostedCompletionDoesNothingOnceTheThreadHasGone)
 
     zarn::test::runPostedMessages();
     EXPECT_EQ (runs, 0);
+}
+
+TEST (HttpRequestThread, ACompletionThatStartsTheThreadAgainSendsTheNextRequest)
+{
+    juce::Component owner;
+
+    {
+        SCOPED_TRACE ("without a window");
+        LingeringThread<HttpRequestThread> thread ("Test Request", &owner);
+        checkCompletionsStartTheThreadAgain (thread, [&] { thread.startThread(); });
+    }
+
+    {
+        SCOPED_TRACE ("behind a progress window");
+        LingeringThread<HttpRequestThreadWithProgressWindow> thread ("Working...", &owner, true);
+        checkCompletionsStartTheThreadAgain (thread, [&] { thread.launchThread(); });
+    }
 }
 
 TEST (HttpRequestThread, UnauthorisedSignsOutAfterTheDelayAndTellsTheUser)

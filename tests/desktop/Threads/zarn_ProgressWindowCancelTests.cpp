@@ -370,3 +370,60 @@ TEST (ProgressWindowThread, WhatTheWindowCoveredIsRepaintedAsItCloses)
         EXPECT_TRUE (zarn::test::pumpMessagesUntil ([&] { return content.paints > before; }, 1000)) << "still the window's picture";
     }
 }
+
+namespace
+{
+/** A thread whose run posts that it ran and then, until it is released or stopped, has not yet
+    returned: the moment between a request's posted result and the end of its thread. */
+class ReportingThread final : public ProgressWindowThread
+{
+public:
+    explicit ReportingThread (juce::Component& owner) : ProgressWindowThread ("Loading...", &owner) {}
+    ~ReportingThread() override { stopThread (-1); }
+
+    void run() override
+    {
+        released = false;
+        juce::MessageManager::callAsync ([this] { onRan(); });
+
+        while (! threadShouldExit() && ! released)
+            wait (20);
+    }
+
+    std::function<void()> onRan;
+    std::atomic<bool> released { false };
+};
+} // namespace
+
+// A launch from the last run's result (a list fetched again after a delete, a second download)
+// comes while that run's window is still up: the new run runs, behind one modal window.
+TEST (ProgressWindowThread, ALaunchFromTheLastRunsResultRunsAgainBehindOneWindow)
+{
+    juce::Component owner;
+    owner.setSize (400, 300);
+    owner.addToDesktop (0);
+    owner.setVisible (true);
+
+    ReportingThread thread (owner);
+    int results = 0;
+    int modalDuringSecondRun = -1;
+    thread.onRan = [&] {
+        if (++results == 1)
+        {
+            thread.launchThread();
+            return;
+        }
+
+        modalDuringSecondRun = juce::ModalComponentManager::getInstance()->getNumModalComponents();
+        thread.released = true;
+    };
+
+    thread.launchThread();
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return results == 2; })) << "the second launch never ran";
+    EXPECT_EQ (modalDuringSecondRun, 1);
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! thread.isThreadRunning() && ! thread.getAlertWindow()->isCurrentlyModal(); }));
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_FALSE (thread.getAlertWindow()->isVisible());
+    owner.removeFromDesktop();
+}

@@ -435,6 +435,9 @@ TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
     zarn::UnionFormGeneratorState form;
     zarn::SessionStudioEditor studio (form);
     studio.setSize (800, zarn::SessionStudioEditor::contentHeight);
+    // On the screen, as the box is when a user chooses in it: its text box takes the focus.
+    studio.addToDesktop (0);
+    studio.setVisible (true);
     auto& box = studio.localNumber.control.getComboBox();
     form.afm_local_no = "47 (Los Angeles)";
     runPostedMessages();
@@ -463,6 +466,7 @@ TEST (AfmPage, OtherAfmLocalTakesUpTo20DigitsTypedIntoTheBox)
     runPostedMessages();
     EXPECT_EQ (form.afm_local_no.get(), "30212345678901234567");
     EXPECT_EQ (box.getSelectedId(), 0);
+    studio.removeFromDesktop();
 }
 
 TEST (AfmParticipants, OneMusicianLeadsAndWithoutALeaderEveryTickIsFramed)

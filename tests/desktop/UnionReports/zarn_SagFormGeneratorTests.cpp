@@ -363,6 +363,7 @@ TEST_F (SagPage, ExportRightAfterTheEditThatCompletesTheFormExports)
     page.onExport = [&exported] { exported = true; };
 
     // Jo's SSN is the last thing missing: typed, and export pressed at once, box still open.
+    ASSERT_TRUE (showParticipants());
     auto* joRow = page.getParticipantEditor().getTable().getRow (2);
     ASSERT_NE (joRow, nullptr);
     joRow->ssnLabel.showEditor();
@@ -473,6 +474,7 @@ TEST_F (SagPage, AnSsnShowsAsBulletsAndItsLastFourAndGoesNowhereElse)
     loadRichSetAndChooseStudio();
     chooseStudio (2); // an alert on the way
     chooseStudio (1);
+    ASSERT_TRUE (showParticipants());
 
     auto& table = page.getParticipantEditor().getTable();
     auto* maria = table.getRow (0);

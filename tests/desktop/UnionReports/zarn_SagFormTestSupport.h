@@ -196,6 +196,14 @@ protected:
         return settled;
     }
 
+    /** Shows the participants' section through its menu button, as a user gets to it before
+        typing there; false if it never showed. */
+    bool showParticipants()
+    {
+        page.getNavigationMenu().participantsButton.triggerClick();
+        return pumpMessagesUntil ([this] { return page.getContent().getShownSection() == &page.getParticipantEditor(); });
+    }
+
     /** Loads through "Load RIN(s)" with the chooser answering the files. */
     void loadThroughButton (const juce::Array<juce::File>& files)
     {

@@ -1,7 +1,7 @@
 // The whole plug-in as a host runs it: the built bundle loaded, its editor opened and driven
 // as a user drives it, signed in against the stand-in, saved and restored by the host.
 
-#include "../zarn_PluginScreenSteps.h"
+#include "../Support/zarn_PluginScreenSteps.h"
 #include "zarn_HostedPlugin.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"

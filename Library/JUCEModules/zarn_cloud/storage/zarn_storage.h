@@ -2,4 +2,3 @@
 
 #include "zarn_DataFolder.h"
 #include "zarn_TokenProtector.h"
-#include "zarn_SafeFileName.h"

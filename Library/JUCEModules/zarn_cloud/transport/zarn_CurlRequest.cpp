@@ -23,6 +23,31 @@ int abortWhenThreadShouldExit (void*, curl_off_t, curl_off_t, curl_off_t, curl_o
 {
     return juce::Thread::currentThreadShouldExit() ? 1 : 0;
 }
+
+// Wakes the transfer's wait when the thread running it is asked to stop, so that the abort check
+// runs at once rather than at the end of the wait.
+class WakeOnExitSignal final : private juce::Thread::Listener
+{
+public:
+    explicit WakeOnExitSignal (CURLM* multiToWake)
+        : multi (multiToWake), thread (juce::Thread::getCurrentThread())
+    {
+        if (thread != nullptr)
+            thread->addListener (this);
+    }
+
+    ~WakeOnExitSignal() override
+    {
+        if (thread != nullptr)
+            thread->removeListener (this);
+    }
+
+private:
+    void exitSignalSent() override { curl_multi_wakeup (multi); }
+
+    CURLM* multi;
+    juce::Thread* thread;
+};
 } // namespace
 
 bool CurlRequest::CappedBuffer::append (const char* data, size_t numBytes)
@@ -41,8 +66,9 @@ std::unique_ptr<CurlRequest> CurlRequest::create()
 {
     std::unique_ptr<CurlRequest> request (new CurlRequest());
     request->handle = curl_easy_init();
+    request->multi = curl_multi_init();
 
-    if (request->handle == nullptr)
+    if (request->handle == nullptr || request->multi == nullptr)
         throw std::runtime_error ("Curl initialization failed.");
 
     request->setDefaultOptions();
@@ -57,6 +83,9 @@ CurlRequest::~CurlRequest()
 
     if (handle != nullptr)
         curl_easy_cleanup (handle);
+
+    if (multi != nullptr)
+        curl_multi_cleanup (multi);
 }
 
 void CurlRequest::setDefaultOptions()
@@ -135,9 +164,52 @@ void CurlRequest::wipeSecrets()
     secrets.clear();
 }
 
+CURLcode CurlRequest::transfer()
+{
+    if (curl_multi_add_handle (multi, handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+
+    auto result = CURLE_OK;
+
+    {
+        const WakeOnExitSignal wake (multi);
+
+        // libcurl asks the progress function at each turn, so a turn at least every
+        // abortCheckMilliseconds bounds how long an abort waits, even while the server is silent.
+        for (;;)
+        {
+            int running = 0;
+
+            if (curl_multi_perform (multi, &running) != CURLM_OK)
+            {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+
+            if (running == 0)
+                break;
+
+            if (curl_multi_poll (multi, nullptr, 0, abortCheckMilliseconds, nullptr) != CURLM_OK)
+            {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+        }
+    }
+
+    int messagesLeft = 0;
+
+    while (auto* message = curl_multi_info_read (multi, &messagesLeft))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+            result = message->data.result;
+
+    curl_multi_remove_handle (multi, handle);
+    return result;
+}
+
 CURLcode CurlRequest::perform()
 {
-    const auto result = curl_easy_perform (handle);
+    const auto result = transfer();
 
     if (result == CURLE_OK)
         return result;

@@ -35,8 +35,11 @@ struct CurlRequest
     CURLcode setSecretData (curl_mimepart* part, const char* text, size_t numBytes);
 
     /** Performs the transfer set up on the handle; a reply past its cap and a cancelled
-        transfer are logged as such. */
+        transfer are logged as such. The progress function (the abort check) is asked at least
+        every abortCheckMilliseconds, and at once when the calling juce::Thread is asked to stop. */
     CURLcode perform();
+
+    static constexpr int abortCheckMilliseconds = 100;
 
     /** A response buffer that refuses to grow past its cap. */
     struct CappedBuffer
@@ -51,6 +54,7 @@ struct CurlRequest
     };
 
     CURL* handle = nullptr;
+    CURLM* multi = nullptr; ///< drives the handle's transfers, and keeps its connections
     curl_mime* form = nullptr;
     curl_slist* headerList = nullptr;
     CappedBuffer replyBody;
@@ -66,6 +70,8 @@ private:
     };
 
     std::vector<std::unique_ptr<Secret>> secrets;
+
+    CURLcode transfer();
 
     static size_t readSecret (char* buffer, size_t size, size_t count, void* secret);
     static int seekSecret (void* secret, curl_off_t offset, int origin);

@@ -22,8 +22,9 @@ struct HttpExchange
     bool carriesIdentity = false;
     bool keepsBytes = false; ///< the reply's body is kept as raw bytes rather than text
 
-    /** When set, asked while the exchange runs (at least once a second); returning true ends
-        the exchange at once with no reply. */
+    /** When set, asked while the exchange runs (at least every
+        CurlRequest::abortCheckMilliseconds, and at once when the calling juce::Thread is asked to
+        stop); returning true ends the exchange at once with no reply. */
     std::function<bool()> shouldAbort;
 
     /** When set, the body of a 2xx response is handed here piece by piece as it arrives,

@@ -2,3 +2,4 @@
 
 #include "zarn_AtomicFileWriter.h"
 #include "zarn_RegularFile.h"
+#include "zarn_SafeFileName.h"

@@ -2,14 +2,49 @@
 
 namespace zarn
 {
-/** The toolkit's value-backed combo box with a hint shown while nothing is selected. */
+/**
+    The toolkit's value-backed combo box with a hint shown while nothing is selected.
+
+    A box of many fixed items may defer them: they join the box the first time they are needed
+    (its list opens, a key moves its choice, or ensureItems()), so a page of many
+    such boxes holds no menu items until one is used. Until then a text set is shown as it is
+    and selects no id; once the items are there, the one with that text is selected.
+*/
 class ComboBox : public ValueBackedComboBox
 {
 public:
+    /** An item added on first need; a separator follows it when asked. */
+    struct DeferredItem
+    {
+        juce::String text;
+        int id = 0;
+        bool separatorAfter = false;
+    };
+
+    /** Shared by every box that offers the same items. */
+    using DeferredItems = std::vector<DeferredItem>;
+
     /** The text is the hint shown while the box is empty, such as "DD" or "YYYY". */
     explicit ComboBox (const juce::String& textWhenNothingSelected = {});
+    ~ComboBox() override;
+
+    /** Adds the deferred items unless they are there: code that reads the box's items (their
+        number, ids or texts) or selects one by id calls it first. */
+    void ensureItems();
+
+    /** The items not added yet (null when there are none left). */
+    const DeferredItems* getDeferredItems() const noexcept { return deferredItems.get(); }
+
+    void showPopup() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+
+protected:
+    /** Adds the items after those the box has, the first time they are needed. */
+    void deferItems (std::shared_ptr<const DeferredItems> items);
 
 private:
+    std::shared_ptr<const DeferredItems> deferredItems;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ComboBox)
 };
 } // namespace zarn

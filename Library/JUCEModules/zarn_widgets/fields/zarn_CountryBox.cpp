@@ -1,21 +1,36 @@
 namespace zarn
 {
+namespace
+{
+/** The country items, shared by every box that is alive. Message thread. */
+std::shared_ptr<const ComboBox::DeferredItems> countryItems()
+{
+    static std::weak_ptr<const ComboBox::DeferredItems> shared;
+    auto items = shared.lock();
+
+    if (items == nullptr)
+    {
+        const auto& countries = Country::getCountries();
+        auto list = std::make_shared<ComboBox::DeferredItems>();
+
+        for (int i = 0; i < countries.size(); ++i)
+        {
+            const auto& name = countries.getReference (i).name;
+
+            if (name.isNotEmpty())
+                list->push_back ({ name, i + 1, name == "Spain" });
+        }
+
+        shared = items = std::move (list);
+    }
+
+    return items;
+}
+} // namespace
+
 CountryBox::CountryBox()
     : ResettableComboBox ("None")
 {
-    static const auto countries = Country::getCountries();
-
-    for (int i = 0; i < countries.size(); ++i)
-    {
-        auto& name = countries.getReference (i).name;
-
-        if (name.isEmpty())
-            continue;
-
-        addItem (name, i + 1);
-
-        if (name == "Spain")
-            addSeparator();
-    }
+    deferItems (countryItems());
 }
 } // namespace zarn

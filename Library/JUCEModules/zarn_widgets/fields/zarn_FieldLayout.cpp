@@ -57,6 +57,12 @@ int comboBoxWidthToShowItsTexts (juce::ComboBox& box)
         if (box.getItemId (i) != ResettableComboBox::resetItemId)
             widest = juce::jmax (widest, font.getStringWidthFloat (box.getItemText (i)));
 
+    // Measured from the list a box adds later, so that laying it out does not add it.
+    if (auto* zarnBox = dynamic_cast<ComboBox*> (&box))
+        if (auto* deferred = zarnBox->getDeferredItems())
+            for (const auto& item : *deferred)
+                widest = juce::jmax (widest, font.getStringWidthFloat (item.text));
+
     return comboBoxWidthForText (box, widest);
 }
 } // namespace zarn

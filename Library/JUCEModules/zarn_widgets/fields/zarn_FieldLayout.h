@@ -15,7 +15,7 @@ void layOutThreeBoxes (juce::Rectangle<int> area, juce::Component& first, juce::
 */
 int comboBoxWidthForText (juce::ComboBox& box, float textWidth);
 
-/** comboBoxWidthForText for the widest of the box's item texts and its text when nothing is
+/** comboBoxWidthForText for the widest of the box's item texts (those it adds later too) and its text when nothing is
     selected, in the box's font; a reset item, which only the menu shows, does not count. */
 int comboBoxWidthToShowItsTexts (juce::ComboBox& box);
 } // namespace zarn

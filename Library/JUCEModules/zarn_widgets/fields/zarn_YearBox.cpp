@@ -2,34 +2,33 @@ namespace zarn
 {
 namespace
 {
-/** The year texts from this year down to the first, made once a year: every box's items share
-    these strings instead of each making its own. Built and read on the message thread. */
-const juce::StringArray& yearTexts (int thisYear)
+/** The years from this year down to the first, made once a year and shared by every box that
+    is alive: their items share these strings instead of each making its own. Message thread. */
+std::shared_ptr<const ComboBox::DeferredItems> yearItems (int thisYear)
 {
-    static juce::StringArray texts;
+    static std::weak_ptr<const ComboBox::DeferredItems> shared;
     static int builtFor = 0;
+    auto items = shared.lock();
 
-    if (builtFor != thisYear)
+    if (items == nullptr || builtFor != thisYear)
     {
-        texts.clearQuick();
+        auto years = std::make_shared<ComboBox::DeferredItems>();
+        auto id = 1;
 
         for (auto year = thisYear; year >= YearBox::firstYear; --year)
-            texts.add (juce::String (year).paddedLeft ('0', 4));
+            years->push_back ({ juce::String (year).paddedLeft ('0', 4), id++ });
 
+        shared = items = std::move (years);
         builtFor = thisYear;
     }
 
-    return texts;
+    return items;
 }
 } // namespace
 
 YearBox::YearBox()
 {
     setTextWhenNothingSelected ("YYYY");
-
-    auto id = 1;
-
-    for (const auto& text : yearTexts (juce::Time::getCurrentTime().getYear()))
-        addItem (text, id++);
+    deferItems (yearItems (juce::Time::getCurrentTime().getYear()));
 }
 } // namespace zarn

@@ -2,7 +2,8 @@
 
 namespace zarn
 {
-/** Year: "None", then the current year and every year before it down to 1878; hint "YYYY". */
+/** Year: "None", then the current year and every year before it down to 1878 (added on first
+    need); hint "YYYY". */
 class YearBox : public ResettableComboBox
 {
 public:

@@ -111,11 +111,22 @@ public:
             popup.setVisible (false);
             target->addChildComponent (popup);
         }
+
+        followLookAndFeel();
     }
 
     void lookAndFeelChanged() override
     {
-        popup.setLookAndFeel (&getLookAndFeel());
+        followLookAndFeel();
+    }
+
+    /** The drop-down looks like the box. Where the component it stands in looks the same it
+        takes no look of its own, so it follows the default one and keeps no theme referred to. */
+    void followLookAndFeel()
+    {
+        auto* parent = popup.getParentComponent();
+        auto& own = getLookAndFeel();
+        popup.setLookAndFeel (parent == nullptr || &parent->getLookAndFeel() == &own ? nullptr : &own);
     }
 
     bool keyPressed (const juce::KeyPress& key) override
@@ -212,7 +223,6 @@ protected:
         editor.addKeyListener (this);
         editor.addListener (this);
         popup.addKeyListener (this);
-        popup.setLookAndFeel (&getLookAndFeel());
 
         popup.onRowSelected = [this] (const juce::String& text) { chooseEntry (text); };
 

@@ -35,7 +35,9 @@ struct ParsedSvgCache
     }
 
     std::mutex mutex;
-    std::map<juce::String, std::shared_ptr<const juce::Drawable>> parsed;
+    // Hashed: a row's icons share long texts, which an ordered map compares character by
+    // character at every step.
+    std::unordered_map<juce::String, std::shared_ptr<const juce::Drawable>> parsed;
 };
 } // namespace
 

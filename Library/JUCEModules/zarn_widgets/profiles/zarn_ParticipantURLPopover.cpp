@@ -6,8 +6,6 @@ constexpr int boxWidth = 450;
 constexpr int boxHeight = 250;
 } // namespace
 
-ParticipantURLPopover::ParticipantURLPopover() : ParticipantURLPopover (currentServiceHostName()) {}
-
 ParticipantURLPopover::ParticipantURLPopover (const juce::String& serviceHostName)
     : PopoverComponent (boxWidth, boxHeight), hostName (serviceHostName), okButton (addOkButton())
 {
@@ -28,11 +26,6 @@ ParticipantURLPopover::~ParticipantURLPopover()
 bool ParticipantURLPopover::isServiceAddress (const juce::String& text, const juce::String& serviceHostName)
 {
     return serviceHostName.isNotEmpty() && juce::URL::isProbablyAWebsiteURL (text) && text.contains (serviceHostName);
-}
-
-juce::String ParticipantURLPopover::currentServiceHostName()
-{
-    return juce::URL (ApiEndpoints::current().siteBaseUrl).getDomain();
 }
 
 void ParticipantURLPopover::textEditorTextChanged (juce::TextEditor&)

@@ -11,20 +11,13 @@ namespace zarn
 class ParticipantURLPopover : public PopoverComponent, private juce::TextEditor::Listener
 {
 public:
-    /** Checks addresses against the host of the web-site address in force
-        (ApiEndpoints::current()). */
-    ParticipantURLPopover();
-
-    /** Checks addresses against the given host name. */
+    /** Checks addresses against the given host name (the service web site's). */
     explicit ParticipantURLPopover (const juce::String& serviceHostName);
     ~ParticipantURLPopover() override;
 
     /** True when the text passes juce::URL::isProbablyAWebsiteURL and contains the host name
         (exact, case-sensitive). An empty host name accepts nothing. */
     static bool isServiceAddress (const juce::String& text, const juce::String& serviceHostName);
-
-    /** The host name of the web-site address in force. */
-    static juce::String currentServiceHostName();
 
     OrvaneTextEditor& getAddressField() noexcept { return addressField; }
     PrimaryActionButton& getOkButton() noexcept { return *okButton; }

@@ -67,6 +67,104 @@ bool writeEntry (juce::InputStream& in, const juce::File& target, juce::int64 ex
     return ::close (descriptor) == 0 && ok && written == expectedSize;
 }
 
+juce::uint32 readLittleEndian (const juce::MemoryBlock& data, size_t at, size_t bytes)
+{
+    juce::uint32 value = 0;
+
+    for (size_t i = bytes; i-- > 0;)
+        value = (value << 8) | (juce::uint8) data[at + i];
+
+    return value;
+}
+
+/** Where JUCE's zip reader finds the central directory: the last end record within 1 MiB of
+    the end, its offset moved back by 4 where the directory's signature stands just before it.
+    -1 for none; -2 for an end record cut off by the end of the file. */
+juce::int64 findCentralDirectory (juce::FileInputStream& in, int& numEntries)
+{
+    const auto length = in.getTotalLength();
+    const auto start = juce::jmax ((juce::int64) 0, length - 1048576 - 22);
+    juce::MemoryBlock tail;
+
+    if (! in.setPosition (start) || in.readIntoMemoryBlock (tail, (ssize_t) (length - start)) != (size_t) (length - start))
+        return -2;
+
+    const auto size = (juce::int64) tail.getSize();
+    const auto lowest = juce::jmax ((juce::int64) 0, length - 1048576 - start);
+
+    const auto signatureAt = [&] (juce::int64 position, juce::uint32 signature) {
+        juce::MemoryBlock word;
+        return in.setPosition (position) && in.readIntoMemoryBlock (word, 4) == 4 && readLittleEndian (word, 0, 4) == signature;
+    };
+
+    for (auto end = size; end > lowest;)
+    {
+        const auto begin = juce::jmax ((juce::int64) 0, end - 22);
+
+        for (auto i = begin; i < begin + 22 && i + 4 <= size; ++i)
+        {
+            if (readLittleEndian (tail, (size_t) i, 4) != 0x06054b50)
+                continue;
+
+            if (i + 20 > size)
+                return -2;
+
+            numEntries = (int) readLittleEndian (tail, (size_t) i + 10, 2);
+            auto offset = (juce::int64) readLittleEndian (tail, (size_t) i + 16, 4);
+
+            if (offset >= 4 && ! signatureAt (offset, 0x02014b50) && signatureAt (offset - 4, 0x02014b50))
+                offset -= 4;
+
+            return offset;
+        }
+
+        end = begin;
+    }
+
+    return -1;
+}
+
+/** JUCE's zip reader takes every entry's name as UTF-8 and asserts on one that is not: the
+    names are read here first, as that reader reads them, and an archive with such a name is
+    refused before it gets there. */
+bool entryNamesAreUtf8 (const juce::File& archive)
+{
+    juce::FileInputStream in (archive);
+
+    if (! in.openedOk())
+        return false;
+
+    int numEntries = 0;
+    const auto directory = findCentralDirectory (in, numEntries);
+
+    if (directory == -2)
+        return false;
+
+    if (directory < 0 || directory >= in.getTotalLength())
+        return true;
+
+    juce::MemoryBlock data;
+    const auto size = (size_t) (in.getTotalLength() - directory);
+
+    if (! in.setPosition (directory) || in.readIntoMemoryBlock (data, (ssize_t) size) != size)
+        return true;
+
+    for (size_t pos = 0, i = 0; i < (size_t) numEntries && pos + 46 <= size; ++i)
+    {
+        const auto nameLength = readLittleEndian (data, pos + 28, 2);
+
+        if (pos + 46 + nameLength > size)
+            break;
+
+        if (! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data.getData()) + pos + 46, (int) nameLength))
+            return false;
+
+        pos += 46 + nameLength + readLittleEndian (data, pos + 30, 2) + readLittleEndian (data, pos + 32, 2);
+    }
+
+    return true;
+}
+
 bool extractEntries (juce::ZipFile& zip, const juce::File& folder, const Limits& limits)
 {
     if (zip.getNumEntries() > limits.maxEntries)
@@ -165,6 +263,7 @@ juce::File extract (const juce::File& archive, const Limits& limits)
 
     bool ok = false;
 
+    if (entryNamesAreUtf8 (archive))
     {
         juce::ZipFile zip (archive);
         ok = extractEntries (zip, folder, limits);

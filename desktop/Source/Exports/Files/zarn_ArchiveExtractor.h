@@ -6,8 +6,8 @@
     Unpacks a downloaded zip archive into a new folder beside it, named after the archive
     (numbered when that name is taken). Every entry must land inside that folder: each name of
     its path is made by zarn::SafeFileName, and every folder and file is made through
-    SafeFileName::childOf, checked before it is made. An entry that is a symbolic link, has an
-    absolute path, a ".." segment or a name of which nothing is left ("~"), or would make the
+    SafeFileName::childOf, checked before it is made. An entry whose name is not UTF-8 (looked
+    for before JUCE's reader opens the archive), that is a symbolic link, has an absolute path, a ".." segment or a name of which nothing is left ("~"), or would make the
     archive hold more than maxEntries entries or maxTotalBytes of content fails the extraction.
     On failure the new folder is removed and the archive stays; on success the archive is
     deleted.

@@ -13,7 +13,7 @@
 #include "Exports/Threads/zarn_ReportGenerationThread.h"
 #include "Exports/Threads/zarn_SocialMediaImageGeneratorThread.h"
 #include "Exports/Threads/zarn_SplitSheetGeneratorThread.h"
-#include "Main/zarn_ScreenWidth.h"
+#include "Navigation/zarn_ScreenWidth.h"
 
 /**
     The "Exports" screen: a wizard that shows one page at a time. The type page leads, by the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exports/Model/zarn_ReportType.h"
+#include "Api/zarn_ReportType.h"
 #include "Uploads/zarn_UploadTheme.h"
 
 #include <zarn_widgets/zarn_widgets.h>

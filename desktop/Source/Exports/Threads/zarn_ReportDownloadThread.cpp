@@ -4,7 +4,7 @@
 #include "CloudProjects/zarn_CloudProjectAlerts.h"
 #include "Exports/Files/zarn_ReportFileNames.h"
 #include "Exports/Model/zarn_ReportBodies.h"
-#include "Exports/Model/zarn_ReportType.h"
+#include "Api/zarn_ReportType.h"
 #include "Threads/zarn_RequestCompletion.h"
 
 ReportDownloadThread::ReportDownloadThread (const juce::String& title, juce::Component* ownerComponent)

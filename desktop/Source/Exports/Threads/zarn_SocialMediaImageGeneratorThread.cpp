@@ -36,6 +36,18 @@ struct ScopedTemporaryFile
 
     juce::File file;
 };
+
+// The formats a cover is written back in, by its extension; JUCE writes no GIF.
+std::unique_ptr<juce::ImageFileFormat> coverWriterFor (const juce::File& cover)
+{
+    if (cover.hasFileExtension ("png"))
+        return std::make_unique<juce::PNGImageFormat>();
+
+    if (cover.hasFileExtension ("jpg;jpeg"))
+        return std::make_unique<juce::JPEGImageFormat>();
+
+    return nullptr;
+}
 } // namespace
 
 SocialMediaImageGeneratorThread::SocialMediaImageGeneratorThread (juce::Component* ownerComponent)
@@ -68,7 +80,7 @@ juce::String SocialMediaImageGeneratorThread::encodeCoverImage() const
     if (! item.coverImage.isValid() || ! juce::File::isAbsolutePath (item.coverImagePath))
         return {};
 
-    auto* format = juce::ImageFileFormat::findImageFormatForFileExtension (juce::File (item.coverImagePath));
+    const auto format = coverWriterFor (juce::File (item.coverImagePath));
 
     if (format == nullptr)
         return {};

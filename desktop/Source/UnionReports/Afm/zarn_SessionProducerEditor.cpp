@@ -1,5 +1,7 @@
 #include "zarn_SessionProducerEditor.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "UnionReports/Shared/zarn_FormValueTables.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
 #include "zarn_SessionPanelLayout.h"

@@ -8,7 +8,7 @@
 #include "zarn_UnionFormProgressComponent.h"
 #include "zarn_UnionLoadCheck.h"
 #include "zarn_UnionRepProfileStore.h"
-#include "Exports/Model/zarn_ReportType.h"
+#include "Api/zarn_ReportType.h"
 
 namespace zarn
 {

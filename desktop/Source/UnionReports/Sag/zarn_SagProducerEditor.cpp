@@ -1,5 +1,7 @@
 #include "zarn_SagProducerEditor.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "UnionReports/Shared/zarn_ParticipantRules.h"
 #include "UnionReports/Shared/zarn_UnionFormIds.h"
 

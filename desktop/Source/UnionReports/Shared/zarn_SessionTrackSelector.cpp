@@ -81,7 +81,9 @@ void SessionTrackSelector::updateTogglesFromValue()
 void SessionTrackSelector::paint (juce::Graphics& g)
 {
     g.setColour (zarn::Palette::grey);
-    g.drawRect (juce::Rectangle<int> (captionWidth, 0, getWidth() - captionWidth, getHeight()), 1);
+    // Narrower than its caption, the selector has no box to frame.
+    if (getWidth() > captionWidth)
+        g.drawRect (juce::Rectangle<int> (captionWidth, 0, getWidth() - captionWidth, getHeight()), 1);
 }
 
 void SessionTrackSelector::resized()

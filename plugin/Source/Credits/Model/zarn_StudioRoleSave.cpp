@@ -2,7 +2,7 @@
 
 #include "zarn_CreditIds.h"
 #include "zarn_CreditTree.h"
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "zarn_SessionTypeKey.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateXml.h"
 

@@ -4,6 +4,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 AddCreditBaseComponent::AddCreditBaseComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
@@ -21,7 +22,7 @@ void AddCreditBaseComponent::exitButtonClicked()
 
     for (auto* child : editor->getChildren())
     {
-        if (child->getComponentID() == exitScreenName)
+        if (child->getComponentID() == ScreenIds::ExitCreditScreen)
         {
             child->setVisible (true);
             child->toFront (true);

@@ -26,8 +26,6 @@ public:
     bool creditHasSongwriterRole() const;
     static bool creditHasSongwriterRole (const juce::ValueTree& root);
 
-    static constexpr const char* exitScreenName = "ExitCreditScreen";
-
 protected:
     /** The child of CreditGroup whose creditUUID is the current one, or an invalid tree. */
     juce::ValueTree currentCredit() const;

@@ -1,6 +1,7 @@
 #include "zarn_AddCreditRolesComponent.h"
 
 #include "Credits/Model/zarn_CreditIds.h"
+#include "Processor/zarn_ScreenIds.h"
 
 AddCreditRolesComponent::AddCreditRolesComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                                   juce::UndoManager* pageUndo)
@@ -108,14 +109,14 @@ void AddCreditRolesComponent::nextButtonClicked()
     }
 
     fieldsOnClose.saved();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void AddCreditRolesComponent::backButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("AddCreditScreenSearchComponent");
+    showScreen (ScreenIds::AddCreditScreenSearchComponent);
 }
 
 void AddCreditRolesComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -2,12 +2,8 @@
 
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
-
-namespace
-{
-const char* const namePage = "AddCreditRolesComponent";
-} // namespace
 
 AddCreditScreenSearchComponent::AddCreditScreenSearchComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo,
                                                                 juce::UndoManager* pageUndo, GenericMessageComponent* messageOverlay)
@@ -104,7 +100,7 @@ void AddCreditScreenSearchComponent::nextButtonClicked()
     }
 
     if (! aliasPopup.isVisible() && ! studioPopup.isVisible() && ! publishersPopup.isVisible())
-        showScreen (namePage);
+        showScreen (ScreenIds::AddCreditRolesComponent);
 }
 
 void AddCreditScreenSearchComponent::backButtonClicked()
@@ -116,5 +112,5 @@ void AddCreditScreenSearchComponent::backButtonClicked()
 void AddCreditScreenSearchComponent::skipButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
-    showScreen (namePage);
+    showScreen (ScreenIds::AddCreditRolesComponent);
 }

@@ -1,8 +1,9 @@
 #include "zarn_AddStudioRolesComponent.h"
 
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Widgets/zarn_RoleNames.h"
 
 namespace
@@ -284,7 +285,7 @@ void AddStudioRolesComponent::nextButtonClicked()
     studio.setProperty (studioRolesIsBeingModified, false, nullptr);
 
     fieldsOnClose.saved();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void AddStudioRolesComponent::backButtonClicked()
@@ -304,7 +305,7 @@ void AddStudioRolesComponent::backButtonClicked()
 
     // What the page still shows was dropped.
     fieldsOnClose.loadedCurrentCredit();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void AddStudioRolesComponent::skipButtonClicked() {}

@@ -6,6 +6,7 @@
 #include "Credits/Model/zarn_StudioRoleSave.h"
 #include "Credits/Parts/zarn_CreditArtwork.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
@@ -245,7 +246,7 @@ void CreditScreenComponent::populateCreditList (const juce::String& filter)
 void CreditScreenComponent::addCredit()
 {
     CreditEditing::addCredit (state, creditUndoManager, pageUndoManager);
-    showScreen ("AddCreditScreenSearchComponent");
+    showScreen (ScreenIds::AddCreditScreenSearchComponent);
 }
 
 void CreditScreenComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

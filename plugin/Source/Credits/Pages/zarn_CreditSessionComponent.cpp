@@ -3,6 +3,7 @@
 #include "Credits/Model/zarn_CreditEditing.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 CreditSessionComponent::SessionPopupComponent::SessionPopupComponent (CreditSessionComponent& owner, juce::ValueTree& stateRoot,
@@ -92,7 +93,7 @@ void CreditSessionComponent::refreshFromState()
 void CreditSessionComponent::updateNextTarget()
 {
     const bool songwriter = creditHasSongwriterRole();
-    nextScreenName = songwriter ? "SongwriterComponent" : "CreditScreenComponent";
+    nextScreenName = songwriter ? ScreenIds::SongwriterComponent : ScreenIds::CreditScreenComponent;
     const bool complete = ! sessionsTable.anyRowIsOther();
     doneButton.setVisible (! songwriter);
     doneButton.setEnabled (! songwriter && complete);
@@ -140,14 +141,14 @@ void CreditSessionComponent::backButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("UnionInfoComponent");
+    showScreen (ScreenIds::UnionInfoComponent);
 }
 
 void CreditSessionComponent::skipButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("SongwriterComponent");
+    showScreen (ScreenIds::SongwriterComponent);
 }
 
 void CreditSessionComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

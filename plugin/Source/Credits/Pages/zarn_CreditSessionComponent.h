@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn_AddCreditBaseComponent.h"
-#include "SongInfo/zarn_SessionPopupBase.h"
+#include "Credits/Parts/zarn_SessionPopupBase.h"
 
 /**
     The credit flow's union sessions page: the project's union sessions, added through the

@@ -1,6 +1,7 @@
 #include "zarn_ExitCreditScreen.h"
 
 #include "Credits/Model/zarn_CreditEditing.h"
+#include "Processor/zarn_ScreenIds.h"
 
 ExitCreditScreen::ExitCreditScreen (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
     : ConfirmationPopupComponent (stateRoot, creditUndo, pageUndo, "EXIT CREDIT SCREEN",
@@ -13,7 +14,7 @@ ExitCreditScreen::ExitCreditScreen (juce::ValueTree& stateRoot, juce::UndoManage
 void ExitCreditScreen::confirmExit()
 {
     CreditEditing::abandonCurrentCredit (state, creditUndoManager, pageUndoManager);
-    showScreen ("CreditScreenComponent");
+    showScreen (ScreenIds::CreditScreenComponent);
 }
 
 void ExitCreditScreen::cancelButtonClicked()

@@ -3,12 +3,11 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
 {
-const char* const namePage = "AddCreditRolesComponent";
-
 void setCaptionPicture (juce::ImageButton& button, const juce::String& caption, int width)
 {
     const auto picture = Artwork::lettering (caption, width, 64);
@@ -107,7 +106,7 @@ void AddCreditScreenSearchComponent::AliasPopupComponent::applyChosenName()
     }
 
     if (! owner.studioPopup.isVisible() && ! owner.publishersPopup.isVisible())
-        owner.showScreen (namePage);
+        owner.showScreen (ScreenIds::AddCreditRolesComponent);
 
     setVisible (false);
 }
@@ -181,7 +180,7 @@ void AddCreditScreenSearchComponent::AssociatedStudioPopupComponent::declineStud
 void AddCreditScreenSearchComponent::AssociatedStudioPopupComponent::answered()
 {
     if (! owner.publishersPopup.isVisible())
-        owner.showScreen (namePage);
+        owner.showScreen (ScreenIds::AddCreditRolesComponent);
 
     setVisible (false);
 }
@@ -230,6 +229,6 @@ void AddCreditScreenSearchComponent::AssociatedPublishersPopupComponent::applyPu
             state.getChildWithName (StateIds::PublisherGroup).appendChild (CreditTree::createPublisher (chosen.name), undo);
     }
 
-    owner.showScreen (namePage);
+    owner.showScreen (ScreenIds::AddCreditRolesComponent);
     setVisible (false);
 }

@@ -3,6 +3,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Widgets/zarn_RoleNames.h"
 
 namespace
@@ -24,12 +25,12 @@ RecordingStudioComponent::RecordingStudioComponent (juce::ValueTree& stateRoot, 
     currentStudioLabel.setText ("Current Studio", juce::dontSendNotification);
     currentStudioLabel.setFont (titleFont);
     currentStudioLabel.setJustificationType (juce::Justification::left);
-    currentStudioLabel.setColour (juce::Label::textColourId, juce::Colour (0xff4191f3));
+    currentStudioLabel.setColour (juce::Label::textColourId, ScreenColours::captionBlue);
     addAndMakeVisible (currentStudioLabel);
 
     studioNameLabel.setFont (titleFont);
     studioNameLabel.setJustificationType (juce::Justification::left);
-    studioNameLabel.setColour (juce::Label::textColourId, juce::Colour (0xff959595));
+    studioNameLabel.setColour (juce::Label::textColourId, ScreenColours::mutedGrey);
     addAndMakeVisible (studioNameLabel);
 
     // Every session type, each with its position in the list as its id.
@@ -137,14 +138,14 @@ void RecordingStudioComponent::nextButtonClicked()
 
     studio.setProperty (studioRolesIsReadyToLoad, true, nullptr);
     studio.setProperty (studioRolesIsBeingModified, false, nullptr);
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void RecordingStudioComponent::backButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("AddStudioRolesComponent");
+    showScreen (ScreenIds::AddStudioRolesComponent);
 }
 
 void RecordingStudioComponent::skipButtonClicked()
@@ -156,7 +157,7 @@ void RecordingStudioComponent::skipButtonClicked()
     entry.setProperty (studioRolesIsBeingModified, false, nullptr);
 
     refreshFromState();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void RecordingStudioComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

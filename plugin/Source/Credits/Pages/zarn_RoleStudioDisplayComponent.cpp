@@ -1,10 +1,11 @@
 #include "zarn_RoleStudioDisplayComponent.h"
 
-#include "Bridge/zarn_SessionTypeKey.h"
+#include "Credits/Model/zarn_SessionTypeKey.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Credits/Model/zarn_StudioRoleSave.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 
 namespace
 {
@@ -79,12 +80,12 @@ void RoleStudioDisplayComponent::refreshFromState()
 
 void RoleStudioDisplayComponent::nextButtonClicked()
 {
-    showScreen ("UnionComponent");
+    showScreen (ScreenIds::UnionComponent);
 }
 
 void RoleStudioDisplayComponent::backButtonClicked()
 {
-    showScreen ("AddCreditRolesComponent");
+    showScreen (ScreenIds::AddCreditRolesComponent);
 }
 
 void RoleStudioDisplayComponent::skipButtonClicked() {}
@@ -106,7 +107,7 @@ void RoleStudioDisplayComponent::addStudio()
         roles.appendChild (entry, undo);
     }
 
-    showScreen ("AddStudioRolesComponent");
+    showScreen (ScreenIds::AddStudioRolesComponent);
 }
 
 void RoleStudioDisplayComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -4,6 +4,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
@@ -170,7 +171,7 @@ void SongwriterComponent::saveToState()
     if (credit.isValid())
         credit.setProperty (isReadyToLoad, true, nullptr);
 
-    showScreen ("CreditScreenComponent");
+    showScreen (ScreenIds::CreditScreenComponent);
 }
 
 void SongwriterComponent::nextButtonClicked() {}
@@ -179,7 +180,7 @@ void SongwriterComponent::backButtonClicked()
 {
     pageUndoManager->undoCurrentTransactionOnly();
     refreshFromState();
-    showScreen ("UnionComponent");
+    showScreen (ScreenIds::UnionComponent);
 }
 
 void SongwriterComponent::skipButtonClicked()
@@ -192,7 +193,7 @@ void SongwriterComponent::skipButtonClicked()
     if (auto credit = currentCredit(); credit.isValid())
         credit.setProperty (isReadyToLoad, true, nullptr);
 
-    showScreen ("CreditScreenComponent");
+    showScreen (ScreenIds::CreditScreenComponent);
 }
 
 void SongwriterComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -3,6 +3,7 @@
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 
 namespace
@@ -106,9 +107,9 @@ void UnionComponent::nextScreenForCredit()
     const bool done = answer == no && ! creditHasSongwriterRole();
 
     if (answer == yes)
-        nextScreen = "UnionInfoComponent";
+        nextScreen = ScreenIds::UnionInfoComponent;
     else if (answer == no)
-        nextScreen = done ? "CreditScreenComponent" : "SongwriterComponent";
+        nextScreen = done ? ScreenIds::CreditScreenComponent : ScreenIds::SongwriterComponent;
 
     nextButton.setVisible (! done);
     nextButton.setEnabled (answer != none && ! done);
@@ -144,7 +145,7 @@ void UnionComponent::finishCredit()
 void UnionComponent::backButtonClicked()
 {
     refreshFromState();
-    showScreen ("RoleStudioDisplayComponent");
+    showScreen (ScreenIds::RoleStudioDisplayComponent);
 }
 
 void UnionComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

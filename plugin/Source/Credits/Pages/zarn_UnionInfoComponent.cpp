@@ -1,6 +1,7 @@
 #include "zarn_UnionInfoComponent.h"
 
 #include "Credits/Model/zarn_CreditIds.h"
+#include "Processor/zarn_ScreenIds.h"
 
 UnionInfoComponent::UnionInfoComponent (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo)
     : AddCreditBaseComponent (stateRoot, creditUndo, pageUndo)
@@ -15,7 +16,7 @@ UnionInfoComponent::UnionInfoComponent (juce::ValueTree& stateRoot, juce::UndoMa
 
     creditNameLabel.setFont (titleFont);
     creditNameLabel.setColour (juce::Label::textColourId, ScreenColours::grey);
-    creditNameLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0x00ffffff));
+    creditNameLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentWhite);
     addAndMakeVisible (creditNameLabel);
 
     countryBox.setLookAndFeel (&comboBoxLAF);
@@ -131,7 +132,7 @@ void UnionInfoComponent::nextButtonClicked()
     }
 
     fieldsOnClose.saved();
-    showScreen ("CreditSessionComponent");
+    showScreen (ScreenIds::CreditSessionComponent);
 }
 
 void UnionInfoComponent::goBack (const juce::String& screenName)
@@ -143,12 +144,12 @@ void UnionInfoComponent::goBack (const juce::String& screenName)
 
 void UnionInfoComponent::backButtonClicked()
 {
-    goBack ("UnionComponent");
+    goBack (ScreenIds::UnionComponent);
 }
 
 void UnionInfoComponent::skipButtonClicked()
 {
-    goBack ("CreditSessionComponent");
+    goBack (ScreenIds::CreditSessionComponent);
 }
 
 void UnionInfoComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

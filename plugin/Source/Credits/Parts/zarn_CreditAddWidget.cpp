@@ -6,16 +6,12 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_PluginSession.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-
-namespace
-{
-const char* const pageName = "AddCreditScreenSearchComponent";
-} // namespace
 
 CreditAddWidget::CreditAddWidget (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo, juce::UndoManager* pageUndo,
                                   GenericMessageComponent* messageOverlay)
@@ -44,11 +40,11 @@ CreditAddWidget::CreditAddWidget (juce::ValueTree& stateRoot, juce::UndoManager*
     searchButton.onClick = [this] { startProfileLookup(); };
 
     emailEditor.setFont (font);
-    emailEditor.setTextToShowWhenEmpty ("Search", juce::Colour (0xcfffffff));
+    emailEditor.setTextToShowWhenEmpty ("Search", ScreenColours::placeholderWhite);
     emailEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-    emailEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00ffffff));
-    emailEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00ffffff));
-    emailEditor.setColour (juce::CaretComponent::caretColourId, juce::Colour (0xffb4b4b4));
+    emailEditor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentWhite);
+    emailEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentWhite);
+    emailEditor.setColour (juce::CaretComponent::caretColourId, ScreenColours::lightGrey);
     emailEditor.setJustification (juce::Justification::centredLeft);
     emailEditor.onReturnKey = [this] { startProfileLookup(); };
     emailEditor.onTextChange = [this] { emailTextChanged(); };
@@ -83,7 +79,7 @@ void CreditAddWidget::paint (juce::Graphics& g)
 {
     g.drawImage (titleImage, 0, 0, 154, 28, 0, 0, 310, 56);
     const juce::Rectangle<float> frame (2.0f, 40.0f, 336.0f, 58.0f);
-    g.setColour (juce::Colour (0x33000000));
+    g.setColour (ScreenColours::shade);
     g.fillRoundedRectangle (frame, 30.0f);
     g.setColour (ScreenColours::purple);
     g.drawRoundedRectangle (frame, 30.0f, 2.0f);
@@ -164,7 +160,7 @@ void CreditAddWidget::startProfileLookup()
     // here.
     if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
         for (auto* child : editor->getChildren())
-            if (child->getComponentID() == "LoginComponent")
+            if (child->getComponentID() == ScreenIds::LoginComponent)
             {
                 child->setVisible (true);
                 child->toFront (true);
@@ -251,7 +247,7 @@ void CreditAddWidget::refreshFromState()
 
     // Only a search the user starts asks for a sign-in. The search is posted: a refresh also
     // runs while the host builds the editor, before the window's messages are the editor's.
-    if (state[StateIds::currentComponent].toString() == pageName && signedInUser().email.isNotEmpty())
+    if (state[StateIds::currentComponent].toString() == ScreenIds::AddCreditScreenSearchComponent && signedInUser().email.isNotEmpty())
         juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<CreditAddWidget> (this)] {
             if (safe != nullptr)
                 safe->startProfileLookup();

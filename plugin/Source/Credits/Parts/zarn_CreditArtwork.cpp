@@ -31,7 +31,7 @@ juce::Image rowIcon()
         juce::Path clip;
         clip.addEllipse (area);
         g.reduceClipRegion (clip);
-        drawPerson (g, area.reduced (10.0f, 4.0f).translated (0.0f, 10.0f), juce::Colour (0xffa4a4a4));
+        drawPerson (g, area.reduced (10.0f, 4.0f).translated (0.0f, 10.0f), ScreenColours::grey);
         g.restoreState();
         g.setColour (ScreenColours::purple);
         g.drawEllipse (area, 5.0f);
@@ -55,7 +55,7 @@ juce::Image firstCreditHint()
 
         g.setFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (64.0f));
         g.drawFittedText ("ADD YOUR FIRST CREDIT", 0, 340, 582, 80, juce::Justification::centred, 1);
-        g.setColour (juce::Colour (0xffa4a4a4));
+        g.setColour (ScreenColours::grey);
         g.setFont (zarn::Fonts::sairaCondensedRegular().withHeight (44.0f));
         g.drawFittedText ("Everyone who worked on the song, with their roles", 20, 430, 542, 110,
                           juce::Justification::centred, 2);
@@ -145,7 +145,7 @@ juce::Image songInfoPanel()
         g.setColour (juce::Colours::white);
         g.setFont (zarn::Fonts::sairaCondensedSemiBold().withHeight (56.0f));
         g.drawFittedText ("MORE ABOUT THE SONG", 60, 70, 666, 70, juce::Justification::centred, 1);
-        g.setColour (juce::Colour (0xffa4a4a4));
+        g.setColour (ScreenColours::grey);
         g.setFont (zarn::Fonts::sairaCondensedRegular().withHeight (36.0f));
         g.drawFittedText ("Record label, recording details and lyrics", 60, 150, 666, 50, juce::Justification::centred, 1);
     });

@@ -1,5 +1,7 @@
 #include "zarn_CreditName.h"
 
+#include "Frame/zarn_ScreenLookAndFeels.h"
+
 CreditName::CreditName (const juce::Font& fontToUse) : font (fontToUse)
 {
     text.setJustification (juce::Justification::centred);
@@ -10,7 +12,7 @@ CreditName::CreditName (const juce::Font& fontToUse) : font (fontToUse)
 void CreditName::setCreditName (const juce::String& name)
 {
     text.clear();
-    text.append ("CREDIT:  ", font, juce::Colour (0xff4191f3));
+    text.append ("CREDIT:  ", font, ScreenColours::captionBlue);
     text.append (name, font, juce::Colours::white);
     repaint();
 }

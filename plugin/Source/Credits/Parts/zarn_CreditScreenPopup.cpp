@@ -1,9 +1,10 @@
 #include "zarn_CreditScreenPopup.h"
 
 #include "zarn_CreditArtwork.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 
 CreditScreenPopup::CreditScreenPopup (juce::ValueTree& stateRoot, juce::UndoManager* creditUndo)
     : state (stateRoot), creditUndoManager (creditUndo), background (CreditArtwork::songInfoPanel())
@@ -44,12 +45,12 @@ void CreditScreenPopup::close()
 
 void CreditScreenPopup::openSongInfo()
 {
-    open ("RecordLabelComponent");
+    open (ScreenIds::RecordLabelComponent);
 }
 
 void CreditScreenPopup::openLyrics()
 {
-    open ("LyricsComponent");
+    open (ScreenIds::LyricsComponent);
 }
 
 void CreditScreenPopup::open (const juce::String& screenName)

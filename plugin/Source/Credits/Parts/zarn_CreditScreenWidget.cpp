@@ -2,9 +2,10 @@
 
 #include "zarn_CreditArtwork.h"
 #include "Credits/Model/zarn_CreditEditing.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
@@ -12,8 +13,6 @@
 
 namespace
 {
-const juce::Colour collapsedRoles (0xffa4a4a4);
-
 void setActionPicture (juce::ImageButton& button, const juce::String& text, int width)
 {
     const auto picture = CreditArtwork::smallPill (text, width, 50);
@@ -144,7 +143,7 @@ CreditScreenWidget::CreditScreenWidgetRow::CreditScreenWidgetRow (CreditScreenWi
       creditUndoManager (creditUndo),
       pageUndoManager (pageUndo),
       index (rowIndex),
-      rolesColour (collapsedRoles)
+      rolesColour (ScreenColours::grey)
 {
     setActionPicture (notesButton, "NOTES", 147);
     setActionPicture (editButton, "EDIT", 124);
@@ -184,7 +183,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::show (const Entry& entry)
     nameLabel.setText (nameToAppear, juce::dontSendNotification);
     rowButton.setToggleState (false, juce::dontSendNotification);
     expanded = false;
-    rolesColour = collapsedRoles;
+    rolesColour = ScreenColours::grey;
     setSize (rowWidth, collapsedHeight);
     resized();
     repaint();
@@ -222,7 +221,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::resized()
 void CreditScreenWidget::CreditScreenWidgetRow::collapse()
 {
     setBounds (getX(), getY(), rowWidth, collapsedHeight);
-    rolesColour = collapsedRoles;
+    rolesColour = ScreenColours::grey;
     expanded = false;
     repaint();
 }
@@ -266,9 +265,9 @@ void CreditScreenWidget::CreditScreenWidgetRow::openNotes()
         return;
 
     for (auto* child : editor->getChildren())
-        child->setVisible (child->getComponentID() == "NotesComponent" || child->getComponentID() == "CreditScreenComponent");
+        child->setVisible (child->getComponentID() == ScreenIds::NotesComponent || child->getComponentID() == ScreenIds::CreditScreenComponent);
 
-    state.setProperty (StateIds::currentComponent, "NotesComponent", nullptr);
+    state.setProperty (StateIds::currentComponent, ScreenIds::NotesComponent, nullptr);
     state.getChildWithName (StateIds::CreditGroup).setProperty (StateIds::currentCreditUUID, creditUUID, nullptr);
 }
 
@@ -281,7 +280,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::editCredit()
     auto* pageUndo = pageUndoManager;
 
     if (auto* editor = findEditor())
-        ScreenNavigator::showScreen (*editor, root, "AddCreditScreenSearchComponent");
+        ScreenNavigator::showScreen (*editor, root, ScreenIds::AddCreditScreenSearchComponent);
 
     CreditEditing::beginModifying (root, uuid, creditUndo, pageUndo);
 }
@@ -292,7 +291,7 @@ void CreditScreenWidget::CreditScreenWidgetRow::deleteCredit()
 
     if (auto* editor = findEditor())
         for (auto* child : editor->getChildren())
-            if (child->getComponentID() == "DeleteCreditScreen")
+            if (child->getComponentID() == ScreenIds::DeleteCreditScreen)
             {
                 child->setVisible (true);
                 child->toFront (false);

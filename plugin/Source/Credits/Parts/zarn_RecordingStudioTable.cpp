@@ -2,7 +2,7 @@
 
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
-#include "SongInfo/zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 RecordingStudioTable::RecordingStudioTable()

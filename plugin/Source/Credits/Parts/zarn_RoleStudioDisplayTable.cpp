@@ -4,7 +4,8 @@
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
-#include "SongInfo/zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Widgets/zarn_PluginFonts.h"
 
 namespace
@@ -72,7 +73,7 @@ RoleStudioDisplayTable::RoleStudioDisplayRow::RoleStudioDisplayRow (RoleStudioDi
 {
     studioLine.setText (studioText.toUpperCase(), juce::dontSendNotification);
     studioLine.setFont (zarn::Fonts::sairaCondensedMedium().withHeight (26.0f).withExtraKerningFactor (kerning));
-    studioLine.setColour (juce::Label::textColourId, juce::Colour (0xff648cec));
+    studioLine.setColour (juce::Label::textColourId, ScreenColours::studioBlue);
     studioLine.setLookAndFeel (&studioLineLookAndFeel);
     studioLine.setInterceptsMouseClicks (false, false);
 
@@ -179,7 +180,7 @@ void RoleStudioDisplayTable::RoleStudioDisplayRow::layoutRows()
 void RoleStudioDisplayTable::RoleStudioDisplayRow::editStudioRoles()
 {
     if (auto* page = findParentComponentOfClass<OVBaseComponent>())
-        page->showScreen ("AddStudioRolesComponent");
+        page->showScreen (ScreenIds::AddStudioRolesComponent);
 
     auto roles = CreditTree::findCurrentCredit (root).getChildWithName (RolesComponent);
     auto* undo = undoManager;

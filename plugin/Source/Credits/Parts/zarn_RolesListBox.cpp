@@ -2,7 +2,7 @@
 
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
-#include "SongInfo/zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Widgets/zarn_PluginFonts.h"
 #include "Widgets/zarn_RoleNames.h"
 
@@ -79,8 +79,8 @@ void RolesListBox::PillButton::paint (juce::Graphics& g)
 
 RolesListBox::RoleSearchResults::RoleSearchResults (RolesListBox& ownerBox) : owner (ownerBox)
 {
-    buttonLookAndFeel.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00ffffff));
-    buttonLookAndFeel.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffffffff));
+    buttonLookAndFeel.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentWhite);
+    buttonLookAndFeel.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     allRoles = zarn::getProfessionalRoleNames();
     addAndMakeVisible (rowArea);
 }
@@ -173,7 +173,7 @@ void RolesListBox::RoleSearchResults::pick (const juce::String& role)
 
 void RolesListBox::RoleSearchResults::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xa0000000));
+    g.fillAll (ScreenColours::dimmedBlack);
 }
 
 void RolesListBox::RoleSearchResults::resized()
@@ -192,13 +192,13 @@ RolesListBox::RolesListBox() : results (std::make_unique<RoleSearchResults> (*th
 
     SongInfoParts::addRowViewport (*this, viewport, pillArea, scrollLook);
 
-    roleEditor.setTextToShowWhenEmpty ("Enter Role", juce::Colour (0xffffffff));
+    roleEditor.setTextToShowWhenEmpty ("Enter Role", juce::Colours::white);
     roleEditor.setFont (lightFont (25.0f));
     roleEditor.setJustification (juce::Justification::centredLeft);
-    roleEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
-    roleEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00ffffff));
-    roleEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00ffffff));
-    roleEditor.setColour (juce::CaretComponent::caretColourId, juce::Colour (0xffb4b4b4));
+    roleEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    roleEditor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentWhite);
+    roleEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentWhite);
+    roleEditor.setColour (juce::CaretComponent::caretColourId, ScreenColours::lightGrey);
     roleEditor.setColour (juce::TextEditor::textColourId, juce::Colours::white);
     roleEditor.setIndents (0, 0);
     roleEditor.onTextChange = [this] { searchTextChanged(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "zarn_SsnLastFourField.h"
 #include "Editor/Participants/Rows/zarn_ParticipantPublisherList.h"
 #include "Editor/Participants/Rows/zarn_ParticipantRoleList.h"

@@ -91,7 +91,9 @@ void ParticipantProfileHeader::openProfileSearch()
     addAndMakeVisible (*searchBox);
     const auto target = profileBox->getBounds();
     searchBox->setBounds (target.withWidth (1));
-    searchBox->getEditor().grabKeyboardFocus();
+
+    if (searchBox->isShowing())
+        searchBox->getEditor().grabKeyboardFocus();
 
     auto& animator = juce::Desktop::getInstance().getAnimator();
 

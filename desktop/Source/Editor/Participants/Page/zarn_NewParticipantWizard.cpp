@@ -114,7 +114,9 @@ bool NewParticipantWizard::isInviteTicked() const { return inviteToggle.getToggl
 
 void NewParticipantWizard::focusEmailField()
 {
-    emailField.grabKeyboardFocus();
+    // Only a field on the screen can take the keyboard focus.
+    if (emailField.isShowing())
+        emailField.grabKeyboardFocus();
 }
 
 //==============================================================================
@@ -204,7 +206,9 @@ void NewParticipantWizard::openProfileSearch()
     const auto target = profileBox.getBounds();
     addAndMakeVisible (*searchBox);
     searchBox->setBounds (target.withWidth (1));
-    searchBox->getEditor().grabKeyboardFocus();
+
+    if (searchBox->isShowing())
+        searchBox->getEditor().grabKeyboardFocus();
 
     auto& animator = juce::Desktop::getInstance().getAnimator();
 

@@ -356,7 +356,7 @@ void ParticipantCloudLookup::onInviteFinished()
 //==============================================================================
 void ParticipantCloudLookup::showUrlPopover (zarn::Participant participant)
 {
-    urlPopover = std::make_unique<zarn::ParticipantURLPopover>();
+    urlPopover = std::make_unique<zarn::ParticipantURLPopover> (juce::URL (zarn::ApiEndpoints::current().siteBaseUrl).getDomain());
 
     urlPopover->getOkButton().onClick = [this, participant] {
         const auto text = urlPopover->getAddressField().getText();

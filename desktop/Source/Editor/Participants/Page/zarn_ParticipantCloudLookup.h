@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarn_cloud/zarn_cloud.h>
+
 #include "Profiles/zarn_LocalProfileManager.h"
 
 #include <deque>

@@ -14,8 +14,8 @@ constexpr int noticeGap = 20;
 constexpr int noticeWidthBeside = 260; // narrower, it goes below the search field
 constexpr int noticeHeightBelow = 20;
 constexpr int prebuildDelayMs = 1000;
-// Longer than one build takes, so that the queue runs empty between two builds.
-constexpr int prebuildInterval = 15;
+// The idle time from one build's end to the next build, in which the queue runs empty.
+constexpr int prebuildGap = 5;
 
 juce::String filterText (const juce::String& text)
 {
@@ -109,20 +109,23 @@ void ParticipantEditorContainer::handleAsyncUpdate()
         prebuildQueue.emplace_back (editor);
 
     prebuildPending = false;
-    startTimer (prebuildInterval);
+    startTimer (prebuildGap);
 }
 
 void ParticipantEditorContainer::timerCallback()
 {
     // One expanded view per timer message, never a burst of posted messages: the message loop
     // delivers every queued message (and those posted meanwhile) in one go, and would hold
-    // input back until all editors were built. A timer that fell behind during a long build is
-    // called again at once, in the same message: the interval is counted from the last build's
-    // end instead.
-    const auto now = juce::Time::getMillisecondCounterHiRes();
+    // input back until all editors were built. The timer counts its period from the start of
+    // the callback, not from the build's end, so a call that comes too soon waits out the rest
+    // of the gap instead of a whole period.
+    const auto sinceLastBuild = juce::Time::getMillisecondCounterHiRes() - lastPrebuildEnd;
 
-    if (now - lastPrebuildEnd < prebuildInterval)
+    if (sinceLastBuild < prebuildGap)
+    {
+        startTimer (juce::jmax (1, (int) std::ceil (prebuildGap - sinceLastBuild)));
         return;
+    }
 
     while (! prebuildQueue.empty())
     {
@@ -133,6 +136,7 @@ void ParticipantEditorContainer::timerCallback()
         {
             editor->buildExpandedEditor();
             lastPrebuildEnd = juce::Time::getMillisecondCounterHiRes();
+            startTimer (prebuildGap);
             return;
         }
     }

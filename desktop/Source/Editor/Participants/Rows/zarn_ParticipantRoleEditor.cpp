@@ -1,5 +1,7 @@
 #include "zarn_ParticipantRoleEditor.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 namespace
 {
 const juce::String createNewStudioText { "Create New Studio" };

@@ -1,5 +1,7 @@
 #include "zarn_PublisherField.h"
 
+#include <zarn_cloud/zarn_cloud.h>
+
 namespace
 {
 const juce::String createNewPublisherText { "Create New Publisher" };

@@ -7,12 +7,6 @@ namespace
 const juce::Colour tintColour { zarn::Palette::paleLilac };
 const juce::String noNameText { "No name entered" };
 
-std::unique_ptr<zarn::SvgButton> makeButton (const juce::String& baseName)
-{
-    return std::make_unique<zarn::SvgButton> (ParticipantIcons::getSvg (baseName + ".svg"),
-                                              ParticipantIcons::getSvg (baseName + "Over.svg"),
-                                              ParticipantIcons::getSvg (baseName + "Down.svg"));
-}
 } // namespace
 
 CollapsedParticipantEditor::Theme::Theme (bool tinted)
@@ -29,9 +23,23 @@ juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
     return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
 }
 
-/** The two themes, while any row is alive. */
+/** The two themes and the buttons' icon texts, while any row is alive. */
 struct CollapsedParticipantEditor::SharedThemes
 {
+    struct Icons
+    {
+        explicit Icons (const juce::String& baseName)
+            : normal (ParticipantIcons::getSvg (baseName + ".svg")),
+              over (ParticipantIcons::getSvg (baseName + "Over.svg")),
+              down (ParticipantIcons::getSvg (baseName + "Down.svg"))
+        {
+        }
+
+        std::unique_ptr<zarn::SvgButton> makeButton() const { return std::make_unique<zarn::SvgButton> (normal, over, down); }
+
+        juce::String normal, over, down;
+    };
+
     static std::shared_ptr<SharedThemes> get()
     {
         static std::weak_ptr<SharedThemes> shared;
@@ -44,11 +52,13 @@ struct CollapsedParticipantEditor::SharedThemes
     }
 
     Theme plain { false }, tinted { true };
+    Icons edit { "BlueEdit" }, trash { "TrashRed" };
 };
 
 CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant& participant)
-    : editButton (makeButton ("BlueEdit")),
-      deleteButton (makeButton ("TrashRed")),
+    : themes (SharedThemes::get()),
+      editButton (themes->edit.makeButton()),
+      deleteButton (themes->trash.makeButton()),
       dragHandle (std::make_unique<zarn::DragHandle>()),
       nameLabel (std::make_unique<zarn::Label> ("Name", false)),
       roleList (std::make_unique<CollapsedRoleList> (participant))
@@ -67,7 +77,6 @@ CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant&
     if (tinted)
         backgroundColour = tintColour;
 
-    themes = SharedThemes::get();
     setLookAndFeel (tinted ? &themes->tinted : &themes->plain);
 
     // The row is mostly covered by its children: the pointer entering any of them shows the grip.

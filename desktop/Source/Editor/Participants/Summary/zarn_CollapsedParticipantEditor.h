@@ -50,6 +50,8 @@ public:
     int getContentHeight() override;
 
 private:
+    struct SharedThemes;
+    std::shared_ptr<SharedThemes> themes;
     std::unique_ptr<zarn::SvgButton> editButton;
     std::unique_ptr<zarn::SvgButton> deleteButton;
     std::unique_ptr<zarn::DragHandle> dragHandle;
@@ -57,8 +59,6 @@ private:
     std::unique_ptr<CollapsedRoleList> roleList;
     juce::Colour backgroundColour { zarn::Palette::white };
     bool dragHandleEnabled = true;
-    struct SharedThemes;
-    std::shared_ptr<SharedThemes> themes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CollapsedParticipantEditor)
 };

@@ -50,7 +50,7 @@ CollapsedRoleList::~CollapsedRoleList()
 
 void CollapsedRoleList::addRoleLabel (const juce::ValueTree& roleTree)
 {
-    auto* label = roleLabels.add (std::make_unique<zarn::Label>());
+    auto* label = roleLabels.add (std::make_unique<zarn::Label> (juce::String(), false));
     labelledRoles.add (roleTree);
     label->setBorderSize ({});
     addAndMakeVisible (label);

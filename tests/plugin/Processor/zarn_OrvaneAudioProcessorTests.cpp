@@ -1,13 +1,10 @@
+#include "zarn_HostNotifications.h"
 #include "zarn_TestSupport.h"
 
-#include "Editor/zarn_OrvaneAudioProcessorEditor.h"
-#include "Editor/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateBlock.h"
 #include "Processor/zarn_StateTree.h"
 #include "Processor/zarn_StateXml.h"
-#include "Service/zarn_ApiClient.h"
-#include "Service/zarn_PluginSession.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +22,7 @@ namespace
 using zarn::test::pumpMessagesUntil;
 using zarn::test::runPostedMessages;
 
-// Counts the host notifications of the processor's parameter, and those of a changed state.
-struct HostNotifications : public juce::AudioProcessorListener
-{
-    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostNotifications() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float value) override { values.push_back (value); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        stateChanges += details.nonParameterStateChanged ? 1 : 0;
-    }
-
-    juce::AudioProcessor& processor;
-    std::vector<float> values;
-    int stateChanges = 0;
-};
+using zarn::test::HostNotifications;
 
 juce::MemoryBlock save (OrvaneAudioProcessor& processor)
 {
@@ -338,6 +320,90 @@ TEST (StateBlock, TextThatIsNotUtf8ReadsAsTheSameTreeEveryTimeItIsSavedAndRestor
     }
 }
 
+// The restore reads the state's text straight into a tree: it must be the tree JUCE makes of
+// the element our guarded parser gives, property order and binary values included, and refuse
+// what that parser refuses.
+TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
+{
+    const auto binary = juce::MemoryBlock ("\x01\x02\x03\xff", 4).toBase64Encoding();
+    // Nodes of up to 64 properties and, in a text of its own, nodes of more.
+    juce::String some ("<root>"), many ("<root>");
+
+    for (const auto count : { 16, 17, 64, 65, 300 })
+    {
+        auto& text = count <= 64 ? some : many;
+        text << "<Node" << count;
+
+        for (int i = 0; i < count; ++i)
+            text << " p" << (count * 7 + i) % count << "x" << i << "=\"" << (i % 3 == 0 ? "&amp;&#233;&#10;" : "v") << i << "\"";
+
+        text << " base64:blob=\"" + binary + "\"/>";
+    }
+
+    some << "</root>";
+    many << "</root>";
+
+    const juce::String texts[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <root a=\"1\" b=\"\"><Child c=\"&amp;&lt;&gt;&quot;&apos;&#233;&#x1F3B5;\"/><Child/></root>",
+        "<root base64:blob=\"" + binary + "\" base64:empty=\"0.\" base64:noDot=\"AAEC\" plain=\"" + binary + "\"><A><B><C d=\"deep\"/></B></A></root>",
+        "<root a=\"x\ty\r\nz\"  b = 'single &#13;&#10;' ><!-- a comment --><?pi data?>\n  <A/>\n</root>",
+        juce::String::fromUTF8 ("<r\xc3\xa9 n\xc3\xa9=\"\xe6\x97\xa5\xe6\x9c\xac\"><_x-1.y _a=\"1\"/></r\xc3\xa9>"),
+        some,
+        many,
+        // Characters XML does not allow, which the writer writes as references all the same.
+        "<root a=\"&#1;&#x1b;\" b=\"&#xFFFE;&#xffff;\" c=\"&#0;\"><A d=\"\x01\"/></root>",
+        // Refused alike:
+        "<root><A></root>",
+        "<root/><second/>",
+        "<!DOCTYPE root [<!ENTITY e \"x\">]><root a=\"&e;\"/>",
+        "<root a=\"1\" a=\"2\"/>",
+        "<root a=\"&#0;\"/>",
+        "<root a=\"&unknown;\"/>",
+        juce::String::repeatedString ("<a>", 300) + juce::String::repeatedString ("</a>", 300),
+        "",
+        "no markup",
+    };
+
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE (text.substring (0, 120).toStdString());
+        const auto element = zarn::XmlText::parse (text);
+        const auto read = StateXml::read (text);
+
+        ASSERT_EQ (read.isValid(), element != nullptr);
+
+        if (element == nullptr)
+            continue;
+
+        const auto expected = juce::ValueTree::fromXml (*element);
+        EXPECT_TRUE (read.isEquivalentTo (expected)) << read.toXmlString() << "\n"
+                                                     << expected.toXmlString();
+        EXPECT_TRUE (StateBlock::write (read) == StateBlock::write (expected));
+    }
+
+    // A binary value whose text declares more bytes than it holds (or fewer than none) would take
+    // any amount of memory: the text is refused, in a node of few properties or of many.
+    for (const auto* declared : { "2000000000", "-1", "9" })
+    {
+        const auto value = juce::String (declared) + ".AAAAAA";
+        EXPECT_FALSE (StateXml::read ("<root><A base64:x=\"" + value + "\"/></root>").isValid()) << declared;
+        EXPECT_FALSE (StateXml::read ("<root><A b=\"&#1;\" base64:x=\"" + value + "\"/></root>").isValid()) << declared;
+        EXPECT_FALSE (StateXml::read (some.replace ("<Node64", "<Node64 base64:x=\"" + value + "\"")).isValid()) << declared;
+        EXPECT_FALSE (StateXml::read (many.replace ("<Node300", "<Node300 base64:x=\"" + value + "\"")).isValid()) << declared;
+    }
+
+    EXPECT_TRUE (StateXml::read ("<root><A base64:x=\"4.AAAAAA\"/></root>").isValid());
+
+    // A value holding a control character comes back from a save.
+    juce::ValueTree state ("root");
+    state.setProperty ("notes", juce::String ("bell \a escape \x1b") + juce::String::charToString ((juce::juce_wchar) 0xfffe), nullptr);
+    const auto block = StateBlock::write (state);
+    EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (state));
+
+    // A text child, which a tree has no place for, is left out as whitespace between nodes is.
+    EXPECT_TRUE (StateXml::read ("<root a=\"1\">text<A/>more</root>").isEquivalentTo (StateXml::read ("<root a=\"1\"><A/></root>")));
+}
+
 TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
 {
     // An older or damaged block: no lyrics, studio or publisher group, a song group without
@@ -499,114 +565,6 @@ TEST (OrvaneAudioProcessor, AcceptsMatchingMonoOrStereoLayoutsOnly)
 
     EXPECT_EQ (processor.getNumPrograms(), 1);
     EXPECT_TRUE (processor.getProgramName (0).isNotEmpty());
-}
-
-struct EditorTest : public ::testing::Test
-{
-    void SetUp() override
-    {
-        sessionFile = PluginSession::file();
-        ApiClient::clearSessionFile (sessionFile);
-    }
-
-    std::unique_ptr<juce::AudioProcessorEditor> openEditor()
-    {
-        return std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditor());
-    }
-
-    static juce::StringArray visibleScreens (juce::Component& editor)
-    {
-        juce::StringArray names;
-
-        for (auto* child : editor.getChildren())
-            if (child->isVisible())
-                names.add (child->getComponentID());
-
-        return names;
-    }
-
-    juce::File sessionFile;
-    OrvaneAudioProcessor processor;
-};
-
-TEST_F (EditorTest, OpensOnTheStoredScreenWithEveryScreenSizedAndTheMenuParked)
-{
-    {
-        auto editor = openEditor();
-        EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
-        EXPECT_EQ (editor->getNumChildComponents(), 23);
-    }
-
-    processor.getState().setProperty (StateIds::currentComponent, "SamplesComponent", nullptr);
-    auto editor = openEditor();
-    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("SamplesComponent"));
-    EXPECT_EQ (editor->getWidth(), 451);
-    EXPECT_EQ (editor->getHeight(), 700);
-
-    for (auto* child : editor->getChildren())
-    {
-        SCOPED_TRACE (child->getComponentID());
-        EXPECT_EQ (child->getWidth(), 451);
-        EXPECT_EQ (child->getHeight(), 700);
-        EXPECT_EQ (child->getX(), child->getComponentID() == "MenuComponent" ? -451 : 0);
-    }
-}
-
-TEST_F (EditorTest, UnknownStoredScreenFallsBackAndUnknownScreenChangesNothing)
-{
-    processor.getState().setProperty (StateIds::currentComponent, "ScreenOfALaterVersion", nullptr);
-    auto editor = openEditor();
-    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
-
-    auto& root = processor.getState();
-    root.setProperty (StateIds::currentComponent, "CreditScreenComponent", nullptr);
-    EXPECT_FALSE (ScreenNavigator::showScreen (*editor, root, "NoSuchScreen"));
-    EXPECT_FALSE (ScreenNavigator::showScreen (*editor, root, ""));
-    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("CreditScreenComponent"));
-    EXPECT_EQ (root[StateIds::currentComponent].toString(), "CreditScreenComponent");
-
-    EXPECT_TRUE (ScreenNavigator::showScreen (*editor, root, "LyricsComponent"));
-    EXPECT_EQ (visibleScreens (*editor), juce::StringArray ("LyricsComponent"));
-    EXPECT_EQ (root[StateIds::currentComponent].toString(), "LyricsComponent");
-}
-
-TEST_F (EditorTest, OpeningReadsTheSignInFromTheSessionFile)
-{
-    ApiClient::saveSession (sessionFile, { "user@example.com", "" });
-    openEditor();
-    EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
-
-    // Reading it is no edit of the project: the host hears nothing.
-    ApiClient::saveSession (sessionFile, { "user@example.com", "secret-token" });
-    {
-        HostNotifications notifications (processor);
-        openEditor();
-        EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
-        EXPECT_FALSE ((bool) processor.getState()[StateIds::updatedSinceLastSend]);
-        EXPECT_TRUE (notifications.values.empty());
-        EXPECT_EQ (notifications.stateChanges, 0);
-    }
-
-    ApiClient::clearSessionFile (sessionFile);
-    openEditor();
-    EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
-}
-
-TEST_F (EditorTest, DrawsTheStoredScreen)
-{
-    auto editor = openEditor();
-    const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
-    EXPECT_EQ (image.getWidth(), 451);
-    EXPECT_NE (image.getPixelAt (10, 10), image.getPixelAt (10, 690)); // the page's gradient, not an empty editor
-
-    // ZARN_PLUGIN_SNAPSHOT=<file.png> keeps the picture for a look.
-    if (const auto* path = std::getenv ("ZARN_PLUGIN_SNAPSHOT"))
-    {
-        juce::File file (path);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
 }
 
 TEST (OrvaneAudioProcessor, AudioPassesThroughUntouched)

@@ -3,14 +3,14 @@
 #include "zarn_SongScreensTestSupport.h"
 #include "zarn_StandInService.h"
 #include "zarn_TestSupport.h"
-#include "../zarn_rin/zarn_RinSchemaCheck.h"
+#include "../../../zarn_rin/zarn_RinSchemaCheck.h"
 
 #include "Bridge/zarn_StateRinBridge.h"
 
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_ApiClient.h"

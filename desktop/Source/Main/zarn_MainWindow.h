@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "zarn_WaitingWindowEvents.h"
+#include "Application/zarn_WaitingWindowEvents.h"
 
 class MainComponent;
 

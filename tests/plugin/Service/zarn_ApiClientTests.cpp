@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
 namespace
 {
 using zarn::test::ScopedStandInEndpoints;
@@ -272,6 +275,46 @@ TEST_F (ApiClientTest, ThreadsPostTheirCompletionWithTheReplyAndApplyTheirSucces
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return completions == 5; }, 20000));
     EXPECT_TRUE (login.isSuccess());
     EXPECT_EQ (modalAtCompletion, 0);
+}
+
+/** A request thread that lingers a moment after posting its completion, as a busy machine may
+    let it, so that the completion can reach the message thread before the thread has ended. */
+class LingeringRequestThread final : public zarn::ApiRequestThreadWithProgressWindow
+{
+public:
+    LingeringRequestThread() : ApiRequestThreadWithProgressWindow ("Working...", nullptr) {}
+    ~LingeringRequestThread() override { stopRequest(); }
+
+    void run() override
+    {
+        ApiRequestThreadWithProgressWindow::run();
+        juce::Thread::sleep (50);
+    }
+
+    ApiClient::Response makeRequest() override { return { 200 + requests++, {} }; }
+
+    std::atomic<int> requests { 0 };
+};
+
+TEST (ApiRequestThread, ACompletionThatLaunchesTheThreadAgainSendsTheNextRequest)
+{
+    LingeringRequestThread thread;
+    std::vector<int> statuses;
+    bool endedBeforeEveryCompletion = true;
+
+    thread.onComplete = [&] {
+        statuses.push_back (thread.response.status);
+        endedBeforeEveryCompletion = endedBeforeEveryCompletion && ! thread.isThreadRunning();
+
+        if (statuses.size() < 5)
+            thread.launchThread();
+    };
+    thread.launchThread();
+
+    ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return statuses.size() == 5; }));
+    EXPECT_EQ (statuses, (std::vector<int> { 200, 201, 202, 203, 204 }));
+    EXPECT_EQ (thread.requests, 5);
+    EXPECT_TRUE (endedBeforeEveryCompletion);
 }
 
 TEST_F (ApiClientTest, OwnerGoneMeansNoCompletionAndNoKilledThread)

@@ -3,8 +3,8 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <zarn_widgets/zarn_widgets.h>
 
+#include "Application/zarn_SingleInstanceGuard.h"
 #include "Tests/zarn_TestRunnerThread.h"
-#include "zarn_SingleInstanceGuard.h"
 
 class MainWindow;
 

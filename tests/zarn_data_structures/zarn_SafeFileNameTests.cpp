@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zarn_cloud/zarn_cloud.h>
+#include <zarn_data_structures/zarn_data_structures.h>
 
 using zarn::SafeFileName;
 

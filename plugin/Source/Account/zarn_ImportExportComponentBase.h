@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn_StateRinBridge.h"
+#include "Bridge/zarn_StateRinBridge.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

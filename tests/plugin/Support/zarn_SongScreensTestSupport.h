@@ -5,7 +5,7 @@
 #include "zarn_TestSupport.h"
 
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
 #include "Processor/zarn_StateIds.h"
 

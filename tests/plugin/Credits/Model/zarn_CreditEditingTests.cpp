@@ -1,6 +1,6 @@
 #include "zarn_TestSupport.h"
 
-#include "Bridge/zarn_ImportExportComponentBase.h"
+#include "Account/zarn_ImportExportComponentBase.h"
 #include "Credits/Model/zarn_CreditEditing.h"
 #include "Credits/Model/zarn_CreditIds.h"
 #include "Credits/Model/zarn_CreditTree.h"

@@ -9,6 +9,7 @@
 #include "Editor/zarn_OrvaneAudioProcessorEditor.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Processor/zarn_OrvaneAudioProcessor.h"
+#include "Processor/zarn_ScreenIds.h"
 #include "Processor/zarn_StateIds.h"
 #include "Processor/zarn_StateTree.h"
 #include "Service/zarn_ApiClient.h"
@@ -237,7 +238,7 @@ TEST_F (ScreensTest, CreditPageExitShowsTheExitConfirmationOverThePage)
     PlainCreditPage page (state(), processor.getCreditUndoManager(), processor.getPageUndoManager());
     juce::Component exitScreen, other;
     page.setComponentID ("CreditPage");
-    exitScreen.setComponentID (AddCreditBaseComponent::exitScreenName);
+    exitScreen.setComponentID (ScreenIds::ExitCreditScreen);
     editor->addAndMakeVisible (page);
     editor->addChildComponent (exitScreen);
     editor->addChildComponent (other);
@@ -248,7 +249,7 @@ TEST_F (ScreensTest, CreditPageExitShowsTheExitConfirmationOverThePage)
     click (page.logoButton);
     EXPECT_FALSE (exitScreen.isVisible());
 
-    exitScreen.setComponentID (AddCreditBaseComponent::exitScreenName);
+    exitScreen.setComponentID (ScreenIds::ExitCreditScreen);
     click (page.logoButton);
     EXPECT_TRUE (exitScreen.isVisible());
     EXPECT_TRUE (page.isVisible());

@@ -1,11 +1,11 @@
 #include "zarn_Application.h"
 
 #include "Api/zarn_ApiWrapper.h"
+#include "Application/zarn_CommandIds.h"
+#include "Application/zarn_RinCommandLine.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Main/zarn_MainComponent.h"
-#include "zarn_CommandIds.h"
 #include "zarn_MainWindow.h"
-#include "zarn_RinCommandLine.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "zarn_SessionsTable.h"
 
-#include "zarn_SongInfoParts.h"
+#include "Frame/zarn_SongInfoParts.h"
 #include "Frame/zarn_Artwork.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"

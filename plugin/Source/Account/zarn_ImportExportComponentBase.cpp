@@ -1,7 +1,7 @@
 #include "zarn_ImportExportComponentBase.h"
 
 #include "Credits/Model/zarn_CreditEditing.h"
-#include "Editor/zarn_ScreenNavigator.h"
+#include "Frame/zarn_ScreenNavigator.h"
 #include "Frame/zarn_ScreenBases.h"
 #include "Widgets/zarn_PluginFonts.h"
 

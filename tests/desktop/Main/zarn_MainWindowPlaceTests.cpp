@@ -1,7 +1,7 @@
 // The main window comes back where and as large as it was when the program was closed, whether
 // or not the window's frame is known while its place is restored.
 
-#include "Application/zarn_MainWindow.h"
+#include "Main/zarn_MainWindow.h"
 #include "Checks/zarn_ServiceChecks.h"
 #include "Config/zarn_LocalConfigStore.h"
 #include "Help/zarn_HelpContainer.h"

@@ -28,8 +28,8 @@ void SongInfoParts::addLongTextBox (juce::Component& page, juce::TextEditor& box
                                     const juce::String& placeholder, juce::Colour placeholderColour)
 {
     look.setColour (juce::TextEditor::backgroundColourId, ScreenColours::shade);
-    look.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x008500d1));
-    look.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00a4a4a4));
+    look.setColour (juce::TextEditor::outlineColourId, ScreenColours::purple.withAlpha ((juce::uint8) 0));
+    look.setColour (juce::TextEditor::focusedOutlineColourId, ScreenColours::grey.withAlpha ((juce::uint8) 0));
     look.setColour (juce::ScrollBar::thumbColourId, ScreenColours::purple);
     box.setLookAndFeel (&look);
     box.setMultiLine (true, true);

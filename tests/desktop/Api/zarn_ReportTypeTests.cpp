@@ -1,4 +1,4 @@
-#include "Exports/Model/zarn_ReportType.h"
+#include "Api/zarn_ReportType.h"
 
 #include <zarn_data_structures/zarn_data_structures.h>
 

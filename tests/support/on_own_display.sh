@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the command on an X display of its own. The keyboard focus belongs to a display: hosted
+# Runs the command on an X display of its own. The keyboard focus belongs to a display: test
 # runs sharing one take it from each other's windows, which closes a text box between two of a
 # test's steps, as leaving the window does. With a display each, the runs go side by side.
 set -uo pipefail

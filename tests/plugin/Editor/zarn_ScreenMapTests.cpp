@@ -56,6 +56,12 @@ void giveRole (juce::ValueTree credit, const juce::String& role)
     credit.getChildWithName (RolesComponent).appendChild (entry, nullptr);
 }
 
+template <typename Screen>
+bool isA (juce::Component* component)
+{
+    return dynamic_cast<Screen*> (component) != nullptr;
+}
+
 struct ScreenMapTest : public zarn::test::SongScreensTest
 {
     OVBaseComponent& page (const juce::String& id) { return screen<OVBaseComponent> (id); }
@@ -380,4 +386,65 @@ TEST_F (ScreenMapTest, AStoredPageThatNoActionLeadsToStillOpens)
     state().setProperty (StateIds::currentComponent, "NoSuchComponent", nullptr);
     reopenEditor();
     EXPECT_EQ (visibleScreens(), "CreditScreenComponent");
+}
+
+// Host projects keep the name of the screen the editor showed: each name stays the one of its
+// screen, and a project naming it opens there again (an overlay's name opens the credit list).
+TEST_F (ScreenMapTest, EveryScreenKeepsTheNameHostProjectsStore)
+{
+    struct Stored
+    {
+        const char* name;
+        bool (*isItsScreen) (juce::Component*);
+        const char* opens;
+    };
+
+    const Stored stored[] = {
+        { "RecordLabelComponent", isA<RecordLabelComponent>, "RecordLabelComponent" },
+        { "SessionComponent", isA<SessionComponent>, "SessionComponent" },
+        { "SamplesComponent", isA<SamplesComponent>, "SamplesComponent" },
+        { "RecordingInfo1Component", isA<RecordingInfo1Component>, "RecordingInfo1Component" },
+        { "RecordingInfo3Component", isA<RecordingInfo3Component>, "RecordingInfo3Component" },
+        { "LyricsComponent", isA<LyricsComponent>, "LyricsComponent" },
+        { "NotesComponent", isA<NotesComponent>, "CreditScreenComponent NotesComponent" },
+        { "CreditScreenComponent", isA<CreditScreenComponent>, "CreditScreenComponent" },
+        { "AddCreditScreenSearchComponent", isA<AddCreditScreenSearchComponent>, "AddCreditScreenSearchComponent" },
+        { "AddCreditRolesComponent", isA<AddCreditRolesComponent>, "AddCreditRolesComponent" },
+        { "RoleStudioDisplayComponent", isA<RoleStudioDisplayComponent>, "RoleStudioDisplayComponent" },
+        { "AddStudioRolesComponent", isA<AddStudioRolesComponent>, "AddStudioRolesComponent" },
+        { "RecordingStudioComponent", isA<RecordingStudioComponent>, "RecordingStudioComponent" },
+        { "UnionComponent", isA<UnionComponent>, "UnionComponent" },
+        { "UnionInfoComponent", isA<UnionInfoComponent>, "UnionInfoComponent" },
+        { "CreditSessionComponent", isA<CreditSessionComponent>, "CreditSessionComponent" },
+        { "SongwriterComponent", isA<SongwriterComponent>, "SongwriterComponent" },
+        { "ExitCreditScreen", isA<ExitCreditScreen>, "CreditScreenComponent" },
+        { "DeleteCreditScreen", isA<DeleteCreditScreen>, "CreditScreenComponent" },
+        { "MenuComponent", isA<MenuComponent>, "CreditScreenComponent" },
+        { "ExportSendComponent", isA<ExportSendComponent>, "ExportSendComponent" },
+        { "LoginComponent", isA<LoginComponent>, "CreditScreenComponent" },
+    };
+
+    juce::StringArray names, expected;
+
+    for (auto* child : editor->getChildren())
+        if (child->getComponentID().isNotEmpty())
+            names.add (child->getComponentID());
+
+    for (const auto& s : stored)
+        expected.add (s.name);
+
+    names.sort (false);
+    expected.sort (false);
+    EXPECT_EQ (names.joinIntoString (" "), expected.joinIntoString (" ")) << "the editor's screens";
+
+    for (const auto& s : stored)
+    {
+        SCOPED_TRACE (s.name);
+        EXPECT_TRUE (s.isItsScreen (editor->findChildWithID (s.name)));
+
+        state().setProperty (StateIds::currentComponent, s.name, nullptr);
+        reopenEditor();
+        EXPECT_EQ (visibleScreens(), s.opens);
+        EXPECT_EQ (current(), s.name);
+    }
 }
