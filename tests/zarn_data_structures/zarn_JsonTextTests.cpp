@@ -109,7 +109,7 @@ TEST (JsonText, ReadsWhatJuceReadsIntoTheSameValues)
         EXPECT_EQ (juce::JSON::toString (ours, true), juce::JSON::toString (juces, true));
     }
 
-    const char* refused[] = { "[", "{\"a\" 1}", "{'a': 1}", "{\"\": 1}", "[1 2]", "[nul]", "[\"open]", "['\\u12g4']", "[12x]", "x",
+    const char* refused[] = { "[", "{\"a\" 1}", "{'a': 1}", "[1 2]", "[nul]", "[\"open]", "['\\u12g4']", "[12x]", "x",
                               "[5e]", "[5e, 1]", "[1e+]", "[.5]" };
 
     for (const auto* text : refused)
@@ -120,6 +120,11 @@ TEST (JsonText, ReadsWhatJuceReadsIntoTheSameValues)
         EXPECT_TRUE (ours.isVoid());
         EXPECT_TRUE (juce::JSON::parse (text, juces).failed());
     }
+
+    // JUCE's parser refuses an empty member name too, but asserts on it first in a Debug build.
+    juce::var emptyName;
+    EXPECT_TRUE (JsonText::parse ("{\"\": 1}", emptyName).failed());
+    EXPECT_TRUE (emptyName.isVoid());
 
     // Any value stands alone through parseValue, as JUCE's fromString reads it.
     EXPECT_EQ (JsonText::parseValue ("'text'").toString(), "text");

@@ -1,5 +1,7 @@
 #include "zarn_WidgetTestSupport.h"
 
+#include <optional>
+
 namespace zarn::test
 {
 namespace
@@ -216,6 +218,43 @@ TEST_F (LightThemeTest, ShowAsyncWithoutTargetStillShowsAndCompletes)
 
     findOpenAlert()->getActionButtons()[0]->triggerClick();
     EXPECT_TRUE (pumpMessagesUntil ([&completed] { return completed; }));
+}
+
+// A box may outlive the window it dimmed: closed afterwards, it leaves that window alone and
+// still calls its completion.
+TEST_F (LightThemeTest, ABoxClosedAfterItsOverlayTargetIsGoneLeavesTheTargetAlone)
+{
+    /** Records into a list that outlives it, so a call after it is gone is seen. */
+    struct LoggingTarget : public juce::Component, public AlertWindow::OverlayTarget
+    {
+        explicit LoggingTarget (juce::StringArray& log_) : log (&log_) {}
+        void showOverlay() override { log->add ("show"); }
+        void hideOverlay() override { log->add ("hide"); }
+        juce::StringArray* log;
+    };
+
+    for (const bool question : { false, true })
+    {
+        SCOPED_TRACE (question ? "question" : "notice");
+        juce::StringArray log;
+        int result = -1;
+        // The target's storage outlives the target itself.
+        std::optional<LoggingTarget> target (std::in_place, log);
+        target->setSize (400, 300);
+
+        const AlertWindow alert ("Title", "Message", "Yes", "No");
+        const auto completion = [&result] (int r) { result = r; };
+        juce::Component::SafePointer<juce::Component> box (question ? AlertWindow::askAsync (alert, &*target, &*target, completion)
+                                                                    : AlertWindow::showAsync (alert, &*target, &*target, completion));
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (box.getComponent(), juce::Component::getCurrentlyModalComponent());
+
+        target.reset();
+        delete box.getComponent();
+
+        EXPECT_TRUE (pumpMessagesUntil ([&result] { return result != -1; }));
+        EXPECT_EQ (log, juce::StringArray ({ "show" }));
+    }
 }
 
 TEST_F (LightThemeTest, OkCancelAnswersTrueOnlyForTheFirstButton)

@@ -7,6 +7,7 @@ TEST_F (LightThemeTest, SsnCellShowsBulletsAndOnlyTheLastFourDigits)
     const juce::String bullets (juce::CharPointer_UTF8 ("\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2-\xe2\x80\xa2\xe2\x80\xa2-"));
     EditableSSNLabel cell ("123456789");
     cell.setSize (120, 24);
+    showOnScreen (cell);
     EXPECT_EQ (cell.getText(), bullets + "6789");
     EXPECT_EQ (cell.getLastFour(), "6789");
 
@@ -36,6 +37,7 @@ TEST_F (LightThemeTest, NumericCellLimitsItsDigits)
 {
     NumericEditableLabel cell ("Count", 4);
     cell.setSize (80, 24);
+    showOnScreen (cell);
     cell.showEditor();
     auto* editor = cell.getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
@@ -71,6 +73,7 @@ TEST_F (LightThemeTest, AddressEditorEditsThePartsAndKeepsTheEdits)
     EditableAddressLabel cell ("1 Main St", "Springfield", "IL", "62701");
     window.addAndMakeVisible (cell);
     cell.setBounds (0, 0, 300, 60);
+    showOnScreen (window);
 
     cell.showEditor();
     auto* editor = dynamic_cast<EditableAddressLabel::AddressEditor*> (cell.getCurrentTextEditor());
@@ -111,6 +114,7 @@ TEST_F (LightThemeTest, AddressEditorPartsShowTheirHintsWholeAtEveryWidth)
         window.addAndMakeVisible (cell);
         const auto height = EditableAddressLabel::AddressEditor::getHeightFor (width);
         cell.setBounds (0, 0, width, height);
+        showOnScreen (window);
         cell.showEditor();
         auto* editor = dynamic_cast<EditableAddressLabel::AddressEditor*> (cell.getCurrentTextEditor());
         ASSERT_NE (editor, nullptr);

@@ -102,7 +102,7 @@ TEST (IdentifierFilters, ReplacingTheWholeTextFormatsThePaste)
 
 TEST (IdentifierFilters, SeparatorsAndOtherCharactersAreRefused)
 {
-    for (const auto& typed : juce::StringArray { "-", ".", " ", juce::CharPointer_UTF8 ("\xc3\xa9"), "/" })
+    for (const auto& typed : juce::StringArray { "-", ".", " ", juce::String::fromUTF8 ("\xc3\xa9"), "/" })
     {
         SCOPED_TRACE (typed);
         FilteredEditor<IswcInputFilter> iswc;

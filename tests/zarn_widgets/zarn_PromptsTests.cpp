@@ -241,6 +241,34 @@ TEST_F (LightThemeTest, ASaveWhoseAddedExtensionNamesAnExistingFileAsksBeforeRep
     }
 }
 
+// A question and a notice still open when the window that asked goes: both closed with it,
+// neither completion runs, the overlay they dimmed is lifted.
+TEST_F (LightThemeTest, BoxesStillOpenWhenThePromptsGoAreClosedWithoutAnswering)
+{
+    DimmingWindow window;
+    bool answered = false, told = false;
+    juce::Component::SafePointer<juce::Component> question, notice;
+
+    {
+        NativePrompts prompts (window.screen);
+        prompts.ask (AlertWindow ("Leave?", "Message", "Save", "Discard"), [&answered] (int) { answered = true; });
+        question = juce::Component::getCurrentlyModalComponent();
+        prompts.tell (AlertWindow ("File Saved", "Message"), [&told] { told = true; });
+        notice = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (question, nullptr);
+        ASSERT_NE (notice, nullptr);
+        ASSERT_NE (question.getComponent(), notice.getComponent());
+    }
+
+    EXPECT_EQ (question, nullptr);
+    EXPECT_EQ (notice, nullptr);
+    EXPECT_TRUE (pumpMessagesUntil ([&window] { return window.events.size() == 4; }));
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+    EXPECT_FALSE (answered);
+    EXPECT_FALSE (told);
+    EXPECT_EQ (window.events, juce::StringArray ({ "show", "show", "hide", "hide" }));
+}
+
 TEST (NativePromptsStart, AChooserNeverStartsInAFolderThatDoesNotExist)
 {
     TemporaryFolder folder;

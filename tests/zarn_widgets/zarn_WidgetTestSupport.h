@@ -18,6 +18,14 @@ protected:
     LightTheme theme;
 };
 
+/** Puts the component on the screen as a window of its own: a label opening its editor gives
+    the editor the keyboard focus, which only a component on the screen can take. */
+inline void showOnScreen (juce::Component& window)
+{
+    window.addToDesktop (0);
+    window.setVisible (true);
+}
+
 /** The component painted into an image of its own size. */
 inline juce::Image paintComponent (juce::Component& component)
 {

@@ -77,6 +77,8 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 void OrvaneAudioProcessor::readSignIn()
 {
+    // The sign-in of this machine is no edit of the project: the host hears nothing of it.
+    const juce::ScopedValueSetter<bool> reading (readingSignIn, true);
     const auto user = ApiClient::readSession (PluginSession::file());
     state.setProperty (StateIds::isLoggedIn, user.email.isNotEmpty() && user.token.isNotEmpty(), nullptr);
 }
@@ -212,7 +214,7 @@ void OrvaneAudioProcessor::markModified()
 
 void OrvaneAudioProcessor::treeChanged (bool marksModified)
 {
-    if (marksModified && ! applyingRestore)
+    if (marksModified && ! applyingRestore && ! readingSignIn)
         markModified();
 }
 

@@ -102,14 +102,14 @@ private:
 
     void handleAsyncUpdate() override;
 
-    /** Marks the project changed, unless the change is part of a restore. */
+    /** Marks the project changed, unless the change is part of a restore or of reading the sign-in. */
     void treeChanged (bool marksModified);
 
     /** Replaces the tree's content by the restored tree's, whose groups it takes over, and
         gives back missing groups, marking nothing. Message thread. */
     void applyRestoredState (juce::ValueTree restored);
 
-    /** Sets the root's isLoggedIn from the session file of this machine. */
+    /** Sets the root's isLoggedIn from the session file of this machine, marking nothing. */
     void readSignIn();
 
     // First, so that the artwork and typefaces go after everything that draws with them.
@@ -127,6 +127,7 @@ private:
     juce::CriticalSection pendingLock;
     juce::ValueTree pendingState;
     bool applyingRestore = false;
+    bool readingSignIn = false;
     juce::ListenerList<RestoreListener> restoreListeners;
 
 #if ZARN_EDITOR_PROBE

@@ -45,21 +45,11 @@ juce::ValueTree makeSongInfoGroup()
 }
 
 // Adds to the target what the template has and it lacks, for the nodes of the fixed layout:
-// the template's children are matched by type, the restored tree's own children stay.
+// the template's children are matched by type, the restored tree's own children stay. The
+// children come first: a page told of a root property (the refresh toggle) reads its group.
 bool addMissing (juce::ValueTree& target, const juce::ValueTree& layout)
 {
     bool added = false;
-
-    for (int i = 0; i < layout.getNumProperties(); ++i)
-    {
-        const auto key = layout.getPropertyName (i);
-
-        if (! target.hasProperty (key))
-        {
-            target.setProperty (key, layout[key], nullptr);
-            added = true;
-        }
-    }
 
     for (const auto& layoutChild : layout)
     {
@@ -73,6 +63,17 @@ bool addMissing (juce::ValueTree& target, const juce::ValueTree& layout)
         else
         {
             added = addMissing (child, layoutChild) || added;
+        }
+    }
+
+    for (int i = 0; i < layout.getNumProperties(); ++i)
+    {
+        const auto key = layout.getPropertyName (i);
+
+        if (! target.hasProperty (key))
+        {
+            target.setProperty (key, layout[key], nullptr);
+            added = true;
         }
     }
 

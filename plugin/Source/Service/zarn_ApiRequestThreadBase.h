@@ -11,8 +11,8 @@ namespace zarn
 /**
     One service request on a thread of its own behind a progress window with a Cancel button
     (Escape too). The owner sets the request fields and onComplete, then calls launchThread();
-    the thread makes the request, keeps the reply in response and posts onComplete to the
-    message thread, where it runs once the thread has ended (so it may launch the thread again).
+    the thread makes the request and keeps the reply in response; once it has ended and the
+    window has closed, onComplete runs on the message thread.
 
     A request that the user cancels, or whose owner is being destroyed (the host closing the
     editor), is given up at once: the call is asked to abort, so the thread ends on its own
@@ -41,20 +41,17 @@ public:
         this->setProgress (-1.0);
 
         response = makeRequest();
+    }
 
-        if (onComplete == nullptr || abandoned || (this->threadShouldExit() && ! completesWhenCancelled))
+    /** Runs the completion once the thread has ended and the window has closed, so that the
+        owner may launch the next request from it. */
+    void threadComplete (bool userPressedCancel) override
+    {
+        if (onComplete == nullptr || abandoned || (userPressedCancel && ! completesWhenCancelled))
             return;
 
-        // Posted as the run's last step. The completion waits for the thread to have ended (a
-        // moment at most), so that the owner may launch it again from there: a launch while the
-        // thread is still finishing would be ignored, and the next request would never go out.
-        juce::MessageManager::callAsync ([this, alive = alive, completion = onComplete] {
-            if (! *alive)
-                return;
-
-            this->waitForThreadToExit (-1);
-            completion();
-        });
+        auto completion = onComplete; // the completion may delete this object
+        completion();
     }
 
     /** Performs the call; runs on the request thread. */
@@ -80,7 +77,6 @@ protected:
     /** Gives up a running request, waits for the thread to end and drops its completion. */
     void stopRequest()
     {
-        *alive = false;
         abandoned = true;
         this->stopThread (cancelWaitMilliseconds);
     }
@@ -92,7 +88,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<bool> alive = std::make_shared<bool> (true); // read and cleared on the message thread
     std::atomic<bool> abandoned { false };
 };
 

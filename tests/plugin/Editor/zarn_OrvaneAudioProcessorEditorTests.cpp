@@ -4,6 +4,7 @@
 #include "Processor/zarn_StateIds.h"
 #include "Service/zarn_ApiClient.h"
 #include "Service/zarn_PluginSession.h"
+#include "zarn_HostNotifications.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,16 @@ TEST_F (EditorTest, OpeningReadsTheSignInFromTheSessionFile)
     openEditor();
     EXPECT_FALSE ((bool) processor.getState()[StateIds::isLoggedIn]);
 
+    // Reading it is no edit of the project: the host hears nothing.
     ApiClient::saveSession (sessionFile, { "user@example.com", "secret-token" });
-    openEditor();
-    EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
+    {
+        zarn::test::HostNotifications notifications (processor);
+        openEditor();
+        EXPECT_TRUE ((bool) processor.getState()[StateIds::isLoggedIn]);
+        EXPECT_FALSE ((bool) processor.getState()[StateIds::updatedSinceLastSend]);
+        EXPECT_TRUE (notifications.values.empty());
+        EXPECT_EQ (notifications.stateChanges, 0);
+    }
 
     ApiClient::clearSessionFile (sessionFile);
     openEditor();

@@ -194,7 +194,10 @@ TEST_F (RestoreTest, EveryStoredScreenOpensOnAPageWithControlsSignedInAndOut)
             const auto block = project (name);
             restore (block);
             openEditor();
-            pumpMessagesUntil ([&] { return ! screen<AddCreditScreenSearchComponent> ("AddCreditScreenSearchComponent").widget.lookupThread.isThreadRunning(); });
+            pumpMessagesUntil ([&] {
+                return ! screen<AddCreditScreenSearchComponent> ("AddCreditScreenSearchComponent").widget.lookupThread.isThreadRunning()
+                    && juce::Component::getNumCurrentlyModalComponents() == 0; // the completion has run
+            });
 
             const auto shown = visibleScreens();
             auto* stored = editor->findChildWithID (name);

@@ -1,3 +1,4 @@
+#include "zarn_HostNotifications.h"
 #include "zarn_TestSupport.h"
 
 #include "Processor/zarn_OrvaneAudioProcessor.h"
@@ -21,28 +22,22 @@ namespace
 using zarn::test::pumpMessagesUntil;
 using zarn::test::runPostedMessages;
 
-// Counts the host notifications of the processor's parameter, and those of a changed state.
-struct HostNotifications : public juce::AudioProcessorListener
-{
-    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostNotifications() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float value) override { values.push_back (value); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        stateChanges += details.nonParameterStateChanged ? 1 : 0;
-    }
-
-    juce::AudioProcessor& processor;
-    std::vector<float> values;
-    int stateChanges = 0;
-};
+using zarn::test::HostNotifications;
 
 juce::MemoryBlock save (OrvaneAudioProcessor& processor)
 {
     juce::MemoryBlock block;
     processor.getStateInformation (block);
     return block;
+}
+
+// The XML text of a state block, between its eight-byte header and its closing zero byte.
+juce::String textOf (const juce::MemoryBlock& block)
+{
+    if (block.getSize() < 9)
+        return {};
+
+    return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9);
 }
 
 juce::MemoryBlock blockOfXml (const juce::String& xml)
@@ -74,7 +69,7 @@ TEST (OrvaneAudioProcessor, NewInstanceSavesTheDefaultTreeByteForByte)
     juce::MemoryBlock fixture;
     ASSERT_TRUE (zarn::test::dataFile ("plugin/default_state.bin").loadFileAsData (fixture));
 
-    EXPECT_EQ (block.toString(), fixture.toString());
+    EXPECT_EQ (textOf (block), textOf (fixture));
     EXPECT_TRUE (block == fixture);
 
     // The same block as JUCE's own writer makes of the same tree: the parameter is no part of it.
@@ -106,7 +101,7 @@ TEST (StateXml, WritesWhatJucesWriterWritesAndBuildsLargeNodesInOrder)
     const auto block = StateBlock::write (root);
     juce::MemoryBlock juceBlock;
     juce::AudioProcessor::copyXmlToBinary (*root.createXml(), juceBlock);
-    EXPECT_EQ (block.toString(), juceBlock.toString());
+    EXPECT_EQ (textOf (block), textOf (juceBlock));
     EXPECT_TRUE (block == juceBlock);
 
     std::vector<std::pair<juce::Identifier, juce::String>> properties;
@@ -133,7 +128,7 @@ TEST (OrvaneAudioProcessor, RestoreGivesBackTheTreeExactlyAndMarksNothing)
     source.getState().setProperty (StateIds::updatedSinceLastSend, false, nullptr);
     source.getParameters()[0]->setValueNotifyingHost (1.0f); // no part of the state
     const auto block = save (source);
-    EXPECT_FALSE (block.toString().contains ("savePromptParameter"));
+    EXPECT_FALSE (textOf (block).contains ("savePromptParameter"));
 
     OrvaneAudioProcessor target;
     auto treeBefore = target.getState();
@@ -182,7 +177,7 @@ TEST (OrvaneAudioProcessor, BlocksHoldingTheParameterValueLoadWithoutIt)
         EXPECT_FALSE (processor.getState().hasProperty ("savePromptParameter"));
         EXPECT_EQ (parameter->getValue(), 0.0f);
         EXPECT_TRUE (notifications.values.empty());
-        EXPECT_FALSE (save (processor).toString().contains ("savePromptParameter"));
+        EXPECT_FALSE (textOf (save (processor)).contains ("savePromptParameter"));
         EXPECT_TRUE (StateBlock::read (block.getData(), (int) block.getSize()).isEquivalentTo (StateBlock::read (withoutIt.getData(), (int) withoutIt.getSize())));
     }
 }
@@ -427,10 +422,34 @@ TEST (OrvaneAudioProcessor, BlockMissingGroupsGetsThemBackWithDefaults)
                                    "<CreditGroup song=\"Kept\"><Credit creditUUID=\"c1\"/></CreditGroup>"
                                    "<EditSongInfoGroup recordLabelName=\"Label\"/></root>");
     OrvaneAudioProcessor processor;
+    const auto defaults = StateTree::createDefault();
+
+    // The pages reload their groups when told of the refresh toggle: by then every group is back.
+    struct RefreshWatch : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
+        {
+            if (property != StateIds::loadFromRINRefreshToggle)
+                return;
+
+            for (const auto& group : layout)
+                missingAtRefresh += tree.getChildWithName (group.getType()).isValid() ? 0 : 1;
+
+            ++refreshes;
+        }
+
+        juce::ValueTree layout;
+        int refreshes = 0, missingAtRefresh = 0;
+    } watch;
+
+    watch.layout = defaults;
+    processor.getState().addListener (&watch);
     processor.setStateInformation (block.getData(), (int) block.getSize());
+    processor.getState().removeListener (&watch);
+    EXPECT_GT (watch.refreshes, 0);
+    EXPECT_EQ (watch.missingAtRefresh, 0);
 
     const auto& root = processor.getState();
-    const auto defaults = StateTree::createDefault();
 
     for (const auto& group : defaults)
     {

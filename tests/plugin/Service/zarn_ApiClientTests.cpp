@@ -264,10 +264,17 @@ TEST_F (ApiClientTest, ThreadsPostTheirCompletionWithTheReplyAndApplyTheirSucces
     EXPECT_EQ (logout.response.status, 401);
     EXPECT_FALSE (logout.isSuccess());
 
+    // The completion comes once the window has closed, so it may launch the next request.
     service.reply ("POST", "/api/account/quen-brook/token/request", StandInReply::json (200, R"({"email":"a@b.com","token":"t"})"));
+    int modalAtCompletion = -1;
+    login.onComplete = [&] {
+        modalAtCompletion = juce::Component::getNumCurrentlyModalComponents();
+        ++completions;
+    };
     login.launchThread();
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return completions == 5; }, 20000));
     EXPECT_TRUE (login.isSuccess());
+    EXPECT_EQ (modalAtCompletion, 0);
 }
 
 /** A request thread that lingers a moment after posting its completion, as a busy machine may

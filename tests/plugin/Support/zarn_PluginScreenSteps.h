@@ -36,6 +36,13 @@ Type* findChildOfType (juce::Component& parent)
 }
 
 /** The texts of the bubbles showing on the component. */
+/** True once a request thread has ended and its progress window has closed, which is when its
+    completion runs. */
+inline bool requestFinished (const juce::ThreadWithProgressWindow& thread)
+{
+    return ! thread.isThreadRunning() && juce::Component::getNumCurrentlyModalComponents() == 0;
+}
+
 inline juce::StringArray bubbles (juce::Component& component)
 {
     juce::StringArray texts;

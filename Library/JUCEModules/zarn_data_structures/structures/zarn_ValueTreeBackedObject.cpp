@@ -24,6 +24,11 @@ ValueTreeBackedObject::ValueTreeBackedObject (ValueTreeBackedObject&& other) noe
 
 ValueTreeBackedObject::~ValueTreeBackedObject() = default;
 
+juce::ValueTree ValueTreeBackedObject::treeForValues (const juce::Identifier& type) const
+{
+    return tree.isValid() ? tree : juce::ValueTree (type);
+}
+
 juce::var ValueTreeBackedObject::toJson() const
 {
     return ValueTreeHelpers::getPropertiesAsJSON (tree);

@@ -30,6 +30,11 @@ public:
     /** A new JSON object with one member per property of the tree, in property order. */
     virtual juce::var toJson() const;
 
+    /** The tree to bind values to: the object's tree, or, where that is invalid, a new
+        detached tree of the given type, so that a value set on an object viewing no tree stays
+        with the object instead of being written into no tree. */
+    juce::ValueTree treeForValues (const juce::Identifier& type) const;
+
     juce::ValueTree tree;
     juce::UndoManager* undoManager = nullptr;
     juce::CriticalSection lock;

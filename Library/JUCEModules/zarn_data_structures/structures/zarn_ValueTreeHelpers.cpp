@@ -9,10 +9,11 @@ juce::StringArray splitPath (const juce::String& path)
     return components;
 }
 
+// Paths ignore case; JUCE's hasTagName asserts on a match that differs in case.
 juce::XmlElement* findChild (const juce::XmlElement& parent, const juce::String& tagName)
 {
     for (auto* child : parent.getChildIterator())
-        if (! child->isTextElement() && child->hasTagName (tagName))
+        if (! child->isTextElement() && child->getTagName().equalsIgnoreCase (tagName))
             return child;
 
     return nullptr;

@@ -1,13 +1,17 @@
 namespace zarn
 {
 AlertWindow::HideOverlayCallback::HideOverlayCallback (OverlayTarget* target_, std::function<void (int)> completion_)
-    : target (target_), completion (std::move (completion_))
+    : target (target_),
+      targetComponent (dynamic_cast<juce::Component*> (target_)),
+      targetIsComponent (targetComponent != nullptr),
+      completion (std::move (completion_))
 {
 }
 
 void AlertWindow::HideOverlayCallback::modalStateFinished (int result)
 {
-    if (target != nullptr)
+    // The box may outlive the window it dimmed.
+    if (target != nullptr && (! targetIsComponent || targetComponent != nullptr))
         target->hideOverlay();
 
     if (completion != nullptr)
@@ -38,16 +42,16 @@ juce::Component* AlertWindow::findTopLevel (juce::Component* component)
     return component != nullptr ? component->getTopLevelComponent() : nullptr;
 }
 
-void AlertWindow::showAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                             std::function<void (int)> completion)
+juce::Component* AlertWindow::showAsync (const AlertWindow& alert, juce::Component* overlayComponent,
+                                         juce::Component* windowComponent, std::function<void (int)> completion)
 {
-    showWithOverlay (alert, findOverlayTarget (overlayComponent), findTopLevel (windowComponent), std::move (completion));
+    return showWithOverlay (alert, findOverlayTarget (overlayComponent), findTopLevel (windowComponent), std::move (completion));
 }
 
-void AlertWindow::showAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                             std::function<void()> completion)
+juce::Component* AlertWindow::showAsync (const AlertWindow& alert, juce::Component* overlayComponent,
+                                         juce::Component* windowComponent, std::function<void()> completion)
 {
-    showAsync (alert, overlayComponent, windowComponent, [completion = std::move (completion)] (int) {
+    return showAsync (alert, overlayComponent, windowComponent, [completion = std::move (completion)] (int) {
         if (completion != nullptr)
             completion();
     });
@@ -63,27 +67,30 @@ void AlertWindow::showAsync (juce::Component* owner, std::function<void (int)> c
     showAsync (*this, owner, owner, std::move (completion));
 }
 
-void AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* target, juce::Component* associatedComponent,
-                                   std::function<void (int)> completion)
+juce::Component* AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* target,
+                                               juce::Component* associatedComponent, std::function<void (int)> completion)
 {
     if (target != nullptr)
         target->showOverlay();
 
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::InfoIcon, alert.title, alert.message, alert.button1,
                                             associatedComponent, new HideOverlayCallback (target, std::move (completion)));
+
+    // The framework opens the box before it returns, on top of the modal stack.
+    return juce::Component::getCurrentlyModalComponent();
 }
 
-void AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* target, juce::Component* associatedComponent,
-                                   std::function<void()> completion)
+juce::Component* AlertWindow::showWithOverlay (const AlertWindow& alert, OverlayTarget* target,
+                                               juce::Component* associatedComponent, std::function<void()> completion)
 {
-    showWithOverlay (alert, target, associatedComponent, [completion = std::move (completion)] (int) {
+    return showWithOverlay (alert, target, associatedComponent, [completion = std::move (completion)] (int) {
         if (completion != nullptr)
             completion();
     });
 }
 
-void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                            std::function<void (int)> completion)
+juce::Component* AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
+                                        std::function<void (int)> completion)
 {
     auto* target = findOverlayTarget (overlayComponent);
 
@@ -114,6 +121,7 @@ void AlertWindow::askAsync (const AlertWindow& alert, juce::Component* overlayCo
     };
 
     box->enterModalState (true, new HideOverlayCallback (target, std::move (answer)), true);
+    return box;
 }
 
 #if JUCE_MODAL_LOOPS_PERMITTED

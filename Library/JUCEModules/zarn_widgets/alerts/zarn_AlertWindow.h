@@ -18,7 +18,8 @@ public:
     };
 
     /** Hides the overlay and calls the completion once the alert has closed. The modal
-        component manager owns and deletes it. */
+        component manager owns and deletes it. A target that is a component and is gone by
+        then is left alone. */
     class HideOverlayCallback : public juce::ModalComponentManager::Callback
     {
     public:
@@ -27,6 +28,8 @@ public:
 
     private:
         OverlayTarget* target;
+        juce::Component::SafePointer<juce::Component> targetComponent;
+        bool targetIsComponent;
         std::function<void (int)> completion;
     };
 
@@ -44,13 +47,14 @@ public:
 
     /** Shows the alert with its first button, dimming the overlay target found from the
         overlay component, over the top-level window of the window component; returns at once.
-        The completion (may be empty) receives the result when the alert closes. */
-    static void showAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                           std::function<void (int)> completion = {});
+        The completion (may be empty) receives the result when the alert closes. Returns the
+        box, which the modal component manager deletes when it closes. */
+    static juce::Component* showAsync (const AlertWindow& alert, juce::Component* overlayComponent,
+                                       juce::Component* windowComponent, std::function<void (int)> completion = {});
 
     /** The same with a completion that takes no result. */
-    static void showAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                           std::function<void()> completion);
+    static juce::Component* showAsync (const AlertWindow& alert, juce::Component* overlayComponent,
+                                       juce::Component* windowComponent, std::function<void()> completion);
 
     /** The same with one component for both roles. */
     static void showAsync (const AlertWindow& alert, juce::Component* owner, std::function<void (int)> completion);
@@ -59,19 +63,20 @@ public:
     void showAsync (juce::Component* owner, std::function<void (int)> completion = {}) const;
 
     /** Shows the target's overlay (when there is a target), then the alert asynchronously with
-        its first button; the overlay is hidden and the completion called when it closes. */
-    static void showWithOverlay (const AlertWindow& alert, OverlayTarget* target, juce::Component* associatedComponent,
-                                 std::function<void (int)> completion = {});
+        its first button; the overlay is hidden and the completion called when it closes.
+        Returns the box. */
+    static juce::Component* showWithOverlay (const AlertWindow& alert, OverlayTarget* target,
+                                             juce::Component* associatedComponent, std::function<void (int)> completion = {});
 
     /** The same with a completion that takes no result. */
-    static void showWithOverlay (const AlertWindow& alert, OverlayTarget* target, juce::Component* associatedComponent,
-                                 std::function<void()> completion);
+    static juce::Component* showWithOverlay (const AlertWindow& alert, OverlayTarget* target,
+                                             juce::Component* associatedComponent, std::function<void()> completion);
 
     /** Asks the alert as a question with button1 and button2 (and button3 when it is not
         empty), dimming the overlay target meanwhile; returns at once. The completion (may be
-        empty) receives 1, 2 or 3 for the button chosen, 0 for Escape. */
-    static void askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
-                          std::function<void (int)> completion);
+        empty) receives 1, 2 or 3 for the button chosen, 0 for Escape. Returns the box. */
+    static juce::Component* askAsync (const AlertWindow& alert, juce::Component* overlayComponent, juce::Component* windowComponent,
+                                      std::function<void (int)> completion);
 
 #if JUCE_MODAL_LOOPS_PERMITTED
     /** Runs the alert modally with button1 and button2, dimming the window meanwhile; true

@@ -83,6 +83,12 @@ NativePrompts::~NativePrompts()
 {
     desktopDialog.reset();
 
+    // A box never outlives the window that asked; its completion is dropped.
+    alive.reset();
+
+    for (auto& box : openBoxes)
+        delete box.getComponent();
+
     if (ownDialog != nullptr)
         ownDialog->exitModalState (0);
 }
@@ -308,13 +314,30 @@ NativePrompts::ChooserTheme::ChooserTheme()
         setColour (id, colour);
 }
 
+template <typename Callback>
+Callback NativePrompts::whileAlive (Callback completion) const
+{
+    return [token = std::weak_ptr<bool> (alive), completion = std::move (completion)] (auto... result) {
+        if (! token.expired() && completion != nullptr)
+            completion (result...);
+    };
+}
+
+void NativePrompts::keepBox (juce::Component* box)
+{
+    openBoxes.removeIf ([] (const auto& b) { return b == nullptr; });
+
+    if (box != nullptr)
+        openBoxes.add (box);
+}
+
 void NativePrompts::ask (const AlertWindow& question, AnswerCallback onAnswer)
 {
-    AlertWindow::askAsync (question, owner, owner, std::move (onAnswer));
+    keepBox (AlertWindow::askAsync (question, owner, owner, whileAlive (std::move (onAnswer))));
 }
 
 void NativePrompts::tell (const AlertWindow& notice, std::function<void()> onClosed)
 {
-    AlertWindow::showAsync (notice, owner, owner, std::move (onClosed));
+    keepBox (AlertWindow::showAsync (notice, owner, owner, whileAlive (std::move (onClosed))));
 }
 } // namespace zarn

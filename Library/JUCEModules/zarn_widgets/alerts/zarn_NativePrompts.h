@@ -11,6 +11,8 @@ namespace zarn
 
     In these alert boxes Escape presses the last button, so a question closed with Escape (or
     dismissed with every other modal box) answers with the number of its last button.
+
+    Boxes still open when the prompts go are closed with them, and their completions never run.
 */
 class NativePrompts final : public Prompts
 {
@@ -70,6 +72,15 @@ private:
     std::unique_ptr<juce::FileBrowserComponent> ownBrowser;
     std::unique_ptr<juce::FileChooserDialogBox> ownDialog;
     std::shared_ptr<bool> ownDialogToken;
+
+    /** Wraps a box's completion so that it runs only while these prompts exist. */
+    template <typename Callback>
+    Callback whileAlive (Callback completion) const;
+
+    void keepBox (juce::Component* box);
+
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+    juce::Array<juce::Component::SafePointer<juce::Component>> openBoxes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NativePrompts)
 };

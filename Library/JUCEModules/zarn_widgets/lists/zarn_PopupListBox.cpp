@@ -40,8 +40,12 @@ void PopupListBox::updateSize()
 
 void PopupListBox::focusList()
 {
+    // As toFront does: only a list on the screen can take the keyboard focus.
     toFront (true);
-    listBox.grabKeyboardFocus();
+
+    if (listBox.isShowing())
+        listBox.grabKeyboardFocus();
+
     listBox.selectRow (0, false, true);
 }
 

@@ -245,9 +245,13 @@ void CreditAddWidget::refreshFromState()
     nameLabel.setText (part[CreditIds::name].toString(), juce::dontSendNotification);
     emailLabel.setText (email, juce::dontSendNotification);
 
-    // Only a search the user starts asks for a sign-in.
+    // Only a search the user starts asks for a sign-in. The search is posted: a refresh also
+    // runs while the host builds the editor, before the window's messages are the editor's.
     if (state[StateIds::currentComponent].toString() == ScreenIds::AddCreditScreenSearchComponent && signedInUser().email.isNotEmpty())
-        startProfileLookup();
+        juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<CreditAddWidget> (this)] {
+            if (safe != nullptr)
+                safe->startProfileLookup();
+        });
 
     profileToggle.setToggleState ((bool) part[CreditIds::isProfileClicked], juce::dontSendNotification);
     setProfileCardVisible (email.isNotEmpty());

@@ -164,7 +164,10 @@ void RolesListBox::RoleSearchResults::pick (const juce::String& role)
 {
     owner.addPill (role);
     owner.roleEditor.setText ({}, true);
-    owner.roleEditor.grabKeyboardFocus();
+
+    if (owner.roleEditor.isShowing()) // only a box on the screen can take the focus
+        owner.roleEditor.grabKeyboardFocus();
+
     setVisible (false);
 }
 

@@ -495,7 +495,7 @@ struct LookupTest : public CreditScreensTest
         const auto before = service.requestCount();
         type (widget().emailEditor, address);
         widget().startProfileLookup();
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return service.requestCount() > before && ! widget().lookupThread.isThreadRunning(); },
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return service.requestCount() > before && requestFinished (widget().lookupThread); },
                                         20000));
         runPostedMessages();
     }
