@@ -237,6 +237,8 @@ TEST_F (ExportsTest, TheSocialPageDecodesCoversOffTheMessageThreadAndRefusesDama
     }
 
     // A cover removed while it is still decoded stays removed; a second choice wins over the first.
+    // The page is driven through its own calls here, with no message loop between them: a button
+    // click runs the posted messages, and a quick decode could post its picture back within it.
     const auto cover = folder.getChildFile ("cover.png");
     const auto other = folder.getChildFile ("other.png");
     const auto coverPng = zarn::test::encoded (juce::PNGImageFormat(), juce::Image (juce::Image::RGB, 600, 400, true));
@@ -244,10 +246,10 @@ TEST_F (ExportsTest, TheSocialPageDecodesCoversOffTheMessageThreadAndRefusesDama
     ASSERT_TRUE (other.replaceWithData (png.getData(), png.getSize()));
 
     prompts.queueFile (cover);
-    click (page->getRow (0)->addImageButton.button);
+    page->addImage (*page->getRow (0));
     EXPECT_TRUE (page->isReadingCovers());
     EXPECT_FALSE (page->getRow (0)->hasThumbnail());
-    click (page->getRow (0)->removeImageButton.button);
+    page->removeImage (*page->getRow (0));
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
     EXPECT_TRUE (page->getItems()[0].coverImagePath.isEmpty());
     EXPECT_FALSE (page->getRow (0)->hasThumbnail());
@@ -255,7 +257,7 @@ TEST_F (ExportsTest, TheSocialPageDecodesCoversOffTheMessageThreadAndRefusesDama
     for (const auto& file : { cover, other })
     {
         prompts.queueFile (file);
-        click (page->getRow (0)->addImageButton.button);
+        page->addImage (*page->getRow (0));
     }
 
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
@@ -264,8 +266,8 @@ TEST_F (ExportsTest, TheSocialPageDecodesCoversOffTheMessageThreadAndRefusesDama
 
     // A row removed while its cover is decoded takes nothing with it.
     prompts.queueFile (cover);
-    click (page->getRow (0)->addImageButton.button);
-    click (page->getRow (0)->removeButton.button);
+    page->addImage (*page->getRow (0));
+    page->removeRecording (*page->getRow (0));
     ASSERT_TRUE (zarn::test::pumpMessagesUntil ([&] { return ! page->isReadingCovers(); }));
     EXPECT_TRUE (page->getItems().isEmpty());
 }
