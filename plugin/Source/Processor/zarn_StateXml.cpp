@@ -287,6 +287,14 @@ private:
 };
 } // namespace
 
+void StateXml::dropTexts (juce::XmlElement& element)
+{
+    element.deleteAllTextElements();
+
+    for (auto* child : element.getChildIterator())
+        dropTexts (*child);
+}
+
 void StateXml::write (const juce::ValueTree& tree, juce::OutputStream& out)
 {
     juce::MemoryOutputStream binary;
@@ -326,6 +334,7 @@ juce::ValueTree StateXml::read (const juce::String& text)
             if (juce::XmlElement copy (*element); takesOversizedBinary (copy))
                 return {};
 
+        dropTexts (*element);
         return juce::ValueTree::fromXml (*element);
     }
 

@@ -27,4 +27,8 @@ struct StateXml
 
     /** The node's property values as text, in property order. */
     static juce::StringArray readValues (const juce::ValueTree& node);
+
+    /** Removes the text between tags, at every depth: a state tree has no place for it (JUCE's
+        fromXml asserts on it and drops it). The depth is the parser's, which is bounded. */
+    static void dropTexts (juce::XmlElement& element);
 };

@@ -358,6 +358,8 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         juce::String::fromUTF8 ("<a sbase64:=\"\xef\xbf\xbd.\"/>"),
         "<root a=\" base64:x='9.A'\">base64:y=\"9.A\"</root>",
         "<root><A b=\"&#1;\" c=\"base64:x='9.A'\"/></root>",
+        // Text between tags has no place in the tree, on either route.
+        "<root a=\"&#1;\">text<A>more<B/>last</A></root>",
         // Refused alike:
         "<root><A></root>",
         "<root/><second/>",
@@ -381,6 +383,7 @@ TEST (StateXml, ReadGivesTheTreeJuceMakesOfTheParsedElement)
         if (element == nullptr)
             continue;
 
+        StateXml::dropTexts (*element);
         const auto expected = juce::ValueTree::fromXml (*element);
         EXPECT_TRUE (read.isEquivalentTo (expected)) << read.toXmlString() << "\n"
                                                      << expected.toXmlString();
