@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zarn
@@ -49,7 +51,10 @@ juce::File findProgramOnPath (const juce::String& programName)
 
 namespace
 {
-// Starts xdg-open with the one argument and reaps it on a thread of its own.
+// Starts xdg-open with the one argument, detached: a first child starts it and ends at once, so
+// xdg-open belongs to init, which reaps it. No thread of ours waits for it, so none can outlive
+// a program that quits while a browser is still starting. Between fork and exec only calls safe
+// in a forked child are made.
 bool startOpener (const juce::String& argument)
 {
     const auto opener = findProgramOnPath ("xdg-open");
@@ -57,14 +62,35 @@ bool startOpener (const juce::String& argument)
     if (opener == juce::File())
         return false;
 
-    auto process = std::make_shared<juce::ChildProcess>();
+    const std::string program (opener.getFullPathName().toRawUTF8());
+    const std::string text (argument.toRawUTF8());
+    char* const arguments[] = { const_cast<char*> (program.c_str()), const_cast<char*> (text.c_str()), nullptr };
 
-    if (! process->start (juce::StringArray { opener.getFullPathName(), argument }, 0))
+    const auto first = ::fork();
+
+    if (first < 0)
         return false;
 
-    // Wait for xdg-open on a thread of its own, so it does not linger as a zombie.
-    juce::Thread::launch ([process] { process->waitForProcessToFinish (60000); });
-    return true;
+    if (first == 0)
+    {
+        const auto second = ::fork();
+
+        if (second == 0)
+        {
+            ::execv (program.c_str(), arguments);
+            ::_exit (127);
+        }
+
+        ::_exit (second < 0 ? 1 : 0);
+    }
+
+    int status = 0;
+
+    while (::waitpid (first, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+
+    return WIFEXITED (status) && WEXITSTATUS (status) == 0;
 }
 } // namespace
 
