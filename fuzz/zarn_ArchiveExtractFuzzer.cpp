@@ -45,7 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     juce::Logger::setCurrentLogger (&logger);
 
     const auto archive = sandbox.downloads.getChildFile ("report.zip");
-    archive.replaceWithData (data, size);
+    // JUCE's replaceWithData deletes the file when given no bytes; an empty download is a file.
+    if (size == 0)
+    {
+        archive.deleteFile();
+        archive.create();
+    }
+    else
+    {
+        archive.replaceWithData (data, size);
+    }
 
     // Relative names resolve into the work folder while the archive is unpacked, and only then:
     // libFuzzer reads its corpus files later by the names it was given, relative ones included.
