@@ -111,14 +111,20 @@ TEST_F (DateFieldTest, MonthChangesTheDaysAndNoneGivesThirtyOne)
     BoundDate date ("2020-01-31");
     auto& f = date.field;
 
+    // The day box adds its items on first need.
+    const auto daysOffered = [&f] {
+        f.getDayBox().ensureItems();
+        return f.getDayBox().getNumItems();
+    };
+
     f.getMonthBox().setSelectedId (2, juce::sendNotificationSync);
-    EXPECT_EQ (f.getDayBox().getNumItems(), 30);
+    EXPECT_EQ (daysOffered(), 30);
     EXPECT_EQ (f.getDayBox().getText(), "31") << "kept as free text";
     EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString() == "2020-02-31"; }));
 
     f.getMonthBox().setSelectedId (resetId, juce::sendNotificationSync);
     EXPECT_EQ (f.getMonthBox().getSelectedId(), 0);
-    EXPECT_EQ (f.getDayBox().getNumItems(), 32);
+    EXPECT_EQ (daysOffered(), 32);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString() == "2020--31"; }));
 }
 
