@@ -128,6 +128,23 @@ TEST_F (DateFieldTest, MonthChangesTheDaysAndNoneGivesThirtyOne)
     EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString() == "2020--31"; }));
 }
 
+// The keys move from the year to the month and the day box, then to the link below them, at
+// any width.
+TEST_F (DateFieldTest, TabGoesThroughTheBoxesInTheirOrderThenTheLink)
+{
+    DateField field ("Participation Date", 150, true);
+    const std::vector<juce::Component*> expected { &field.getYearBox(), &field.getMonthBox(), &field.getDayBox(),
+                                                   field.getTodayLink() };
+
+    for (const auto width : { 0, 346, 480 })
+    {
+        SCOPED_TRACE (width);
+        field.setBounds (0, 0, width, 44);
+        const auto traverser = field.createKeyboardFocusTraverser();
+        EXPECT_EQ (traverser->getAllComponents (&field), expected);
+    }
+}
+
 TEST_F (DateFieldTest, LayoutAndTodayLink)
 {
     DateField field ("Birth Date", 120, false);
