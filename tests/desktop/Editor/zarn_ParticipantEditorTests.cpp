@@ -240,11 +240,26 @@ TEST_F (ExpandedEditorFixture, EditorsShareTheirThemesAndFixedChoicesInsteadOfCo
 
     EXPECT_EQ (&first.getProfileHeader().getLookAndFeel(), &second.getProfileHeader().getLookAndFeel());
 
-    // The long fixed lists join a box only once it is used: laid out, an editor holds none.
+    // The lists join a box only once it is used: laid out, an editor holds none.
     for (auto* fields : { &a, &b })
-        for (auto* box : std::initializer_list<zarn::ComboBox*> { &fields->country.component, &fields->countryOfParticipation.component,
-                                                                  &fields->birthDate.getYearBox(), &fields->participationDate.getYearBox() })
-            EXPECT_NE (box->getDeferredItems(), nullptr);
+    {
+        std::vector<zarn::ComboBox*> boxes { &fields->country.component, &fields->countryOfParticipation.component };
+
+        for (auto* date : { &fields->birthDate, &fields->participationDate })
+            boxes.insert (boxes.end(), { &date->getYearBox(), &date->getMonthBox(), &date->getDayBox() });
+
+        for (int i = 0; i < fields->getRoleList().getNumRows(); ++i)
+            boxes.push_back (&fields->getRoleList().getRow (i)->getStudioBox());
+
+        for (int i = 0; i < fields->getPublisherList().getNumRows(); ++i)
+            boxes.push_back (&fields->getPublisherList().getRow (i)->getPublisherBox());
+
+        for (auto* box : boxes)
+        {
+            EXPECT_NE (box->getDeferredItems(), nullptr) << box->getTextWhenNothingSelected();
+            EXPECT_EQ (box->getNumItems(), 0) << box->getTextWhenNothingSelected();
+        }
+    }
 
     // Nor does a role row hold its search box's drop-down list before it first shows.
     for (auto* fields : { &a, &b })

@@ -1,4 +1,5 @@
 #pragma once
 
 #include "zarn_Label.h"
+#include "zarn_LabelEditorColours.h"
 #include "zarn_ReadingOrder.h"
