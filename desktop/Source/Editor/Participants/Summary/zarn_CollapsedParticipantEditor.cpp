@@ -23,21 +23,21 @@ juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
     return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
 }
 
-/** The two themes and the buttons' icon texts, while any row is alive. */
+/** The two themes and the buttons' parsed icons, while any row is alive. */
 struct CollapsedParticipantEditor::SharedThemes
 {
     struct Icons
     {
         explicit Icons (const juce::String& baseName)
-            : normal (ParticipantIcons::getSvg (baseName + ".svg")),
-              over (ParticipantIcons::getSvg (baseName + "Over.svg")),
-              down (ParticipantIcons::getSvg (baseName + "Down.svg"))
+            : normal (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + ".svg"))),
+              over (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + "Over.svg"))),
+              down (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + "Down.svg")))
         {
         }
 
         std::unique_ptr<zarn::SvgButton> makeButton() const { return std::make_unique<zarn::SvgButton> (normal, over, down); }
 
-        juce::String normal, over, down;
+        std::shared_ptr<const juce::Drawable> normal, over, down;
     };
 
     static std::shared_ptr<SharedThemes> get()

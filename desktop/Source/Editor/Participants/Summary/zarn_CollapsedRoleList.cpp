@@ -100,9 +100,9 @@ void CollapsedRoleList::createStudioList()
 template <typename List>
 void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::ValueTree& listTree, const juce::String& emptyListText)
 {
+    // The list reads its lines as it is made.
     auto list = std::make_unique<List> (listTree);
     list->setEmptyListText (emptyListText);
-    list->refresh();
     held = std::move (list);
     addAndMakeVisible (*held);
 }
