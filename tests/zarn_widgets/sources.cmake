@@ -5,6 +5,7 @@ set(ZARN_TEST_SOURCES
     zarn_DateFieldTests.cpp
     zarn_DragHandleTests.cpp
     zarn_EditableLabelTests.cpp
+    zarn_EditorOnDemandTests.cpp
     zarn_EditorTests.cpp
     zarn_FontsAndThemesTests.cpp
     zarn_IdentifierFieldTests.cpp

@@ -111,7 +111,9 @@ TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesAL
 {
     auto participant = addParticipant (document, "1", "Ann");
     participant.ssn = "123456789";
-    auto& ssn = *edit (participant).getFields().ssn->editor;
+    auto& field = *edit (participant).getFields().ssn;
+    EXPECT_EQ (field.editor->getText(), "6789");
+    auto& ssn = field.editor->getTextEditor();
 
     EXPECT_EQ (ssn.getText(), "6789");
     EXPECT_EQ (participant.ssn.get(), "123456789");
@@ -125,6 +127,91 @@ TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesAL
     participant.ssn = "555-44-3210";
     runPostedMessages();
     EXPECT_EQ (ssn.getText(), "3210");
+}
+
+namespace
+{
+/** The participant's own text fields, as a type-erased list: the component and its property. */
+std::vector<std::pair<juce::Component*, const char*>> ownTextFields (ParticipantEditorFields& f)
+{
+    return { { &f.creditedName, "name" }, { &f.legalName, "legal_name" }, { &f.otherAliases, "other_aliases" }, { &f.ipn, "ipn" }, { &f.isni, "isni" }, { &f.address1, "address1" }, { &f.address2, "address2" }, { &f.city, "city" }, { &f.state, "state" }, { &f.postCode, "post_code" }, { &f.rightsOrganization, "rights_organization" }, { &f.email, "email" }, { &f.phone, "phone" }, { &f.ipiCae, "ipi_cae" }, { &f.notes, "notes" }, { f.ssn.get(), "ssn" } };
+}
+
+int textEditorsIn (juce::Component& root)
+{
+    int count = dynamic_cast<juce::TextEditor*> (&root) != nullptr ? 1 : 0;
+
+    for (auto* child : root.getChildren())
+        count += textEditorsIn (*child);
+
+    return count;
+}
+} // namespace
+
+// A page of many participants builds an expanded editor for each: their text fields make their
+// editors only when one is used, and show and write the participant's values all the same.
+TEST_F (ExpandedEditorFixture, OwnTextFieldsMakeTheirEditorsOnlyWhenUsedAndFollowTheTreeEitherWay)
+{
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" } });
+    participant.city = "Oslo";
+    auto& fields = edit (participant).getFields();
+    runPostedMessages();
+
+    for (const auto& [field, key] : ownTextFields (fields))
+        EXPECT_EQ (textEditorsIn (*field), 0) << key;
+
+    EXPECT_EQ (fields.city.editor->getText(), "Oslo");
+
+    // Changes made elsewhere (a look-up, an import, another view of the tree) show at once.
+    participant.city = "Bergen";
+    participant.email = "ann@example.com";
+    EXPECT_EQ (fields.city.editor->getText(), "Bergen");
+    EXPECT_EQ (fields.email.editor->getText(), "ann@example.com");
+
+    // Put on the screen, a press makes the editor where the user pressed, and typing goes in.
+    host.addToDesktop (0);
+    host.setVisible (true);
+    handleQueuedWindowEvents (host);
+    auto* peer = host.getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    auto& name = *fields.creditedName.editor;
+    const auto at = peer->getComponent().getLocalPoint (&name, juce::Point<int> (name.getWidth() - 5, name.getHeight() / 2)).toFloat();
+    const auto now = juce::Time::currentTimeMillis();
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
+                            juce::MouseInputSource::defaultOrientation, now + 5);
+    runPostedMessages();
+
+    ASSERT_TRUE (name.hasTextEditor());
+    EXPECT_TRUE (name.getTextEditor().hasKeyboardFocus (false));
+    peer->handleKeyPress (juce::KeyPress ('e', {}, 'e'));
+    runPostedMessages();
+    EXPECT_EQ (participant.name.get(), "Anne") << "each key reaches the tree";
+
+    // Tab goes on to the next field in the order the editors had, which makes its editor.
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::tabKey));
+    runPostedMessages();
+    auto* focused = dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
+    ASSERT_NE (focused, nullptr);
+    const auto all = ownTextFields (fields);
+    const auto owner = std::find_if (all.begin(), all.end(), [&] (const auto& field) { return field.first->isParentOf (focused); });
+    ASSERT_NE (owner, all.end()) << "Tab went past the fields";
+    EXPECT_STRNE (owner->second, "name");
+    peer->handleKeyPress (juce::KeyPress ('7', {}, '7'));
+    runPostedMessages();
+    EXPECT_TRUE (participant.tree[owner->second].toString().endsWith ("7")) << owner->second;
+
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
+    runPostedMessages();
+    EXPECT_TRUE (name.getTextEditor().hasKeyboardFocus (false));
+
+    // The fields that were never used still hold no editor, and still follow the tree.
+    participant.address2 = "Flat 2";
+    EXPECT_EQ (textEditorsIn (fields.address2), 0);
+    EXPECT_EQ (fields.address2.editor->getText(), "Flat 2");
+    host.removeFromDesktop();
 }
 
 TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceAndKeepsItsSplit)

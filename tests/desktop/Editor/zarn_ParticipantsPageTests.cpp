@@ -576,7 +576,7 @@ TEST_F (ParticipantsPage, AFullEditorIsOnThePageOnlyWhileItShowsAndCollapsingLos
     EXPECT_EQ (expanded->getParentComponent(), &cid);
 
     // Typed and never left, then collapsed: the text reaches the document.
-    auto& city = *expanded->getFields().city.editor;
+    auto& city = expanded->getFields().city.editor->getTextEditor();
     city.insertTextAtCaret ("Oslo");
     cid.setCollapsed (true);
     settle();

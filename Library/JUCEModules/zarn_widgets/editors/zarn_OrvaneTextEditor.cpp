@@ -11,6 +11,11 @@ OrvaneTextEditor::OrvaneTextEditor (bool multiLine, float fontHeight) : TextEdit
     setFont (Fonts::getMontserratRegular().withHeight (fontHeight));
 }
 
+juce::Font OrvaneTextEditor::getDefaultFont()
+{
+    return Fonts::getMontserratRegular().withHeight (16.0f);
+}
+
 OrvaneTextEditor::~OrvaneTextEditor()
 {
     removeListener (&valueWriter);

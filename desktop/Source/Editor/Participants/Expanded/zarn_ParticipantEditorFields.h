@@ -17,9 +17,10 @@
 class ParticipantEditorFields : public zarn::ViewportChild
 {
 public:
-    using TextField = zarn::EditorWithLabel<zarn::OrvaneTextEditor>;
+    // The text fields make their editors when first edited: most participants are never typed into.
+    using TextField = zarn::EditorWithLabel<zarn::EditorOnDemand<zarn::OrvaneTextEditor>>;
     using YesNoField = zarn::ComponentWithLabel<zarn::YesNoField>;
-    using IdentifierField = zarn::IdentifierField<zarn::OrvaneTextEditor>;
+    using IdentifierField = zarn::IdentifierField<zarn::EditorOnDemand<zarn::OrvaneTextEditor>>;
     using CountryField = zarn::ComponentWithLabel<zarn::CountryBox>;
 
     /** Shares the participant's tree; the choices come from the manager's item lists (none
@@ -50,7 +51,7 @@ public:
     void resized() override;
     int getContentHeight() override;
 
-    zarn::EditorWithLabel<zarn::OrvaneRequiredEditor> creditedName { "Credited Name", 120, 1, false, true };
+    zarn::EditorWithLabel<zarn::EditorOnDemand<zarn::OrvaneRequiredEditor>> creditedName { "Credited Name", 120, 1, false, true };
     TextField legalName { "Legal Name", 120 };
     TextField otherAliases { "Other Aliases", 120 };
     YesNoField isCredited { "Is Credited", 130 };
