@@ -2,6 +2,7 @@
 set(ZARN_TEST_SOURCES
     zarn_AlertWindowTests.cpp
     zarn_ButtonTests.cpp
+    zarn_ComboBoxTextTests.cpp
     zarn_DateFieldTests.cpp
     zarn_DragHandleTests.cpp
     zarn_EditableLabelTests.cpp
