@@ -4,8 +4,9 @@ namespace zarn::test
 {
 namespace
 {
-/** The light theme with the text label juce::ComboBox gets from juce itself. */
-class JuceTextTheme : public LightTheme
+/** The theme with the text label juce::ComboBox gets from juce itself. */
+template <typename Theme>
+class JuceTextTheme : public Theme
 {
 public:
     juce::Label* createComboBoxTextBox (juce::ComboBox& box) override
@@ -57,9 +58,12 @@ void expectSameEditor (juce::TextEditor& lean, juce::TextEditor& juceMade)
 }
 } // namespace
 
-TEST_F (LightThemeTest, ComboBoxTextLooksAndBehavesAsJuceMakesItWithoutTheEditorColours)
+TEST (ComboBoxText, LooksAndBehavesAsJuceMakesItWithoutTheEditorColours)
 {
-    JuceTextTheme juceTheme;
+    LightTheme light;
+    JuceTextTheme<LightTheme> juceLight;
+    DarkTheme dark;
+    JuceTextTheme<DarkTheme> juceDark;
 
     struct Case
     {
@@ -115,63 +119,65 @@ TEST_F (LightThemeTest, ComboBoxTextLooksAndBehavesAsJuceMakesItWithoutTheEditor
           } },
     };
 
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        PlacedBox lean (theme, c.make);
-        PlacedBox juceMade (juceTheme, c.make);
-        auto& leanText = textOf (*lean.box);
-        auto& juceText = textOf (*juceMade.box);
-
-        for (const auto id : editorColourIds)
-            EXPECT_FALSE (leanText.isColourSpecified (id)) << "the text holds no editor colour " << id;
-
-        EXPECT_EQ (leanText.getText(), juceText.getText());
-        EXPECT_EQ (leanText.getFont(), juceText.getFont());
-        EXPECT_EQ (leanText.getBounds(), juceText.getBounds());
-        EXPECT_EQ (leanText.getJustificationType().getFlags(), juceText.getJustificationType().getFlags());
-        EXPECT_EQ (leanText.getTooltip(), juceText.getTooltip());
-        EXPECT_EQ (leanText.findColour (juce::Label::textColourId), juceText.findColour (juce::Label::textColourId));
-        EXPECT_EQ (leanText.findColour (juce::Label::backgroundColourId),
-                   juceText.findColour (juce::Label::backgroundColourId));
-        EXPECT_EQ (leanText.isEditable(), juceText.isEditable());
-        EXPECT_EQ (leanText.isAccessible(), juceText.isAccessible());
-        EXPECT_EQ (lean.box->getWantsKeyboardFocus(), juceMade.box->getWantsKeyboardFocus());
-        EXPECT_EQ (lean.box->isTextEditable(), juceMade.box->isTextEditable());
-
-        const auto leanPicture = paintComponent (lean.parent);
-        const auto jucePicture = paintComponent (juceMade.parent);
-        auto samePixels = true;
-
-        for (int y = 0; y < leanPicture.getHeight() && samePixels; ++y)
-            for (int x = 0; x < leanPicture.getWidth() && samePixels; ++x)
-                samePixels = leanPicture.getPixelAt (x, y) == jucePicture.getPixelAt (x, y);
-
-        EXPECT_TRUE (samePixels) << "the box paints as with juce's text";
-
-        // A key moves the choice alike in both.
-        lean.box->keyPressed (juce::KeyPress (juce::KeyPress::upKey));
-        juceMade.box->keyPressed (juce::KeyPress (juce::KeyPress::upKey));
-        EXPECT_EQ (lean.box->getText(), juceMade.box->getText());
-
-        if (lean.box->isTextEditable())
+    for (const auto& [theme, juceTheme] : { std::pair<juce::LookAndFeel*, juce::LookAndFeel*> { &light, &juceLight },
+                                            std::pair<juce::LookAndFeel*, juce::LookAndFeel*> { &dark, &juceDark } })
+        for (const auto& c : cases)
         {
-            lean.box->showEditor();
-            juceMade.box->showEditor();
-            auto* leanEditor = leanText.getCurrentTextEditor();
-            auto* juceEditor = juceText.getCurrentTextEditor();
-            ASSERT_NE (leanEditor, nullptr);
-            ASSERT_NE (juceEditor, nullptr);
-            expectSameEditor (*leanEditor, *juceEditor);
-            leanText.hideEditor (true);
-            juceText.hideEditor (true);
+            SCOPED_TRACE (juce::String (c.name) + (theme == &dark ? ", dark" : ", light"));
+            PlacedBox lean (*theme, c.make);
+            PlacedBox juceMade (*juceTheme, c.make);
+            auto& leanText = textOf (*lean.box);
+            auto& juceText = textOf (*juceMade.box);
+
+            for (const auto id : editorColourIds)
+                EXPECT_FALSE (leanText.isColourSpecified (id)) << "the text holds no editor colour " << id;
+
+            EXPECT_EQ (leanText.getText(), juceText.getText());
+            EXPECT_EQ (leanText.getFont(), juceText.getFont());
+            EXPECT_EQ (leanText.getBounds(), juceText.getBounds());
+            EXPECT_EQ (leanText.getJustificationType().getFlags(), juceText.getJustificationType().getFlags());
+            EXPECT_EQ (leanText.getTooltip(), juceText.getTooltip());
+            EXPECT_EQ (leanText.findColour (juce::Label::textColourId), juceText.findColour (juce::Label::textColourId));
+            EXPECT_EQ (leanText.findColour (juce::Label::backgroundColourId),
+                       juceText.findColour (juce::Label::backgroundColourId));
+            EXPECT_EQ (leanText.isEditable(), juceText.isEditable());
+            EXPECT_EQ (leanText.isAccessible(), juceText.isAccessible());
+            EXPECT_EQ (lean.box->getWantsKeyboardFocus(), juceMade.box->getWantsKeyboardFocus());
+            EXPECT_EQ (lean.box->isTextEditable(), juceMade.box->isTextEditable());
+
+            const auto leanPicture = paintComponent (lean.parent);
+            const auto jucePicture = paintComponent (juceMade.parent);
+            auto samePixels = true;
+
+            for (int y = 0; y < leanPicture.getHeight() && samePixels; ++y)
+                for (int x = 0; x < leanPicture.getWidth() && samePixels; ++x)
+                    samePixels = leanPicture.getPixelAt (x, y) == jucePicture.getPixelAt (x, y);
+
+            EXPECT_TRUE (samePixels) << "the box paints as with juce's text";
+
+            // A key moves the choice alike in both.
+            lean.box->keyPressed (juce::KeyPress (juce::KeyPress::upKey));
+            juceMade.box->keyPressed (juce::KeyPress (juce::KeyPress::upKey));
+            EXPECT_EQ (lean.box->getText(), juceMade.box->getText());
+
+            if (lean.box->isTextEditable())
+            {
+                lean.box->showEditor();
+                juceMade.box->showEditor();
+                auto* leanEditor = leanText.getCurrentTextEditor();
+                auto* juceEditor = juceText.getCurrentTextEditor();
+                ASSERT_NE (leanEditor, nullptr);
+                ASSERT_NE (juceEditor, nullptr);
+                expectSameEditor (*leanEditor, *juceEditor);
+                leanText.hideEditor (true);
+                juceText.hideEditor (true);
+            }
         }
-    }
 }
 
 TEST_F (LightThemeTest, ComboBoxMadeEditableLaterEditsAsJuceMakesIt)
 {
-    JuceTextTheme juceTheme;
+    JuceTextTheme<LightTheme> juceTheme;
     const auto make = [] {
         auto box = std::make_unique<ComboBox>();
         box->addItem ("One", 1);
