@@ -562,6 +562,13 @@ TEST_F (ParticipantsPage, ALongDocumentOpensWithTheRowsInViewMadeAndTheOthersMad
     EXPECT_EQ (last.getCollapsedEditor().getNameLabel().getText(), "Person 60");
     EXPECT_EQ (last.getCollapsedEditor().getRoleList().getRoleLabel (0)->getText(), "Vocals");
     EXPECT_EQ (last.getHeight(), last.getContentHeight());
+
+    // Its expanded view, built as the background pass builds it, reads the tree as it is too.
+    last.buildExpandedEditor();
+    ASSERT_NE (last.getExpandedEditor(), nullptr);
+    EXPECT_FALSE (last.hasParticipantView());
+    EXPECT_EQ (last.getExpandedEditor()->getFields().creditedName.editor->getText(), "Person 60");
+    EXPECT_EQ (last.getExpandedEditor()->getFields().getRoleList().getNumRows(), 1);
 }
 
 TEST_F (ParticipantsPage, AFullEditorIsOnThePageOnlyWhileItShowsAndCollapsingLosesNoTypedText)

@@ -26,6 +26,11 @@ public:
     /** Shares the participant's tree; the choices come from the manager's item lists (none
         without a manager). */
     ParticipantEditorFields (const zarn::Participant& participant, zarn::RoleReferenceItemManager* referenceItemManager);
+
+    /** The same for a PARTICIPANT tree read as it is (its role and publisher lists are made
+        when it lacks them, as a participant view would). */
+    ParticipantEditorFields (const juce::ValueTree& participantTree, juce::UndoManager* undoManager,
+                             zarn::RoleReferenceItemManager* referenceItemManager);
     ~ParticipantEditorFields() override;
 
     /** The organisation rule for a category the user gave a role: for an organisation category

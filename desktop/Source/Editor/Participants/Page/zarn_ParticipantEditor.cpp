@@ -62,7 +62,7 @@ void ParticipantEditor::buildExpandedEditor()
     if (expanded != nullptr)
         return;
 
-    expanded = std::make_unique<ExpandedParticipantEditor> (getParticipant(), referenceItems, profiles);
+    expanded = std::make_unique<ExpandedParticipantEditor> (participantTree, undoManager, referenceItems, profiles);
 
     if (! collapsedState)
     {
