@@ -13,7 +13,8 @@ OrvaneTextEditor::OrvaneTextEditor (bool multiLine, float fontHeight) : TextEdit
 
 juce::Font OrvaneTextEditor::getDefaultFont()
 {
-    return Fonts::getMontserratRegular().withHeight (16.0f);
+    // One copy for every field that draws its text before it has an editor.
+    return ResourceCache::get ("zarn.editors.defaultFont", [] { return Fonts::getMontserratRegular().withHeight (16.0f); });
 }
 
 OrvaneTextEditor::~OrvaneTextEditor()
