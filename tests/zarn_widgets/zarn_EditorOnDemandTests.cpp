@@ -223,3 +223,50 @@ TEST_F (LightThemeTest, TheFirstPressOrTabGivesTheFieldAWorkingEditor)
     key (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
     EXPECT_TRUE (first.hasKeyboardFocus (false));
 }
+
+// The share field and the role search box draw, before they make their editor, what the editor
+// they make shows: the hint of an empty share, a share, a red outline, the disabled look, a role.
+TEST_F (LightThemeTest, ShareAndRoleBoxesWithoutTheirEditorLookAsTheEditorTheyMake)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        bool enabled, validated;
+    };
+
+    const Case shares[] = {
+        { "empty, with its hint", "", true, false },
+        { "a share", "25.00", true, false },
+        { "out of range, outlined", "300", true, true },
+        { "disabled", "12.50", false, false },
+    };
+
+    for (const auto& c : shares)
+    {
+        SCOPED_TRACE (c.what);
+        zarn::PercentField field ({ 0.0, 100.0 });
+        field.setSize (75, 24);
+        field.setEnabled (c.enabled);
+        field.setText (c.text, false);
+
+        if (c.validated)
+            field.validate();
+
+        const auto withoutEditor = paintComponent (field);
+        ASSERT_FALSE (field.hasEditor());
+        field.getEditor();
+        runPostedMessages();
+        EXPECT_LE (differingPixels (withoutEditor, paintComponent (field)), 6);
+    }
+
+    zarn::Role role ("Voice", "Vocals");
+    zarn::SearchableRoleBox box (role);
+    box.setSize (260, 24);
+    EXPECT_TRUE (box.getText().isNotEmpty());
+    const auto withoutEditor = paintComponent (box);
+    ASSERT_FALSE (box.hasEditor());
+    EXPECT_EQ (box.getEditor().getText(), box.getText());
+    runPostedMessages();
+    EXPECT_LE (differingPixels (withoutEditor, paintComponent (box)), 6);
+}

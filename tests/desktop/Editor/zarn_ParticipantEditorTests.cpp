@@ -214,6 +214,128 @@ TEST_F (ExpandedEditorFixture, OwnTextFieldsMakeTheirEditorsOnlyWhenUsedAndFollo
     host.removeFromDesktop();
 }
 
+// The role rows' search boxes and the publisher rows' shares make their editors on first use
+// too: a press or Tab gives a working editor, typing searches, and choices and shares reach the tree.
+TEST_F (ExpandedEditorFixture, RoleAndShareBoxesMakeTheirEditorsOnlyWhenUsedAndWriteAsBefore)
+{
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" }, { "Engineer", "Recording Engineer" } });
+    auto reference = addPublisherRef (participant, "", "", "10.00");
+    auto nextReference = addPublisherRef (participant, "", "", "");
+    auto& fields = edit (participant).getFields();
+    runPostedMessages();
+
+    auto& roles = fields.getRoleList();
+    auto& publishers = fields.getPublisherList();
+    ASSERT_EQ (roles.getNumRows(), 2);
+    ASSERT_EQ (publishers.getNumRows(), 2);
+    EXPECT_EQ (textEditorsIn (roles), 0);
+    EXPECT_EQ (textEditorsIn (publishers), 0);
+
+    auto& roleBox = roles.getRow (0)->getRoleBox();
+    auto& share = publishers.getRow (0)->getSplitField();
+    EXPECT_EQ (roleBox.getText(), zarn::SearchableRole::getRoleDisplayText ("Voice", "Vocals"));
+    EXPECT_EQ (share.getText(), "10.00");
+
+    // A share set elsewhere shows, still without an editor.
+    reference.split = "12.50";
+    runPostedMessages();
+    EXPECT_EQ (share.getText(), "12.50");
+    EXPECT_EQ (textEditorsIn (publishers), 0);
+
+    host.addToDesktop (0);
+    host.setVisible (true);
+    handleQueuedWindowEvents (host);
+    auto* peer = host.getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    const auto press = [&] (juce::Component& target) {
+        const auto at = peer->getComponent().getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+        const auto now = juce::Time::currentTimeMillis();
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, now + 5);
+        runPostedMessages();
+    };
+    const auto key = [&] (const juce::KeyPress& k) {
+        peer->handleKeyPress (k);
+        runPostedMessages();
+    };
+    const auto typeKeys = [&] (const juce::String& text) {
+        for (auto c : text)
+            key (juce::KeyPress ((int) c, {}, c));
+    };
+
+    // A press on the role box makes its editor with the focus; typing opens the list filtered.
+    press (roleBox);
+    ASSERT_TRUE (roleBox.hasEditor());
+    EXPECT_TRUE (roleBox.getEditor().hasKeyboardFocus (false));
+    EXPECT_FALSE (roles.getRow (1)->getRoleBox().hasEditor());
+    roleBox.getEditor().selectAll();
+    typeKeys ("Guitar");
+    ASSERT_TRUE (roleBox.isPopupVisible());
+    const auto offered = roleBox.getPopup().getRows();
+    ASSERT_FALSE (offered.isEmpty());
+
+    for (const auto& row : offered)
+        EXPECT_TRUE (row.containsIgnoreCase ("Guitar")) << row;
+
+    // Escape closes the list; arrows and Return choose, and the choice reaches the tree.
+    key (juce::KeyPress (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (roleBox.isPopupVisible());
+    typeKeys (" ");
+    key (juce::KeyPress (juce::KeyPress::backspaceKey));
+    ASSERT_TRUE (roleBox.isPopupVisible());
+    key (juce::KeyPress (juce::KeyPress::downKey));
+    key (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (roleBox.isPopupVisible());
+    EXPECT_TRUE (roleBox.isItemChosen());
+    EXPECT_EQ (roleBox.getText(), offered[0]);
+    zarn::SearchableRole chosen;
+    chosen.setFromText (offered[0]);
+    EXPECT_EQ (roleBox.getRole().category.get(), chosen.role.category);
+    EXPECT_EQ (roleBox.getRole().detail.get(), chosen.role.displayName);
+    ASSERT_EQ (publishers.getNumRows(), 2) << "a person's role keeps the publishers";
+
+    // A press on a share makes its editor; a typed share is written at each allowed key and
+    // completed when left. Tab reaches the next row's share, which makes its editor, and
+    // Shift+Tab as many times comes back.
+    auto& nextShare = publishers.getRow (1)->getSplitField();
+    press (share);
+    ASSERT_TRUE (share.hasEditor());
+    EXPECT_TRUE (share.getEditor().hasKeyboardFocus (false));
+    share.getEditor().selectAll();
+    typeKeys ("2x5");
+    EXPECT_EQ (reference.split.get(), "25") << "each allowed key reaches the tree";
+
+    int tabs = 0;
+
+    while (! nextShare.hasEditor() && tabs < 6)
+    {
+        key (juce::KeyPress (juce::KeyPress::tabKey));
+        ++tabs;
+    }
+
+    ASSERT_TRUE (nextShare.hasEditor());
+    EXPECT_TRUE (nextShare.getEditor().hasKeyboardFocus (false));
+    EXPECT_EQ (reference.split.get(), "25.00");
+    typeKeys ("300");
+    EXPECT_EQ (nextReference.split.get(), "300");
+
+    for (int i = 0; i < tabs; ++i)
+        key (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
+
+    EXPECT_TRUE (share.getEditor().hasKeyboardFocus (false));
+
+    // A share out of range is outlined in red once left, as before.
+    EXPECT_EQ (nextShare.getEditor().findColour (juce::TextEditor::outlineColourId), zarn::Palette::errorRed);
+    EXPECT_NE (share.getEditor().findColour (juce::TextEditor::outlineColourId), zarn::Palette::errorRed);
+
+    // The second role row was never used: it still holds no editor.
+    EXPECT_EQ (textEditorsIn (*roles.getRow (1)), 0);
+    host.removeFromDesktop();
+}
+
 TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceAndKeepsItsSplit)
 {
     auto writer = addParticipant (document, "1", "Ann", { { "Contributor", "Songwriter" } });

@@ -7,8 +7,9 @@ namespace zarn
     or code asks for getTextEditor(), it holds no editor: it keeps the text value and draws the
     text as a fresh, unfocused EditorType would (its default font, the framework's indents and
     border, the text, background and outline colours, no outline while disabled, a right-to-left
-    line in reading order). From then on the editor does everything, bound to the same value,
-    with the settings and the onTextChange callback given here.
+    line in reading order, the hint while empty). From then on the editor does everything, bound
+    to the same value, with the settings, colours and the onTextChange callback given here;
+    onEditorMade lets an owner hook its listeners onto the editor when there is one.
 
     EditorType is default-constructible and says its font through a static getDefaultFont().
 */
@@ -81,8 +82,31 @@ public:
             editor->setInputRestrictions (maxTextLength, allowedCharacters);
     }
 
+    /** As juce::TextEditor::setTextToShowWhenEmpty. */
+    void setTextToShowWhenEmpty (const juce::String& text, juce::Colour colour)
+    {
+        hint = { text, colour };
+
+        if (editor != nullptr)
+            editor->setTextToShowWhenEmpty (text, colour);
+
+        repaint();
+    }
+
     /** Called after a text change of the editor, or of setText with the message. */
     std::function<void()> onTextChange;
+
+    /** Called once, with the editor just made and shown, before it takes the focus. */
+    std::function<void (EditorType&)> onEditorMade;
+
+    // A colour set on the field later reaches an editor it made, as it would one made at once.
+    void colourChanged() override
+    {
+        if (editor != nullptr)
+            copyColoursTo (*editor);
+
+        repaint();
+    }
 
     void resized() override
     {
@@ -147,11 +171,10 @@ private:
         if (restrictions.first > 0 || restrictions.second.isNotEmpty())
             editor->setInputRestrictions (restrictions.first, restrictions.second);
 
-        for (auto id : { juce::TextEditor::backgroundColourId, juce::TextEditor::textColourId, juce::TextEditor::outlineColourId,
-                         juce::TextEditor::focusedOutlineColourId, juce::TextEditor::highlightColourId,
-                         juce::TextEditor::highlightedTextColourId, juce::TextEditor::shadowColourId })
-            if (isColourSpecified (id))
-                editor->setColour (id, findColour (id));
+        if (hint.first.isNotEmpty())
+            editor->setTextToShowWhenEmpty (hint.first, hint.second);
+
+        copyColoursTo (*editor);
 
         editor->onTextChange = [this] {
             if (onTextChange != nullptr)
@@ -170,12 +193,39 @@ private:
         setWantsKeyboardFocus (false);
         invalidateAccessibilityHandler();
         repaint();
+
+        if (onEditorMade != nullptr)
+            onEditorMade (*editor);
+    }
+
+    void copyColoursTo (EditorType& target) const
+    {
+        for (auto id : { juce::TextEditor::backgroundColourId, juce::TextEditor::textColourId, juce::TextEditor::outlineColourId,
+                         juce::TextEditor::focusedOutlineColourId, juce::TextEditor::highlightColourId,
+                         juce::TextEditor::highlightedTextColourId, juce::TextEditor::shadowColourId })
+            if (isColourSpecified (id))
+                target.setColour (id, findColour (id));
     }
 
     void paintText (juce::Graphics& g) const
     {
         const auto text = getText();
         const auto area = border.subtractedFrom (getLocalBounds());
+
+        if (text.isEmpty() && hint.first.isNotEmpty())
+        {
+            // As the editor's hint: at its indents, in its own colour, over the whole box.
+            const juce::Rectangle<int> shown (leftIndent, topIndent, area.getWidth() - leftIndent, getHeight() - topIndent);
+
+            if (! shown.isEmpty())
+            {
+                g.setColour (hint.second);
+                g.setFont (font);
+                g.drawText (hint.first, shown, juce::Justification::topLeft, true);
+            }
+
+            return;
+        }
 
         if (text.isEmpty() || area.isEmpty())
             return;
@@ -248,6 +298,7 @@ private:
     juce::Font font;
     bool multiLine = false, wordWrap = true;
     std::pair<int, juce::String> restrictions;
+    std::pair<juce::String, juce::Colour> hint;
     std::unique_ptr<EditorType> editor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorOnDemand)

@@ -21,7 +21,7 @@ PublisherField::PublisherField (const juce::ValueTree& publisherRefTree, juce::U
     splitField.setExplicitFocusOrder (2);
     publisherBox.onSelectionChange = [this] { publisherChosen(); };
 
-    splitField.getEditor().getTextValue().referTo (publisherRef.tree.getPropertyAsValue (zarn::IDs::split, undoManager));
+    splitField.getTextValue().referTo (publisherRef.tree.getPropertyAsValue (zarn::IDs::split, undoManager));
 
     publisherItems.addListener (this);
     refreshPublisherChoices();
