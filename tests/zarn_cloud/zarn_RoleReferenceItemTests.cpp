@@ -205,3 +205,30 @@ TEST (RoleReferenceItems, SwitchingTheParticipantListStopsFollowingTheOldOne)
     other.addParticipant (makeParticipant ("New list", "2", { Role ("Studio", "Mixing") }));
     EXPECT_EQ (describe (manager.studioItemList), "Elsewhere|1|Tracking; New list|2|Mixing");
 }
+
+TEST (RoleReferenceItems, AddedParticipantsAreReadAsTheyAreAndNeverWrittenTo)
+{
+    Fixture f;
+    RoleReferenceItemManager manager (f.rin.participantList);
+
+    // A participant as a reader may hand it over: its roles, but no publisher reference list.
+    juce::ValueTree pub (IDs::PARTICIPANT);
+    pub.setProperty (IDs::name, "New Pub", nullptr);
+    pub.setProperty (IDs::order_index, "3", nullptr);
+    juce::ValueTree roles (IDs::ROLE_LIST);
+    roles.appendChild (Role ("Organization", "Publishing Company").tree.createCopy(), nullptr);
+    pub.appendChild (roles, nullptr);
+
+    // And one without any list at all.
+    juce::ValueTree bare (IDs::PARTICIPANT);
+    bare.setProperty (IDs::name, "Bare", nullptr);
+
+    f.rin.participantList.tree.appendChild (pub, nullptr);
+    f.rin.participantList.tree.appendChild (bare, nullptr);
+
+    EXPECT_EQ (describe (manager.publisherItemList), "Pub|2|Publishing Company; New Pub|3|Publishing Company");
+    EXPECT_EQ (describe (manager.studioItemList), "Room A|1|Mixing");
+    EXPECT_EQ (pub.getNumChildren(), 1);
+    EXPECT_EQ (bare.getNumChildren(), 0);
+    EXPECT_EQ (pub.getNumProperties(), 2);
+}

@@ -2,9 +2,11 @@
 set(ZARN_TEST_SOURCES
     zarn_AlertWindowTests.cpp
     zarn_ButtonTests.cpp
+    zarn_ComboBoxTextTests.cpp
     zarn_DateFieldTests.cpp
     zarn_DragHandleTests.cpp
     zarn_EditableLabelTests.cpp
+    zarn_EditorOnDemandTests.cpp
     zarn_EditorTests.cpp
     zarn_FontsAndThemesTests.cpp
     zarn_IdentifierFieldTests.cpp

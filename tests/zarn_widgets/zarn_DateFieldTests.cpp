@@ -111,15 +111,38 @@ TEST_F (DateFieldTest, MonthChangesTheDaysAndNoneGivesThirtyOne)
     BoundDate date ("2020-01-31");
     auto& f = date.field;
 
+    // The day box adds its items on first need.
+    const auto daysOffered = [&f] {
+        f.getDayBox().ensureItems();
+        return f.getDayBox().getNumItems();
+    };
+
     f.getMonthBox().setSelectedId (2, juce::sendNotificationSync);
-    EXPECT_EQ (f.getDayBox().getNumItems(), 30);
+    EXPECT_EQ (daysOffered(), 30);
     EXPECT_EQ (f.getDayBox().getText(), "31") << "kept as free text";
     EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString() == "2020-02-31"; }));
 
     f.getMonthBox().setSelectedId (resetId, juce::sendNotificationSync);
     EXPECT_EQ (f.getMonthBox().getSelectedId(), 0);
-    EXPECT_EQ (f.getDayBox().getNumItems(), 32);
+    EXPECT_EQ (daysOffered(), 32);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return date.model.toString() == "2020--31"; }));
+}
+
+// The keys move from the year to the month and the day box, then to the link below them, at
+// any width.
+TEST_F (DateFieldTest, TabGoesThroughTheBoxesInTheirOrderThenTheLink)
+{
+    DateField field ("Participation Date", 150, true);
+    const std::vector<juce::Component*> expected { &field.getYearBox(), &field.getMonthBox(), &field.getDayBox(),
+                                                   field.getTodayLink() };
+
+    for (const auto width : { 0, 346, 480 })
+    {
+        SCOPED_TRACE (width);
+        field.setBounds (0, 0, width, 44);
+        const auto traverser = field.createKeyboardFocusTraverser();
+        EXPECT_EQ (traverser->getAllComponents (&field), expected);
+    }
 }
 
 TEST_F (DateFieldTest, LayoutAndTodayLink)

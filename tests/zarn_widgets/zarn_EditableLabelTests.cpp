@@ -169,4 +169,83 @@ TEST_F (LightThemeTest, HoverShowsThePencilAndTheLightGreyLook)
     EXPECT_FALSE (cell.getEditIcon().isVisible());
     EXPECT_EQ (cell.findColour (juce::Label::backgroundColourId), normalBackground);
 }
+
+// Our labels hold none of the editor colours juce::Label puts on every label, yet their editors
+// are coloured exactly as a juce::Label's: by default, and with colours the owner set.
+TEST_F (LightThemeTest, LabelsEditorsTakeTheColoursThatAreNotKeptOnTheLabel)
+{
+    const int editorColours[] = { juce::TextEditor::textColourId, juce::TextEditor::backgroundColourId,
+                                  juce::TextEditor::outlineColourId, juce::TextEditor::focusedOutlineColourId };
+
+    struct Kind
+    {
+        const char* name;
+        std::function<std::unique_ptr<juce::Label>()> make;
+    };
+
+    const Kind kinds[] = {
+        { "caption", [] {
+             auto label = std::make_unique<Label> ("Caption", false);
+             label->setEditable (true);
+             return std::unique_ptr<juce::Label> (std::move (label));
+         } },
+        { "editable", [] { return std::unique_ptr<juce::Label> (std::make_unique<EditableLabel> ("Name")); } },
+        { "centred", [] { return std::unique_ptr<juce::Label> (std::make_unique<CentredEditableLabel> ("Name")); } },
+        { "numeric", [] { return std::unique_ptr<juce::Label> (std::make_unique<NumericEditableLabel> ("Count", 4)); } },
+        { "ssn", [] { return std::unique_ptr<juce::Label> (std::make_unique<EditableSSNLabel> ("123456789")); } },
+    };
+
+    struct Setting
+    {
+        const char* name;
+        std::function<void (juce::Label&)> apply;
+    };
+
+    const Setting settings[] = {
+        { "as made", [] (juce::Label&) {} },
+        { "own editor colours", [] (juce::Label& l) {
+             l.setColour (juce::TextEditor::textColourId, juce::Colours::red);
+             l.setColour (juce::TextEditor::outlineColourId, juce::Colours::green);
+         } },
+        { "colours when editing", [] (juce::Label& l) {
+             l.setColour (juce::Label::textWhenEditingColourId, juce::Colours::blue);
+             l.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::yellow);
+             l.setColour (juce::Label::outlineWhenEditingColourId, juce::Colours::orange);
+         } },
+    };
+
+    const auto editorOf = [] (juce::Label& label) {
+        label.setSize (120, 24);
+        showOnScreen (label);
+        label.showEditor();
+        return label.getCurrentTextEditor();
+    };
+
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE (kind.name);
+        auto made = kind.make();
+
+        for (auto id : editorColours)
+            EXPECT_FALSE (made->isColourSpecified (id)) << juce::String::toHexString (id);
+
+        for (const auto& setting : settings)
+        {
+            SCOPED_TRACE (setting.name);
+            auto label = kind.make();
+            juce::Label reference ("Reference", "text");
+            reference.setEditable (true);
+            setting.apply (*label);
+            setting.apply (reference);
+
+            auto* editor = editorOf (*label);
+            auto* expected = editorOf (reference);
+            ASSERT_NE (editor, nullptr);
+            ASSERT_NE (expected, nullptr);
+
+            for (auto id : editorColours)
+                EXPECT_EQ (editor->findColour (id).toString(), expected->findColour (id).toString()) << juce::String::toHexString (id);
+        }
+    }
+}
 } // namespace zarn::test

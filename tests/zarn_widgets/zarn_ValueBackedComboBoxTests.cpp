@@ -110,7 +110,9 @@ TEST (TimeBoxes, ItemsAndNumberTexts)
     zarn::HourBox hour;
     zarn::MinuteBox minute;
     zarn::SecondBox second;
-    year.ensureItems();
+
+    for (auto* deferring : std::initializer_list<zarn::ComboBox*> { &day, &month, &year })
+        deferring->ensureItems();
 
     struct Case
     {
@@ -141,14 +143,20 @@ TEST (TimeBoxes, ItemsAndNumberTexts)
     hour.setText ("12 hrs", juce::dontSendNotification);
     EXPECT_EQ (hour.getNumberText(), "12");
 
+    const auto itemsOf = [] (zarn::DayBox& box) {
+        box.ensureItems();
+        return box.getNumItems();
+    };
+
     day.setText ("31", juce::dontSendNotification);
     day.setDaysForMonth (2);
-    EXPECT_EQ (day.getNumItems(), 30);
+    EXPECT_EQ (itemsOf (day), 30);
     EXPECT_EQ (day.getText(), "31") << "the day text is kept as free text";
     day.setDaysForMonth (4);
-    EXPECT_EQ (day.getNumItems(), 31);
+    EXPECT_EQ (itemsOf (day), 31);
     day.setDaysForMonth (0);
-    EXPECT_EQ (day.getNumItems(), 32);
+    EXPECT_EQ (day.getSelectedId(), 31) << "before the items are there";
+    EXPECT_EQ (itemsOf (day), 32);
     EXPECT_EQ (day.getSelectedId(), 31);
 }
 
@@ -303,7 +311,7 @@ TEST (CountryBox, AddsItsItemsOnFirstNeedWithTheShownTextSelected)
         const auto width = zarn::comboBoxWidthToShowItsTexts (box);
 
         EXPECT_EQ (box.getText(), "France");
-        EXPECT_EQ (box.getNumItems(), 1) << "only the reset item before the box is used";
+        EXPECT_EQ (box.getNumItems(), 0) << "not even the reset item before the box is used";
         ASSERT_NE (box.getDeferredItems(), nullptr);
 
         c.use (box);
@@ -319,4 +327,87 @@ TEST (CountryBox, AddsItsItemsOnFirstNeedWithTheShownTextSelected)
         EXPECT_EQ (model.toString(), box.getText());
         EXPECT_EQ (zarn::comboBoxWidthToShowItsTexts (box), width);
     }
+}
+
+// A date or country box holds no items, not even its reset item, until it is used; meanwhile it
+// shows, reports and stores what it would with its items.
+TEST (DeferredBoxes, ShowReportAndStoreTheirValueBeforeAndAfterTheirItemsJoin)
+{
+    const auto thisYear = juce::Time::getCurrentTime().getYear();
+    const auto& countries = zarn::Country::getCountries();
+    auto france = 1;
+
+    while (france <= countries.size() && countries[france - 1].name != "France")
+        ++france;
+
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<zarn::ResettableComboBox>()> make;
+        juce::String text;
+        int id;
+        int otherId;
+        juce::String otherText;
+        int items;
+    };
+
+    const Case cases[] = {
+        { "day", [] { return std::make_unique<zarn::DayBox>(); }, "07", 7, 31, "31", 32 },
+        { "month", [] { return std::make_unique<zarn::MonthBox>(); }, "04", 4, 12, "12", 13 },
+        { "year", [] { return std::make_unique<zarn::YearBox>(); }, "2001", thisYear - 2001 + 1, 1, juce::String (thisYear),
+          thisYear - zarn::YearBox::firstYear + 2 },
+        { "country", [] { return std::make_unique<zarn::CountryBox>(); }, "France", france, 1,
+          countries[0].name, 250 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto box = c.make();
+        juce::Value model (juce::var (c.text));
+        box->getValueObject().referTo (model);
+        runPostedMessages();
+
+        EXPECT_EQ (box->getNumItems(), 0) << "no items before the box is used";
+        EXPECT_EQ (box->getText(), c.text);
+        EXPECT_EQ (box->getSelectedId(), c.id);
+        EXPECT_EQ (model.toString(), c.text);
+
+        // The reset text as a value empties the box and the value, as its reset item does.
+        model = box->getResetText();
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return model.toString().isEmpty(); }));
+        EXPECT_EQ (box->getText(), "");
+        EXPECT_EQ (box->getSelectedId(), 0);
+
+        model = c.text;
+        runPostedMessages();
+        EXPECT_EQ (box->getNumItems(), 0);
+
+        box->showPopup();
+        EXPECT_EQ (box->getNumItems(), c.items) << "its list opens whole";
+        EXPECT_EQ (box->getItemId (0), resetId);
+        box->hidePopup();
+        runPostedMessages();
+
+        EXPECT_EQ (box->getText(), c.text);
+        EXPECT_EQ (static_cast<juce::ComboBox&> (*box).getSelectedId(), c.id) << "the shown item is selected";
+        EXPECT_EQ (box->getSelectedId(), c.id);
+        EXPECT_EQ (model.toString(), c.text);
+
+        box->setSelectedId (c.otherId, juce::sendNotificationSync);
+        EXPECT_EQ (box->getText(), c.otherText);
+        EXPECT_EQ (model.toString(), c.otherText);
+    }
+
+    // Choosing by id before the items are there adds them and chooses, the reset item too.
+    zarn::MonthBox month;
+    juce::Value model (juce::var ("04"));
+    month.getValueObject().referTo (model);
+    runPostedMessages();
+    month.setSelectedId (12, juce::sendNotificationSync);
+    EXPECT_EQ (month.getNumItems(), 13);
+    EXPECT_EQ (model.toString(), "12");
+    month.setSelectedId (resetId, juce::sendNotificationSync);
+    EXPECT_EQ (month.getText(), "");
+    EXPECT_EQ (model.toString(), "");
 }

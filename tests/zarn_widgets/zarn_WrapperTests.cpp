@@ -27,6 +27,45 @@ TEST_F (LightThemeTest, ComponentWithLabelPlacesTheCaptionOnItsSide)
     }
 }
 
+TEST_F (LightThemeTest, LabelledFieldsKeepTheirFocusOrderWithoutACaptionProperty)
+{
+    juce::Component form;
+    ComponentWithLabel<OrvaneTextEditor> first ("First", 100);
+    Labeled<OrvaneTextEditor> second ("Second", 100);
+    ComponentWithLabel<OrvaneTextEditor> third ("Third", 100, 3);
+
+    for (auto* field : std::initializer_list<juce::Component*> { &first, &second, &third })
+        form.addAndMakeVisible (field);
+
+    form.setSize (300, 200);
+    first.setBounds (0, 0, 300, 30);
+    second.setBounds (0, 40, 300, 30);
+    third.setBounds (0, 80, 300, 60);
+
+    // A caption stores nothing for its order: 0 is what it reports without one.
+    for (auto* caption : std::initializer_list<juce::Label*> { &first.caption, &second.caption, &third.caption })
+    {
+        EXPECT_TRUE (caption->getProperties().isEmpty()) << caption->getText();
+        EXPECT_EQ (caption->getExplicitFocusOrder(), 0);
+    }
+
+    const auto tabOrder = form.createKeyboardFocusTraverser()->getAllComponents (&form);
+    const std::vector<juce::Component*> expectedTabs { &first.component, &second.control, &third.component };
+    EXPECT_EQ (tabOrder, expectedTabs);
+
+    // Screen readers meet each control before its caption, as the control's order 1 asks.
+    std::vector<juce::Component*> readOrder;
+    const std::vector<juce::Component*> expectedReads { &first, &first.component, &first.caption,
+                                                        &second, &second.control, &second.caption,
+                                                        &third, &third.component, &third.caption };
+
+    for (auto* c : form.createFocusTraverser()->getAllComponents (&form))
+        if (std::find (expectedReads.begin(), expectedReads.end(), c) != expectedReads.end())
+            readOrder.push_back (c);
+
+    EXPECT_EQ (readOrder, expectedReads);
+}
+
 TEST_F (LightThemeTest, EditorWithLabelCallsItsCallbackAfterEachChange)
 {
     EditorWithLabel<OrvaneRequiredEditor> field ("Name", 100, 1, false, true);

@@ -1,6 +1,7 @@
 #include "zarn_FileStamp.h"
 
-#include <juce_cryptography/juce_cryptography.h>
+#include <functional>
+#include <string_view>
 
 FileStamp FileStamp::of (const juce::File& file)
 {
@@ -15,8 +16,11 @@ FileStamp FileStamp::of (const juce::File& file)
 
     juce::MemoryBlock bytes;
 
+    // A fast 64-bit hash tells a changed file from the one shown, beside its size and time; a
+    // cryptographic digest of a large document took nearly as long as reading it.
     if (zarn::RegularFile::read (file, zarn::RinDocumentReader::maxFileSize, bytes).wasOk())
-        stamp.digest = juce::SHA256 (bytes).toHexString();
+        stamp.digest = juce::String::toHexString ((juce::int64) std::hash<std::string_view> {}(
+            std::string_view (static_cast<const char*> (bytes.getData()), bytes.getSize())));
 
     return stamp;
 }

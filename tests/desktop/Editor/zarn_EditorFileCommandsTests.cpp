@@ -518,6 +518,11 @@ TEST_F (Editor, TextTypedIntoAnyPageIsPartOfSaveAndOfTheUnsavedCheck)
         SCOPED_TRACE (c.what);
         const auto before = c.stored (shown());
         state().selectedTab = c.page;
+
+        // A participant's text field makes its editor when the user first goes into it.
+        if (c.page == 2)
+            editor->getContent().getParticipantEditor().getEditor (0).getExpandedEditor()->getFields().email.editor->getTextEditor();
+
         juce::TextEditor* box = nullptr;
         ASSERT_TRUE (pumpMessagesUntil ([&] { return (box = findBoxShowing (editor->getContent().getPage (c.page), before)) != nullptr; }));
 

@@ -111,7 +111,9 @@ TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesAL
 {
     auto participant = addParticipant (document, "1", "Ann");
     participant.ssn = "123456789";
-    auto& ssn = *edit (participant).getFields().ssn->editor;
+    auto& field = *edit (participant).getFields().ssn;
+    EXPECT_EQ (field.editor->getText(), "6789");
+    auto& ssn = field.editor->getTextEditor();
 
     EXPECT_EQ (ssn.getText(), "6789");
     EXPECT_EQ (participant.ssn.get(), "123456789");
@@ -125,6 +127,213 @@ TEST_F (ExpandedEditorFixture, SsnLastFourTakesFourDigitsAndNeverShowsOrWritesAL
     participant.ssn = "555-44-3210";
     runPostedMessages();
     EXPECT_EQ (ssn.getText(), "3210");
+}
+
+namespace
+{
+/** The participant's own text fields, as a type-erased list: the component and its property. */
+std::vector<std::pair<juce::Component*, const char*>> ownTextFields (ParticipantEditorFields& f)
+{
+    return { { &f.creditedName, "name" }, { &f.legalName, "legal_name" }, { &f.otherAliases, "other_aliases" }, { &f.ipn, "ipn" }, { &f.isni, "isni" }, { &f.address1, "address1" }, { &f.address2, "address2" }, { &f.city, "city" }, { &f.state, "state" }, { &f.postCode, "post_code" }, { &f.rightsOrganization, "rights_organization" }, { &f.email, "email" }, { &f.phone, "phone" }, { &f.ipiCae, "ipi_cae" }, { &f.notes, "notes" }, { f.ssn.get(), "ssn" } };
+}
+
+int textEditorsIn (juce::Component& root)
+{
+    int count = dynamic_cast<juce::TextEditor*> (&root) != nullptr ? 1 : 0;
+
+    for (auto* child : root.getChildren())
+        count += textEditorsIn (*child);
+
+    return count;
+}
+} // namespace
+
+// A page of many participants builds an expanded editor for each: their text fields make their
+// editors only when one is used, and show and write the participant's values all the same.
+TEST_F (ExpandedEditorFixture, OwnTextFieldsMakeTheirEditorsOnlyWhenUsedAndFollowTheTreeEitherWay)
+{
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" } });
+    participant.city = "Oslo";
+    auto& fields = edit (participant).getFields();
+    runPostedMessages();
+
+    for (const auto& [field, key] : ownTextFields (fields))
+        EXPECT_EQ (textEditorsIn (*field), 0) << key;
+
+    EXPECT_EQ (fields.city.editor->getText(), "Oslo");
+
+    // Changes made elsewhere (a look-up, an import, another view of the tree) show at once.
+    participant.city = "Bergen";
+    participant.email = "ann@example.com";
+    EXPECT_EQ (fields.city.editor->getText(), "Bergen");
+    EXPECT_EQ (fields.email.editor->getText(), "ann@example.com");
+
+    // Put on the screen, a press makes the editor where the user pressed, and typing goes in.
+    host.addToDesktop (0);
+    host.setVisible (true);
+    handleQueuedWindowEvents (host);
+    auto* peer = host.getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    auto& name = *fields.creditedName.editor;
+    const auto at = peer->getComponent().getLocalPoint (&name, juce::Point<int> (name.getWidth() - 5, name.getHeight() / 2)).toFloat();
+    const auto now = juce::Time::currentTimeMillis();
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
+                            juce::MouseInputSource::defaultOrientation, now + 5);
+    runPostedMessages();
+
+    ASSERT_TRUE (name.hasTextEditor());
+    EXPECT_TRUE (name.getTextEditor().hasKeyboardFocus (false));
+    peer->handleKeyPress (juce::KeyPress ('e', {}, 'e'));
+    runPostedMessages();
+    EXPECT_EQ (participant.name.get(), "Anne") << "each key reaches the tree";
+
+    // Tab goes on to the next field in the order the editors had, which makes its editor.
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::tabKey));
+    runPostedMessages();
+    auto* focused = dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
+    ASSERT_NE (focused, nullptr);
+    const auto all = ownTextFields (fields);
+    const auto owner = std::find_if (all.begin(), all.end(), [&] (const auto& field) { return field.first->isParentOf (focused); });
+    ASSERT_NE (owner, all.end()) << "Tab went past the fields";
+    EXPECT_STRNE (owner->second, "name");
+    peer->handleKeyPress (juce::KeyPress ('7', {}, '7'));
+    runPostedMessages();
+    EXPECT_TRUE (participant.tree[owner->second].toString().endsWith ("7")) << owner->second;
+
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
+    runPostedMessages();
+    EXPECT_TRUE (name.getTextEditor().hasKeyboardFocus (false));
+
+    // The fields that were never used still hold no editor, and still follow the tree.
+    participant.address2 = "Flat 2";
+    EXPECT_EQ (textEditorsIn (fields.address2), 0);
+    EXPECT_EQ (fields.address2.editor->getText(), "Flat 2");
+    host.removeFromDesktop();
+}
+
+// The role rows' search boxes and the publisher rows' shares make their editors on first use
+// too: a press or Tab gives a working editor, typing searches, and choices and shares reach the tree.
+TEST_F (ExpandedEditorFixture, RoleAndShareBoxesMakeTheirEditorsOnlyWhenUsedAndWriteAsBefore)
+{
+    auto participant = addParticipant (document, "1", "Ann", { { "Voice", "Vocals" }, { "Engineer", "Recording Engineer" } });
+    auto reference = addPublisherRef (participant, "", "", "10.00");
+    auto nextReference = addPublisherRef (participant, "", "", "");
+    auto& fields = edit (participant).getFields();
+    runPostedMessages();
+
+    auto& roles = fields.getRoleList();
+    auto& publishers = fields.getPublisherList();
+    ASSERT_EQ (roles.getNumRows(), 2);
+    ASSERT_EQ (publishers.getNumRows(), 2);
+    EXPECT_EQ (textEditorsIn (roles), 0);
+    EXPECT_EQ (textEditorsIn (publishers), 0);
+
+    auto& roleBox = roles.getRow (0)->getRoleBox();
+    auto& share = publishers.getRow (0)->getSplitField();
+    EXPECT_EQ (roleBox.getText(), zarn::SearchableRole::getRoleDisplayText ("Voice", "Vocals"));
+    EXPECT_EQ (share.getText(), "10.00");
+
+    // A share set elsewhere shows, still without an editor.
+    reference.split = "12.50";
+    runPostedMessages();
+    EXPECT_EQ (share.getText(), "12.50");
+    EXPECT_EQ (textEditorsIn (publishers), 0);
+
+    host.addToDesktop (0);
+    host.setVisible (true);
+    handleQueuedWindowEvents (host);
+    auto* peer = host.getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    const auto press = [&] (juce::Component& target) {
+        const auto at = peer->getComponent().getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+        const auto now = juce::Time::currentTimeMillis();
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, now + 5);
+        runPostedMessages();
+    };
+    const auto key = [&] (const juce::KeyPress& k) {
+        peer->handleKeyPress (k);
+        runPostedMessages();
+    };
+    const auto typeKeys = [&] (const juce::String& text) {
+        for (auto c : text)
+            key (juce::KeyPress ((int) c, {}, c));
+    };
+
+    // A press on the role box makes its editor with the focus; typing opens the list filtered.
+    press (roleBox);
+    ASSERT_TRUE (roleBox.hasEditor());
+    EXPECT_TRUE (roleBox.getEditor().hasKeyboardFocus (false));
+    EXPECT_FALSE (roles.getRow (1)->getRoleBox().hasEditor());
+    roleBox.getEditor().selectAll();
+    typeKeys ("Guitar");
+    ASSERT_TRUE (roleBox.isPopupVisible());
+    const auto offered = roleBox.getPopup().getRows();
+    ASSERT_FALSE (offered.isEmpty());
+
+    for (const auto& row : offered)
+        EXPECT_TRUE (row.containsIgnoreCase ("Guitar")) << row;
+
+    // Escape closes the list; arrows and Return choose, and the choice reaches the tree.
+    key (juce::KeyPress (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (roleBox.isPopupVisible());
+    typeKeys (" ");
+    key (juce::KeyPress (juce::KeyPress::backspaceKey));
+    ASSERT_TRUE (roleBox.isPopupVisible());
+    key (juce::KeyPress (juce::KeyPress::downKey));
+    key (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (roleBox.isPopupVisible());
+    EXPECT_TRUE (roleBox.isItemChosen());
+    EXPECT_EQ (roleBox.getText(), offered[0]);
+    zarn::SearchableRole chosen;
+    chosen.setFromText (offered[0]);
+    EXPECT_EQ (roleBox.getRole().category.get(), chosen.role.category);
+    EXPECT_EQ (roleBox.getRole().detail.get(), chosen.role.displayName);
+    ASSERT_EQ (publishers.getNumRows(), 2) << "a person's role keeps the publishers";
+
+    // A press on a share makes its editor; a typed share is written at each allowed key and
+    // completed when left. Tab reaches the next row's share, which makes its editor, and
+    // Shift+Tab as many times comes back.
+    auto& nextShare = publishers.getRow (1)->getSplitField();
+    press (share);
+    ASSERT_TRUE (share.hasEditor());
+    EXPECT_TRUE (share.getEditor().hasKeyboardFocus (false));
+    share.getEditor().selectAll();
+    typeKeys ("2x5");
+    EXPECT_EQ (reference.split.get(), "25") << "each allowed key reaches the tree";
+
+    int tabs = 0;
+
+    while (! nextShare.hasEditor() && tabs < 6)
+    {
+        key (juce::KeyPress (juce::KeyPress::tabKey));
+        ++tabs;
+    }
+
+    ASSERT_TRUE (nextShare.hasEditor());
+    EXPECT_TRUE (nextShare.getEditor().hasKeyboardFocus (false));
+    EXPECT_EQ (reference.split.get(), "25.00");
+    typeKeys ("300");
+    EXPECT_EQ (nextReference.split.get(), "300");
+
+    for (int i = 0; i < tabs; ++i)
+        key (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
+
+    EXPECT_TRUE (share.getEditor().hasKeyboardFocus (false));
+
+    // A share out of range is outlined in red once left, as before.
+    EXPECT_EQ (nextShare.getEditor().findColour (juce::TextEditor::outlineColourId), zarn::Palette::errorRed);
+    EXPECT_NE (share.getEditor().findColour (juce::TextEditor::outlineColourId), zarn::Palette::errorRed);
+
+    // The second role row was never used: it still holds no editor.
+    EXPECT_EQ (textEditorsIn (*roles.getRow (1)), 0);
+    host.removeFromDesktop();
 }
 
 TEST_F (ExpandedEditorFixture, CreateNewPublisherReplacesTheAskingRowsReferenceAndKeepsItsSplit)
@@ -240,11 +449,26 @@ TEST_F (ExpandedEditorFixture, EditorsShareTheirThemesAndFixedChoicesInsteadOfCo
 
     EXPECT_EQ (&first.getProfileHeader().getLookAndFeel(), &second.getProfileHeader().getLookAndFeel());
 
-    // The long fixed lists join a box only once it is used: laid out, an editor holds none.
+    // The lists join a box only once it is used: laid out, an editor holds none.
     for (auto* fields : { &a, &b })
-        for (auto* box : std::initializer_list<zarn::ComboBox*> { &fields->country.component, &fields->countryOfParticipation.component,
-                                                                  &fields->birthDate.getYearBox(), &fields->participationDate.getYearBox() })
-            EXPECT_NE (box->getDeferredItems(), nullptr);
+    {
+        std::vector<zarn::ComboBox*> boxes { &fields->country.component, &fields->countryOfParticipation.component };
+
+        for (auto* date : { &fields->birthDate, &fields->participationDate })
+            boxes.insert (boxes.end(), { &date->getYearBox(), &date->getMonthBox(), &date->getDayBox() });
+
+        for (int i = 0; i < fields->getRoleList().getNumRows(); ++i)
+            boxes.push_back (&fields->getRoleList().getRow (i)->getStudioBox());
+
+        for (int i = 0; i < fields->getPublisherList().getNumRows(); ++i)
+            boxes.push_back (&fields->getPublisherList().getRow (i)->getPublisherBox());
+
+        for (auto* box : boxes)
+        {
+            EXPECT_NE (box->getDeferredItems(), nullptr) << box->getTextWhenNothingSelected();
+            EXPECT_EQ (box->getNumItems(), 0) << box->getTextWhenNothingSelected();
+        }
+    }
 
     // Nor does a role row hold its search box's drop-down list before it first shows.
     for (auto* fields : { &a, &b })

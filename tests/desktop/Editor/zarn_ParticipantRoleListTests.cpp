@@ -105,6 +105,52 @@ TEST_F (StudioChoices, ARowBuiltOnAReferenceShowsItWithoutWritingAnything)
     EXPECT_TRUE (role.tree.isEquivalentTo (before));
 }
 
+// The row's choices join its box when the list first opens: until then the box shows and reports
+// its studio as it would with them, and follows the studio's renaming into the reference.
+TEST_F (StudioChoices, ARowFollowsItsStudioBeforeAndAfterItsListIsFirstBuilt)
+{
+    auto studioId = 0;
+
+    for (const auto& item : zarn::getRoleReferenceItems (items.studioItemList.tree))
+        if (item.name.get() == "Big Room")
+            studioId = item.id.get();
+
+    ASSERT_NE (studioId, 0);
+
+    for (const auto listOpened : { false, true })
+    {
+        SCOPED_TRACE (listOpened ? "list opened" : "list not opened yet");
+        studio.name = "Big Room";
+        auto role = engineer.getRoles()[0];
+        role.studioRef.order_index = "1";
+        role.studioRef.name = "Big Room";
+        role.studioRef.role = firstSessionType();
+
+        ParticipantRoleEditor row (role.tree, nullptr, items.studioItemList.tree, false);
+        auto& box = row.getStudioBox();
+        runPostedMessages();
+        EXPECT_EQ (box.getNumItems(), 0) << "no choices before the list is needed";
+        EXPECT_EQ (box.getText(), choice);
+        EXPECT_EQ (box.getSelectedId(), studioId);
+
+        if (listOpened)
+        {
+            box.showPopup();
+            box.hidePopup();
+            runPostedMessages();
+            EXPECT_EQ (box.getNumItems(), 2);
+            EXPECT_EQ (static_cast<juce::ComboBox&> (box).getSelectedId(), studioId);
+        }
+
+        studio.name = "Small Room";
+        runPostedMessages();
+        EXPECT_EQ (box.getText(), "Small Room (" + firstSessionType() + ")");
+        EXPECT_EQ (box.getSelectedId(), studioId);
+        EXPECT_EQ (role.studioRef.name.get(), "Small Room");
+        EXPECT_EQ (role.studioRef.order_index.get(), "1");
+    }
+}
+
 TEST (ParticipantRoleList, ARoleInsertedMidListGetsTheLastRowAndTakesThatRowWithIt)
 {
     zarn::Rin document;

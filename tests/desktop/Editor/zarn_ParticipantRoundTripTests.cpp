@@ -62,28 +62,28 @@ TEST (ParticipantEditing, EveryFieldRoleStudioAndPublisherEditedInTheEditorIsSav
     auto& f = editor.getFields();
 
     const std::pair<zarn::OrvaneTextEditor*, const char*> texts[] = {
-        { f.legalName.editor, "Bo Legal" },
-        { f.otherAliases.editor, "Bo,B" },
-        { &f.ipn.getEditor(), "00012345678" },
-        { &f.isni.getEditor(), "0000000121032683" },
-        { f.address1.editor, "1 Road" },
-        { f.address2.editor, "Flat 2" },
-        { f.city.editor, "Paris" },
-        { f.state.editor, "IDF" },
-        { f.postCode.editor, "75001" },
-        { f.rightsOrganization.editor, "SACEM" },
-        { f.email.editor, "bo@example.com" },
-        { f.phone.editor, "+33 1 23" },
-        { f.ipiCae.editor, "123456789" },
-        { f.notes.editor, "Played late" },
+        { &f.legalName.editor->getTextEditor(), "Bo Legal" },
+        { &f.otherAliases.editor->getTextEditor(), "Bo,B" },
+        { &f.ipn.getEditor().getTextEditor(), "00012345678" },
+        { &f.isni.getEditor().getTextEditor(), "0000000121032683" },
+        { &f.address1.editor->getTextEditor(), "1 Road" },
+        { &f.address2.editor->getTextEditor(), "Flat 2" },
+        { &f.city.editor->getTextEditor(), "Paris" },
+        { &f.state.editor->getTextEditor(), "IDF" },
+        { &f.postCode.editor->getTextEditor(), "75001" },
+        { &f.rightsOrganization.editor->getTextEditor(), "SACEM" },
+        { &f.email.editor->getTextEditor(), "bo@example.com" },
+        { &f.phone.editor->getTextEditor(), "+33 1 23" },
+        { &f.ipiCae.editor->getTextEditor(), "123456789" },
+        { &f.notes.editor->getTextEditor(), "Played late" },
     };
 
-    type (*f.creditedName.editor, "Bo");
+    type (f.creditedName.editor->getTextEditor(), "Bo");
 
     for (const auto& [field, text] : texts)
         type (*field, text);
 
-    f.ssn->editor->insertTextAtCaret ("4321");
+    f.ssn->editor->getTextEditor().insertTextAtCaret ("4321");
     f.isCredited.component.getButton (1)->triggerClick();
     f.featuredArtist.component.getButton (0)->triggerClick();
     choose (f.country.component, "France");

@@ -148,3 +148,57 @@ TEST (ParticipantSummary, TheDragHandleShowsOnHoverOnlyWhileEnabled)
     row.mouseEnter (enter);
     EXPECT_TRUE (row.getDragHandle().isVisible());
 }
+
+TEST (ParticipantSummary, ARowKnowsItsHeightFromTheTreesBeforeItsPartsAreMadeAndFollowsThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> roles;
+        int publisherRefs;
+        bool studio;
+    };
+
+    const Case cases[] = {
+        { "no role", {}, 0, false },
+        { "a performer", { { "Voice", "Vocals" } }, 0, false },
+        { "a writer without a publisher", { { "Contributor", "Songwriter" } }, 0, false },
+        { "a writer with two publishers", { { "Contributor", "Composer" }, { "Voice", "Vocals" } }, 2, false },
+        { "an engineer with a studio", { { "Engineer", "Mixing Engineer" } }, 0, true },
+        { "a writer and engineer", { { "Contributor", "Lyricist" }, { "Engineer", "Recording Engineer" } }, 1, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        zarn::Rin document;
+        auto participant = addParticipant (document, "1", "Ann");
+
+        for (const auto& [category, detail] : c.roles)
+            participant.roleList.tree.appendChild (zarn::Role (category, detail).tree, nullptr);
+
+        for (int i = 0; i < c.publisherRefs; ++i)
+            addPublisherRef (participant, juce::String (i + 2), "Pub " + juce::String (i), "50");
+
+        if (c.studio)
+            participant.getRoles().getLast().studioRef.name = "Big Room";
+
+        CollapsedParticipantEditor lazy (participant), built (participant);
+        built.buildContent();
+        EXPECT_EQ (lazy.getContentHeight(), built.getContentHeight());
+        EXPECT_FALSE (lazy.hasContent()) << "asking the height makes no part";
+
+        // A change before the parts exist shows in the height.
+        participant.roleList.tree.appendChild (zarn::Role ("Contributor", "Arranger").tree, nullptr);
+        addPublisherRef (participant, "9", "Late Pub", "");
+        EXPECT_EQ (lazy.getContentHeight(), built.getContentHeight());
+        EXPECT_FALSE (lazy.hasContent());
+
+        // Drawn, the row makes its parts and shows the name.
+        lazy.setSize (1000, lazy.getContentHeight());
+        lazy.createComponentSnapshot (lazy.getLocalBounds());
+        EXPECT_TRUE (lazy.hasContent());
+        EXPECT_EQ (lazy.getNameLabel().getText(), "Ann");
+        EXPECT_EQ (lazy.getRoleList().getHeight(), lazy.getRoleList().getContentHeight());
+    }
+}

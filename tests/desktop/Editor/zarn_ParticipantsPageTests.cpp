@@ -521,6 +521,56 @@ TEST_F (ParticipantsPage, ExpandedViewsAreBuiltOnlyOnNeedOrByTheBackgroundPass)
     }
 }
 
+TEST_F (ParticipantsPage, ALongDocumentOpensWithTheRowsInViewMadeAndTheOthersMadeWhenScrolledTo)
+{
+    zarn::Rin other;
+
+    for (int i = 1; i <= 60; ++i)
+        addParticipant (other, juce::String (i), "Person " + juce::String (i), { { "Voice", "Vocals" } });
+
+    state().editorRin.loadRin (other);
+    auto rowsMade = [this] {
+        int made = 0;
+
+        for (int i = 0; i < page().getNumEditors(); ++i)
+            made += page().getEditor (i).getCollapsedEditor().hasContent() ? 1 : 0;
+
+        return made;
+    };
+
+    ASSERT_EQ (page().getNumEditors(), 60);
+    EXPECT_GT (rowsMade(), 0);
+    EXPECT_LT (rowsMade(), 30) << "only the rows in view";
+
+    // Nor is any participant view bound to its tree yet, and hovering the page makes nothing.
+    for (int i = 0; i < 60; ++i)
+        EXPECT_FALSE (page().getEditor (i).hasParticipantView()) << i;
+
+    const auto madeAtOpen = rowsMade();
+    page().mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                         &page(), &page(), juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false));
+    EXPECT_EQ (rowsMade(), madeAtOpen);
+
+    // Scrolled to the end and drawn, the last row shows its participant.
+    auto& last = page().getEditor (59);
+    EXPECT_FALSE (last.getCollapsedEditor().hasContent());
+    auto* viewport = zarn::findEnclosingViewport (&page());
+    ASSERT_NE (viewport, nullptr);
+    viewport->setViewPosition (0, page().getHeight());
+    editor->createComponentSnapshot (editor->getLocalBounds());
+    ASSERT_TRUE (last.getCollapsedEditor().hasContent());
+    EXPECT_EQ (last.getCollapsedEditor().getNameLabel().getText(), "Person 60");
+    EXPECT_EQ (last.getCollapsedEditor().getRoleList().getRoleLabel (0)->getText(), "Vocals");
+    EXPECT_EQ (last.getHeight(), last.getContentHeight());
+
+    // Its expanded view, built as the background pass builds it, reads the tree as it is too.
+    last.buildExpandedEditor();
+    ASSERT_NE (last.getExpandedEditor(), nullptr);
+    EXPECT_FALSE (last.hasParticipantView());
+    EXPECT_EQ (last.getExpandedEditor()->getFields().creditedName.editor->getText(), "Person 60");
+    EXPECT_EQ (last.getExpandedEditor()->getFields().getRoleList().getNumRows(), 1);
+}
+
 TEST_F (ParticipantsPage, AFullEditorIsOnThePageOnlyWhileItShowsAndCollapsingLosesNoTypedText)
 {
     addFour();
@@ -533,7 +583,7 @@ TEST_F (ParticipantsPage, AFullEditorIsOnThePageOnlyWhileItShowsAndCollapsingLos
     EXPECT_EQ (expanded->getParentComponent(), &cid);
 
     // Typed and never left, then collapsed: the text reaches the document.
-    auto& city = *expanded->getFields().city.editor;
+    auto& city = expanded->getFields().city.editor->getTextEditor();
     city.insertTextAtCaret ("Oslo");
     cid.setCollapsed (true);
     settle();

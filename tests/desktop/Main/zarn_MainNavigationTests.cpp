@@ -476,6 +476,16 @@ TEST_F (MainNavigation, AtTheSmallestWindowSizeEveryScreenAndEditorPageReadsWhol
 
     participant.setCollapsed (false);
 
+    // Filled in by hand, each text field has made its editor, which the checks look into.
+    if (auto* expanded = participant.getExpandedEditor())
+    {
+        auto& f = expanded->getFields();
+        const auto makeEditors = [] (auto&... fields) { (fields.getTextEditor(), ...); };
+        makeEditors (*f.creditedName.editor, *f.legalName.editor, *f.otherAliases.editor, f.ipn.getEditor(), f.isni.getEditor(),
+                     *f.address1.editor, *f.address2.editor, *f.city.editor, *f.state.editor, *f.postCode.editor,
+                     *f.rightsOrganization.editor, *f.email.editor, *f.phone.editor, *f.ipiCae.editor, *f.notes.editor, *f.ssn->editor);
+    }
+
     for (const auto size : { juce::Point<int> (width, height), juce::Point<int> (1600, 1000) })
     {
         main().setSize (size.x, size.y);

@@ -51,7 +51,7 @@ struct UnionFromEditor : public EditorFixture
         openWizard().getEnterManuallyButton().triggerClick();
         runPostedMessages();
         auto& added = page().getEditor (page().getNumEditors() - 1);
-        type (*added.getExpandedEditor()->getFields().creditedName.editor, name);
+        type (added.getExpandedEditor()->getFields().creditedName.editor->getTextEditor(), name);
         auto role = added.getParticipant().getRoles()[0];
         role.category = category;
         role.detail = detail;
@@ -81,9 +81,9 @@ struct UnionFromEditor : public EditorFixture
 
         // Maria sings; her role's studio box creates the studio.
         auto& maria = addByHand ("Maria Lopez", "Voice", "Lead Vocals");
-        type (*maria.getExpandedEditor()->getFields().address1.editor, "5 Elm Street");
-        type (*maria.getExpandedEditor()->getFields().city.editor, "Berkeley");
-        type (*maria.getExpandedEditor()->getFields().state.editor, "CA");
+        type (maria.getExpandedEditor()->getFields().address1.editor->getTextEditor(), "5 Elm Street");
+        type (maria.getExpandedEditor()->getFields().city.editor->getTextEditor(), "Berkeley");
+        type (maria.getExpandedEditor()->getFields().state.editor->getTextEditor(), "CA");
         choose (firstRoleRow (maria).getStudioBox(), "Create New Studio");
         runPostedMessages();
         auto* studioWizard = maria.getExpandedEditor()->getNewStudioWizard();
@@ -114,8 +114,8 @@ struct UnionFromEditor : public EditorFixture
         done (sam);
 
         auto& pat = addByHand ("Pat Kim", "Production", "Producer");
-        type (*pat.getExpandedEditor()->getFields().city.editor, "Alameda");
-        type (*pat.getExpandedEditor()->getFields().state.editor, "CA");
+        type (pat.getExpandedEditor()->getFields().city.editor->getTextEditor(), "Alameda");
+        type (pat.getExpandedEditor()->getFields().state.editor->getTextEditor(), "CA");
         choose (firstRoleRow (pat).getStudioBox(), baysideChoice);
         done (pat);
 

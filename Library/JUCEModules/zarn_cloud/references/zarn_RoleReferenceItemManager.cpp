@@ -16,6 +16,22 @@ juce::StringArray roleDetails (const Participant& participant)
 
     return details;
 }
+
+/** The list a role of this category and detail belongs to, as listForRole decides. */
+EntityList<RoleReferenceItem>* listFor (const juce::String& category, const juce::String& detail,
+                                        EntityList<RoleReferenceItem>& publishers, EntityList<RoleReferenceItem>& studios)
+{
+    if (category.isEmpty() || detail.isEmpty())
+        return nullptr;
+
+    if (detail == DdexValues::getPublisherValue().displayName)
+        return &publishers;
+
+    if (category == "Studio")
+        return &studios;
+
+    return nullptr;
+}
 } // namespace
 
 RoleReferenceItemManager::RoleReferenceItemManager (EntityList<Participant>& list)
@@ -42,31 +58,47 @@ void RoleReferenceItemManager::watch (const juce::ValueTree& listTree)
 
 void RoleReferenceItemManager::addParticipantItems()
 {
-    for (const auto& participant : participantList.getItems())
-        addParticipant (participant);
+    for (const auto& participant : participantList.tree)
+        addItemsOf (participant);
 }
 
 EntityList<RoleReferenceItem>* RoleReferenceItemManager::listForRole (const Role& role)
 {
-    const auto category = role.category.get();
-    const auto detail = role.detail.get();
-
-    if (category.isEmpty() || detail.isEmpty())
-        return nullptr;
-
-    if (detail == DdexValues::getPublisherValue().displayName)
-        return &publisherItemList;
-
-    if (category == "Studio")
-        return &studioItemList;
-
-    return nullptr;
+    return listFor (role.category.get(), role.detail.get(), publisherItemList, studioItemList);
 }
 
 void RoleReferenceItemManager::addParticipant (const Participant& participant)
 {
-    for (const auto& role : participant.getRoles())
-        addRoleItem (participant, role);
+    addItemsOf (participant.tree);
+}
+
+void RoleReferenceItemManager::addItemsOf (const juce::ValueTree& participant)
+{
+    // Read from the trees as they are: a whole document's participants arrive at once when it
+    // loads, and a participant view would bind every one of its fields first.
+    const auto name = participant[IDs::name].toString();
+
+    if (name.isEmpty())
+        return;
+
+    for (const auto& role : participant.getChildWithName (IDs::ROLE_LIST))
+    {
+        if (! role.hasType (IDs::ROLE))
+            continue;
+
+        const auto detail = role[IDs::detail].toString();
+
+        if (auto* list = listFor (role[IDs::category].toString(), detail, publisherItemList, studioItemList))
+        {
+            // The item a RoleReferenceItem of the participant and role makes.
+            auto item = RoleReferenceItem::createDefaultTree();
+            item.setProperty (IDs::role, detail, nullptr);
+            item.setProperty (IDs::id, RoleReferenceItem::takeNextNumber(), nullptr);
+            item.setProperty (IDs::name, name, nullptr);
+            item.setProperty (IDs::order_index, participant[IDs::order_index].toString(), nullptr);
+            list->tree.appendChild (item, nullptr);
+        }
+    }
 }
 
 void RoleReferenceItemManager::addRoleItem (const Participant& participant, const Role& role)
@@ -186,7 +218,7 @@ void RoleReferenceItemManager::valueTreePropertyChanged (juce::ValueTree& tree, 
 void RoleReferenceItemManager::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
     if (parent.hasType (IDs::PARTICIPANT_LIST) && child.hasType (IDs::PARTICIPANT))
-        addParticipant (Participant (child, nullptr));
+        addItemsOf (child);
     else if (parent.hasType (IDs::ROLE_LIST) && child.hasType (IDs::ROLE))
         addRoleItem (Participant (parent.getParent(), nullptr), Role (child, nullptr));
 }

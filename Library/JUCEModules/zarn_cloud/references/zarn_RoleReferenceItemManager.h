@@ -72,6 +72,7 @@ private:
 
     void watch (const juce::ValueTree& listTree);
     void addParticipantItems();
+    void addItemsOf (const juce::ValueTree& participant);
 
     static void removeItemsWhere (EntityList<RoleReferenceItem>& list, const std::function<bool (const juce::ValueTree&)>& shouldRemove);
 

@@ -10,6 +10,16 @@ SvgButton::SvgButton (const juce::String& normalSvg, const juce::String& overSvg
 {
 }
 
+SvgButton::SvgButton (std::shared_ptr<const juce::Drawable> normal, std::shared_ptr<const juce::Drawable> over,
+                      std::shared_ptr<const juce::Drawable> down, bool forwardFocusToParent)
+    : juce::DrawableButton ({}, juce::DrawableButton::ImageFitted),
+      normalImage (normal),
+      overImage (over != nullptr ? std::move (over) : normal),
+      downImage (down != nullptr ? std::move (down) : normal),
+      forwardsFocus (forwardFocusToParent)
+{
+}
+
 void SvgButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     juce::DrawableButton::paintButton (g, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);

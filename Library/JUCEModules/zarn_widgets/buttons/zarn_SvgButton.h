@@ -14,6 +14,11 @@ public:
     SvgButton (const juce::String& normalSvg, const juce::String& overSvg, const juce::String& downSvg,
                bool forwardFocusToParent = false);
 
+    /** The same button over drawings parsed already (a null over or pressed drawing uses the
+        normal one): many buttons of one look then look nothing up. */
+    SvgButton (std::shared_ptr<const juce::Drawable> normal, std::shared_ptr<const juce::Drawable> over,
+               std::shared_ptr<const juce::Drawable> down, bool forwardFocusToParent = false);
+
     const juce::Drawable* getNormalImage() const noexcept { return normalImage.get(); }
     const juce::Drawable* getOverImage() const noexcept { return overImage.get(); }
     const juce::Drawable* getDownImage() const noexcept { return downImage.get(); }

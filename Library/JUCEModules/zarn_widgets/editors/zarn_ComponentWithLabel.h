@@ -28,8 +28,8 @@ public:
     {
         addAndMakeVisible (component);
         component.setExplicitFocusOrder (1);
+        // The caption keeps no explicit focus order: 0 is what it reports without one.
         addAndMakeVisible (caption);
-        caption.setExplicitFocusOrder (0);
     }
 
     ~ComponentWithLabel() override = default;
@@ -133,7 +133,6 @@ public:
           captionWidth (captionWidth_)
     {
         this->addAndMakeVisible (caption);
-        caption.setExplicitFocusOrder (0);
         this->addAndMakeVisible (control);
         control.setExplicitFocusOrder (1);
     }

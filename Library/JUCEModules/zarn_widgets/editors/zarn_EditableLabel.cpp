@@ -33,6 +33,7 @@ void EditableLabel::EditIcon::paint (juce::Graphics& g)
 
 EditableLabel::EditableLabel (const juce::String& name) : juce::Label (name, {})
 {
+    LabelEditorColours::removeFrom (*this);
     addChildComponent (editIcon);
     setEditable (true, true, false);
 }
@@ -86,6 +87,7 @@ void EditableLabel::resized()
 juce::TextEditor* EditableLabel::createEditorComponent()
 {
     auto* editor = juce::Label::createEditorComponent();
+    LabelEditorColours::applyTo (*this, *editor);
     editor->setBorder ({});
     editor->setJustification (getJustificationType());
     return editor;

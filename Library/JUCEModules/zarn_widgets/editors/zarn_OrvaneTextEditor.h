@@ -32,6 +32,9 @@ public:
 
     ~OrvaneTextEditor() override;
 
+    /** The font of an editor made with the default font height. */
+    static juce::Font getDefaultFont();
+
 private:
     Listener valueWriter { *this };
 

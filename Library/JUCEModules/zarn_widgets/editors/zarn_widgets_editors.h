@@ -8,6 +8,7 @@
 #include "zarn_AutoFormattingInputFilter.h"
 #include "zarn_ValidatedTextEditor.h"
 #include "zarn_ComponentWithLabel.h"
+#include "zarn_EditorOnDemand.h"
 #include "zarn_IdentifierField.h"
 #include "zarn_IdentifierFields.h"
 #include "zarn_EditableLabel.h"

@@ -7,8 +7,10 @@ namespace zarn
 
     A box of many fixed items may defer them: they join the box the first time they are needed
     (its list opens, a key moves its choice, or ensureItems()), so a page of many
-    such boxes holds no menu items until one is used. Until then a text set is shown as it is
-    and selects no id; once the items are there, the one with that text is selected.
+    such boxes holds no menu items until one is used. Until then a text set is shown as it is;
+    getSelectedId() of this class answers from the deferred items too (through juce::ComboBox it
+    sees only the items added), and once the items are there, the one with the shown text is
+    selected.
 */
 class ComboBox : public ValueBackedComboBox
 {
@@ -35,14 +37,26 @@ public:
     /** The items not added yet (null when there are none left). */
     const DeferredItems* getDeferredItems() const noexcept { return deferredItems.get(); }
 
+    /** Adds the items after those the box has, the first time they are needed; items deferred
+        before and not added yet are replaced. */
+    void deferItems (std::shared_ptr<const DeferredItems> items);
+
+    /** The id of the item with the shown text, the items not added yet included (0 if none). */
+    int getSelectedId() const;
+
+    /** Selects the item with the id, adding the deferred items first when it is one of them;
+        an id no item has (0 among them) empties the box, as juce::ComboBox does. */
+    void setSelectedId (int newItemId, juce::NotificationType notification = juce::sendNotificationAsync);
+
+    /** Removes the items, those not added yet too, and empties the box. */
+    void clear (juce::NotificationType notification = juce::sendNotificationAsync);
+
     void showPopup() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
-protected:
-    /** Adds the items after those the box has, the first time they are needed. */
-    void deferItems (std::shared_ptr<const DeferredItems> items);
-
 private:
+    const DeferredItem* findDeferredItem (int id) const noexcept;
+
     std::shared_ptr<const DeferredItems> deferredItems;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ComboBox)

@@ -2,7 +2,7 @@ namespace zarn
 {
 namespace
 {
-/** The country items, shared by every box that is alive. Message thread. */
+/** "None" and the country items, shared by every box that is alive. Message thread. */
 std::shared_ptr<const ComboBox::DeferredItems> countryItems()
 {
     static std::weak_ptr<const ComboBox::DeferredItems> shared;
@@ -12,6 +12,7 @@ std::shared_ptr<const ComboBox::DeferredItems> countryItems()
     {
         const auto& countries = Country::getCountries();
         auto list = std::make_shared<ComboBox::DeferredItems>();
+        list->push_back (ResettableComboBox::resetItem());
 
         for (int i = 0; i < countries.size(); ++i)
         {
@@ -29,7 +30,7 @@ std::shared_ptr<const ComboBox::DeferredItems> countryItems()
 } // namespace
 
 CountryBox::CountryBox()
-    : ResettableComboBox ("None")
+    : ResettableComboBox (ItemsOnNeed {})
 {
     deferItems (countryItems());
 }

@@ -13,14 +13,12 @@ DateField::DateField (const juce::String& captionText, int captionWidth_, bool w
       captionWidth (captionWidth_)
 {
     addAndMakeVisible (caption);
-    caption.setExplicitFocusOrder (0);
 
-    int focusOrder = 1;
-
+    // The keys move through the boxes as they stand, left to right, then to the link below:
+    // no explicit order, which every component would keep a property set for.
     for (auto* box : { (juce::ComboBox*) &yearBox, (juce::ComboBox*) &monthBox, (juce::ComboBox*) &dayBox })
     {
         addAndMakeVisible (box);
-        box->setExplicitFocusOrder (focusOrder++);
         box->addListener (this);
     }
 

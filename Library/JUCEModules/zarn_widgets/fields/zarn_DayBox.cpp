@@ -1,6 +1,31 @@
 namespace zarn
 {
-DayBox::DayBox()
+namespace
+{
+/** "None" and the days "01" to the two-digit n, made once for each n and shared by every box
+    that is alive. Message thread. */
+std::shared_ptr<const ComboBox::DeferredItems> dayItems (int n)
+{
+    static std::map<int, std::weak_ptr<const ComboBox::DeferredItems>> shared;
+    auto& cached = shared[n];
+    auto items = cached.lock();
+
+    if (items == nullptr)
+    {
+        auto days = std::make_shared<ComboBox::DeferredItems>();
+        days->push_back (ResettableComboBox::resetItem());
+
+        for (int day = 1; day <= n; ++day)
+            days->push_back ({ juce::String (day).paddedLeft ('0', 2), day });
+
+        cached = items = std::move (days);
+    }
+
+    return items;
+}
+} // namespace
+
+DayBox::DayBox() : ResettableComboBox (ItemsOnNeed {})
 {
     setTextWhenNothingSelected ("DD");
     setNumberOfDays (31);
@@ -9,10 +34,7 @@ DayBox::DayBox()
 void DayBox::setNumberOfDays (int n)
 {
     clear (juce::dontSendNotification);
-    addResetItem();
-
-    for (int day = 1; day <= n; ++day)
-        addItem (juce::String (day).paddedLeft ('0', 2), day);
+    deferItems (dayItems (n));
 }
 
 void DayBox::setDaysForMonth (int month)

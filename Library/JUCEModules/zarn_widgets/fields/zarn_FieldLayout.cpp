@@ -61,7 +61,8 @@ int comboBoxWidthToShowItsTexts (juce::ComboBox& box)
     if (auto* zarnBox = dynamic_cast<ComboBox*> (&box))
         if (auto* deferred = zarnBox->getDeferredItems())
             for (const auto& item : *deferred)
-                widest = juce::jmax (widest, font.getStringWidthFloat (item.text));
+                if (item.id != ResettableComboBox::resetItemId)
+                    widest = juce::jmax (widest, font.getStringWidthFloat (item.text));
 
     return comboBoxWidthForText (box, widest);
 }

@@ -2,7 +2,7 @@
 
 namespace zarn
 {
-/** Month: "None", then "01" to "12" with ids 1 to 12; hint "MM". */
+/** Month: "None", then "01" to "12" with ids 1 to 12 (added on first need); hint "MM". */
 class MonthBox : public ResettableComboBox
 {
 public:

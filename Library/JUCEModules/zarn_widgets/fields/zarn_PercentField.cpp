@@ -6,7 +6,7 @@ PercentField::PercentField (juce::Range<double> range)
     addAndMakeVisible (editor);
     editor.setInputRestrictions (6, "0123456789.");
     editor.setTextToShowWhenEmpty ("Split", Palette::midGrey);
-    editor.addListener (this);
+    editor.onEditorMade = [this] (OrvaneTextEditor& made) { made.addListener (this); };
     editor.onTextChange = [this] {
         if (onChange != nullptr)
             onChange();
@@ -19,7 +19,8 @@ PercentField::PercentField (juce::Range<double> range)
 
 PercentField::~PercentField()
 {
-    editor.removeListener (this);
+    if (editor.hasTextEditor())
+        editor.getTextEditor().removeListener (this);
 }
 
 void PercentField::setText (const juce::String& text, bool sendNotification)

@@ -6,7 +6,8 @@ namespace zarn
     A publishing split in percent: an editor of at most 6 characters of "0123456789." with the
     hint "Split" and a "%" label at its right. On focus loss a non-empty text that is not a
     number with at most one point inside the valid range (both ends included) gets a red
-    outline, and a text without "." gets ".00" appended.
+    outline, and a text without "." gets ".00" appended. The editor is made when the field is
+    first clicked, tabbed into or asked for; until then the field draws what it would show.
 */
 class PercentField : public ViewportChild, private juce::TextEditor::Listener
 {
@@ -26,7 +27,15 @@ public:
     /** The focus-loss check: outline, ".00" completion, repaint. */
     void validate();
 
-    OrvaneTextEditor& getEditor() noexcept { return editor; }
+    /** The text editor, made now if there is none yet. */
+    OrvaneTextEditor& getEditor() { return editor.getTextEditor(); }
+    bool hasEditor() const noexcept { return editor.hasTextEditor(); }
+
+    /** The text value, which a data-model property can refer to, with or without an editor. */
+    juce::Value& getTextValue() { return editor.getTextValue(); }
+
+    void setTextToShowWhenEmpty (const juce::String& text, juce::Colour colour) { editor.setTextToShowWhenEmpty (text, colour); }
+
     Label& getPercentLabel() noexcept { return percentLabel; }
 
     void resized() override;
@@ -34,7 +43,7 @@ public:
 private:
     void textEditorFocusLost (juce::TextEditor&) override;
 
-    OrvaneTextEditor editor { false, 16.0f };
+    EditorOnDemand<OrvaneTextEditor> editor;
     Label percentLabel { "%", false };
     juce::Range<double> validRange;
     juce::Colour normalOutline;

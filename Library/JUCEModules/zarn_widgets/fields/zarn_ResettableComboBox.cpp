@@ -14,6 +14,12 @@ ResettableComboBox::ResettableComboBox (const juce::String& text)
     addListener (&resetListener);
 }
 
+ResettableComboBox::ResettableComboBox (ItemsOnNeed)
+    : resetText (resetItem().text)
+{
+    addListener (&resetListener);
+}
+
 ResettableComboBox::~ResettableComboBox()
 {
     removeListener (&resetListener);
@@ -23,5 +29,16 @@ void ResettableComboBox::addResetItem()
 {
     if (resetText.isNotEmpty())
         addItem (resetText, resetItemId);
+}
+
+void ResettableComboBox::valueChanged (juce::Value& value)
+{
+    // With the reset item there, showing the reset text has selected it and the reset listener
+    // clears the box when told; without it, the box clears itself the same way.
+    if (getDeferredItems() != nullptr && resetText.isNotEmpty() && getText() == resetText
+        && juce::ComboBox::getSelectedId() != resetItemId)
+        setSelectedId (0, juce::sendNotificationAsync);
+
+    ComboBox::valueChanged (value);
 }
 } // namespace zarn

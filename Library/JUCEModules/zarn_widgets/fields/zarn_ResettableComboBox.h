@@ -19,6 +19,14 @@ public:
     explicit ResettableComboBox (const juce::String& resetText = "None");
     ~ResettableComboBox() override;
 
+    /** Starts a box with the reset text "None" and no items: all of them, the reset item first
+        (see resetItem()), are deferred. */
+    struct ItemsOnNeed
+    {
+    };
+
+    explicit ResettableComboBox (ItemsOnNeed);
+
     static constexpr int resetItemId = 2147483647;
 
     static int getResetItemId() noexcept { return resetItemId; }
@@ -26,6 +34,13 @@ public:
 
     /** Adds the reset item (again); boxes that clear and refill their items call it first. */
     void addResetItem();
+
+    /** The reset item of a box made with ItemsOnNeed, first in its deferred items. */
+    static DeferredItem resetItem() { return { "None", resetItemId }; }
+
+    /** A value of the reset text clears the box (and so the value), also while the reset item
+        is not added yet. */
+    void valueChanged (juce::Value& value) override;
 
 private:
     juce::String resetText;

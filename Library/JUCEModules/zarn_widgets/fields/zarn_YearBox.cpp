@@ -2,7 +2,7 @@ namespace zarn
 {
 namespace
 {
-/** The years from this year down to the first, made once a year and shared by every box that
+/** "None" and the years from this year down to the first, made once a year and shared by every box that
     is alive: their items share these strings instead of each making its own. Message thread. */
 std::shared_ptr<const ComboBox::DeferredItems> yearItems (int thisYear)
 {
@@ -13,6 +13,7 @@ std::shared_ptr<const ComboBox::DeferredItems> yearItems (int thisYear)
     if (items == nullptr || builtFor != thisYear)
     {
         auto years = std::make_shared<ComboBox::DeferredItems>();
+        years->push_back (ResettableComboBox::resetItem());
         auto id = 1;
 
         for (auto year = thisYear; year >= YearBox::firstYear; --year)
@@ -26,7 +27,7 @@ std::shared_ptr<const ComboBox::DeferredItems> yearItems (int thisYear)
 }
 } // namespace
 
-YearBox::YearBox()
+YearBox::YearBox() : ResettableComboBox (ItemsOnNeed {})
 {
     setTextWhenNothingSelected ("YYYY");
     deferItems (yearItems (juce::Time::getCurrentTime().getYear()));

@@ -1,5 +1,19 @@
 namespace zarn
 {
+namespace
+{
+/** Gives the label the one shared copy of juce::Label's own font in place of the copy it made. */
+void shareTheLabelFont (juce::Label& label)
+{
+    const auto shared = ResourceCache::get ("zarn.labels.font", [] { return juce::Font (15.0f); });
+    jassert (label.getFont() == shared);
+
+    // setFont ignores an equal font: passing through another one makes the label take the copy.
+    label.setFont (shared.withHeight (shared.getHeight() + 1.0f));
+    label.setFont (shared);
+}
+} // namespace
+
 Label::RequiredLabel::RequiredLabel() : juce::Label ("Required Label", "*")
 {
     setJustificationType (juce::Justification::centredLeft);
@@ -34,6 +48,8 @@ Label::RequiredLabel& Label::getRequiredLabel()
 
 void Label::initialise()
 {
+    LabelEditorColours::removeFrom (*this);
+    shareTheLabelFont (*this);
     setJustificationType (juce::Justification::centredLeft);
     setEditable (false, false, false);
 }
@@ -52,6 +68,7 @@ void Label::resized()
 juce::TextEditor* Label::createEditorComponent()
 {
     auto* editor = juce::Label::createEditorComponent();
+    LabelEditorColours::applyTo (*this, *editor);
     editor->setMultiLine (multiLine, false);
     return editor;
 }

@@ -9,7 +9,9 @@ namespace zarn
     empties it and calls onTextCleared.
 
     The drop-down is a child of the box's top-level component, built the first time it is
-    needed (a page holds many boxes whose list never opens). While it shows, the box watches
+    needed (a page holds many boxes whose list never opens), and the text editor is made when
+    the box is first clicked, tabbed into or asked for; until then the box draws its text as
+    the editor would. While the drop-down shows, the box watches
     global mouse presses and wheel moves and, every 200 ms, the focus and whether this program
     is in front, and hides the drop-down when the user went elsewhere.
 */
@@ -21,8 +23,12 @@ public:
     {
         juce::Desktop::getInstance().removeGlobalMouseListener (this);
         stopTimer();
-        editor.removeKeyListener (this);
-        editor.removeListener (this);
+
+        if (field.hasTextEditor())
+        {
+            field.getTextEditor().removeKeyListener (this);
+            field.getTextEditor().removeListener (this);
+        }
 
         if (popup != nullptr)
         {
@@ -91,7 +97,11 @@ public:
 
     bool isItemChosen() const noexcept { return itemChosen; }
 
-    OrvaneTextEditor& getEditor() noexcept { return editor; }
+    /** The text editor, made now if the box has none yet. */
+    OrvaneTextEditor& getEditor() { return field.getTextEditor(); }
+    bool hasEditor() const noexcept { return field.hasTextEditor(); }
+    juce::String getText() const { return field.getText(); }
+
     /** The drop-down, built on the first call. */
     PopupListBox& getPopup()
     {
@@ -171,7 +181,7 @@ public:
             return true;
         }
 
-        if (key.getKeyCode() == juce::KeyPress::downKey && plain && origin == &editor)
+        if (key.getKeyCode() == juce::KeyPress::downKey && plain && field.hasTextEditor() && origin == &field.getTextEditor())
         {
             if (isPopupVisible())
                 popup->focusList();
@@ -181,6 +191,7 @@ public:
 
         if (isInside (origin, popup.get()))
         {
+            auto& editor = field.getTextEditor();
             editor.toFront (true);
             return editor.keyPressed (key);
         }
@@ -190,8 +201,8 @@ public:
 
     void focusGained (FocusChangeType) override
     {
-        if (editor.getText().isNotEmpty())
-            updateResults (editor.getText());
+        if (field.getText().isNotEmpty())
+            updateResults (field.getText());
     }
 
     void focusLost (FocusChangeType) override
@@ -205,7 +216,7 @@ public:
         if (isInside (focused, this) || inPopup || itemChosen)
             return;
 
-        editor.setText ({}, false);
+        field.setText ({}, false);
 
         if (onTextCleared != nullptr)
             onTextCleared();
@@ -213,7 +224,7 @@ public:
 
     void resized() override
     {
-        editor.setBounds (getLocalBounds());
+        field.setBounds (getLocalBounds());
 
         if (closeButton != nullptr)
         {
@@ -239,15 +250,17 @@ public:
 protected:
     explicit SearchableListBox (bool withCloseButton)
     {
-        addAndMakeVisible (editor);
+        addAndMakeVisible (field);
 
-        editor.onTextChange = [this] {
+        field.onTextChange = [this] {
             itemChosen = false;
-            updateResults (editor.getText());
+            updateResults (field.getText());
         };
 
-        editor.addKeyListener (this);
-        editor.addListener (this);
+        field.onEditorMade = [this] (OrvaneTextEditor& editor) {
+            editor.addKeyListener (this);
+            editor.addListener (this);
+        };
 
         if (withCloseButton)
         {
@@ -274,7 +287,7 @@ protected:
     /** Puts the text into the editor without searching again and marks a choice as made. */
     void showChosenText (const juce::String& text)
     {
-        editor.setText (text, false);
+        field.setText (text, false);
         itemChosen = true;
     }
 
@@ -329,7 +342,7 @@ private:
     }
 
     std::shared_ptr<const juce::Array<ItemType>> items = std::make_shared<const juce::Array<ItemType>>();
-    OrvaneTextEditor editor { false, 16.0f };
+    EditorOnDemand<OrvaneTextEditor> field;
     std::unique_ptr<PopupListBox> popup;
     std::unique_ptr<SvgButton> closeButton;
     bool placed = false;

@@ -41,7 +41,7 @@ void SearchableRoleBox::showCurrentRole()
 {
     auto text = SearchableRole::getRoleDisplayText (role.category.get(), role.detail.get());
 
-    if (text != getEditor().getText())
+    if (text != getText())
         showChosenText (text);
 }
 

@@ -63,6 +63,11 @@ juce::Font DarkTheme::getComboBoxFont (juce::ComboBox&)
     return Fonts::getMontserratRegular().withHeight (14.0f);
 }
 
+juce::Label* DarkTheme::createComboBoxTextBox (juce::ComboBox&)
+{
+    return new ComboBoxLabel();
+}
+
 juce::Font DarkTheme::getLabelFont (juce::Label&)
 {
     return Fonts::getMontserratSemiBold().withHeight (20.0f);

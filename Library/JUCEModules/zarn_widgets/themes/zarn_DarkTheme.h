@@ -16,6 +16,9 @@ public:
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     juce::Font getPopupMenuFont() override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
+
+    /** A ComboBoxLabel, which holds no colours for an editor it has not made. */
+    juce::Label* createComboBoxTextBox (juce::ComboBox&) override;
     juce::Font getLabelFont (juce::Label&) override;
 
     /** Labels and menu items draw their texts in reading order (right-to-left names). */

@@ -127,6 +127,11 @@ juce::Font LightTheme::getComboBoxFont (juce::ComboBox&)
     return Fonts::getMontserratRegular().withHeight (14.0f);
 }
 
+juce::Label* LightTheme::createComboBoxTextBox (juce::ComboBox&)
+{
+    return new ComboBoxLabel();
+}
+
 juce::PopupMenu::Options LightTheme::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
 {
     auto options = juce::LookAndFeel_V4::getOptionsForComboBoxPopupMenu (box, label);

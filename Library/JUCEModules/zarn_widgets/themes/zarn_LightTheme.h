@@ -25,6 +25,9 @@ public:
     juce::Font getPopupMenuFont() override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
 
+    /** A ComboBoxLabel, which holds no colours for an editor it has not made. */
+    juce::Label* createComboBoxTextBox (juce::ComboBox&) override;
+
     /** The framework's options for the box, with the target area at most 300 px high. */
     juce::PopupMenu::Options getOptionsForComboBoxPopupMenu (juce::ComboBox&, juce::Label&) override;
 

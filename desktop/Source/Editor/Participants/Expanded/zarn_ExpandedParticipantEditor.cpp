@@ -11,9 +11,16 @@ constexpr int extraHeight = 135;
 ExpandedParticipantEditor::ExpandedParticipantEditor (const zarn::Participant& participant,
                                                       zarn::RoleReferenceItemManager* referenceItemManager,
                                                       zarn::LocalProfileManager* profileManager)
+    : ExpandedParticipantEditor (participant.tree, participant.undoManager, referenceItemManager, profileManager)
+{
+}
+
+ExpandedParticipantEditor::ExpandedParticipantEditor (const juce::ValueTree& participantTree, juce::UndoManager* undoManager,
+                                                      zarn::RoleReferenceItemManager* referenceItemManager,
+                                                      zarn::LocalProfileManager* profileManager)
     : operationsMenu (std::make_unique<ParticipantOperationsMenu>()),
       profileHeader (std::make_unique<ParticipantProfileHeader> (profileManager)),
-      fields (std::make_unique<ParticipantEditorFields> (participant, referenceItemManager))
+      fields (std::make_unique<ParticipantEditorFields> (participantTree, undoManager, referenceItemManager))
 {
     addAndMakeVisible (*profileHeader);
     addAndMakeVisible (*fields);
@@ -24,7 +31,7 @@ ExpandedParticipantEditor::ExpandedParticipantEditor (const zarn::Participant& p
     fields->getPublisherList().onContentChanged = [this] { relayout(); };
     fields->getRoleList().onContentChanged = [this] { relayout(); };
 
-    if (participant.linked_to_cloud_profile.get())
+    if ((bool) participantTree[zarn::IDs::linked_to_cloud_profile])
         showBadge (linkedToCloudProfile);
 
     setOpaque (true);

@@ -34,6 +34,11 @@ public:
     /** Shares the participant's tree; the choices and the saved profiles may be absent. */
     ExpandedParticipantEditor (const zarn::Participant& participant, zarn::RoleReferenceItemManager* referenceItemManager,
                                zarn::LocalProfileManager* profileManager);
+
+    /** The same for a PARTICIPANT tree read as it is: a page of many participants builds one for
+        each, with no participant view binding every property. */
+    ExpandedParticipantEditor (const juce::ValueTree& participantTree, juce::UndoManager* undoManager,
+                               zarn::RoleReferenceItemManager* referenceItemManager, zarn::LocalProfileManager* profileManager);
     ~ExpandedParticipantEditor() override;
 
     /** Called whenever the content height may have changed. */

@@ -21,15 +21,24 @@ juce::ValueTree itemListOf (zarn::RoleReferenceItemManager* manager, bool publis
 } // namespace
 
 ParticipantEditorFields::ParticipantEditorFields (const zarn::Participant& p, zarn::RoleReferenceItemManager* manager)
-    : participantTree (p.tree), publisherRefListTree (p.publisherRefList.tree), undoManager (p.undoManager), referenceItemManager (manager)
+    : ParticipantEditorFields (p.tree, p.undoManager, manager)
 {
+}
+
+ParticipantEditorFields::ParticipantEditorFields (const juce::ValueTree& tree, juce::UndoManager* um_, zarn::RoleReferenceItemManager* manager)
+    : participantTree (tree),
+      publisherRefListTree (participantTree.getOrCreateChildWithName (zarn::IDs::PUBLISHER_REF_LIST, um_)),
+      undoManager (um_),
+      referenceItemManager (manager)
+{
+    const auto roleListTree = participantTree.getOrCreateChildWithName (zarn::IDs::ROLE_LIST, um_);
     auto* um = undoManager;
     auto property = [this, um] (const juce::Identifier& id) { return participantTree.getPropertyAsValue (id, um); };
 
     ssn = std::make_unique<SsnLastFourField> ("SSN Last 4", 120, property (zarn::IDs::ssn));
 
     publisherList = std::make_unique<ParticipantPublisherList> (publisherRefListTree, um, itemListOf (manager, true));
-    roleList = std::make_unique<ParticipantRoleList> (p.roleList.tree, um, itemListOf (manager, false));
+    roleList = std::make_unique<ParticipantRoleList> (roleListTree, um, itemListOf (manager, false));
 
     for (auto* c : std::initializer_list<juce::Component*> { &creditedName, &legalName, &otherAliases, &isCredited, &featuredArtist,
                                                              &ipn, &isni, &address1, &address2, &city, &state, &postCode,
@@ -63,7 +72,7 @@ ParticipantEditorFields::ParticipantEditorFields (const zarn::Participant& p, za
     countryOfParticipation.component.getValueObject().referTo (property (zarn::IDs::country_of_performance));
 
     // Building the fields only shows the rule; the data stays as it is.
-    for (const auto& role : p.roleList.tree)
+    for (const auto& role : roleListTree)
     {
         if (const auto category = role[zarn::IDs::category].toString(); category.isNotEmpty())
         {

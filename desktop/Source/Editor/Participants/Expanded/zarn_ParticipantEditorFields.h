@@ -17,14 +17,20 @@
 class ParticipantEditorFields : public zarn::ViewportChild
 {
 public:
-    using TextField = zarn::EditorWithLabel<zarn::OrvaneTextEditor>;
+    // The text fields make their editors when first edited: most participants are never typed into.
+    using TextField = zarn::EditorWithLabel<zarn::EditorOnDemand<zarn::OrvaneTextEditor>>;
     using YesNoField = zarn::ComponentWithLabel<zarn::YesNoField>;
-    using IdentifierField = zarn::IdentifierField<zarn::OrvaneTextEditor>;
+    using IdentifierField = zarn::IdentifierField<zarn::EditorOnDemand<zarn::OrvaneTextEditor>>;
     using CountryField = zarn::ComponentWithLabel<zarn::CountryBox>;
 
     /** Shares the participant's tree; the choices come from the manager's item lists (none
         without a manager). */
     ParticipantEditorFields (const zarn::Participant& participant, zarn::RoleReferenceItemManager* referenceItemManager);
+
+    /** The same for a PARTICIPANT tree read as it is (its role and publisher lists are made
+        when it lacks them, as a participant view would). */
+    ParticipantEditorFields (const juce::ValueTree& participantTree, juce::UndoManager* undoManager,
+                             zarn::RoleReferenceItemManager* referenceItemManager);
     ~ParticipantEditorFields() override;
 
     /** The organisation rule for a category the user gave a role: for an organisation category
@@ -50,7 +56,7 @@ public:
     void resized() override;
     int getContentHeight() override;
 
-    zarn::EditorWithLabel<zarn::OrvaneRequiredEditor> creditedName { "Credited Name", 120, 1, false, true };
+    zarn::EditorWithLabel<zarn::EditorOnDemand<zarn::OrvaneRequiredEditor>> creditedName { "Credited Name", 120, 1, false, true };
     TextField legalName { "Legal Name", 120 };
     TextField otherAliases { "Other Aliases", 120 };
     YesNoField isCredited { "Is Credited", 130 };

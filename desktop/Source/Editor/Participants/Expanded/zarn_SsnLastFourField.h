@@ -8,7 +8,7 @@
     digits only and stays as it is until the user edits the field, so the field never shows or
     writes a full number.
 */
-class SsnLastFourField : public zarn::EditorWithLabel<zarn::OrvaneTextEditor>, private juce::Value::Listener
+class SsnLastFourField : public zarn::EditorWithLabel<zarn::EditorOnDemand<zarn::OrvaneTextEditor>>, private juce::Value::Listener
 {
 public:
     /** Follows the property value (which should refer to the participant's ssn). */

@@ -45,7 +45,7 @@ ParticipantEditor* ParticipantDragContainer::findEditor (const juce::ValueTree& 
 {
     // From the end: a list is cleared from its last child.
     for (int i = editors.size(); --i >= 0;)
-        if (editors.getUnchecked (i)->getParticipant().tree == participantTree)
+        if (editors.getUnchecked (i)->getParticipantTree() == participantTree)
             return editors.getUnchecked (i);
 
     return nullptr;
@@ -54,14 +54,14 @@ ParticipantEditor* ParticipantDragContainer::findEditor (const juce::ValueTree& 
 bool ParticipantDragContainer::moveToDropIndex (ParticipantEditor& editor, int dropIndex)
 {
     auto list = participantListTree();
-    const auto current = list.indexOf (editor.getParticipant().tree);
+    const auto current = list.indexOf (editor.getParticipantTree());
     const auto shown = editors.indexOf (&editor);
 
     if (current < 0 || shown < 0 || dropIndex == shown || dropIndex == shown + 1)
         return false;
 
     // The list position of the participant shown below the line, or the end.
-    const auto target = dropIndex < editors.size() ? list.indexOf (editors[dropIndex]->getParticipant().tree) : list.getNumChildren();
+    const auto target = dropIndex < editors.size() ? list.indexOf (editors[dropIndex]->getParticipantTree()) : list.getNumChildren();
 
     if (target < 0)
         return false;

@@ -1,18 +1,29 @@
 #include "zarn_ParticipantEditor.h"
 
-ParticipantEditor::ParticipantEditor (const juce::ValueTree& tree, juce::UndoManager* undoManager,
+namespace
+{
+/** Whether the tree holds the lists a summary follows; a participant view adds those missing. */
+bool hasItsLists (const juce::ValueTree& tree)
+{
+    return tree.getChildWithName (zarn::IDs::ROLE_LIST).isValid() && tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST).isValid();
+}
+} // namespace
+
+ParticipantEditor::ParticipantEditor (const juce::ValueTree& tree, juce::UndoManager* undoManagerToUse,
                                       zarn::RoleReferenceItemManager* referenceItemManager,
-                                      zarn::LocalProfileManager* profileManager, bool startCollapsed, zarn::Prompts& prompts)
-    : participant (tree, undoManager),
+                                      zarn::LocalProfileManager* profileManager, bool startCollapsed, zarn::Prompts& promptsToUse)
+    : participantTree (tree),
+      undoManager (undoManagerToUse),
+      participant (hasItsLists (tree) ? nullptr : std::make_unique<zarn::Participant> (tree, undoManagerToUse)),
       referenceItems (referenceItemManager),
       profiles (profileManager),
-      collapsed (std::make_unique<CollapsedParticipantEditor> (participant)),
-      profileActions (participant, profileManager, prompts, *this),
+      prompts (promptsToUse),
+      collapsed (std::make_unique<CollapsedParticipantEditor> (tree, undoManagerToUse)),
       collapsedState (startCollapsed)
 {
     addChildComponent (*collapsed);
-    collapsed->getEditButton().onClick = [this] { setCollapsed (false); };
-    collapsed->getDeleteButton().onClick = [this] {
+    collapsed->onEdit = [this] { setCollapsed (false); };
+    collapsed->onDelete = [this] {
         if (onDelete != nullptr)
             onDelete();
     };
@@ -27,6 +38,23 @@ ParticipantEditor::~ParticipantEditor()
 {
     expanded.reset();
     collapsed.reset();
+    profileActions.reset();
+}
+
+zarn::Participant& ParticipantEditor::getParticipant()
+{
+    if (participant == nullptr)
+        participant = std::make_unique<zarn::Participant> (participantTree, undoManager);
+
+    return *participant;
+}
+
+ParticipantProfileActions& ParticipantEditor::getProfileActions()
+{
+    if (profileActions == nullptr)
+        profileActions = std::make_unique<ParticipantProfileActions> (getParticipant(), profiles, prompts, *this);
+
+    return *profileActions;
 }
 
 void ParticipantEditor::buildExpandedEditor()
@@ -34,7 +62,7 @@ void ParticipantEditor::buildExpandedEditor()
     if (expanded != nullptr)
         return;
 
-    expanded = std::make_unique<ExpandedParticipantEditor> (participant, referenceItems, profiles);
+    expanded = std::make_unique<ExpandedParticipantEditor> (participantTree, undoManager, referenceItems, profiles);
 
     if (! collapsedState)
     {
@@ -63,11 +91,11 @@ void ParticipantEditor::buildExpandedEditor()
     };
 
     auto& header = expanded->getProfileHeader();
-    header.getSaveAsProfileButton().onClick = [this] { profileActions.showSaveProfilePopover(); };
+    header.getSaveAsProfileButton().onClick = [this] { getProfileActions().showSaveProfilePopover(); };
     header.getDeleteProfileButton().onClick = [this] {
-        profileActions.deleteSelectedProfile (expanded->getProfileHeader().getProfileBox().getText());
+        getProfileActions().deleteSelectedProfile (expanded->getProfileHeader().getProfileBox().getText());
     };
-    header.getProfileBox().onProfileSelected = [this] (const zarn::LocalProfile& profile) { profileActions.loadFromProfile (profile); };
+    header.getProfileBox().onProfileSelected = [this] (const zarn::LocalProfile& profile) { getProfileActions().loadFromProfile (profile); };
 }
 
 juce::Component& ParticipantEditor::visibleView() const
@@ -120,7 +148,9 @@ void ParticipantEditor::setDragHandleEnabled (bool shouldBeEnabled)
 
 void ParticipantEditor::hideDragHandle()
 {
-    collapsed->getDragHandle().setVisible (false);
+    // A row not yet built shows no handle.
+    if (collapsed->hasContent())
+        collapsed->getDragHandle().setVisible (false);
 }
 
 int ParticipantEditor::getContentHeight()

@@ -36,10 +36,14 @@ public:
     void buildExpandedEditor();
     bool hasExpandedEditor() const noexcept { return expanded != nullptr; }
 
-    zarn::Participant& getParticipant() noexcept { return participant; }
+    /** The participant's view, bound to its tree the first time it is asked for: a page of
+        many participants binds only those it edits, filters or builds. */
+    zarn::Participant& getParticipant();
+    const juce::ValueTree& getParticipantTree() const noexcept { return participantTree; }
+    bool hasParticipantView() const noexcept { return participant != nullptr; }
     CollapsedParticipantEditor& getCollapsedEditor() noexcept { return *collapsed; }
     ExpandedParticipantEditor* getExpandedEditor() const noexcept { return expanded.get(); }
-    ParticipantProfileActions& getProfileActions() noexcept { return profileActions; }
+    ParticipantProfileActions& getProfileActions();
 
     int getContentHeight() override;
     void resized() override;
@@ -47,12 +51,15 @@ public:
 private:
     juce::Component& visibleView() const;
 
-    zarn::Participant participant;
+    juce::ValueTree participantTree;
+    juce::UndoManager* undoManager = nullptr;
+    std::unique_ptr<zarn::Participant> participant;
     zarn::RoleReferenceItemManager* referenceItems = nullptr;
     zarn::LocalProfileManager* profiles = nullptr;
+    zarn::Prompts& prompts;
     std::unique_ptr<CollapsedParticipantEditor> collapsed;
     std::unique_ptr<ExpandedParticipantEditor> expanded;
-    ParticipantProfileActions profileActions;
+    std::unique_ptr<ParticipantProfileActions> profileActions;
     bool collapsedState = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParticipantEditor)

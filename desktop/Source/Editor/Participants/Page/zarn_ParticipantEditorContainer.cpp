@@ -80,7 +80,7 @@ ParticipantEditor& ParticipantEditorContainer::addParticipantEditor (const juce:
     };
     editor->onAddToAllLoadedRins = [this, safeEditor] {
         if (safeEditor != nullptr)
-            listManager.addToAllLoadedRins (safeEditor->getParticipant().tree);
+            listManager.addToAllLoadedRins (safeEditor->getParticipantTree());
     };
     editor->onLoadFromUrl = [this] (ParticipantEditor& e) { listManager.showUrlPopover (e); };
     editor->onExpandedStateChanged = [this] {
@@ -134,6 +134,7 @@ void ParticipantEditorContainer::timerCallback()
 
         if (editor != nullptr && ! editor->hasExpandedEditor())
         {
+            editor->getCollapsedEditor().buildContent();
             editor->buildExpandedEditor();
             lastPrebuildEnd = juce::Time::getMillisecondCounterHiRes();
             startTimer (prebuildGap);
@@ -178,20 +179,20 @@ void ParticipantEditorContainer::arrangeEditors()
     entries.reserve ((size_t) editors.size());
 
     for (auto* editor : editors)
-        entries.push_back ({ editor, editor->getParticipant().name.get(), -1 });
+        entries.push_back ({ editor, editor->getParticipantTree()[zarn::IDs::name].toString(), -1 });
 
     for (int i = 0, next = 0; i < list.getNumChildren() && next < (int) entries.size(); ++i)
     {
         const auto child = list.getChild (i);
 
-        if (entries[(size_t) next].editor->getParticipant().tree == child)
+        if (entries[(size_t) next].editor->getParticipantTree() == child)
         {
             entries[(size_t) next++].listIndex = i;
             continue;
         }
 
         for (auto& entry : entries)
-            if (entry.listIndex < 0 && entry.editor->getParticipant().tree == child)
+            if (entry.listIndex < 0 && entry.editor->getParticipantTree() == child)
                 entry.listIndex = i;
     }
 
@@ -276,7 +277,7 @@ void ParticipantEditorContainer::applySearch (const juce::String& term)
     listManager.applyRoleFilter (listManager.getRoleFilter(), false);
 
     for (auto* editor : editors)
-        if (editor->isVisible() && ! zarn::ValueTreeHelpers::containsTextRecursive (editor->getParticipant().tree, term))
+        if (editor->isVisible() && ! zarn::ValueTreeHelpers::containsTextRecursive (editor->getParticipantTree(), term))
             editor->setVisible (false);
 
     relayout();
@@ -429,6 +430,25 @@ void ParticipantEditorContainer::resized()
 
     if (wizard != nullptr)
         wizard->setBounds (pageMargin, y, area.getWidth(), juce::jmin (left, wizard->getHeightForWidth (area.getWidth())));
+
+    buildRowsWithin (getVisibleArea());
+}
+
+juce::Rectangle<int> ParticipantEditorContainer::getVisibleArea() const
+{
+    if (auto* viewport = zarn::findEnclosingViewport (this))
+        if (auto* viewed = viewport->getViewedComponent())
+            return getLocalArea (viewed, viewport->getViewArea());
+
+    return getLocalBounds();
+}
+
+void ParticipantEditorContainer::buildRowsWithin (juce::Rectangle<int> area)
+{
+    // The rows in view are made now; the others when first drawn, or by the background pass.
+    for (auto* editor : editors)
+        if (editor->isVisible() && editor->isCollapsed() && editor->getBounds().intersects (area))
+            editor->getCollapsedEditor().buildContent();
 }
 
 void ParticipantEditorContainer::layOutFilterNotice (juce::Rectangle<int> beside, juce::Rectangle<int> below)

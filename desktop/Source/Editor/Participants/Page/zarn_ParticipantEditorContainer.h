@@ -121,6 +121,9 @@ private:
     void renumberUnlessLoading();
     void applySearch (const juce::String& term);
     void layOutFilterNotice (juce::Rectangle<int> beside, juce::Rectangle<int> below);
+    /** The part of the page its viewport shows (all of it outside one). */
+    juce::Rectangle<int> getVisibleArea() const;
+    void buildRowsWithin (juce::Rectangle<int> area);
 
     zarn::Rin shownRin;
     zarn::Prompts& prompts;

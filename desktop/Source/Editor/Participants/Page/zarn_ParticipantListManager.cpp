@@ -46,7 +46,7 @@ void ParticipantListManager::appendParticipant (zarn::Participant participant)
 
 void ParticipantListManager::deleteParticipant (ParticipantEditor& editor)
 {
-    const auto tree = editor.getParticipant().tree;
+    const auto tree = editor.getParticipantTree();
     juce::WeakReference<ParticipantListManager> self (this);
 
     prompts.ask (Alerts::removeParticipant (editor.getParticipant().name.get()), [self, tree] (int answer) {
@@ -91,9 +91,9 @@ struct RoleFilter
     }
 
     /** Read from the role trees as they are: the page filters every participant at once. */
-    bool matches (const zarn::Participant& participant) const
+    bool matches (const juce::ValueTree& participant) const
     {
-        for (const auto& role : participant.roleList.tree)
+        for (const auto& role : participant.getChildWithName (zarn::IDs::ROLE_LIST))
             if (texts.contains (role[byDetail ? zarn::IDs::detail : zarn::IDs::category].toString()))
                 return true;
 
@@ -107,7 +107,7 @@ struct RoleFilter
 
 bool ParticipantListManager::matchesRoleFilter (const zarn::Participant& participant, const juce::String& filter)
 {
-    return RoleFilter (filter).matches (participant);
+    return RoleFilter (filter).matches (participant.tree);
 }
 
 void ParticipantListManager::applyRoleFilter (const juce::String& filter, bool relayout)
@@ -115,7 +115,7 @@ void ParticipantListManager::applyRoleFilter (const juce::String& filter, bool r
     const RoleFilter roleFilterToApply (filter);
 
     for (auto* editor : editors)
-        editor->setVisible (filter.isEmpty() || roleFilterToApply.matches (editor->getParticipant()));
+        editor->setVisible (filter.isEmpty() || roleFilterToApply.matches (editor->getParticipantTree()));
 
     roleFilter = filter;
 

@@ -3,7 +3,7 @@
 PublisherListItem::PublisherListItem (const Record& publisher)
     : AssociationListItem (publisher.name), record (publisher)
 {
-    splitField.getEditor().setTextToShowWhenEmpty ("Split", zarn::Palette::hintGrey);
+    splitField.setTextToShowWhenEmpty ("Split", zarn::Palette::hintGrey);
     splitField.setText (record.split, false);
     addChildComponent (splitField);
 

@@ -70,13 +70,16 @@ void ParticipantRoleEditor::refreshStudioChoices()
     const auto remembered = box.getSelectedId();
     const auto own = ownerOrderIndex (role.tree);
 
-    box.clear (juce::dontSendNotification);
-    box.addItem (createNewStudioText, createNewStudioId);
+    auto choices = std::make_shared<zarn::ComboBox::DeferredItems>();
+    choices->push_back ({ createNewStudioText, createNewStudioId });
 
     for (const auto& item : zarn::getRoleReferenceItems (studioItems))
         if (item.order_index.get() != own && item.id.get() != 0)
-            box.addItem (studioChoiceText (item.name.get(), item.role.get()), item.id.get());
+            choices->push_back ({ studioChoiceText (item.name.get(), item.role.get()), item.id.get() });
 
+    // The box's list is made when it is first opened.
+    box.clear (juce::dontSendNotification);
+    box.deferItems (std::move (choices));
     box.setTextWhenNothingSelected ("Select Studio");
     box.setSelectedId (remembered, juce::sendNotificationAsync);
 }

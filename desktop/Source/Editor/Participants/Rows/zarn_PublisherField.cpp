@@ -21,7 +21,7 @@ PublisherField::PublisherField (const juce::ValueTree& publisherRefTree, juce::U
     splitField.setExplicitFocusOrder (2);
     publisherBox.onSelectionChange = [this] { publisherChosen(); };
 
-    splitField.getEditor().getTextValue().referTo (publisherRef.tree.getPropertyAsValue (zarn::IDs::split, undoManager));
+    splitField.getTextValue().referTo (publisherRef.tree.getPropertyAsValue (zarn::IDs::split, undoManager));
 
     publisherItems.addListener (this);
     refreshPublisherChoices();
@@ -40,13 +40,17 @@ void PublisherField::refreshPublisherChoices()
     const auto remembered = publisherBox.getSelectedId();
     const auto own = publisherRef.tree.getParent().getParent().getProperty (zarn::IDs::order_index).toString();
 
-    publisherBox.clear (juce::dontSendNotification);
-    publisherBox.addResetItem();
-    publisherBox.addItem (createNewPublisherText, createNewPublisherId);
+    auto choices = std::make_shared<zarn::ComboBox::DeferredItems>();
+    choices->push_back (zarn::ResettableComboBox::resetItem());
+    choices->push_back ({ createNewPublisherText, createNewPublisherId });
 
     for (const auto& item : zarn::getRoleReferenceItems (publisherItems))
         if (item.order_index.get() != own && item.name.get().isNotEmpty() && item.id.get() != 0)
-            publisherBox.addItem (item.name.get(), item.id.get());
+            choices->push_back ({ item.name.get(), item.id.get() });
+
+    // The box's list is made when it is first opened.
+    publisherBox.clear (juce::dontSendNotification);
+    publisherBox.deferItems (std::move (choices));
 
     publisherBox.setSelectedId (remembered, juce::sendNotificationAsync);
 }

@@ -40,7 +40,7 @@ private:
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
 
     zarn::PublisherRef publisherRef;
-    zarn::ResettableComboBox publisherBox { "None" };
+    zarn::ResettableComboBox publisherBox { zarn::ResettableComboBox::ItemsOnNeed {} };
     zarn::PercentField splitField { { 0.0, 100.0 } };
     juce::ValueTree publisherItems;
 

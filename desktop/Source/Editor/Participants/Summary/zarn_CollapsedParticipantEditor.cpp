@@ -17,27 +17,27 @@ CollapsedParticipantEditor::Theme::Theme (bool tinted)
 
 juce::Font CollapsedParticipantEditor::Theme::getLabelFont (juce::Label& label)
 {
-    if (auto* row = dynamic_cast<CollapsedParticipantEditor*> (label.getParentComponent()); row != nullptr && &label == &row->getNameLabel())
+    if (auto* row = dynamic_cast<CollapsedParticipantEditor*> (label.getParentComponent()); row != nullptr && &label == row->nameLabel.get())
         return zarn::Fonts::getMontserratBold().withHeight (18.0f);
 
     return zarn::Fonts::getMontserratRegular().withHeight (16.0f);
 }
 
-/** The two themes and the buttons' icon texts, while any row is alive. */
+/** The two themes and the buttons' parsed icons, while any row is alive. */
 struct CollapsedParticipantEditor::SharedThemes
 {
     struct Icons
     {
         explicit Icons (const juce::String& baseName)
-            : normal (ParticipantIcons::getSvg (baseName + ".svg")),
-              over (ParticipantIcons::getSvg (baseName + "Over.svg")),
-              down (ParticipantIcons::getSvg (baseName + "Down.svg"))
+            : normal (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + ".svg"))),
+              over (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + "Over.svg"))),
+              down (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg (baseName + "Down.svg")))
         {
         }
 
         std::unique_ptr<zarn::SvgButton> makeButton() const { return std::make_unique<zarn::SvgButton> (normal, over, down); }
 
-        juce::String normal, over, down;
+        std::shared_ptr<const juce::Drawable> normal, over, down;
     };
 
     static std::shared_ptr<SharedThemes> get()
@@ -56,23 +56,19 @@ struct CollapsedParticipantEditor::SharedThemes
 };
 
 CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant& participant)
-    : themes (SharedThemes::get()),
-      editButton (themes->edit.makeButton()),
-      deleteButton (themes->trash.makeButton()),
-      dragHandle (std::make_unique<zarn::DragHandle>()),
-      nameLabel (std::make_unique<zarn::Label> ("Name", false)),
-      roleList (std::make_unique<CollapsedRoleList> (participant))
+    : CollapsedParticipantEditor (participant.tree, participant.undoManager)
 {
-    addAndMakeVisible (*editButton);
-    addAndMakeVisible (*deleteButton);
-    addChildComponent (*dragHandle);
-    addAndMakeVisible (*nameLabel);
-    addAndMakeVisible (*roleList);
+}
 
-    nameLabel->getTextValue().referTo (juce::ValueTree (participant.tree).getPropertyAsValue (zarn::IDs::name, participant.undoManager));
-
+CollapsedParticipantEditor::CollapsedParticipantEditor (const juce::ValueTree& tree, juce::UndoManager* undoManagerToUse)
+    : themes (SharedThemes::get()),
+      participantTree (tree),
+      roleListTree (tree.getChildWithName (zarn::IDs::ROLE_LIST)),
+      publisherRefListTree (tree.getChildWithName (zarn::IDs::PUBLISHER_REF_LIST)),
+      undoManager (undoManagerToUse)
+{
     // The tint is fixed here; a later order change keeps it.
-    const auto tinted = zarn::Participant::orderIndexValue (participant.order_index.get()) % 2 == 0;
+    const auto tinted = zarn::Participant::orderIndexValue (tree[zarn::IDs::order_index].toString()) % 2 == 0;
 
     if (tinted)
         backgroundColour = tintColour;
@@ -81,10 +77,76 @@ CollapsedParticipantEditor::CollapsedParticipantEditor (const zarn::Participant&
 
     // The row is mostly covered by its children: the pointer entering any of them shows the grip.
     addMouseListener (this, true);
+    participantTree.addListener (this);
+
+    for (const auto& role : roleListTree)
+        rolesInLineOrder.add (role);
+}
+
+void CollapsedParticipantEditor::buildContent()
+{
+    if (hasContent())
+        return;
+
+    editButton = themes->edit.makeButton();
+    deleteButton = themes->trash.makeButton();
+    dragHandle = std::make_unique<zarn::DragHandle>();
+    nameLabel = std::make_unique<zarn::Label> ("Name", false);
+
+    editButton->onClick = [this] {
+        if (onEdit != nullptr)
+            onEdit();
+    };
+    deleteButton->onClick = [this] {
+        if (onDelete != nullptr)
+            onDelete();
+    };
+
+    nameLabel->getTextValue().referTo (participantTree.getPropertyAsValue (zarn::IDs::name, undoManager));
+    roleList = std::make_unique<CollapsedRoleList> (roleListTree, publisherRefListTree, &rolesInLineOrder);
+    rolesInLineOrder.clear();
+
+    addAndMakeVisible (*editButton);
+    addAndMakeVisible (*deleteButton);
+    addChildComponent (*dragHandle);
+    addAndMakeVisible (*nameLabel);
+    addAndMakeVisible (*roleList);
+    resized();
+}
+
+zarn::SvgButton& CollapsedParticipantEditor::getEditButton()
+{
+    buildContent();
+    return *editButton;
+}
+
+zarn::SvgButton& CollapsedParticipantEditor::getDeleteButton()
+{
+    buildContent();
+    return *deleteButton;
+}
+
+zarn::DragHandle& CollapsedParticipantEditor::getDragHandle()
+{
+    buildContent();
+    return *dragHandle;
+}
+
+zarn::Label& CollapsedParticipantEditor::getNameLabel()
+{
+    buildContent();
+    return *nameLabel;
+}
+
+CollapsedRoleList& CollapsedParticipantEditor::getRoleList()
+{
+    buildContent();
+    return *roleList;
 }
 
 CollapsedParticipantEditor::~CollapsedParticipantEditor()
 {
+    participantTree.removeListener (this);
     removeMouseListener (this);
     setLookAndFeel (nullptr);
 }
@@ -96,18 +158,18 @@ void CollapsedParticipantEditor::setDragHandleEnabled (bool shouldBeEnabled)
 
 bool CollapsedParticipantEditor::showsNoNameWarning() const
 {
-    return nameLabel->getText().isEmpty();
+    return nameLabel != nullptr ? nameLabel->getText().isEmpty() : participantTree[zarn::IDs::name].toString().isEmpty();
 }
 
 void CollapsedParticipantEditor::mouseEnter (const juce::MouseEvent&)
 {
     if (dragHandleEnabled)
-        dragHandle->setVisible (true);
+        getDragHandle().setVisible (true);
 }
 
 void CollapsedParticipantEditor::mouseExit (const juce::MouseEvent& event)
 {
-    if (! dragHandleEnabled)
+    if (! dragHandleEnabled || ! hasContent())
         return;
 
     const auto screenBounds = localAreaToGlobal (getLocalBounds());
@@ -118,6 +180,9 @@ void CollapsedParticipantEditor::mouseExit (const juce::MouseEvent& event)
 
 void CollapsedParticipantEditor::paint (juce::Graphics& g)
 {
+    // Made before the children are drawn, so they are drawn in this same pass.
+    buildContent();
+
     if (dragHandle->isVisible() && ! isMouseOver (true))
         dragHandle->setVisible (false);
 
@@ -128,7 +193,7 @@ void CollapsedParticipantEditor::paint (juce::Graphics& g)
 
 void CollapsedParticipantEditor::paintOverChildren (juce::Graphics& g)
 {
-    if (! showsNoNameWarning())
+    if (! hasContent() || ! showsNoNameWarning())
         return;
 
     g.setColour (zarn::Palette::errorRed);
@@ -138,6 +203,9 @@ void CollapsedParticipantEditor::paintOverChildren (juce::Graphics& g)
 
 void CollapsedParticipantEditor::resized()
 {
+    if (! hasContent())
+        return;
+
     const auto w = getWidth();
     const auto h = getHeight();
     const auto bandHeight = juce::jmax (0, juce::jmin (h - 10, 30));
@@ -161,7 +229,30 @@ void CollapsedParticipantEditor::resized()
                          juce::jmax (0, juce::jmin (h - 10, roleList->getContentHeight())));
 }
 
+void CollapsedParticipantEditor::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
+{
+    heightFromTrees = -1;
+
+    if (! hasContent() && parent == roleListTree)
+        rolesInLineOrder.add (child);
+}
+
+void CollapsedParticipantEditor::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
+{
+    heightFromTrees = -1;
+
+    if (! hasContent() && parent == roleListTree)
+        rolesInLineOrder.removeFirstMatchingValue (child);
+}
+
 int CollapsedParticipantEditor::getContentHeight()
 {
-    return heightForRoleList (roleList->getContentHeight());
+    if (roleList != nullptr)
+        return heightForRoleList (roleList->getContentHeight());
+
+    // A page asks every row at each layout.
+    if (heightFromTrees < 0)
+        heightFromTrees = heightForRoleList (CollapsedRoleList::contentHeightFor (roleListTree, publisherRefListTree));
+
+    return heightFromTrees;
 }

@@ -8,10 +8,15 @@ CollapsedPublisherList::CollapsedPublisherList (const juce::ValueTree& publisher
 
 juce::StringArray CollapsedPublisherList::getItems()
 {
+    return itemsIn (getWatchedTree());
+}
+
+juce::StringArray CollapsedPublisherList::itemsIn (const juce::ValueTree& publisherRefList)
+{
     juce::StringArray names;
 
     // Read from the reference trees as they are: a row is built for every participant.
-    for (const auto& reference : getWatchedTree())
+    for (const auto& reference : publisherRefList)
     {
         const auto name = reference[zarn::IDs::name].toString();
 

@@ -8,10 +8,7 @@ constexpr int lineHeight = 20;
 const juce::Colour titleColour { zarn::Palette::fadedGrey };
 } // namespace
 
-CollapsedReferenceList::EmptyListAlertComponent::EmptyListAlertComponent()
-    : icon (zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg ("WarningIcon.svg")))
-{
-}
+CollapsedReferenceList::EmptyListAlertComponent::EmptyListAlertComponent() = default;
 
 CollapsedReferenceList::EmptyListAlertComponent::~EmptyListAlertComponent() = default;
 
@@ -26,6 +23,10 @@ void CollapsedReferenceList::EmptyListAlertComponent::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
     const auto iconWidth = juce::jmax (0, juce::jmin (w, h - 5));
+
+    // Looked up when first drawn: most rows of a long page never are.
+    if (icon == nullptr)
+        icon = zarn::getSharedDrawableFromSvg (ParticipantIcons::getSvg ("WarningIcon.svg"));
 
     if (icon != nullptr)
         icon->drawWithin (g, juce::Rectangle<int> (0, 0, iconWidth, h).toFloat(), juce::RectanglePlacement::centred, 1.0f);

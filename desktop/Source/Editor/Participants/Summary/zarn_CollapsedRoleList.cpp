@@ -3,15 +3,17 @@
 namespace
 {
 const juce::String noRoleText { "No role selected" };
+constexpr int roleLineHeight = 20;
 
-/** The block's height inside the role list's content height. */
+/** The height of a block of n lines inside the role list's content height. */
+int blockContentHeight (int n)
+{
+    return n == 0 ? 60 : 20 * n + 40;
+}
+
 int contentHeightOf (const CollapsedReferenceList* list)
 {
-    if (list == nullptr)
-        return 0;
-
-    const auto n = list->getShownItems().size();
-    return n == 0 ? 60 : 20 * n + 40;
+    return list == nullptr ? 0 : blockContentHeight (list->getShownItems().size());
 }
 /** Creates the block when wanted and there is none, shows it; deletes it when not wanted. */
 template <typename List, typename Create>
@@ -30,14 +32,26 @@ void keepWhile (bool wanted, std::unique_ptr<List>& list, Create create)
 }
 } // namespace
 
-CollapsedRoleList::CollapsedRoleList (const zarn::Participant& p)
-    : roleListTree (p.roleList.tree), publisherRefListTree (p.publisherRefList.tree)
+CollapsedRoleList::CollapsedRoleList (const zarn::Participant& p) : CollapsedRoleList (p.roleList.tree, p.publisherRefList.tree) {}
+
+CollapsedRoleList::CollapsedRoleList (const juce::ValueTree& roleList, const juce::ValueTree& publisherRefList,
+                                      const juce::Array<juce::ValueTree>* rolesInOrder)
+    : roleListTree (roleList), publisherRefListTree (publisherRefList)
 {
     roleListTree.addListener (this);
 
-    for (auto child : roleListTree)
-        if (child.hasType (zarn::IDs::ROLE))
-            addRoleLabel (child);
+    if (rolesInOrder != nullptr)
+    {
+        for (const auto& role : *rolesInOrder)
+            if (role.getParent() == roleListTree && role.hasType (zarn::IDs::ROLE))
+                addRoleLabel (role);
+    }
+    else
+    {
+        for (auto child : roleListTree)
+            if (child.hasType (zarn::IDs::ROLE))
+                addRoleLabel (child);
+    }
 
     resized();
     updateReferenceLists();
@@ -62,14 +76,14 @@ void CollapsedRoleList::addRoleLabel (const juce::ValueTree& roleTree)
     resized();
 }
 
-void CollapsedRoleList::updateReferenceLists()
+CollapsedRoleList::Blocks CollapsedRoleList::blocksFor (const juce::ValueTree& roleList)
 {
     static const auto writerValues = zarn::DdexValues::getValuesForWriterPublisherType ("Writer");
     auto isWriter = false;
     auto isEngineer = false;
 
     // Read from the role trees as they are: a row is built for every participant of a document.
-    for (const auto& role : roleListTree)
+    for (const auto& role : roleList)
     {
         const auto detail = role[zarn::IDs::detail].toString();
         auto writerRole = false;
@@ -83,8 +97,34 @@ void CollapsedRoleList::updateReferenceLists()
             isEngineer = true;
     }
 
-    keepWhile (isWriter, publisherList, [this] { createPublisherList(); });
-    keepWhile (isEngineer, studioList, [this] { createStudioList(); });
+    return { isWriter, isEngineer };
+}
+
+int CollapsedRoleList::contentHeightFor (const juce::ValueTree& roleList, const juce::ValueTree& publisherRefList)
+{
+    auto roles = 0;
+
+    for (const auto& child : roleList)
+        if (child.hasType (zarn::IDs::ROLE))
+            ++roles;
+
+    const auto blocks = blocksFor (roleList);
+    auto height = roleLineHeight * roles;
+
+    if (blocks.publishers)
+        height += blockContentHeight (CollapsedPublisherList::itemsIn (publisherRefList).size());
+
+    if (blocks.studios)
+        height += blockContentHeight (CollapsedStudioList::itemsIn (roleList).size());
+
+    return height;
+}
+
+void CollapsedRoleList::updateReferenceLists()
+{
+    const auto blocks = blocksFor (roleListTree);
+    keepWhile (blocks.publishers, publisherList, [this] { createPublisherList(); });
+    keepWhile (blocks.studios, studioList, [this] { createStudioList(); });
 }
 
 void CollapsedRoleList::createPublisherList()
@@ -100,9 +140,9 @@ void CollapsedRoleList::createStudioList()
 template <typename List>
 void CollapsedRoleList::replaceList (std::unique_ptr<List>& held, const juce::ValueTree& listTree, const juce::String& emptyListText)
 {
+    // The list reads its lines as it is made.
     auto list = std::make_unique<List> (listTree);
     list->setEmptyListText (emptyListText);
-    list->refresh();
     held = std::move (list);
     addAndMakeVisible (*held);
 }

@@ -13,6 +13,14 @@ class CollapsedRoleList : public zarn::ViewportChild, private juce::ValueTree::L
 public:
     /** Follows the participant's role and publisher reference lists (shared). */
     explicit CollapsedRoleList (const zarn::Participant& participant);
+
+    /** Follows these ROLE_LIST and PUBLISHER_REF_LIST trees (shared), a line for each of the
+        given roles in their order (all roles in list order when none is given). */
+    CollapsedRoleList (const juce::ValueTree& roleList, const juce::ValueTree& publisherRefList,
+                       const juce::Array<juce::ValueTree>* rolesInOrder = nullptr);
+
+    /** The content height a list over these trees has, found from the trees alone. */
+    static int contentHeightFor (const juce::ValueTree& roleList, const juce::ValueTree& publisherRefList);
     ~CollapsedRoleList() override;
 
     /** Appends a label bound to the role's detail and lays out. */
@@ -41,6 +49,14 @@ private:
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
 
+    struct Blocks
+    {
+        bool publishers = false, studios = false;
+    };
+
+    /** Which blocks the roles call for: publishers for a writer, studios for an engineer. */
+    static Blocks blocksFor (const juce::ValueTree& roleList);
+
     template <typename List>
     void replaceList (std::unique_ptr<List>& held, const juce::ValueTree& listTree, const juce::String& emptyListText);
 
@@ -49,7 +65,7 @@ private:
     juce::ValueTree publisherRefListTree;
     juce::OwnedArray<zarn::Label> roleLabels;
     juce::Array<juce::ValueTree> labelledRoles;
-    int rowHeight = 20;
+    int rowHeight = 20; // as contentHeightFor counts
     std::unique_ptr<CollapsedPublisherList> publisherList;
     std::unique_ptr<CollapsedStudioList> studioList;
 

@@ -8,10 +8,15 @@ CollapsedStudioList::CollapsedStudioList (const juce::ValueTree& roleList)
 
 juce::StringArray CollapsedStudioList::getItems()
 {
+    return itemsIn (getWatchedTree());
+}
+
+juce::StringArray CollapsedStudioList::itemsIn (const juce::ValueTree& roleList)
+{
     juce::StringArray studios;
 
     // Read from the trees as they are (a role without a studio reference shows none).
-    for (const auto& role : getWatchedTree())
+    for (const auto& role : roleList)
     {
         const auto studioRef = role.getChildWithName (zarn::IDs::STUDIO_REF);
         const auto name = studioRef[zarn::IDs::name].toString();

@@ -10,6 +10,9 @@ public:
     /** Follows the participant's ROLE_LIST tree (shared). */
     explicit CollapsedStudioList (const juce::ValueTree& roleList);
 
+    /** The lines a block over this ROLE_LIST shows. */
+    static juce::StringArray itemsIn (const juce::ValueTree& roleList);
+
 protected:
     /** name + " (" + role + ")" of every role whose studio reference has a name, each once. */
     juce::StringArray getItems() override;
