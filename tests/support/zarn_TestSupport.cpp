@@ -35,6 +35,20 @@ void dispatchOrRest()
 }
 } // namespace
 
+void pressThroughWindow (juce::Component& target, juce::Point<int> at)
+{
+    auto* peer = target.getPeer();
+    ASSERT_NE (peer, nullptr) << "the target is not on screen";
+
+    const auto position = peer->getComponent().getLocalPoint (&target, at).toFloat();
+    const auto now = juce::Time::currentTimeMillis();
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::leftButtonModifier,
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, {}, juce::MouseInputSource::defaultPressure,
+                            juce::MouseInputSource::defaultOrientation, now + 5);
+    runPostedMessages();
+}
+
 void pumpMessages (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;

@@ -27,6 +27,11 @@ void ignoreOtherProgramsWindows();
     took it meanwhile. The window receives an event of no meaning, which makes that data come. */
 void handleQueuedWindowEvents (juce::Component& window);
 
+/** A press and release of the left button at the point (in the target's coordinates), given to
+    the target's window as the window system would give it, then the posted messages run. The
+    target must be on screen. */
+void pressThroughWindow (juce::Component& target, juce::Point<int> at);
+
 /** Runs the message loop for the given time, whatever happens in it. Only for a check that
     nothing happens; anything that should happen is waited for with the two below. */
 void pumpMessages (int milliseconds);

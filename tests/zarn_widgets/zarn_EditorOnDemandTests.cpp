@@ -189,15 +189,6 @@ TEST_F (LightThemeTest, TheFirstPressOrTabGivesTheFieldAWorkingEditor)
     auto* peer = screen.window.getPeer();
     ASSERT_NE (peer, nullptr);
 
-    const auto press = [&] (juce::Component& target, juce::Point<int> at) {
-        const auto position = peer->getComponent().getLocalPoint (&target, at).toFloat();
-        const auto now = juce::Time::currentTimeMillis();
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys::leftButtonModifier,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, {}, juce::MouseInputSource::defaultPressure,
-                                juce::MouseInputSource::defaultOrientation, now + 5);
-        runPostedMessages();
-    };
     const auto key = [&] (const juce::KeyPress& k) {
         peer->handleKeyPress (k);
         runPostedMessages();
@@ -205,7 +196,7 @@ TEST_F (LightThemeTest, TheFirstPressOrTabGivesTheFieldAWorkingEditor)
 
     // On the right half of "Ann"'s last letter: the caret goes after it.
     const auto font = zarn::OrvaneTextEditor::getDefaultFont();
-    press (*screen.first.editor, { 3 + 4 + juce::roundToInt (font.getStringWidthFloat ("Ann")) - 2, 12 });
+    zarn::test::pressThroughWindow (*screen.first.editor, { 3 + 4 + juce::roundToInt (font.getStringWidthFloat ("Ann")) - 2, 12 });
     ASSERT_TRUE (screen.first.editor->hasTextEditor());
     auto& first = screen.first.editor->getTextEditor();
     EXPECT_TRUE (first.hasKeyboardFocus (false));

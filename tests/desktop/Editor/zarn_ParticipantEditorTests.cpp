@@ -176,13 +176,7 @@ TEST_F (ExpandedEditorFixture, OwnTextFieldsMakeTheirEditorsOnlyWhenUsedAndFollo
     ASSERT_NE (peer, nullptr);
 
     auto& name = *fields.creditedName.editor;
-    const auto at = peer->getComponent().getLocalPoint (&name, juce::Point<int> (name.getWidth() - 5, name.getHeight() / 2)).toFloat();
-    const auto now = juce::Time::currentTimeMillis();
-    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
-                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
-    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
-                            juce::MouseInputSource::defaultOrientation, now + 5);
-    runPostedMessages();
+    zarn::test::pressThroughWindow (name, { name.getWidth() - 5, name.getHeight() / 2 });
 
     ASSERT_TRUE (name.hasTextEditor());
     EXPECT_TRUE (name.getTextEditor().hasKeyboardFocus (false));
@@ -248,15 +242,7 @@ TEST_F (ExpandedEditorFixture, RoleAndShareBoxesMakeTheirEditorsOnlyWhenUsedAndW
     auto* peer = host.getPeer();
     ASSERT_NE (peer, nullptr);
 
-    const auto press = [&] (juce::Component& target) {
-        const auto at = peer->getComponent().getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
-        const auto now = juce::Time::currentTimeMillis();
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys::leftButtonModifier,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, now);
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, {}, juce::MouseInputSource::defaultPressure,
-                                juce::MouseInputSource::defaultOrientation, now + 5);
-        runPostedMessages();
-    };
+    const auto press = [] (juce::Component& target) { zarn::test::pressThroughWindow (target, target.getLocalBounds().getCentre()); };
     const auto key = [&] (const juce::KeyPress& k) {
         peer->handleKeyPress (k);
         runPostedMessages();
