@@ -42,6 +42,16 @@ struct PlacedBox
     {
         box = nullptr;
         parent.setLookAndFeel (nullptr);
+
+        if (parent.isOnDesktop())
+            parent.removeFromDesktop();
+    }
+
+    /** Puts the box in a window on screen, where its editor can take the focus as a user's would. */
+    void putOnScreen()
+    {
+        parent.addToDesktop (0);
+        parent.setVisible (true);
     }
 
     juce::Component parent;
@@ -162,6 +172,8 @@ TEST (ComboBoxText, LooksAndBehavesAsJuceMakesItWithoutTheEditorColours)
 
             if (lean.box->isTextEditable())
             {
+                lean.putOnScreen();
+                juceMade.putOnScreen();
                 lean.box->showEditor();
                 juceMade.box->showEditor();
                 auto* leanEditor = leanText.getCurrentTextEditor();
@@ -193,6 +205,7 @@ TEST_F (LightThemeTest, ComboBoxMadeEditableLaterEditsAsJuceMakesIt)
     {
         placed->box->setColour (juce::TextEditor::highlightColourId, juce::Colours::purple);
         placed->box->setEditableText (true);
+        placed->putOnScreen();
         placed->box->showEditor();
     }
 
