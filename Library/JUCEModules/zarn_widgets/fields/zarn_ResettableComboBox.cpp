@@ -25,6 +25,26 @@ ResettableComboBox::~ResettableComboBox()
     removeListener (&resetListener);
 }
 
+std::shared_ptr<const ComboBox::DeferredItems> ResettableComboBox::twoDigitItems (int n)
+{
+    static std::map<int, std::weak_ptr<const DeferredItems>> shared;
+    auto& cached = shared[n];
+    auto items = cached.lock();
+
+    if (items == nullptr)
+    {
+        auto made = std::make_shared<DeferredItems>();
+        made->push_back (resetItem());
+
+        for (int i = 1; i <= n; ++i)
+            made->push_back ({ juce::String (i).paddedLeft ('0', 2), i });
+
+        cached = items = std::move (made);
+    }
+
+    return items;
+}
+
 void ResettableComboBox::addResetItem()
 {
     if (resetText.isNotEmpty())

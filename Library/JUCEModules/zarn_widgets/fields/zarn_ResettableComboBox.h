@@ -38,6 +38,10 @@ public:
     /** The reset item of a box made with ItemsOnNeed, first in its deferred items. */
     static DeferredItem resetItem() { return { "None", resetItemId }; }
 
+    /** The reset item, then "01" to the two-digit n with the ids 1 to n (the days of a month, the
+        months): made once for each n and shared by every box that is alive. Message thread. */
+    static std::shared_ptr<const DeferredItems> twoDigitItems (int n);
+
     /** A value of the reset text clears the box (and so the value), also while the reset item
         is not added yet. */
     void valueChanged (juce::Value& value) override;
